@@ -1,0 +1,44 @@
+#pragma once
+// Every conversion between engine text (GB18030 bytes) and the outside world.
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+bool isValidUtf8(std::string_view bytes);
+
+// Unicode code points <-> GB18030. Characters GB18030 cannot hold never occur (it covers all of
+// Unicode); malformed input bytes become U+FFFD on decoding.
+std::u32string gbToCodePoints(std::string_view gb);
+std::string codePointsToGb(std::u32string_view cps);
+std::string codePointToGb(char32_t cp);
+
+std::string utf8ToGb(std::string_view utf8);
+std::string gbToUtf8(std::string_view gb);
+std::u16string gbToUtf16(std::string_view gb);
+std::string utf16ToGb(std::u16string_view utf16);
+QString gbToQString(std::string_view gb);
+std::string qstringToGb(const QString& text);
+
+// File names: on-disk bytes (UTF-8 by convention) <-> engine text. Bytes that are not valid
+// UTF-8 are escaped as U+10FF80..U+10FFFF, so every name round-trips byte for byte.
+std::string diskToGb(std::string_view diskBytes);
+std::string gbToDisk(std::string_view gb);
+
+// Text file contents: valid UTF-8 (BOM or not) is read as UTF-8, anything else as GB18030.
+enum class TextEncoding { gb18030, utf8, utf8Bom };
+struct DecodedText {
+    std::string text; // engine text
+    TextEncoding encoding = TextEncoding::gb18030;
+};
+DecodedText decodeFileText(std::string_view bytes);
+// False when `text` cannot be written back in `encoding` (for example a cut inside a character).
+bool encodeFileText(std::string_view text, TextEncoding encoding, std::string& out);
+
+// True when the engine text is made of whole, well-formed GB18030 characters.
+bool isWellFormedGb(std::string_view gb);
+
+} // namespace qv

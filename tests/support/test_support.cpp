@@ -1,0 +1,59 @@
+#include "support/test_support.h"
+
+#include "core/codec.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace qv::test {
+
+TempDir::TempDir() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "quorvane-test-XXXXXX").string();
+    if (!mkdtemp(tmpl.data()))
+        throw std::runtime_error("cannot create a temporary folder");
+    m_path = tmpl;
+    if (const char* old = std::getenv("XDG_CONFIG_HOME")) {
+        m_hadConfigHome = true;
+        m_oldConfigHome = old;
+    }
+    std::filesystem::create_directories(m_path / ".config");
+    setenv("XDG_CONFIG_HOME", (m_path / ".config").c_str(), 1);
+}
+
+TempDir::~TempDir() {
+    if (m_hadConfigHome)
+        setenv("XDG_CONFIG_HOME", m_oldConfigHome.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
+    std::error_code ec;
+    // Read-only files and folders must not keep the removal from succeeding.
+    for (auto it = std::filesystem::recursive_directory_iterator(m_path, ec);
+         it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+        std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ec);
+    std::filesystem::remove_all(m_path, ec);
+}
+
+std::string TempDir::gbFolder() const { return diskToGb(m_path.string()) + "/"; }
+
+std::filesystem::path TempDir::write(const std::string& relativeUtf8, const std::string& bytes) const {
+    const auto p = m_path / relativeUtf8;
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream out(p, std::ios::binary);
+    out << bytes;
+    return p;
+}
+
+std::string TempDir::read(const std::string& relativeUtf8) const {
+    std::ifstream in(m_path / relativeUtf8, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::string gb(const std::string& utf8) { return utf8ToGb(utf8); }
+
+} // namespace qv::test

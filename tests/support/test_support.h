@@ -1,0 +1,33 @@
+#pragma once
+// Shared helpers for the tests: a private temporary folder and configuration home per test.
+
+#include <filesystem>
+#include <string>
+
+namespace qv::test {
+
+// Creates a fresh temporary folder and points XDG_CONFIG_HOME into it; removes it again.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& path() const { return m_path; }
+    // Engine text (GB18030) of the folder, ending with "/".
+    std::string gbFolder() const;
+    // Writes a file (raw bytes) under the folder; returns its disk path.
+    std::filesystem::path write(const std::string& relativeUtf8, const std::string& bytes = {}) const;
+    std::string read(const std::string& relativeUtf8) const;
+
+private:
+    std::filesystem::path m_path;
+    std::string m_oldConfigHome;
+    bool m_hadConfigHome = false;
+};
+
+// Engine text from a UTF-8 literal.
+std::string gb(const std::string& utf8);
+
+} // namespace qv::test
