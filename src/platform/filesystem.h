@@ -1,0 +1,89 @@
+#pragma once
+// The file system as the rest of the program sees it. Every path is engine text (GB18030, "/"
+// separators); the implementation converts to on-disk bytes with gbToDisk/diskToGb.
+// Failures are values: each call returns false / an empty optional and, where given, an error text.
+
+#include "core/formats.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+struct DirEntry {
+    std::string name; // engine text
+    bool isFolder = false;
+};
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    // The folder's entries without "." and "..", sorted by name (case-insensitive byte order,
+    // ties by plain byte order), so loads and numbering are the same every time.
+    virtual bool listFolder(const std::string& folder, std::vector<DirEntry>& out) = 0;
+
+    virtual bool exists(const std::string& path) = 0;
+    virtual bool isFolder(const std::string& path) = 0;
+    // 64-bit size; -1 when it cannot be read.
+    virtual int64_t fileSize(const std::string& path) = 0;
+
+    // Attribute word: readOnly 1 (no owner write bit), hidden 2 (name starts with "." or DOS flag),
+    // system 4 and archive 32 (DOS flags in the xattr user.DOSATTRIB), directory 16;
+    // 128 when none is set. 0 when the path cannot be read.
+    virtual uint32_t attributes(const std::string& path) = 0;
+    // Applies readOnly, system, archive (hidden only as far as the DOS flag can hold it). A word
+    // that cannot be applied (directory bit on a file, a missing path, xattrs refused) fails.
+    virtual bool setAttributes(const std::string& path, uint32_t word, std::string* error = nullptr) = 0;
+
+    // Creation (birth), access and modify times, UTC, for every entry including folders.
+    // False with all-zero times when the path cannot be read.
+    virtual bool readFileTimes(const std::string& path, FileTimes& out) = 0;
+    // Sets access and modify times; a creation time different from the current one cannot be
+    // set on Linux and fails the call with nothing changed.
+    virtual bool writeFileTimes(const std::string& path, const FileTimes& times, std::string* error = nullptr) = 0;
+
+    // Never overwrites: fails when `to` exists (unless it is `from` itself, which succeeds and
+    // changes nothing). Across file systems it copies, verifies, then deletes.
+    virtual bool rename(const std::string& from, const std::string& to, std::string* error = nullptr) = 0;
+    // Never overwrites; copies mode and times. Folders are copied recursively.
+    virtual bool copy(const std::string& from, const std::string& to, std::string* error = nullptr) = 0;
+    // Removes a file, a symbolic link or a folder with its content.
+    virtual bool remove(const std::string& path, std::string* error = nullptr) = 0;
+    virtual bool createFolder(const std::string& path, std::string* error = nullptr) = 0;
+    // Creates an empty file; fails when the path exists.
+    virtual bool createEmptyFile(const std::string& path, std::string* error = nullptr) = 0;
+    // Creates a symbolic link at `linkPath` pointing to `target`; never overwrites.
+    virtual bool createSymlink(const std::string& target, const std::string& linkPath,
+                               std::string* error = nullptr) = 0;
+    // The target of a symbolic link, empty when the path is not one.
+    virtual std::string symlinkTarget(const std::string& path) = 0;
+
+    virtual bool readFile(const std::string& path, std::string& bytes, std::string* error = nullptr) = 0;
+    // Reads at most `count` bytes from `offset`.
+    virtual bool readRange(const std::string& path, int64_t offset, int64_t count, std::string& bytes) = 0;
+    // Writes a temporary file beside `path` and renames it into place (keeping the mode of an
+    // existing file), so the file is never half-written.
+    virtual bool writeFileAtomic(const std::string& path, const std::string& bytes, std::string* error = nullptr) = 0;
+    // Creates a new file with the bytes; fails when it exists.
+    virtual bool writeNewFile(const std::string& path, const std::string& bytes, std::string* error = nullptr) = 0;
+};
+
+// The process-wide file system: the Linux one unless a test put another in place.
+FileSystem& fileSystem();
+// Installs `fs` (not owned) as the process-wide file system; nullptr restores the real one.
+void setFileSystem(FileSystem* fs);
+
+std::unique_ptr<FileSystem> makeLinuxFileSystem();
+
+// Small services around files.
+std::string md5Hex(const std::string& bytes);           // "0" for no bytes
+std::string typeDescription(const std::string& extension); // "无格式文件" for an empty one
+std::string fontFaceName(const std::string& path);       // empty when not a font
+// The freedesktop icon name for a path (folder, or the MIME type's icon).
+std::string iconNameFor(const std::string& path, bool isFolder);
+
+} // namespace qv
