@@ -1,0 +1,59 @@
+#include "engine/panel_registry.h"
+
+#include <array>
+#include <mutex>
+
+namespace qv {
+namespace {
+
+struct Registry {
+    std::array<NameTransformFactory, kPanelCount> transforms{};
+    std::array<EntryStepFactory, kPanelCount> steps{};
+};
+
+// The engine's own panels; each module adds its line here.
+void registerEnginePanels(Registry& r) {
+    (void)r;
+}
+
+Registry& registry() {
+    static Registry r = [] {
+        Registry init;
+        registerEnginePanels(init);
+        return init;
+    }();
+    return r;
+}
+
+std::mutex& registryMutex() {
+    static std::mutex m;
+    return m;
+}
+
+} // namespace
+
+NameTransformFactory nameTransformFactory(int panel) {
+    if (panel < 0 || panel >= kPanelCount)
+        return nullptr;
+    std::lock_guard lock(registryMutex());
+    return registry().transforms[panel];
+}
+
+EntryStepFactory entryStepFactory(int panel) {
+    if (panel < 0 || panel >= kPanelCount)
+        return nullptr;
+    std::lock_guard lock(registryMutex());
+    return registry().steps[panel];
+}
+
+void registerNameTransform(int panel, NameTransformFactory factory) {
+    std::lock_guard lock(registryMutex());
+    registry().transforms.at(panel) = factory;
+}
+
+void registerEntryStep(int panel, EntryStepFactory factory) {
+    std::lock_guard lock(registryMutex());
+    registry().steps.at(panel) = factory;
+}
+
+} // namespace qv

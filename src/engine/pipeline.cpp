@@ -1,0 +1,124 @@
+#include "engine/pipeline.h"
+
+#include "core/codec.h"
+#include "engine/panel_registry.h"
+#include "platform/filesystem.h"
+
+namespace qv {
+
+const char* const kPanelNames[kPanelCount] = {"过滤", "递增", "替换", "删除", "转换", "清除",
+                                              "插入", "属性", "时间", "标签", "拼音", "提取",
+                                              "正则", "路径", "文本", "分割", "创建", "元变量"};
+
+namespace {
+
+const std::string& emptyMark() {
+    static const std::string s = utf8ToGb("空");
+    return s;
+}
+
+bool expandsResult(int panel) {
+    return panel == panelNumbering || panel == panelReplace || panel == panelInsert || panel == panelRegex;
+}
+
+void warnHiddenColumns(int panel, const EntryRows& rows) {
+    if (panel == panelAttributes && !rows.isColumnShown(attributeColumn)) {
+        notifier().showBalloon(
+            utf8ToGb("文件属性不可视"),
+            utf8ToGb("由于您隐藏了超级列表框的文件属性列，因此不能预览文件属性的实际修改效果。要想预览到效果，"
+                     "可通过菜单【选择显示或隐藏列】-【文件属性】来取消文件属性列的隐藏。"),
+            2);
+    }
+    if (panel == panelTimes && !rows.isColumnShown(createdColumn) && !rows.isColumnShown(accessedColumn) &&
+        !rows.isColumnShown(modifiedColumn)) {
+        notifier().showBalloon(
+            utf8ToGb("文件日期不可视"),
+            utf8ToGb("由于您隐藏了超级列表框的文件日期列，因此不能预览文件日期的实际修改效果。要想预览到效果，"
+                     "可通过菜单【选择显示或隐藏列】-【创建日期】或【访问日期】或【修改日期】来取消文件日期列的隐藏。"),
+            2);
+    }
+}
+
+} // namespace
+
+MetaExpander& metaExpander() {
+    static MetaExpander expander;
+    return expander;
+}
+
+void StepContext::finishName(const std::string& newName) {
+    qv::finishName(mode, row, newName, rows, counters, journal);
+}
+
+bool isAcceptableName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+
+void finishName(RunMode mode, int row, const std::string& newName, EntryRows& rows, RunCounters& counters,
+                RenameJournal& journal) {
+    const std::string& result = newName.empty() ? emptyMark() : newName;
+    counters.addProcessed();
+    if (mode != RunMode::renameMode || result == emptyMark()) {
+        rows.setCellText(row, previewColumn, result);
+        return;
+    }
+    const std::string oldName = rows.cellText(row, nameColumn);
+    const std::string folder = rows.cellText(row, folderColumn);
+    // A name holding "/" would move the entry elsewhere: refused like any failed rename.
+    if (!isAcceptableName(result) || !fileSystem().rename(folder + oldName, folder + result)) {
+        counters.addFailure(utf8ToGb("【") + oldName + utf8ToGb("】更改到【") + result + utf8ToGb("】"));
+        return;
+    }
+    journal.addName({row, folder + result, oldName});
+    rows.setCellText(row, nameColumn, result);
+}
+
+RunSnapshot takeSnapshot(int panel, const PanelState& state, const EntryRows& rows) {
+    RunSnapshot snap;
+    snap.panel = panel;
+    snap.state = state;
+    snap.expandMeta = expandsResult(panel) && state.flag("选择框启用元变量");
+    if (panel == panelFilter || panel == panelMetaVariables || panel == panelCreate)
+        return snap;
+    warnHiddenColumns(panel, rows);
+    if (const NameTransformFactory f = nameTransformFactory(panel)) {
+        snap.transform = f(snap.state, snap.error);
+    } else if (const EntryStepFactory f = entryStepFactory(panel)) {
+        snap.step = f(snap.state, snap.error);
+    } else {
+        snap.error = utf8ToGb(std::string("“") + kPanelNames[panel] + "”面板尚未实现 (not built yet)");
+    }
+    return snap;
+}
+
+void computeEntry(RunMode mode, int row, RunSnapshot& snapshot, EntryRows& rows, RunCounters& counters,
+                  RenameJournal& journal) {
+    if (snapshot.transform) {
+        const std::string fullPath = rows.fullPath(row);
+        std::string name = snapshot.transform(rows.cellText(row, nameColumn), fullPath);
+        if (snapshot.expandMeta && metaExpander())
+            name = metaExpander()(name, fullPath);
+        finishName(mode, row, name, rows, counters, journal);
+    } else if (snapshot.step) {
+        StepContext ctx{mode, row, rows, counters, journal};
+        snapshot.step(ctx);
+    }
+}
+
+int previewFirstRows(int panel, const PanelState& state, EntryRows& rows, RunCounters& counters) {
+    if (panel == panelFilter || panel == panelAppend || panel == panelMetaVariables || panel == panelCreate)
+        return 0;
+    const int count = std::min(rows.rowCount(), previewRowLimit);
+    if (count == 0)
+        return 0;
+    RunSnapshot snap = takeSnapshot(panel, state, rows);
+    if (!snap.error.empty())
+        return 0;
+    RenameJournal unused;
+    for (int row = 0; row < count; ++row)
+        computeEntry(RunMode::previewMode, row, snap, rows, counters, unused);
+    return count;
+}
+
+} // namespace qv

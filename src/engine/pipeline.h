@@ -1,0 +1,102 @@
+#pragma once
+// The rename pipeline: turns one row of the list into its result under the active panel.
+// A run takes a snapshot once (the panel's settings record and whatever must be prepared once,
+// such as a compiled expression or the numbering counter), then computes each row.
+
+#include "core/panel_state.h"
+#include "core/run_control.h"
+#include "engine/entry_rows.h"
+#include "engine/journal.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace qv {
+
+enum class RunMode : int { previewMode = 0, renameMode = 1 };
+
+enum PanelKind : int {
+    panelFilter = 0,
+    panelNumbering = 1,
+    panelReplace = 2,
+    panelDelete = 3,
+    panelConvert = 4,
+    panelClear = 5,
+    panelInsert = 6,
+    panelAttributes = 7,
+    panelTimes = 8,
+    panelTags = 9,
+    panelPinyin = 10,
+    panelExtract = 11,
+    panelRegex = 12,
+    panelPath = 13,
+    panelAppend = 14,
+    panelSplit = 15,
+    panelCreate = 16,
+    panelMetaVariables = 17,
+};
+constexpr int kPanelCount = 18;
+// Tab captions, UTF-8: 过滤, 递增, 替换, ...
+extern const char* const kPanelNames[kPanelCount];
+
+constexpr int previewRowLimit = 20;
+
+// Everything one row's work may touch.
+struct StepContext {
+    RunMode mode;
+    int row;
+    EntryRows& rows;
+    RunCounters& counters;
+    RenameJournal& journal;
+
+    std::string name() const { return rows.cellText(row, nameColumn); }
+    std::string folder() const { return rows.cellText(row, folderColumn); }
+    std::string fullPath() const { return rows.fullPath(row); }
+    // The common tail of the name panels.
+    void finishName(const std::string& newName);
+};
+
+// A name panel's transform, prepared once per run: the complete new name for the entry's current
+// name cell (an empty result means no new name).
+using NameTransform = std::function<std::string(const std::string& name, const std::string& fullPath)>;
+// Any other panel's per-row work (attributes, times, tags, path, append, split).
+using EntryStep = std::function<void(StepContext&)>;
+
+struct RunSnapshot {
+    int panel = panelFilter;
+    PanelState state;
+    bool expandMeta = false; // expand meta-variables on the transform's result
+    NameTransform transform; // set for the name panels
+    EntryStep step;          // set for the others
+    // Set when the panel cannot run with these settings, or is not available; shown once.
+    std::string error;
+};
+
+// Prepares the run of `panel` from the settings. `rows` is consulted for the hidden-column
+// notices of the attribute and time panels.
+RunSnapshot takeSnapshot(int panel, const PanelState& state, const EntryRows& rows);
+
+// The meta-variable expansion applied to the results of the numbering, replace, insert and
+// regular-expression panels.
+using MetaExpander = std::string (*)(const std::string& text, const std::string& fullPath);
+MetaExpander& metaExpander();
+
+// One row's work under the snapshot.
+void computeEntry(RunMode mode, int row, RunSnapshot& snapshot, EntryRows& rows, RunCounters& counters,
+                  RenameJournal& journal);
+
+// The common tail of the name panels: "空" for an empty or literal "空" result; a rename in
+// rename mode (never onto an existing name; a name holding "/" or NUL fails); the journal record.
+void finishName(RunMode mode, int row, const std::string& newName, EntryRows& rows, RunCounters& counters,
+                RenameJournal& journal);
+
+// True for a name that may be given to a file: not empty, no "/" and no NUL, not "." or "..".
+bool isAcceptableName(const std::string& name);
+
+// The automatic preview of the first 20 rows (panels 1-13, 15; panel 16 is listed by the create
+// task; panels 0, 14, 17 do nothing). Counters are not reset and the journal is not touched.
+// Returns the number of rows previewed.
+int previewFirstRows(int panel, const PanelState& state, EntryRows& rows, RunCounters& counters);
+
+} // namespace qv
