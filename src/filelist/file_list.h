@@ -1,0 +1,176 @@
+#pragma once
+// The file list store: the one ordered set of entries the program works on, nine text cells per
+// row plus check, selection and icon. Loads and runs write it from worker threads while the GUI
+// reads it, so every operation takes the one mutex; the GUI polls `takeChanges()` every 100 ms
+// and repaints in batches. No widgets here: the GUI turns icon names and fit plans into pixels.
+
+#include "core/list_columns.h"
+#include "engine/entry_rows.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+struct FileEntry {
+    std::array<std::string, kColumnCount> cells; // engine text
+    bool checked = false;
+    bool selected = false;
+    int iconIndex = -1; // index into the image list (iconName)
+};
+
+// copyCells kinds: 0-8 copy that column's cell; these two copy more.
+constexpr int kCopyWholeRow = 9;
+constexpr int kCopyFullPath = 10;
+
+// How automatic fitting sizes one column.
+enum class ColumnFit { hidden, toContent, toHeader };
+struct FitPlan {
+    std::array<ColumnFit, kColumnCount> fit{};
+    // For toContent columns: the longest cell by bytes, so the GUI can measure one text.
+    std::array<std::string, kColumnCount> longestCell;
+};
+
+// A program option the settings layer stores: section and key (UTF-8), boolean value.
+struct OptionWrite {
+    std::string section;
+    std::string key;
+    bool value = false;
+};
+
+// What changed since the GUI last asked.
+struct ListChanges {
+    uint64_t revision = 0;
+    // Rows were removed, reordered or cleared: the view re-reads everything.
+    bool rowsReset = false;
+    int rowCount = 0;
+    // Rows whose cells, check or selection changed (-1 when none); may include appended rows.
+    int firstDirtyRow = -1;
+    int lastDirtyRow = -1;
+    // Widths, shown columns or header titles changed.
+    bool columnsChanged = false;
+    // autoFitColumns ran since the last call: the GUI sizes the columns by this plan.
+    std::optional<FitPlan> fit;
+};
+
+class FileList : public EntryRows {
+public:
+    FileList();
+    ~FileList() override;
+    FileList(const FileList&) = delete;
+    FileList& operator=(const FileList&) = delete;
+
+    // EntryRows. Out-of-range rows read as empty / unchecked and ignore writes, because the GUI
+    // may still show rows a worker has just removed.
+    int rowCount() const override;
+    std::string cellText(int row, int column) const override;
+    void setCellText(int row, int column, const std::string& text) override;
+    std::string fullPath(int row) const override;
+    bool isChecked(int row) const override;
+    bool isColumnShown(int column) const override;
+
+    // Appends an unchecked row for the path (name cell, icon, then the other columns).
+    int addEntry(const std::string& path);
+    // Fills columns 2-8 from the file system: shown columns only, the folder cell always.
+    void fillColumns(int row, const std::string& path);
+    // Index of the path's icon in the image list; one shared icon per extension except for
+    // folders and exe/ico/lnk files, which carry their own.
+    int iconFor(const std::string& path);
+    std::string iconName(int index) const;
+    int imageListSize() const;
+
+    FileEntry entry(int row) const;
+    std::vector<FileEntry> entries() const;
+
+    void removeRow(int row);
+    // Removes every row and empties the icon cache and image list.
+    void clearList();
+    // Removes every row; icons stay.
+    void removeAllRows();
+
+    void setChecked(int row, bool checked);
+    void checkAll();
+    void uncheckAll();
+    void invertChecks();
+    bool isSelected(int row) const;
+    void setSelected(int row, bool selected);
+    void selectAll();
+    void deselectAll();
+    void invertSelection();
+    std::vector<int> selectedRows() const;
+
+    // Column choice of "选择列" (column 0 is always shown).
+    static bool columnShownByDefault(int column);
+    // The key of the column's item in section "选择列" (UTF-8); empty for column 0.
+    static const char* columnChoiceKey(int column);
+    // Flips the column's check mark and hides or shows it; returns what to store.
+    std::optional<OptionWrite> toggleColumn(int column);
+    // Hide: remember the width, set 0. Show: back to the remembered width. False when out of
+    // range or already in that state.
+    bool setColumnHidden(int column, bool hidden);
+    // Start-up: hides every column whose item is unchecked.
+    void hideUncheckedColumns();
+    int columnWidth(int column) const;
+    // The GUI reports widths it set (fitting, the user dragging a divider).
+    void setColumnWidth(int column, int width);
+    std::string headerTitle(int column) const; // engine text, with the sort marker
+
+    bool autoFitEnabled() const;
+    void setAutoFitEnabled(bool on);
+    OptionWrite toggleAutoFit();
+    // Decides how every column is sized; nothing when the list is empty or fitting is off.
+    // The plan is also handed to the GUI through takeChanges().
+    std::optional<FitPlan> autoFitColumns();
+
+    // Header click: flips the one direction flag and orders the rows by the column's text.
+    void sortByColumn(int column);
+    bool sortAscending() const;
+    // Locale of the collation (BCP 47 name such as "zh_CN"); empty for the system locale.
+    void setSortLocale(const std::string& name);
+
+    // Text of the selected rows for the clipboard (engine text).
+    std::string copyCells(int kind) const;
+    // Renames the entry to newLabel in its own folder (never overwriting); on success the name
+    // cell takes the new label.
+    bool renameInPlace(int row, const std::string& newLabel);
+
+    uint64_t revision() const { return m_revision.load(); }
+    ListChanges takeChanges();
+
+private:
+    int addIcon(const std::string& path, bool isFolder);
+    int appendRow(FileEntry row);
+    void writeCells(int row, const std::array<std::string, kColumnCount>& cells, unsigned mask);
+    std::array<std::string, kColumnCount> computeCells(const std::string& path, uint32_t attributes,
+                                                       unsigned shownMask, unsigned& written) const;
+    unsigned shownMask() const;
+    void forAllRows(void (*change)(FileEntry&));
+    void touchRowLocked(int row);
+    void resetRowsLocked();
+    void bumpLocked();
+    std::optional<FitPlan> autoFitLocked();
+    bool setColumnHiddenLocked(int column, bool hidden);
+
+    mutable std::mutex m_mutex;
+    std::vector<FileEntry> m_rows;
+    std::vector<std::string> m_imageList;                 // icon names
+    std::vector<std::pair<std::string, int>> m_iconCache; // (extension, icon index)
+    std::array<int, kColumnCount> m_widths{};
+    std::array<int, kColumnCount> m_rememberedWidths{};
+    std::array<bool, kColumnCount> m_shown{};
+    std::array<std::string, kColumnCount> m_titles;
+    bool m_sortAscending = false;
+    bool m_autoFit = true;
+    std::string m_sortLocale;
+
+    std::atomic<uint64_t> m_revision{0};
+    ListChanges m_pending;
+};
+
+} // namespace qv
