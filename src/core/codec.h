@@ -15,6 +15,8 @@ bool isValidUtf8(std::string_view bytes);
 std::u32string gbToCodePoints(std::string_view gb);
 std::string codePointsToGb(std::u32string_view cps);
 std::string codePointToGb(char32_t cp);
+// Appends the UTF-8 form of one code point.
+void appendUtf8(std::string& out, char32_t cp);
 
 std::string utf8ToGb(std::string_view utf8);
 std::string gbToUtf8(std::string_view gb);
