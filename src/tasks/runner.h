@@ -1,0 +1,63 @@
+#pragma once
+// The task runner: preview and rename runs over the checked rows, their summary, the journal of
+// the last rename run and its undo. Calls are synchronous; the front end runs them on a worker.
+
+#include "core/panel_state.h"
+#include "engine/entry_rows.h"
+#include "engine/pipeline.h"
+
+#include <atomic>
+#include <functional>
+#include <string>
+
+namespace qv {
+
+struct RunOutcome {
+    bool started = false;   // false: refused (busy, empty list, panel 0, panel unavailable)
+    int processed = 0;
+    int failed = 0;
+    std::string failureLog; // engine text, lines joined by "\r\n"
+    std::string summary;    // the status-bar text, engine text
+    std::string warning;    // e.g. an invalid expression: the run went on, nothing matched
+    std::string error;      // why the run was refused, engine text
+    long long elapsedMs = 0;
+};
+
+// The busy test shared by loads and runs. The front end may add its own reasons (visible panes).
+std::atomic<int>& activeTasks();
+// True (after the balloon "当前有任务在执行，请先停止该任务！") while a load or a run is active.
+bool isTaskRunning();
+// Marks a task active for its lifetime.
+class TaskGuard {
+public:
+    TaskGuard() { ++activeTasks(); }
+    ~TaskGuard() { --activeTasks(); }
+    TaskGuard(const TaskGuard&) = delete;
+    TaskGuard& operator=(const TaskGuard&) = delete;
+};
+
+void resetCounters();
+void discardJournal();
+bool journalHoldsRun();
+
+// The create task (panel 16) is walked by its own code; the task layer installs it.
+using CreateTask = std::function<int(RunMode mode, const PanelState& state, EntryRows& rows)>;
+void setCreateTask(CreateTask task);
+
+// Runs `panel` over the checked rows of `rows`: discards the journal, walks, reports. The
+// summary goes to the balloon "任务已经完成" and failures to the tip "操作失败！".
+RunOutcome startRun(RunMode mode, int panel, const PanelState& state, EntryRows& rows);
+
+// The summary text of a finished run (engine text).
+std::string runSummary(RunMode mode, int processed, long long elapsedMs);
+
+struct UndoOutcome {
+    bool undone = false; // false: nothing to undo ("不能撤销")
+    int restored = 0;
+    int failed = 0;
+    std::string failureLog;
+};
+// Undoes the first journal list that holds records, then discards the journal.
+UndoOutcome undoLastRun(EntryRows& rows);
+
+} // namespace qv
