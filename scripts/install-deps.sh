@@ -15,7 +15,7 @@ PACKAGES=(
   adwaita-icon-theme hicolor-icon-theme
   libfluidsynth-dev fluid-soundfont-gm
   xvfb xauth x11-apps imagemagick
-  rename attr
+  rename attr bc
   dbus
   clang libclang-rt-14-dev
 )
