@@ -15,7 +15,8 @@ namespace qv {
 
 struct DirEntry {
     std::string name; // engine text
-    bool isFolder = false;
+    bool isFolder = false;  // a symbolic link counts by its target
+    bool isSymlink = false; // so recursive loads can keep out of link loops
 };
 
 class FileSystem {
@@ -39,11 +40,13 @@ public:
     // that cannot be applied (directory bit on a file, a missing path, xattrs refused) fails.
     virtual bool setAttributes(const std::string& path, uint32_t word, std::string* error = nullptr) = 0;
 
-    // Creation (birth), access and modify times, UTC, for every entry including folders.
+    // Creation (birth), access and modify times, UTC, for every entry including folders and
+    // read-only files. The creation time is zero where the file system keeps no birth time.
     // False with all-zero times when the path cannot be read.
     virtual bool readFileTimes(const std::string& path, FileTimes& out) = 0;
     // Sets access and modify times; a creation time different from the current one cannot be
-    // set on Linux and fails the call with nothing changed.
+    // set on Linux and fails the call with nothing changed. A zero or impossible time (hour 24)
+    // leaves that time as it is. The weekday fields are ignored.
     virtual bool writeFileTimes(const std::string& path, const FileTimes& times, std::string* error = nullptr) = 0;
 
     // Never overwrites: fails when `to` exists (unless it is `from` itself, which succeeds and

@@ -1,0 +1,357 @@
+#include "platform/filesystem.h"
+
+#include "core/codec.h"
+#include "core/paths.h"
+#include "platform/posix_io.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace qv {
+
+namespace {
+
+using posix::fail;
+using posix::Fd;
+
+constexpr const char* kDosAttrib = "user.DOSATTRIB";
+constexpr uint32_t kDosFlags = attrHidden | attrSystem | attrArchive;
+
+bool isDotName(std::string_view name) { return name.size() > 1 && name.front() == '.' && name != ".."; }
+
+// The DOS flags kept in user.DOSATTRIB; false when there are none. The text form is "0xNN"; the
+// binary form written by newer file servers starts with the same text and a NUL.
+bool readDosValue(const std::string& disk, uint32_t& value) {
+    char buf[512];
+    const ssize_t n = ::getxattr(disk.c_str(), kDosAttrib, buf, sizeof buf - 1);
+    if (n < 0 && errno != ERANGE)
+        return false;
+    buf[n < 0 ? sizeof buf - 1 : static_cast<size_t>(n)] = '\0';
+    if ((buf[0] != '0') || (buf[1] != 'x' && buf[1] != 'X'))
+        return false;
+    char* end = nullptr;
+    value = static_cast<uint32_t>(std::strtoul(buf + 2, &end, 16));
+    return end != buf + 2;
+}
+
+CalendarTime calendarOf(const struct statx_timestamp& t) {
+    return calendarFromUnixNanos(t.tv_sec * 1'000'000'000LL + t.tv_nsec);
+}
+
+// A time the caller wants written; UTIME_OMIT for a zero or impossible one (hour 24, 31 February),
+// which leaves that time as it is.
+struct timespec requestedTime(const CalendarTime& t) {
+    int64_t nanos = 0;
+    if (t.isZero() || !unixNanosFromCalendar(t, nanos))
+        return {0, UTIME_OMIT};
+    const int64_t sec = nanos >= 0 ? nanos / 1'000'000'000 : -((-nanos + 999'999'999) / 1'000'000'000);
+    return {static_cast<time_t>(sec), static_cast<long>(nanos - sec * 1'000'000'000)};
+}
+
+class LinuxFileSystem final : public FileSystem {
+public:
+    bool listFolder(const std::string& folder, std::vector<DirEntry>& out) override {
+        out.clear();
+        if (folder.empty())
+            return false;
+        DIR* dir = ::opendir(gbToDisk(folder).c_str());
+        if (!dir)
+            return false;
+        struct Item {
+            std::string key; // folded for the case-insensitive order
+            DirEntry entry;
+        };
+        std::vector<Item> items;
+        errno = 0;
+        while (const dirent* e = ::readdir(dir)) {
+            const std::string_view raw = e->d_name;
+            if (raw == "." || raw == "..")
+                continue;
+            DirEntry d;
+            d.name = diskToGb(raw);
+            // d_type spares a stat per entry; only links and file systems without it need one.
+            unsigned char type = e->d_type;
+            struct stat st;
+            if (type == DT_UNKNOWN && ::fstatat(::dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0)
+                type = S_ISLNK(st.st_mode) ? DT_LNK : S_ISDIR(st.st_mode) ? DT_DIR : DT_REG;
+            d.isSymlink = type == DT_LNK;
+            d.isFolder = type == DT_DIR ||
+                         (d.isSymlink && ::fstatat(::dirfd(dir), e->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode));
+            std::string key = asciiUpper(d.name);
+            items.push_back({std::move(key), std::move(d)});
+            errno = 0;
+        }
+        const bool readOk = errno == 0;
+        ::closedir(dir);
+        if (!readOk)
+            return false;
+        std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+            const int c = a.key.compare(b.key);
+            return c != 0 ? c < 0 : a.entry.name < b.entry.name;
+        });
+        out.reserve(items.size());
+        for (auto& item : items)
+            out.push_back(std::move(item.entry));
+        return true;
+    }
+
+    bool exists(const std::string& path) override {
+        struct stat st;
+        return !path.empty() && ::lstat(gbToDisk(path).c_str(), &st) == 0;
+    }
+
+    bool isFolder(const std::string& path) override {
+        struct stat st;
+        return !path.empty() && ::stat(gbToDisk(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    }
+
+    int64_t fileSize(const std::string& path) override {
+        struct stat st;
+        if (path.empty() || ::stat(gbToDisk(path).c_str(), &st) != 0)
+            return -1;
+        return S_ISDIR(st.st_mode) ? 0 : static_cast<int64_t>(st.st_size);
+    }
+
+    uint32_t attributes(const std::string& path) override {
+        const std::string disk = gbToDisk(path);
+        struct stat st;
+        if (disk.empty() || ::stat(disk.c_str(), &st) != 0)
+            return 0;
+        uint32_t word = 0;
+        if (!(st.st_mode & S_IWUSR))
+            word |= attrReadOnly;
+        if (isDotName(posix::lastComponent(disk)))
+            word |= attrHidden;
+        if (S_ISDIR(st.st_mode))
+            word |= attrDirectory;
+        uint32_t dos = 0;
+        if (readDosValue(disk, dos))
+            word |= dos & kDosFlags;
+        return word ? word : attrNormal;
+    }
+
+    bool setAttributes(const std::string& path, uint32_t word, std::string* error) override {
+        const std::string disk = gbToDisk(path);
+        struct stat st;
+        if (disk.empty() || ::stat(disk.c_str(), &st) != 0)
+            return fail(error, "无法设置属性", disk.empty() ? ENOENT : errno);
+        // Every check comes before the first change, so a refused word changes nothing.
+        if ((word & attrDirectory) && !S_ISDIR(st.st_mode))
+            return fail(error, "无法设置属性：文件不能带有目录属性");
+        const bool dotName = isDotName(posix::lastComponent(disk));
+        if (dotName && !(word & attrHidden))
+            return fail(error, "无法取消隐藏属性：名称以“.”开头的文件总是隐藏的");
+
+        uint32_t oldValue = 0;
+        const bool hadValue = readDosValue(disk, oldValue);
+        // A dot-name is hidden by its name; the flag is stored only where the name does not say it.
+        const uint32_t wanted = (word & (attrSystem | attrArchive)) | (dotName ? 0 : word & attrHidden);
+        const uint32_t newValue = (oldValue & ~kDosFlags) | wanted;
+        const bool writeDos = (oldValue & kDosFlags) != wanted;
+        if (writeDos) {
+            const std::string text = "0x" + hexText(newValue);
+            if (::setxattr(disk.c_str(), kDosAttrib, text.data(), text.size(), 0) != 0) {
+                // Clearing flags that were never stored needs no attribute at all.
+                return fail(error, "无法设置系统、存档或隐藏属性（文件系统不支持扩展属性 user.DOSATTRIB）", errno);
+            }
+        }
+
+        const mode_t mode = st.st_mode & 07777;
+        // Read-only takes every write bit away, as users expect; clearing it gives the owner's back.
+        const mode_t newMode = (word & attrReadOnly) ? mode & ~mode_t(0222) : mode | S_IWUSR;
+        if (newMode != mode && ::chmod(disk.c_str(), newMode) != 0) {
+            const int e = errno;
+            if (writeDos) {
+                const std::string text = "0x" + hexText(oldValue);
+                if (hadValue)
+                    ::setxattr(disk.c_str(), kDosAttrib, text.data(), text.size(), 0);
+                else
+                    ::removexattr(disk.c_str(), kDosAttrib);
+            }
+            return fail(error, "无法设置只读属性", e);
+        }
+        return true;
+    }
+
+    bool readFileTimes(const std::string& path, FileTimes& out) override {
+        out = {};
+        struct statx sx;
+        if (path.empty() || ::statx(AT_FDCWD, gbToDisk(path).c_str(), AT_STATX_SYNC_AS_STAT,
+                                    STATX_ATIME | STATX_MTIME | STATX_BTIME, &sx) != 0)
+            return false;
+        if (sx.stx_mask & STATX_BTIME)
+            out.created = calendarOf(sx.stx_btime);
+        out.accessed = calendarOf(sx.stx_atime);
+        out.modified = calendarOf(sx.stx_mtime);
+        return true;
+    }
+
+    bool writeFileTimes(const std::string& path, const FileTimes& times, std::string* error) override {
+        const std::string disk = gbToDisk(path);
+        struct statx sx;
+        if (disk.empty() ||
+            ::statx(AT_FDCWD, disk.c_str(), AT_STATX_SYNC_AS_STAT, STATX_BTIME, &sx) != 0)
+            return fail(error, "无法设置文件时间", disk.empty() ? ENOENT : errno);
+        if (requestedTime(times.created).tv_nsec != UTIME_OMIT) {
+            // Linux cannot set a birth time. The weekday is not part of the time (callers may
+            // leave it stale after editing the date).
+            CalendarTime current;
+            if (sx.stx_mask & STATX_BTIME)
+                current = calendarOf(sx.stx_btime);
+            CalendarTime wanted = times.created;
+            wanted.weekday = current.weekday;
+            if (!(sx.stx_mask & STATX_BTIME) || wanted != current)
+                return fail(error, "无法修改创建时间：此系统不能设置文件的创建时间");
+        }
+        const struct timespec ts[2] = {requestedTime(times.accessed), requestedTime(times.modified)};
+        if (ts[0].tv_nsec == UTIME_OMIT && ts[1].tv_nsec == UTIME_OMIT)
+            return true;
+        if (::utimensat(AT_FDCWD, disk.c_str(), ts, 0) != 0)
+            return fail(error, "无法设置文件时间", errno);
+        return true;
+    }
+
+    bool rename(const std::string& from, const std::string& to, std::string* error) override {
+        return posix::renameNoReplace(gbToDisk(from), gbToDisk(to), error);
+    }
+
+    bool copy(const std::string& from, const std::string& to, std::string* error) override {
+        return posix::copyEntry(gbToDisk(from), gbToDisk(to), false, error);
+    }
+
+    bool remove(const std::string& path, std::string* error) override {
+        return posix::removeEntry(gbToDisk(path), error);
+    }
+
+    bool createFolder(const std::string& path, std::string* error) override {
+        return ::mkdir(gbToDisk(path).c_str(), 0777) == 0 || fail(error, "无法创建目录", errno);
+    }
+
+    bool createEmptyFile(const std::string& path, std::string* error) override {
+        Fd fd(::open(gbToDisk(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        return fd.valid() || fail(error, "无法创建文件", errno);
+    }
+
+    bool createSymlink(const std::string& target, const std::string& linkPath, std::string* error) override {
+        return ::symlink(gbToDisk(target).c_str(), gbToDisk(linkPath).c_str()) == 0 ||
+               fail(error, "无法创建符号链接", errno);
+    }
+
+    std::string symlinkTarget(const std::string& path) override {
+        std::string target;
+        return posix::readLink(gbToDisk(path), target) ? diskToGb(target) : std::string();
+    }
+
+    bool readFile(const std::string& path, std::string& bytes, std::string* error) override {
+        bytes.clear();
+        Fd fd(::open(gbToDisk(path).c_str(), O_RDONLY | O_CLOEXEC));
+        if (!fd.valid())
+            return fail(error, "无法读取文件", errno);
+        struct stat st;
+        if (::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode))
+            bytes.reserve(static_cast<size_t>(st.st_size));
+        char buf[65536];
+        for (;;) {
+            const ssize_t n = ::read(fd.get(), buf, sizeof buf);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                const int e = errno;
+                bytes.clear();
+                return fail(error, "无法读取文件", e);
+            }
+            if (n == 0)
+                return true;
+            bytes.append(buf, static_cast<size_t>(n));
+        }
+    }
+
+    bool readRange(const std::string& path, int64_t offset, int64_t count, std::string& bytes) override {
+        bytes.clear();
+        if (offset < 0 || count < 0)
+            return false;
+        Fd fd(::open(gbToDisk(path).c_str(), O_RDONLY | O_CLOEXEC));
+        struct stat st;
+        if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode))
+            return false;
+        const int64_t available = std::max<int64_t>(0, static_cast<int64_t>(st.st_size) - offset);
+        bytes.resize(static_cast<size_t>(std::min(count, available)));
+        size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::pread(fd.get(), bytes.data() + done, bytes.size() - done,
+                                      static_cast<off_t>(offset + static_cast<int64_t>(done)));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                bytes.clear();
+                return false;
+            }
+            if (n == 0)
+                break;
+            done += static_cast<size_t>(n);
+        }
+        bytes.resize(done);
+        return true;
+    }
+
+    bool writeFileAtomic(const std::string& path, const std::string& bytes, std::string* error) override {
+        std::string disk = gbToDisk(path);
+        struct stat st;
+        if (!disk.empty() && ::lstat(disk.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+            // Replace the file the link points to and keep the link.
+            disk = posix::realPath(disk);
+            if (disk.empty())
+                return fail(error, "无法写入文件：符号链接指向的文件不存在", ENOENT);
+        }
+        const bool existed = !disk.empty() && ::stat(disk.c_str(), &st) == 0;
+        if (existed && !S_ISREG(st.st_mode))
+            return fail(error, "无法写入文件", S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+        const mode_t mode = existed ? st.st_mode & 07777 : 0666 & ~posix::currentUmask();
+        std::string temp;
+        return posix::writeTempBeside(disk, bytes, mode, existed ? &st : nullptr, temp, error) &&
+               posix::installTemp(temp, disk, true, error);
+    }
+
+    bool writeNewFile(const std::string& path, const std::string& bytes, std::string* error) override {
+        const std::string disk = gbToDisk(path);
+        struct stat st;
+        if (disk.empty() || ::lstat(disk.c_str(), &st) == 0)
+            return fail(error, "无法创建文件", disk.empty() ? ENOENT : EEXIST);
+        // Written aside and put in place without replacing, so no half-written file is ever seen.
+        std::string temp;
+        return posix::writeTempBeside(disk, bytes, 0666 & ~posix::currentUmask(), nullptr, temp, error) &&
+               posix::installTemp(temp, disk, false, error);
+    }
+
+private:
+    static std::string hexText(uint32_t v) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%x", v);
+        return buf;
+    }
+};
+
+std::atomic<FileSystem*> g_installed{nullptr};
+
+} // namespace
+
+std::unique_ptr<FileSystem> makeLinuxFileSystem() { return std::make_unique<LinuxFileSystem>(); }
+
+FileSystem& fileSystem() {
+    if (FileSystem* fs = g_installed.load(std::memory_order_acquire))
+        return *fs;
+    static const std::unique_ptr<FileSystem> real = makeLinuxFileSystem();
+    return *real;
+}
+
+void setFileSystem(FileSystem* fs) { g_installed.store(fs, std::memory_order_release); }
+
+} // namespace qv

@@ -1,0 +1,561 @@
+#include "platform/posix_io.h"
+
+#include "core/codec.h"
+
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <stdio.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace qv::posix {
+
+namespace {
+
+// Reasons users meet most, in their language; anything else in the system's words.
+std::string reasonText(int err) {
+    switch (err) {
+    case ENOENT: return "找不到文件或目录";
+    case EEXIST: return "目标已存在";
+    case EACCES:
+    case EPERM: return "没有权限";
+    case ENOSPC: return "磁盘空间不足";
+    case EDQUOT: return "超出磁盘配额";
+    case EROFS: return "文件系统只读";
+    case ENOTDIR: return "路径中有一部分不是目录";
+    case EISDIR: return "这是一个目录";
+    case ENAMETOOLONG: return "名称过长";
+    case ENOTEMPTY: return "目录不为空";
+    case EBUSY: return "正在使用中";
+    case EFBIG: return "文件过大";
+    case ELOOP: return "符号链接层次过多";
+    case EIO: return "输入输出错误";
+    case ENOTSUP: return "文件系统不支持此操作";
+    default: return std::strerror(err);
+    }
+}
+
+constexpr size_t kChunk = 1 << 20;
+
+std::string joinPath(const std::string& folder, std::string_view name) {
+    std::string p = folder;
+    if (p.empty() || p.back() != '/')
+        p += '/';
+    p += name;
+    return p;
+}
+
+std::string folderPart(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool writeAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// pread until `count` bytes or end of file; the number read, -1 on error.
+ssize_t readFull(int fd, char* buf, size_t count, off_t offset) {
+    size_t done = 0;
+    while (done < count) {
+        const ssize_t n = ::pread(fd, buf + done, count - done, offset + static_cast<off_t>(done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return -1;
+        }
+        if (n == 0)
+            break;
+        done += static_cast<size_t>(n);
+    }
+    return static_cast<ssize_t>(done);
+}
+
+bool copyBytes(int in, int out, std::string* error) {
+    bool useRange = true;
+    std::vector<char> buf;
+    for (;;) {
+        if (useRange) {
+            const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
+            if (n > 0)
+                continue;
+            if (n == 0)
+                return true;
+            if (errno == EINTR)
+                continue;
+            if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP || errno == EBADF) {
+                useRange = false; // offsets have advanced past what was copied; carry on from there
+                continue;
+            }
+            return fail(error, "复制内容失败", errno);
+        }
+        if (buf.empty())
+            buf.resize(kChunk);
+        const ssize_t n = ::read(in, buf.data(), buf.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(error, "读取源文件失败", errno);
+        }
+        if (n == 0)
+            return true;
+        if (!writeAll(out, buf.data(), static_cast<size_t>(n)))
+            return fail(error, "写入目标文件失败", errno);
+    }
+}
+
+// Reads both files back and compares every byte.
+bool sameContent(int in, const std::string& copyPath, std::string* error) {
+    Fd copy(::open(copyPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    if (!copy.valid())
+        return fail(error, "无法校验复制的文件", errno);
+    std::vector<char> a(kChunk), b(kChunk);
+    for (off_t offset = 0;;) {
+        const ssize_t na = readFull(in, a.data(), a.size(), offset);
+        const ssize_t nb = readFull(copy.get(), b.data(), b.size(), offset);
+        if (na < 0 || nb < 0)
+            return fail(error, "无法校验复制的文件", errno);
+        if (na != nb || std::memcmp(a.data(), b.data(), static_cast<size_t>(na)) != 0)
+            return fail(error, "复制后的内容与原文件不一致");
+        if (na == 0)
+            return true;
+        offset += na;
+    }
+}
+
+void keepOwner(int fd, const struct stat& st) {
+    // Only root (or the owner, for the group) may; otherwise the copy belongs to the caller.
+    if ((st.st_uid != ::geteuid() || st.st_gid != ::getegid()) && ::fchown(fd, st.st_uid, st.st_gid) != 0)
+        return;
+}
+
+bool copyTree(const std::string& from, const std::string& to, const struct stat& st, bool forMove, bool& created,
+              std::string* error);
+
+bool copyFile(const std::string& from, const std::string& to, const struct stat& st, bool forMove, bool& created,
+              std::string* error) {
+    Fd in(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    if (!in.valid())
+        return fail(error, "无法读取源文件", errno);
+    Fd out(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    if (!out.valid())
+        return fail(error, "无法创建目标文件", errno);
+    created = true;
+    if (!copyBytes(in.get(), out.get(), error))
+        return false;
+    if (forMove) {
+        if (::fsync(out.get()) != 0)
+            return fail(error, "写入目标文件失败", errno);
+        if (!sameContent(in.get(), to, error))
+            return false;
+    }
+    copyUserXattrs(in.get(), out.get());
+    keepOwner(out.get(), st);
+    // Mode and times last: the times must follow every write, the mode may forbid writing.
+    if (::fchmod(out.get(), st.st_mode & 01777) != 0)
+        return fail(error, "无法设置目标文件的权限", errno);
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    if (::futimens(out.get(), times) != 0)
+        return fail(error, "无法设置目标文件的时间", errno);
+    if (!out.close())
+        return fail(error, "写入目标文件失败", errno);
+    return true;
+}
+
+bool copyLink(const std::string& from, const std::string& to, const struct stat& st, bool forMove, bool& created,
+              std::string* error) {
+    std::string target;
+    if (!readLink(from, target))
+        return fail(error, "无法读取符号链接", errno);
+    if (::symlink(target.c_str(), to.c_str()) != 0)
+        return fail(error, "无法创建符号链接", errno);
+    created = true;
+    std::string written;
+    if (forMove && (!readLink(to, written) || written != target))
+        return fail(error, "复制后的符号链接与原链接不一致");
+    if ((st.st_uid != ::geteuid() || st.st_gid != ::getegid()) && ::lchown(to.c_str(), st.st_uid, st.st_gid) != 0) {
+        // best effort, as for files
+    }
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    ::utimensat(AT_FDCWD, to.c_str(), times, AT_SYMLINK_NOFOLLOW); // some file systems keep no link times
+    return true;
+}
+
+bool copyFolder(const std::string& from, const std::string& to, const struct stat& st, bool forMove, bool& created,
+                std::string* error) {
+    DIR* dir = ::opendir(from.c_str());
+    if (!dir)
+        return fail(error, "无法读取源目录", errno);
+    // Read the whole listing first so the copy never sees what it is creating.
+    std::vector<std::pair<std::string, struct stat>> children;
+    errno = 0;
+    int readError = 0;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string_view name = e->d_name;
+        if (name == "." || name == "..")
+            continue;
+        struct stat cst;
+        if (::fstatat(::dirfd(dir), e->d_name, &cst, AT_SYMLINK_NOFOLLOW) != 0) {
+            readError = errno;
+            break;
+        }
+        children.emplace_back(std::string(name), cst);
+        errno = 0;
+    }
+    if (!readError)
+        readError = errno;
+    ::closedir(dir);
+    if (readError)
+        return fail(error, "无法读取源目录", readError);
+
+    if (::mkdir(to.c_str(), 0700) != 0)
+        return fail(error, "无法创建目标目录", errno);
+    created = true;
+    for (const auto& [name, cst] : children) {
+        bool childCreated = false;
+        if (!copyTree(joinPath(from, name), joinPath(to, name), cst, forMove, childCreated, error))
+            return false;
+    }
+    {
+        Fd in(::open(from.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        Fd out(::open(to.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (in.valid() && out.valid()) {
+            copyUserXattrs(in.get(), out.get());
+            keepOwner(out.get(), st);
+        }
+    }
+    if (::chmod(to.c_str(), st.st_mode & 01777) != 0)
+        return fail(error, "无法设置目标目录的权限", errno);
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    if (::utimensat(AT_FDCWD, to.c_str(), times, 0) != 0)
+        return fail(error, "无法设置目标目录的时间", errno);
+    return true;
+}
+
+bool copyTree(const std::string& from, const std::string& to, const struct stat& st, bool forMove, bool& created,
+              std::string* error) {
+    if (S_ISREG(st.st_mode))
+        return copyFile(from, to, st, forMove, created, error);
+    if (S_ISDIR(st.st_mode))
+        return copyFolder(from, to, st, forMove, created, error);
+    if (S_ISLNK(st.st_mode))
+        return copyLink(from, to, st, forMove, created, error);
+    return fail(error, "无法复制设备、管道或套接字文件");
+}
+
+// A folder copied into its own subtree would copy forever.
+bool landsInside(const std::string& folder, const std::string& to) {
+    const std::string a = realPath(folder);
+    const std::string parent = realPath(folderPart(to));
+    if (a.empty() || parent.empty())
+        return false;
+    const std::string b = joinPath(parent, lastComponent(to));
+    return b == a || b.rfind(joinPath(a, ""), 0) == 0;
+}
+
+// Whether the entry's removal can be expected to succeed, so a move does not copy first and then
+// fail to delete, leaving the entry twice.
+bool removable(const std::string& path, const struct stat& st) {
+    if (::access(folderPart(path).c_str(), W_OK | X_OK) != 0)
+        return false;
+    if (!S_ISDIR(st.st_mode))
+        return true;
+    std::error_code ec;
+    if (::access(path.c_str(), W_OK | X_OK) != 0)
+        return false;
+    for (auto it = std::filesystem::recursive_directory_iterator(path, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->is_directory(ec) && !it->is_symlink(ec) && ::access(it->path().c_str(), W_OK | X_OK) != 0)
+            return false;
+    }
+    return !ec;
+}
+
+bool moveAcross(const std::string& from, const struct stat& st, const std::string& to, std::string* error) {
+    if (!removable(from, st))
+        return fail(error, "无法移动到其他磁盘：原文件不能删除", EACCES);
+    if (!copyEntry(from, to, true, error))
+        return false;
+    std::string removeError;
+    if (removeEntry(from, &removeError))
+        return true;
+    if (!S_ISDIR(st.st_mode)) {
+        removeEntry(to, nullptr); // a file is left as it was
+        if (error)
+            *error = utf8ToGb("无法移动到其他磁盘：") + removeError;
+        return false;
+    }
+    if (error)
+        *error = utf8ToGb("已复制到目标位置，但原目录未能完全删除：") + removeError;
+    return false;
+}
+
+// `to` exists. On a case-insensitive file system it may be `from` under another case: the same
+// entry (same inode, one link) is renamed in place; anything else is refused.
+bool renameOntoExisting(const std::string& from, const struct stat& fs, const std::string& to, std::string* error) {
+    struct stat ts;
+    if (::lstat(to.c_str(), &ts) == 0 && ts.st_dev == fs.st_dev && ts.st_ino == fs.st_ino &&
+        (S_ISDIR(ts.st_mode) || ts.st_nlink == 1)) {
+        if (::rename(from.c_str(), to.c_str()) == 0)
+            return true;
+        return fail(error, "无法改名", errno);
+    }
+    return fail(error, "无法改名", EEXIST);
+}
+
+// For file systems without RENAME_NOREPLACE (some network and FUSE ones).
+bool renameWithoutNoReplace(const std::string& from, const struct stat& fs, const std::string& to,
+                            std::string* error) {
+    struct stat ts;
+    if (::lstat(to.c_str(), &ts) == 0)
+        return renameOntoExisting(from, fs, to, error);
+    if (errno != ENOENT)
+        return fail(error, "无法改名", errno);
+    if (!S_ISDIR(fs.st_mode)) {
+        if (::link(from.c_str(), to.c_str()) == 0) {
+            if (::unlink(from.c_str()) == 0)
+                return true;
+            const int e = errno;
+            ::unlink(to.c_str());
+            return fail(error, "无法改名", e);
+        }
+        if (errno == EEXIST)
+            return fail(error, "无法改名", EEXIST);
+        if (errno == EXDEV)
+            return moveAcross(from, fs, to, error);
+        // No hard links here: fall back to the rename checked above.
+    }
+    if (::rename(from.c_str(), to.c_str()) == 0)
+        return true;
+    if (errno == EXDEV)
+        return moveAcross(from, fs, to, error);
+    return fail(error, "无法改名", errno);
+}
+
+} // namespace
+
+bool fail(std::string* error, std::string_view actionUtf8, int err) {
+    if (error) {
+        std::string text(actionUtf8);
+        if (err)
+            text += "：" + reasonText(err);
+        *error = utf8ToGb(text);
+    }
+    return false;
+}
+
+Fd::~Fd() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+bool Fd::close() {
+    const int fd = std::exchange(m_fd, -1);
+    return fd < 0 || ::close(fd) == 0;
+}
+
+std::string_view lastComponent(std::string_view path) {
+    while (path.size() > 1 && path.back() == '/')
+        path.remove_suffix(1);
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+bool samePathText(const std::string& a, const std::string& b) {
+    // ".." is kept: folding it would be wrong across symbolic links.
+    auto canonical = [](const std::string& p) {
+        std::string out = p.starts_with('/') ? "/" : "";
+        size_t i = 0;
+        while (i <= p.size()) {
+            size_t j = p.find('/', i);
+            if (j == std::string::npos)
+                j = p.size();
+            const std::string_view part(p.data() + i, j - i);
+            if (!part.empty() && part != ".") {
+                if (!out.empty() && out.back() != '/')
+                    out += '/';
+                out += part;
+            }
+            i = j + 1;
+        }
+        return out;
+    };
+    return canonical(a) == canonical(b);
+}
+
+mode_t currentUmask() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("Umask:", 0) == 0)
+            return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+    return 022;
+}
+
+bool renameNoReplace(const std::string& from, const std::string& to, std::string* error) {
+    if (from.empty() || to.empty())
+        return fail(error, "无法改名", ENOENT);
+    struct stat fs;
+    if (::lstat(from.c_str(), &fs) != 0)
+        return fail(error, "无法改名", errno);
+    if (samePathText(from, to))
+        return true;
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    switch (const int e = errno) {
+    case EEXIST:
+        return renameOntoExisting(from, fs, to, error);
+    case EXDEV:
+        return moveAcross(from, fs, to, error);
+    case EINVAL:
+    case ENOSYS:
+    case ENOTSUP:
+        return renameWithoutNoReplace(from, fs, to, error);
+    default:
+        return fail(error, "无法改名", e);
+    }
+}
+
+bool copyEntry(const std::string& from, const std::string& to, bool forMove, std::string* error) {
+    struct stat st;
+    if (::lstat(from.c_str(), &st) != 0)
+        return fail(error, "无法复制", errno);
+    if (S_ISDIR(st.st_mode) && landsInside(from, to))
+        return fail(error, "无法把目录复制到它自己里面");
+    bool created = false;
+    if (copyTree(from, to, st, forMove, created, error))
+        return true;
+    if (created)
+        removeEntry(to, nullptr);
+    return false;
+}
+
+bool removeEntry(const std::string& path, std::string* error) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0)
+        return fail(error, "无法删除", errno);
+    if (!S_ISDIR(st.st_mode))
+        return ::unlink(path.c_str()) == 0 || fail(error, "无法删除", errno);
+    std::error_code ec;
+    std::filesystem::remove_all(std::filesystem::path(path), ec);
+    return !ec || fail(error, "无法删除", ec.value());
+}
+
+bool writeTempBeside(const std::string& path, const std::string& bytes, mode_t mode, const struct stat* like,
+                     std::string& tempPath, std::string* error) {
+    const std::string_view name = lastComponent(path);
+    // Hidden and named after the file, so a leftover of a crash is easy to place.
+    std::string pattern =
+        joinPath(folderPart(path), "." + std::string(name.substr(0, std::min<size_t>(name.size(), 200))) + "-XXXXXX");
+    Fd out(::mkostemp(pattern.data(), O_CLOEXEC));
+    if (!out.valid())
+        return fail(error, "无法创建临时文件", errno);
+    tempPath = pattern;
+    auto abandon = [&](const char* action, int err) {
+        out.close();
+        ::unlink(tempPath.c_str());
+        tempPath.clear();
+        return fail(error, action, err);
+    };
+    if (!writeAll(out.get(), bytes.data(), bytes.size()))
+        return abandon("写入文件失败", errno);
+    if (like) {
+        Fd original(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+        if (original.valid())
+            copyUserXattrs(original.get(), out.get());
+        keepOwner(out.get(), *like);
+    }
+    if (::fchmod(out.get(), mode) != 0)
+        return abandon("无法设置文件权限", errno);
+    if (::fsync(out.get()) != 0)
+        return abandon("写入文件失败", errno);
+    if (!out.close())
+        return abandon("写入文件失败", errno);
+    return true;
+}
+
+bool installTemp(const std::string& tempPath, const std::string& path, bool replace, std::string* error) {
+    const bool moved = replace ? ::rename(tempPath.c_str(), path.c_str()) == 0
+                               : renameNoReplace(tempPath, path, error);
+    if (!moved) {
+        const int e = errno;
+        ::unlink(tempPath.c_str());
+        return replace ? fail(error, "无法写入文件", e) : false;
+    }
+    // The new name must be on disk too before the old content is gone for good.
+    Fd folder(::open(folderPart(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.valid())
+        ::fsync(folder.get());
+    return true;
+}
+
+bool readLink(const std::string& path, std::string& target) {
+    std::vector<char> buf(256);
+    for (;;) {
+        const ssize_t n = ::readlink(path.c_str(), buf.data(), buf.size());
+        if (n < 0)
+            return false;
+        if (static_cast<size_t>(n) < buf.size()) {
+            target.assign(buf.data(), static_cast<size_t>(n));
+            return true;
+        }
+        buf.resize(buf.size() * 2);
+    }
+}
+
+std::string realPath(const std::string& path) {
+    char* r = ::realpath(path.c_str(), nullptr);
+    if (!r)
+        return {};
+    std::string s = r;
+    std::free(r);
+    return s;
+}
+
+void copyUserXattrs(int fromFd, int toFd) {
+    const ssize_t size = ::flistxattr(fromFd, nullptr, 0);
+    if (size <= 0)
+        return;
+    std::vector<char> names(static_cast<size_t>(size));
+    const ssize_t got = ::flistxattr(fromFd, names.data(), names.size());
+    if (got <= 0)
+        return;
+    std::vector<char> value;
+    for (size_t i = 0; i < static_cast<size_t>(got);) {
+        const char* name = names.data() + i;
+        i += std::strlen(name) + 1;
+        if (std::strncmp(name, "user.", 5) != 0)
+            continue;
+        const ssize_t n = ::fgetxattr(fromFd, name, nullptr, 0);
+        if (n < 0)
+            continue;
+        value.resize(static_cast<size_t>(n));
+        const ssize_t m = ::fgetxattr(fromFd, name, value.data(), value.size());
+        if (m >= 0)
+            ::fsetxattr(toFd, name, value.data(), static_cast<size_t>(m), 0);
+    }
+}
+
+} // namespace qv::posix

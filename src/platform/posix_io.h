@@ -1,0 +1,67 @@
+#pragma once
+// Building blocks of the Linux file system on on-disk paths (raw bytes, not engine text):
+// error texts, a file descriptor guard, and the never-overwrite transfers (rename, copy, move
+// across file systems, temporary files) that LinuxFileSystem is made of.
+
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+
+namespace qv::posix {
+
+// Sets *error (engine text) to the action and the reason for errno value `err` (0: no reason)
+// and returns false, so failures read `return fail(error, "...", errno);`.
+bool fail(std::string* error, std::string_view actionUtf8, int err = 0);
+
+class Fd {
+public:
+    explicit Fd(int fd = -1) : m_fd(fd) {}
+    ~Fd();
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return m_fd; }
+    bool valid() const { return m_fd >= 0; }
+    // Closes now and reports a failed close (a late write error) as false.
+    bool close();
+
+private:
+    int m_fd;
+};
+
+// The last component of a path; trailing "/" ignored.
+std::string_view lastComponent(std::string_view path);
+// True when both texts name the same path once "." and "//" and trailing "/" are folded.
+bool samePathText(const std::string& a, const std::string& b);
+
+// The process's file mode creation mask, read without changing it.
+mode_t currentUmask();
+
+// Renames without ever replacing `to`: renameat2(RENAME_NOREPLACE), where the file system lacks it a
+// link/unlink pair (or a checked rename for folders), and across file systems copy, verify, delete.
+bool renameNoReplace(const std::string& from, const std::string& to, std::string* error);
+
+// Copies a file, a symbolic link (as a link) or a folder with its content to `to`, which must not
+// exist; keeps mode, times and user extended attributes. `forMove` also syncs and verifies every
+// byte. On failure whatever was created is removed again.
+bool copyEntry(const std::string& from, const std::string& to, bool forMove, std::string* error);
+
+// Removes a file, a link or a folder with its content.
+bool removeEntry(const std::string& path, std::string* error);
+
+// Writes `bytes` into a new temporary file in the folder of `path` with `mode`, synced to disk, and
+// returns its path in `tempPath`. `like` (may be null) lends owner and extended attributes.
+bool writeTempBeside(const std::string& path, const std::string& bytes, mode_t mode, const struct stat* like,
+                     std::string& tempPath, std::string* error);
+
+// Moves a finished temporary file to `path` (replacing it, or never replacing when `replace` is false)
+// and syncs the folder; on failure the temporary file is removed and `path` is untouched.
+bool installTemp(const std::string& tempPath, const std::string& path, bool replace, std::string* error);
+
+bool readLink(const std::string& path, std::string& target);
+// The resolved absolute path; empty when it cannot be resolved.
+std::string realPath(const std::string& path);
+
+// Copies the user.* extended attributes from one open file to another; best effort.
+void copyUserXattrs(int fromFd, int toFd);
+
+} // namespace qv::posix

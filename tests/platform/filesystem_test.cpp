@@ -1,0 +1,493 @@
+#include "core/codec.h"
+#include "platform/filesystem.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <cstdlib>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+using namespace qv;
+using qv::test::gb;
+using qv::test::TempDir;
+namespace stdfs = std::filesystem;
+
+namespace {
+
+class LinuxFs : public ::testing::Test {
+protected:
+    std::unique_ptr<FileSystem> m_fs = makeLinuxFileSystem();
+    TempDir m_dir;
+    // Engine-text path of a name (UTF-8 literal) inside the temporary folder.
+    std::string at(const std::string& utf8) const { return m_dir.gbFolder() + gb(utf8); }
+    stdfs::path disk(const std::string& utf8) const { return m_dir.path() / utf8; }
+    mode_t modeOf(const std::string& utf8) const {
+        struct stat st {};
+        ::lstat(disk(utf8).c_str(), &st);
+        return st.st_mode & 07777;
+    }
+    std::vector<std::string> names() const {
+        std::vector<DirEntry> entries;
+        EXPECT_TRUE(m_fs->listFolder(m_dir.gbFolder(), entries));
+        std::vector<std::string> out;
+        for (const auto& e : entries)
+            out.push_back(e.name);
+        return out;
+    }
+    bool userXattrsWork() const {
+        const auto probe = m_dir.write("xattr-probe");
+        const bool ok = ::setxattr(probe.c_str(), "user.probe", "1", 1, 0) == 0;
+        stdfs::remove(probe);
+        return ok;
+    }
+};
+
+// A second temporary folder on /dev/shm, when that is another file system than the temp folder.
+class OtherFileSystemDir {
+public:
+    explicit OtherFileSystemDir(const stdfs::path& near) {
+        struct stat a {}, b {};
+        if (::stat(near.c_str(), &a) != 0 || ::stat("/dev/shm", &b) != 0 || a.st_dev == b.st_dev)
+            return;
+        std::string tmpl = "/dev/shm/quorvane-test-XXXXXX";
+        if (::mkdtemp(tmpl.data()))
+            m_path = tmpl;
+    }
+    ~OtherFileSystemDir() {
+        std::error_code ec;
+        if (!m_path.empty())
+            stdfs::remove_all(m_path, ec);
+    }
+    bool available() const { return !m_path.empty(); }
+    std::string gbFolder() const { return diskToGb(m_path.string()) + "/"; }
+    const stdfs::path& path() const { return m_path; }
+
+private:
+    stdfs::path m_path;
+};
+
+TEST_F(LinuxFs, RenameNeverOverwrites) {
+    m_dir.write("a.txt", "AAA");
+    m_dir.write("b.txt", "BBB");
+    stdfs::create_directories(disk("d1"));
+    stdfs::create_directories(disk("d2"));
+    struct Case {
+        const char* from;
+        const char* to;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"a.txt", "b.txt", false},  // onto another file
+        {"d1", "d2", false},        // folder onto folder
+        {"a.txt", "d1", false},     // file onto folder
+        {"missing", "x.txt", false},
+        {"a.txt", "a.txt", true},   // its own name: nothing to do
+        {"a.txt", "./a.txt", true}, // the same path written differently
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_EQ(m_fs->rename(at(c.from), at(c.to), &error), c.ok) << c.from << " -> " << c.to;
+        EXPECT_EQ(error.empty(), c.ok) << c.from;
+    }
+    EXPECT_EQ(m_dir.read("a.txt"), "AAA");
+    EXPECT_EQ(m_dir.read("b.txt"), "BBB");
+    EXPECT_TRUE(stdfs::is_directory(disk("d1")));
+    EXPECT_FALSE(stdfs::exists(disk("x.txt")));
+
+    std::string error;
+    EXPECT_FALSE(m_fs->rename(at("a.txt"), at("b.txt"), &error));
+    EXPECT_EQ(error, gb("无法改名：目标已存在"));
+}
+
+TEST_F(LinuxFs, RenameMovesAndChangesCase) {
+    m_dir.write("a.txt", "AAA");
+    stdfs::create_directories(disk("sub"));
+    EXPECT_TRUE(m_fs->rename(at("a.txt"), at("A.txt")));
+    EXPECT_EQ(m_dir.read("A.txt"), "AAA");
+    EXPECT_TRUE(m_fs->rename(at("A.txt"), at("sub/报告.txt")));
+    EXPECT_EQ(m_dir.read("sub/报告.txt"), "AAA");
+    EXPECT_FALSE(stdfs::exists(disk("A.txt")));
+}
+
+TEST_F(LinuxFs, NonUtf8NameRoundTripsByteForByte) {
+    const std::string raw = "bad\xFF.txt";
+    m_dir.write(raw, "payload");
+    std::vector<DirEntry> entries;
+    ASSERT_TRUE(m_fs->listFolder(m_dir.gbFolder(), entries));
+    ASSERT_EQ(entries.size(), 2u); // .config of TempDir and the file
+    const std::string name = entries[1].name;
+    EXPECT_EQ(gbToDisk(name), raw);
+    EXPECT_TRUE(m_fs->exists(m_dir.gbFolder() + name));
+
+    ASSERT_TRUE(m_fs->rename(m_dir.gbFolder() + name, at("good.txt")));
+    EXPECT_FALSE(stdfs::exists(disk(raw)));
+    ASSERT_TRUE(m_fs->rename(at("good.txt"), m_dir.gbFolder() + name));
+    EXPECT_EQ(m_dir.read(raw), "payload");
+}
+
+TEST_F(LinuxFs, MoveAcrossFileSystemsCopiesVerifiesAndDeletes) {
+    OtherFileSystemDir other(m_dir.path());
+    if (!other.available())
+        GTEST_SKIP() << "/dev/shm is not a separate file system here";
+    m_dir.write("tree/a.txt", "alpha");
+    m_dir.write("tree/inner/b.bin", std::string(3 << 20, '\x5A')); // larger than one copy chunk
+    stdfs::create_symlink("a.txt", disk("tree/link"));
+    ::chmod(disk("tree/a.txt").c_str(), 0444);
+    m_dir.write("single.txt", "one");
+    FileTimes before;
+    ASSERT_TRUE(m_fs->readFileTimes(at("single.txt"), before));
+
+    ASSERT_TRUE(m_fs->rename(at("single.txt"), other.gbFolder() + "single.txt"));
+    EXPECT_FALSE(stdfs::exists(disk("single.txt")));
+    FileTimes after;
+    ASSERT_TRUE(m_fs->readFileTimes(other.gbFolder() + "single.txt", after));
+    EXPECT_EQ(after.modified, before.modified);
+
+    std::string error;
+    ASSERT_TRUE(m_fs->rename(at("tree"), other.gbFolder() + "tree", &error)) << gbToUtf8(error);
+    EXPECT_FALSE(stdfs::exists(disk("tree")));
+    const auto moved = other.path() / "tree";
+    EXPECT_EQ(stdfs::file_size(moved / "inner/b.bin"), 3u << 20);
+    EXPECT_EQ(stdfs::read_symlink(moved / "link"), "a.txt");
+    struct stat st {};
+    ::stat((moved / "a.txt").c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0444u);
+
+    // Never onto an existing entry, not even across file systems.
+    m_dir.write("single.txt", "two");
+    EXPECT_FALSE(m_fs->rename(at("single.txt"), other.gbFolder() + "single.txt"));
+    EXPECT_EQ(m_dir.read("single.txt"), "two");
+}
+
+TEST_F(LinuxFs, ListFolderSortsCaseInsensitivelyWithoutStats) {
+    for (const char* n : {"b", "A", "a", "_x", "B.txt", "中文", "c"})
+        m_dir.write(n);
+    stdfs::create_directories(disk("Dir"));
+    stdfs::create_directory_symlink("Dir", disk("linkToDir"));
+    stdfs::remove_all(disk(".config"));
+
+    std::vector<DirEntry> entries;
+    ASSERT_TRUE(m_fs->listFolder(m_dir.gbFolder(), entries));
+    std::vector<std::string> got;
+    for (const auto& e : entries)
+        got.push_back(gbToUtf8(e.name));
+    // Upper-case folding as NTFS orders names; equal folds by plain bytes ("A" before "a").
+    const std::vector<std::string> want = {"A", "a", "b", "B.txt", "c", "Dir", "linkToDir", "_x", "中文"};
+    EXPECT_EQ(got, want);
+    EXPECT_TRUE(entries[5].isFolder);
+    EXPECT_FALSE(entries[5].isSymlink);
+    EXPECT_TRUE(entries[6].isFolder);
+    EXPECT_TRUE(entries[6].isSymlink);
+    EXPECT_FALSE(entries[0].isFolder);
+
+    EXPECT_FALSE(m_fs->listFolder(at("nothing-here"), entries));
+    EXPECT_TRUE(entries.empty());
+}
+
+TEST_F(LinuxFs, AttributeWordsFromModeNameAndKind) {
+    m_dir.write("plain.txt");
+    m_dir.write("ro.txt");
+    m_dir.write(".hidden");
+    stdfs::create_directories(disk("folder"));
+    stdfs::create_directories(disk(".hiddenFolder"));
+    ::chmod(disk("ro.txt").c_str(), 0444);
+    const std::pair<const char*, uint32_t> cases[] = {
+        {"plain.txt", attrNormal},          {"ro.txt", attrReadOnly},
+        {".hidden", attrHidden},            {"folder", attrDirectory},
+        {".hiddenFolder", attrHidden | attrDirectory},
+        {"missing", 0},
+    };
+    for (const auto& [name, word] : cases)
+        EXPECT_EQ(m_fs->attributes(at(name)), word) << name;
+}
+
+TEST_F(LinuxFs, SetAttributesAppliesOrRefusesWhole) {
+    m_dir.write("f.txt");
+    m_dir.write(".dot");
+    stdfs::create_directories(disk("folder"));
+    ::chmod(disk("f.txt").c_str(), 0664);
+
+    // Read-only takes every write bit; clearing it gives the owner's back.
+    ASSERT_TRUE(m_fs->setAttributes(at("f.txt"), attrReadOnly));
+    EXPECT_EQ(modeOf("f.txt"), 0444u);
+    EXPECT_EQ(m_fs->attributes(at("f.txt")), attrReadOnly);
+    ASSERT_TRUE(m_fs->setAttributes(at("f.txt"), attrNormal));
+    EXPECT_EQ(modeOf("f.txt"), 0644u);
+
+    // Clearing system and archive that were never stored needs no extended attribute.
+    EXPECT_TRUE(m_fs->setAttributes(at("f.txt"), 0));
+    EXPECT_TRUE(m_fs->setAttributes(at("folder"), attrDirectory));
+    EXPECT_TRUE(m_fs->setAttributes(at("folder"), attrNormal)); // the kind of an entry stays
+    EXPECT_TRUE(m_fs->setAttributes(at(".dot"), attrHidden | attrReadOnly));
+    EXPECT_EQ(m_fs->attributes(at(".dot")), attrHidden | attrReadOnly);
+
+    // Words that cannot be applied fail with a reason and change nothing.
+    const std::pair<const char*, uint32_t> refused[] = {
+        {"f.txt", attrDirectory | attrReadOnly}, // a file is no folder
+        {".dot", attrNormal},                     // its name keeps it hidden
+        {"missing", attrReadOnly},
+    };
+    for (const auto& [name, word] : refused) {
+        const uint32_t before = m_fs->attributes(at(name));
+        std::string error;
+        EXPECT_FALSE(m_fs->setAttributes(at(name), word, &error)) << name;
+        EXPECT_FALSE(error.empty()) << name;
+        EXPECT_EQ(m_fs->attributes(at(name)), before) << name;
+    }
+}
+
+TEST_F(LinuxFs, DosFlagsLiveInTheXattr) {
+    if (!userXattrsWork())
+        GTEST_SKIP() << "the temporary file system refuses user extended attributes";
+    m_dir.write("f.txt");
+    stdfs::create_directories(disk("folder"));
+
+    ASSERT_TRUE(m_fs->setAttributes(at("f.txt"), attrSystem | attrArchive | attrReadOnly));
+    EXPECT_EQ(m_fs->attributes(at("f.txt")), attrSystem | attrArchive | attrReadOnly);
+    char buf[32] = {};
+    ASSERT_GT(::getxattr(disk("f.txt").c_str(), "user.DOSATTRIB", buf, sizeof buf - 1), 0);
+    EXPECT_STREQ(buf, "0x24");
+
+    ASSERT_TRUE(m_fs->setAttributes(at("folder"), attrDirectory | attrHidden | attrArchive));
+    EXPECT_EQ(m_fs->attributes(at("folder")), attrDirectory | attrHidden | attrArchive);
+    ASSERT_TRUE(m_fs->setAttributes(at("folder"), attrDirectory));
+    EXPECT_EQ(m_fs->attributes(at("folder")), attrDirectory);
+
+    // Written by a file server: text form with a NUL and binary data behind it; bits we do not
+    // manage survive a change.
+    const char served[] = {'0', 'x', '2', '0', '2', '0', '\0', 3, 0, 1, 2};
+    ASSERT_EQ(::setxattr(disk("folder").c_str(), "user.DOSATTRIB", served, sizeof served, 0), 0);
+    EXPECT_EQ(m_fs->attributes(at("folder")), attrDirectory | attrArchive);
+    ASSERT_TRUE(m_fs->setAttributes(at("folder"), attrDirectory | attrSystem));
+    const ssize_t n = ::getxattr(disk("folder").c_str(), "user.DOSATTRIB", buf, sizeof buf - 1);
+    ASSERT_GT(n, 0);
+    buf[n] = '\0';
+    EXPECT_STREQ(buf, "0x2004");
+}
+
+TEST_F(LinuxFs, FileTimesAreRealForFoldersAndReadOnlyFiles) {
+    stdfs::create_directories(disk("folder"));
+    m_dir.write("ro.txt");
+    ::chmod(disk("ro.txt").c_str(), 0444);
+    struct statx sx {};
+    const bool hasBirth = ::statx(AT_FDCWD, disk("ro.txt").c_str(), 0, STATX_BTIME, &sx) == 0 &&
+                          (sx.stx_mask & STATX_BTIME);
+    for (const char* name : {"folder", "ro.txt"}) {
+        FileTimes t;
+        ASSERT_TRUE(m_fs->readFileTimes(at(name), t)) << name;
+        EXPECT_FALSE(t.accessed.isZero()) << name;
+        EXPECT_FALSE(t.modified.isZero()) << name;
+        EXPECT_GE(t.modified.year, 2020) << name;
+        EXPECT_EQ(t.created.isZero(), !hasBirth) << name;
+    }
+    FileTimes t;
+    EXPECT_FALSE(m_fs->readFileTimes(at("missing"), t));
+    EXPECT_TRUE(t == FileTimes{});
+}
+
+TEST_F(LinuxFs, WriteFileTimesSetsAccessAndModifyOnly) {
+    m_dir.write("f.txt");
+    stdfs::create_directories(disk("folder"));
+    for (const char* name : {"f.txt", "folder"}) {
+        FileTimes current;
+        ASSERT_TRUE(m_fs->readFileTimes(at(name), current));
+        FileTimes wanted = current;
+        wanted.accessed = {2001, 2, 0, 3, 4, 5, 6, 789};
+        wanted.modified = {2009, 3, 0, 5, 14, 5, 9, 120}; // weekday left stale, as the time panel does
+        ASSERT_TRUE(m_fs->writeFileTimes(at(name), wanted)) << name;
+        FileTimes got;
+        ASSERT_TRUE(m_fs->readFileTimes(at(name), got));
+        EXPECT_EQ(got.accessed, (CalendarTime{2001, 2, 6, 3, 4, 5, 6, 789})) << name;
+        EXPECT_EQ(got.modified, (CalendarTime{2009, 3, 4, 5, 14, 5, 9, 120})) << name;
+        EXPECT_EQ(got.created, current.created) << name;
+    }
+
+    FileTimes before;
+    ASSERT_TRUE(m_fs->readFileTimes(at("f.txt"), before));
+    // A new creation time cannot be set: refused, and access/modify stay as they were.
+    FileTimes wanted = before;
+    wanted.created = {1999, 1, 0, 1, 0, 0, 0, 0};
+    wanted.modified = {2015, 6, 0, 1, 0, 0, 0, 0};
+    std::string error;
+    EXPECT_FALSE(m_fs->writeFileTimes(at("f.txt"), wanted, &error));
+    EXPECT_FALSE(error.empty());
+    FileTimes after;
+    ASSERT_TRUE(m_fs->readFileTimes(at("f.txt"), after));
+    EXPECT_EQ(after, before);
+
+    // An impossible value (hour 24) and a zero time leave that time alone.
+    wanted = before;
+    wanted.created = {};
+    wanted.accessed.hour = 24;
+    wanted.modified = {2015, 6, 1, 1, 0, 0, 0, 0};
+    ASSERT_TRUE(m_fs->writeFileTimes(at("f.txt"), wanted));
+    ASSERT_TRUE(m_fs->readFileTimes(at("f.txt"), after));
+    EXPECT_EQ(after.accessed, before.accessed);
+    EXPECT_EQ(after.modified, (CalendarTime{2015, 6, 1, 1, 0, 0, 0, 0}));
+    EXPECT_FALSE(m_fs->writeFileTimes(at("missing"), wanted));
+}
+
+TEST_F(LinuxFs, WriteFileAtomicKeepsModeAndNeverHalfWrites) {
+    m_dir.write("doc.txt", "old content");
+    ::chmod(disk("doc.txt").c_str(), 0640);
+    ASSERT_TRUE(m_fs->writeFileAtomic(at("doc.txt"), "new content"));
+    EXPECT_EQ(m_dir.read("doc.txt"), "new content");
+    EXPECT_EQ(modeOf("doc.txt"), 0640u);
+
+    // Through a link: the file it points to changes, the link stays.
+    stdfs::create_symlink("doc.txt", disk("link"));
+    ASSERT_TRUE(m_fs->writeFileAtomic(at("link"), "via link"));
+    EXPECT_TRUE(stdfs::is_symlink(disk("link")));
+    EXPECT_EQ(m_dir.read("doc.txt"), "via link");
+
+    // A new file gets the usual mode.
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    ASSERT_TRUE(m_fs->writeFileAtomic(at("new.txt"), "x"));
+    EXPECT_EQ(modeOf("new.txt"), 0666u & ~mask);
+
+    stdfs::create_directories(disk("folder"));
+    const auto namesBefore = names();
+    // The write fails half way (file size limit, which binds root too): the original is untouched
+    // and no temporary file is left.
+    {
+        struct rlimit old {};
+        ::getrlimit(RLIMIT_FSIZE, &old);
+        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = old;
+        small.rlim_cur = 4;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        std::string error;
+        const bool ok = m_fs->writeFileAtomic(at("doc.txt"), "much longer than four bytes", &error);
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+        EXPECT_FALSE(ok);
+        EXPECT_FALSE(error.empty());
+    }
+    EXPECT_EQ(m_dir.read("doc.txt"), "via link");
+    EXPECT_EQ(modeOf("doc.txt"), 0640u);
+    EXPECT_EQ(names(), namesBefore);
+
+    // Onto a folder or into a missing folder: refused.
+    EXPECT_FALSE(m_fs->writeFileAtomic(at("folder"), "x"));
+    EXPECT_FALSE(m_fs->writeFileAtomic(at("no/such.txt"), "x"));
+    EXPECT_EQ(names(), namesBefore);
+}
+
+TEST_F(LinuxFs, CreatingNeverReplaces) {
+    m_dir.write("exists.txt", "keep");
+    std::string error;
+    EXPECT_FALSE(m_fs->writeNewFile(at("exists.txt"), "other", &error));
+    EXPECT_EQ(error, gb("无法创建文件：目标已存在"));
+    EXPECT_FALSE(m_fs->createEmptyFile(at("exists.txt")));
+    EXPECT_FALSE(m_fs->createFolder(at("exists.txt")));
+    EXPECT_FALSE(m_fs->createSymlink("elsewhere", at("exists.txt")));
+    EXPECT_EQ(m_dir.read("exists.txt"), "keep");
+
+    EXPECT_TRUE(m_fs->writeNewFile(at("new.bin"), std::string("a\0b", 3)));
+    EXPECT_EQ(m_dir.read("new.bin"), std::string("a\0b", 3));
+    EXPECT_TRUE(m_fs->createEmptyFile(at("empty")));
+    EXPECT_EQ(m_fs->fileSize(at("empty")), 0);
+    EXPECT_TRUE(m_fs->createFolder(at("新目录")));
+    EXPECT_TRUE(m_fs->isFolder(at("新目录")));
+    EXPECT_FALSE(m_fs->createFolder(at("a/b")));
+
+    EXPECT_TRUE(m_fs->createSymlink(gb("目标.txt"), at("link")));
+    EXPECT_EQ(m_fs->symlinkTarget(at("link")), gb("目标.txt"));
+    EXPECT_TRUE(m_fs->exists(at("link"))); // dangling, but there
+    EXPECT_EQ(m_fs->symlinkTarget(at("exists.txt")), "");
+}
+
+TEST_F(LinuxFs, CopyKeepsModeAndTimesAndNeverOverwrites) {
+    m_dir.write("src/a.txt", "alpha");
+    m_dir.write("src/deep/b.txt", "beta");
+    ::chmod(disk("src/a.txt").c_str(), 0600);
+    FileTimes t;
+    ASSERT_TRUE(m_fs->readFileTimes(at("src/a.txt"), t));
+    t.modified = {2010, 1, 5, 1, 2, 3, 4, 500};
+    ASSERT_TRUE(m_fs->writeFileTimes(at("src/a.txt"), t));
+    ::chmod(disk("src/deep").c_str(), 0500); // a read-only folder copies too
+
+    ASSERT_TRUE(m_fs->copy(at("src"), at("dst")));
+    EXPECT_EQ(m_dir.read("dst/a.txt"), "alpha");
+    EXPECT_EQ(m_dir.read("dst/deep/b.txt"), "beta");
+    EXPECT_EQ(modeOf("dst/a.txt"), 0600u);
+    EXPECT_EQ(modeOf("dst/deep"), 0500u);
+    FileTimes copied;
+    ASSERT_TRUE(m_fs->readFileTimes(at("dst/a.txt"), copied));
+    EXPECT_EQ(copied.modified, t.modified);
+
+    m_dir.write("other.txt", "other");
+    EXPECT_FALSE(m_fs->copy(at("other.txt"), at("src/a.txt")));
+    EXPECT_EQ(m_dir.read("src/a.txt"), "alpha");
+    EXPECT_FALSE(m_fs->copy(at("src"), at("dst")));
+    // Into itself would never end.
+    std::string error;
+    EXPECT_FALSE(m_fs->copy(at("src"), at("src/inner"), &error));
+    EXPECT_FALSE(stdfs::exists(disk("src/inner")));
+}
+
+TEST_F(LinuxFs, ReadAndRemove) {
+    m_dir.write("data.bin", "0123456789");
+    std::string bytes;
+    ASSERT_TRUE(m_fs->readFile(at("data.bin"), bytes));
+    EXPECT_EQ(bytes, "0123456789");
+    const struct {
+        int64_t offset, count;
+        bool ok;
+        const char* want;
+    } ranges[] = {{2, 3, true, "234"}, {8, 10, true, "89"}, {20, 5, true, ""}, {-1, 2, false, ""}};
+    for (const auto& r : ranges) {
+        EXPECT_EQ(m_fs->readRange(at("data.bin"), r.offset, r.count, bytes), r.ok) << r.offset;
+        EXPECT_EQ(bytes, r.want) << r.offset;
+    }
+    EXPECT_FALSE(m_fs->readFile(at("missing"), bytes));
+    EXPECT_EQ(m_fs->fileSize(at("data.bin")), 10);
+    EXPECT_EQ(m_fs->fileSize(at("missing")), -1);
+
+    m_dir.write("tree/x/y.txt", "y");
+    stdfs::create_symlink(m_dir.path() / "data.bin", disk("tree/link"));
+    EXPECT_TRUE(m_fs->remove(at("tree")));
+    EXPECT_FALSE(stdfs::exists(disk("tree")));
+    EXPECT_EQ(m_dir.read("data.bin"), "0123456789"); // links are removed, not followed
+    EXPECT_FALSE(m_fs->remove(at("tree")));
+}
+
+class FakeFileSystem : public FileSystem {
+public:
+    bool listFolder(const std::string&, std::vector<DirEntry>&) override { return false; }
+    bool exists(const std::string&) override { return true; }
+    bool isFolder(const std::string&) override { return false; }
+    int64_t fileSize(const std::string&) override { return 42; }
+    uint32_t attributes(const std::string&) override { return 0; }
+    bool setAttributes(const std::string&, uint32_t, std::string*) override { return false; }
+    bool readFileTimes(const std::string&, FileTimes&) override { return false; }
+    bool writeFileTimes(const std::string&, const FileTimes&, std::string*) override { return false; }
+    bool rename(const std::string&, const std::string&, std::string*) override { return false; }
+    bool copy(const std::string&, const std::string&, std::string*) override { return false; }
+    bool remove(const std::string&, std::string*) override { return false; }
+    bool createFolder(const std::string&, std::string*) override { return false; }
+    bool createEmptyFile(const std::string&, std::string*) override { return false; }
+    bool createSymlink(const std::string&, const std::string&, std::string*) override { return false; }
+    std::string symlinkTarget(const std::string&) override { return {}; }
+    bool readFile(const std::string&, std::string&, std::string*) override { return false; }
+    bool readRange(const std::string&, int64_t, int64_t, std::string&) override { return false; }
+    bool writeFileAtomic(const std::string&, const std::string&, std::string*) override { return false; }
+    bool writeNewFile(const std::string&, const std::string&, std::string*) override { return false; }
+};
+
+TEST(ProcessFileSystem, TestsCanPutAFakeInPlace) {
+    EXPECT_EQ(fileSystem().fileSize("/no/such/file"), -1);
+    FakeFileSystem fake;
+    setFileSystem(&fake);
+    EXPECT_EQ(fileSystem().fileSize("/no/such/file"), 42);
+    setFileSystem(nullptr);
+    EXPECT_EQ(fileSystem().fileSize("/no/such/file"), -1);
+}
+
+} // namespace
