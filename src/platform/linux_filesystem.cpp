@@ -30,16 +30,22 @@ bool isDotName(std::string_view name) { return name.size() > 1 && name.front() =
 // The DOS flags kept in user.DOSATTRIB; false when there are none. The text form is "0xNN"; the
 // binary form written by newer file servers starts with the same text and a NUL.
 bool readDosValue(const std::string& disk, uint32_t& value) {
-    char buf[512];
-    const ssize_t n = ::getxattr(disk.c_str(), kDosAttrib, buf, sizeof buf - 1);
-    if (n < 0 && errno != ERANGE)
+    std::string buf(64, '\0');
+    ssize_t n = ::getxattr(disk.c_str(), kDosAttrib, buf.data(), buf.size());
+    if (n < 0 && errno == ERANGE) {
+        n = ::getxattr(disk.c_str(), kDosAttrib, nullptr, 0);
+        buf.assign(n > 0 ? static_cast<size_t>(n) : 0, '\0');
+        n = n > 0 ? ::getxattr(disk.c_str(), kDosAttrib, buf.data(), buf.size()) : -1;
+    }
+    if (n < 0)
         return false;
-    buf[n < 0 ? sizeof buf - 1 : static_cast<size_t>(n)] = '\0';
-    if ((buf[0] != '0') || (buf[1] != 'x' && buf[1] != 'X'))
+    buf.resize(static_cast<size_t>(n));
+    const std::string_view text(buf.c_str()); // up to the first NUL
+    if (text.size() < 3 || text[0] != '0' || (text[1] != 'x' && text[1] != 'X'))
         return false;
     char* end = nullptr;
-    value = static_cast<uint32_t>(std::strtoul(buf + 2, &end, 16));
-    return end != buf + 2;
+    value = static_cast<uint32_t>(std::strtoul(buf.c_str() + 2, &end, 16));
+    return end != buf.c_str() + 2;
 }
 
 CalendarTime calendarOf(const struct statx_timestamp& t) {
