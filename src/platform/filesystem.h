@@ -86,7 +86,8 @@ std::unique_ptr<FileSystem> makeLinuxFileSystem();
 std::string md5Hex(const std::string& bytes);           // "0" for no bytes
 std::string typeDescription(const std::string& extension); // "无格式文件" for an empty one
 std::string fontFaceName(const std::string& path);       // empty when not a font
-// The freedesktop icon name for a path (folder, or the MIME type's icon).
+// The freedesktop icon name for a path: "folder", else the MIME type's icon when an installed
+// theme holds it, else the type's generic icon.
 std::string iconNameFor(const std::string& path, bool isFolder);
 
 } // namespace qv

@@ -41,6 +41,7 @@ std::string reasonText(int err) {
     case ELOOP: return "符号链接层次过多";
     case EIO: return "输入输出错误";
     case ENOTSUP: return "文件系统不支持此操作";
+    case EINVAL: return "无效的操作（例如把目录移到它自己里面）";
     default: return std::strerror(err);
     }
 }
