@@ -1,0 +1,158 @@
+#include "core/codec.h"
+#include "engine/panel_registry.h"
+#include "engine/pipeline.h"
+#include "platform/filesystem.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <vector>
+
+using namespace qv;
+using qv::test::gb;
+
+namespace {
+
+// A bare list: cells only, every column shown.
+class Rows : public EntryRows {
+public:
+    void add(const std::string& folder, const std::string& name) {
+        std::array<std::string, kColumnCount> cells{};
+        cells[nameColumn] = name;
+        cells[folderColumn] = folder;
+        m_rows.push_back(cells);
+    }
+    int rowCount() const override { return static_cast<int>(m_rows.size()); }
+    std::string cellText(int row, int column) const override { return m_rows[row][column]; }
+    void setCellText(int row, int column, const std::string& text) override { m_rows[row][column] = text; }
+    std::string fullPath(int row) const override { return m_rows[row][folderColumn] + m_rows[row][nameColumn]; }
+    bool isChecked(int) const override { return true; }
+    bool isColumnShown(int) const override { return true; }
+
+private:
+    std::vector<std::array<std::string, kColumnCount>> m_rows;
+};
+
+// A transform whose result is whatever the test puts in the map (by current name).
+std::map<std::string, std::string>& results() {
+    static std::map<std::string, std::string> m;
+    return m;
+}
+NameTransform fixedTransform(const PanelState&, std::string&) {
+    return [](const std::string& name, const std::string&) {
+        const auto it = results().find(name);
+        return it == results().end() ? std::string() : it->second;
+    };
+}
+
+class PipelineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        registerNameTransform(panelDelete, &fixedTransform);
+        results().clear();
+    }
+    void add(const std::string& name) {
+        dir.write(name, "x");
+        rows.add(dir.gbFolder(), gb(name));
+    }
+    void runAll(RunMode mode) {
+        RunSnapshot snap = takeSnapshot(panelDelete, PanelState{}, rows);
+        ASSERT_EQ(snap.error, "");
+        for (int r = 0; r < rows.rowCount(); ++r)
+            computeEntry(mode, r, snap, rows, counters, journal);
+    }
+    bool onDisk(const std::string& name) const { return std::filesystem::exists(dir.path() / name); }
+
+    test::TempDir dir;
+    Rows rows;
+    RunCounters counters;
+    RenameJournal journal;
+};
+
+TEST_F(PipelineTest, EmptyOrLiteralEmptyResultIsNeverApplied) {
+    add("a.txt");
+    add("b.txt");
+    results()["a.txt"] = "";
+    results()["b.txt"] = gb("空");
+    runAll(RunMode::renameMode);
+    EXPECT_EQ(counters.processed(), 2);
+    EXPECT_EQ(counters.failed(), 0);
+    EXPECT_EQ(rows.cellText(0, previewColumn), gb("空"));
+    EXPECT_EQ(rows.cellText(1, previewColumn), gb("空"));
+    EXPECT_TRUE(onDisk("a.txt") && onDisk("b.txt"));
+    EXPECT_FALSE(journal.holdsRun());
+}
+
+TEST_F(PipelineTest, PreviewWritesThePreviewCellOnly) {
+    add("a.txt");
+    results()["a.txt"] = "z.txt";
+    runAll(RunMode::previewMode);
+    EXPECT_EQ(rows.cellText(0, previewColumn), "z.txt");
+    EXPECT_EQ(rows.cellText(0, nameColumn), "a.txt");
+    EXPECT_TRUE(onDisk("a.txt"));
+}
+
+TEST_F(PipelineTest, CollisionFailsTheSecondRowAndKeepsBothFiles) {
+    add("a.txt");
+    add("b.txt");
+    results()["a.txt"] = gb("同名.txt");
+    results()["b.txt"] = gb("同名.txt");
+    runAll(RunMode::renameMode);
+    EXPECT_EQ(counters.processed(), 2);
+    EXPECT_EQ(counters.failed(), 1);
+    EXPECT_EQ(counters.failureLog(), gb("【b.txt】更改到【同名.txt】"));
+    EXPECT_TRUE(onDisk("同名.txt") && onDisk("b.txt"));
+    EXPECT_EQ(rows.cellText(0, nameColumn), gb("同名.txt"));
+    EXPECT_EQ(rows.cellText(1, nameColumn), "b.txt");
+    ASSERT_EQ(journal.names().size(), 1u);
+    EXPECT_EQ(journal.names()[0].oldName, "a.txt");
+    EXPECT_EQ(journal.names()[0].path, dir.gbFolder() + gb("同名.txt"));
+}
+
+TEST_F(PipelineTest, NamesThatWouldMoveTheEntryFail) {
+    add("a.txt");
+    add("b.txt");
+    add("c.txt");
+    results()["a.txt"] = "../escaped.txt";
+    results()["b.txt"] = "sub/b.txt";
+    results()["c.txt"] = "..";
+    runAll(RunMode::renameMode);
+    EXPECT_EQ(counters.failed(), 3);
+    EXPECT_TRUE(onDisk("a.txt") && onDisk("b.txt") && onDisk("c.txt"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path().parent_path() / "escaped.txt"));
+}
+
+TEST_F(PipelineTest, LaterStepsSeeTheNewName) {
+    add("a.txt");
+    results()["a.txt"] = "b.txt";
+    results()["b.txt"] = "c.txt";
+    runAll(RunMode::renameMode);
+    runAll(RunMode::renameMode);
+    EXPECT_EQ(rows.cellText(0, nameColumn), "c.txt");
+    EXPECT_TRUE(onDisk("c.txt"));
+}
+
+TEST_F(PipelineTest, PreviewOfFirstRowsStopsAtTwenty) {
+    for (int i = 0; i < 21; ++i) {
+        add("f" + std::to_string(i));
+        results()["f" + std::to_string(i)] = "g" + std::to_string(i);
+    }
+    rows.setCellText(20, previewColumn, "old");
+    EXPECT_EQ(previewFirstRows(panelDelete, PanelState{}, rows, counters), 20);
+    EXPECT_EQ(rows.cellText(19, previewColumn), "g19");
+    EXPECT_EQ(rows.cellText(20, previewColumn), "old");
+}
+
+TEST(Pipeline, PanelsWithoutWorkReportNothing) {
+    Rows rows;
+    rows.add("/", "x");
+    for (int panel : {int(panelFilter), int(panelMetaVariables)}) {
+        RunSnapshot snap = takeSnapshot(panel, PanelState{}, rows);
+        EXPECT_FALSE(snap.transform || snap.step);
+        EXPECT_EQ(snap.error, "");
+    }
+}
+
+} // namespace
