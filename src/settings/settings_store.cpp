@@ -1,0 +1,397 @@
+#include "settings/settings_store.h"
+
+#include "core/codec.h"
+#include "core/text.h"
+#include "engine/pipeline.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view fieldSeparator = ",,,";
+constexpr std::string_view lineSeparator = ";;;";
+constexpr std::string_view lineBreak = "\r\n";
+// A text field that the plain form would not give back unchanged (one holding ",,,", a comma next
+// to a separator, a leading empty line, a line break of its own) is written as this mark followed
+// by the text with "%", ",", ";", CR and LF percent-encoded.
+constexpr std::string_view escapeMark = "%%";
+
+// Split at every separator, searching left to right: "a,,,,b" gives "a" and ",b".
+std::vector<std::string> splitAll(std::string_view text, std::string_view separator) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (size_t at; (at = text.find(separator, start)) != std::string_view::npos; start = at + separator.size())
+        out.emplace_back(text.substr(start, at - start));
+    out.emplace_back(text.substr(start));
+    return out;
+}
+
+// The separator goes in only once the text joined so far is not empty, so leading empty pieces vanish.
+std::string joinPieces(const std::vector<std::string>& pieces, std::string_view separator) {
+    std::string out;
+    for (const std::string& piece : pieces) {
+        if (!out.empty())
+            out += separator;
+        out += piece;
+    }
+    return out;
+}
+
+bool needsPercent(char c) { return c == '%' || c == ',' || c == ';' || c == '\r' || c == '\n'; }
+
+std::string percentEncode(std::string_view text) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : text) {
+        if (!needsPercent(c)) {
+            out += c;
+            continue;
+        }
+        const auto b = static_cast<unsigned char>(c);
+        out += '%';
+        out += hex[b >> 4];
+        out += hex[b & 15];
+    }
+    return out;
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+std::string percentDecode(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && hexDigit(text[i + 1]) >= 0 && hexDigit(text[i + 2]) >= 0) {
+            out += static_cast<char>(hexDigit(text[i + 1]) * 16 + hexDigit(text[i + 2]));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+// Whether a piece placed between ",,," separators reads back as itself.
+bool isPlainField(std::string_view piece) {
+    return piece.find(fieldSeparator) == std::string_view::npos && piece.find_first_of("\r\n") == std::string_view::npos &&
+           !startsWith(piece, escapeMark) && (piece.empty() || (piece.front() != ',' && piece.back() != ','));
+}
+
+std::string escaped(std::string_view text) { return std::string(escapeMark) + percentEncode(text); }
+
+std::string encodeTextField(std::string_view text) { return isPlainField(text) ? std::string(text) : escaped(text); }
+
+std::string decodeTextField(std::string_view field) {
+    return startsWith(field, escapeMark) ? percentDecode(field.substr(escapeMark.size())) : std::string(field);
+}
+
+std::string storedToLines(std::string_view field) { return joinPieces(splitAll(field, lineSeparator), lineBreak); }
+
+std::string encodeLinesField(std::string_view text) {
+    const std::string plain = joinPieces(splitAll(text, lineBreak), lineSeparator);
+    if (isPlainField(plain) && storedToLines(plain) == text)
+        return plain;
+    return escaped(text);
+}
+
+std::string decodeLinesField(std::string_view field) {
+    return startsWith(field, escapeMark) ? percentDecode(field.substr(escapeMark.size())) : storedToLines(field);
+}
+
+// Dates as this program writes them ("YYYY-MM-DD HH:MM:SS"); "/" between the parts is read too.
+CalendarTime parseStoredDate(std::string_view field) {
+    std::string text(field);
+    for (char& c : text)
+        if (c == '/')
+            c = '-';
+    return parseDateText(text);
+}
+
+const std::string& trueText() {
+    static const std::string t = utf8ToGb("真");
+    return t;
+}
+const std::string& falseText() {
+    static const std::string t = utf8ToGb("假");
+    return t;
+}
+
+std::string gbName(std::string_view utf8) { return utf8ToGb(utf8); }
+
+std::string encodeField(const ControlInfo& c, const PanelState& state) {
+    const std::string value = state.has(c.name) ? state.value(c.name) : controlDefault(c);
+    switch (c.kind) {
+    case ControlKind::check:
+    case ControlKind::radio:
+        return value == "1" ? trueText() : falseText();
+    case ControlKind::combo:
+        return std::to_string(integerValue(value));
+    case ControlKind::edit:
+        return encodeTextField(value);
+    case ControlKind::date:
+        return value;
+    case ControlKind::lineList:
+        return encodeLinesField(value);
+    }
+    return {};
+}
+
+// One stored piece into its control, as the widget takes it.
+void applyField(const ControlInfo& c, std::string_view piece, PanelState& state) {
+    switch (c.kind) {
+    case ControlKind::check:
+    case ControlKind::radio:
+        setControl(state, c, piece == trueText() ? "1" : "0");
+        return;
+    case ControlKind::combo: {
+        // An index the box does not have selects its first item.
+        long long index = integerValue(piece);
+        if (index < 0 || index >= static_cast<long long>(c.items.size()))
+            index = 0;
+        setControl(state, c, std::to_string(index));
+        return;
+    }
+    case ControlKind::edit:
+        setControl(state, c, decodeTextField(piece));
+        return;
+    case ControlKind::date: {
+        // A date box cannot show "no date": one that does not parse keeps what it shows.
+        const CalendarTime t = parseStoredDate(piece);
+        if (!t.isZero())
+            state.setDate(c.name, t);
+        return;
+    }
+    case ControlKind::lineList:
+        setControl(state, c, decodeLinesField(piece));
+        return;
+    }
+}
+
+std::string fromDisk(const fs::path& path) { return gbToUtf8(diskToGb(path.native())); }
+
+QString qtPath(const fs::path& path) { return QFile::decodeName(QByteArray::fromStdString(path.native())); }
+
+} // namespace
+
+fs::path settingsFolder() {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    fs::path base;
+    if (xdg && xdg[0] == '/') {
+        base = xdg;
+    } else {
+        const char* home = std::getenv("HOME");
+        base = fs::path(home && home[0] ? std::string(home) : QFile::encodeName(QDir::homePath()).toStdString()) /
+               ".config";
+    }
+    return base / "Quorvane";
+}
+
+fs::path defaultSettingsFile() { return settingsFolder() / "Quorvane.ini"; }
+
+SettingsStore::SettingsStore(fs::path file) : m_file(std::move(file)) {}
+
+fs::path SettingsStore::file() const {
+    std::lock_guard lock(m_mutex);
+    return resolvedFile();
+}
+
+void SettingsStore::setFile(fs::path file) {
+    std::lock_guard lock(m_mutex);
+    m_file = std::move(file);
+    m_loaded = false;
+}
+
+fs::path SettingsStore::resolvedFile() const { return m_file.empty() ? defaultSettingsFile() : m_file; }
+
+void SettingsStore::refresh() {
+    const fs::path path = resolvedFile();
+    std::error_code ec;
+    Stamp now;
+    now.exists = fs::is_regular_file(path, ec);
+    if (now.exists) {
+        now.modified = fs::last_write_time(path, ec);
+        now.size = fs::file_size(path, ec);
+    }
+    if (m_loaded && path == m_loadedFrom && now == m_stamp)
+        return;
+    m_doc = IniDocument();
+    m_dirty = false;
+    if (now.exists) {
+        std::ifstream in(path, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        m_doc.parse(decodeFileText(bytes).text);
+    }
+    m_loaded = true;
+    m_loadedFrom = path;
+    m_stamp = now;
+}
+
+bool SettingsStore::flush() {
+    const fs::path& path = m_loadedFrom;
+    std::error_code ec;
+    if (path.has_parent_path())
+        fs::create_directories(path.parent_path(), ec);
+    QSaveFile out(qtPath(path));
+    const std::string text = m_doc.serialize(); // engine text is GB18030 already
+    if (!out.open(QIODevice::WriteOnly) ||
+        out.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
+        !out.commit()) {
+        m_error = "无法写入配置文件 " + fromDisk(path) + "：" + out.errorString().toStdString();
+        return false;
+    }
+    m_error.clear();
+    m_stamp.exists = true;
+    m_stamp.modified = fs::last_write_time(path, ec);
+    m_stamp.size = fs::file_size(path, ec);
+    return true;
+}
+
+bool SettingsStore::flushIfDirty() {
+    if (m_dirty)
+        m_dirty = !flush();
+    return !m_dirty;
+}
+
+bool SettingsStore::stageValue(std::string_view section, std::string_view key, std::string_view value) {
+    if (value.find_first_of("\r\n") != std::string_view::npos) {
+        m_error = "配置值含有换行，未保存：[" + std::string(section) + "] " + std::string(key);
+        return false;
+    }
+    if (m_doc.setValue(gbName(section), gbName(key), value))
+        m_dirty = true;
+    return true;
+}
+
+std::string SettingsStore::readValue(std::string_view section, std::string_view key, std::string_view fallback) {
+    std::lock_guard lock(m_mutex);
+    refresh();
+    const auto v = m_doc.value(gbName(section), gbName(key));
+    return v ? *v : std::string(fallback);
+}
+
+bool SettingsStore::hasValue(std::string_view section, std::string_view key) {
+    std::lock_guard lock(m_mutex);
+    refresh();
+    return m_doc.value(gbName(section), gbName(key)).has_value();
+}
+
+bool SettingsStore::writeValue(std::string_view section, std::string_view key, std::string_view value) {
+    std::lock_guard lock(m_mutex);
+    refresh();
+    return stageValue(section, key, value) && flushIfDirty();
+}
+
+bool SettingsStore::readBool(std::string_view section, std::string_view key, bool fallback) {
+    std::lock_guard lock(m_mutex);
+    refresh();
+    const auto v = m_doc.value(gbName(section), gbName(key));
+    return v ? *v == trueText() : fallback;
+}
+
+bool SettingsStore::storeToggle(std::string_view section, std::string_view key, bool state) {
+    return writeValue(section, key, state ? trueText() : falseText());
+}
+
+std::string SettingsStore::readOption(std::string_view section, std::string_view key) {
+    const ProgramOption* option = findOption(section, key);
+    return readValue(section, key, option ? optionDefault(*option) : std::string());
+}
+
+bool SettingsStore::readOptionBool(std::string_view section, std::string_view key) {
+    return readOption(section, key) == trueText();
+}
+
+void SettingsStore::loadKey(const PanelKey& key, PanelState& state) {
+    const auto stored = m_doc.value(gbName(key.section), gbName(key.key));
+    if (key.single) {
+        // The filter's master switch is applied even when missing: it then reads false.
+        applyField(*key.fields.front(), stored.value_or(std::string()), state);
+        return;
+    }
+    if (!stored || stored->empty())
+        return;
+    const std::vector<std::string> pieces = splitAll(*stored, fieldSeparator);
+    for (size_t i = 0; i < key.fields.size(); ++i)
+        applyField(*key.fields[i], i < pieces.size() ? std::string_view(pieces[i]) : std::string_view(), state);
+}
+
+std::string SettingsStore::encodeKey(const PanelKey& key, const PanelState& state) const {
+    std::string out;
+    for (size_t i = 0; i < key.fields.size(); ++i) {
+        if (i)
+            out += fieldSeparator;
+        out += encodeField(*key.fields[i], state);
+    }
+    return out;
+}
+
+void SettingsStore::loadPanel(int panel, PanelState& state) {
+    std::lock_guard lock(m_mutex);
+    refresh();
+    for (const PanelKey& key : panelKeys(panel))
+        loadKey(key, state);
+}
+
+bool SettingsStore::savePanels(int first, int last, const PanelState& state) {
+    std::lock_guard lock(m_mutex);
+    refresh();
+    for (int panel = first; panel <= last; ++panel)
+        for (const PanelKey& key : panelKeys(panel))
+            stageValue(key.section, key.key, encodeKey(key, state));
+    return flushIfDirty();
+}
+
+bool SettingsStore::savePanel(int panel, const PanelState& state) { return savePanels(panel, panel, state); }
+
+void SettingsStore::loadAllPanels(PanelState& state) {
+    for (int panel = 0; panel < kPanelCount; ++panel)
+        loadPanel(panel, state);
+}
+
+bool SettingsStore::saveAllPanels(const PanelState& state) { return savePanels(0, kPanelCount - 1, state); }
+
+bool SettingsStore::removeFile() {
+    std::lock_guard lock(m_mutex);
+    const fs::path path = resolvedFile();
+    std::error_code ec;
+    fs::remove(path, ec);
+    m_loaded = false;
+    m_dirty = false;
+    if (fs::exists(fs::symlink_status(path, ec))) {
+        m_error = "无法删除配置文件 " + fromDisk(path);
+        return false;
+    }
+    m_error.clear();
+    return true;
+}
+
+std::string SettingsStore::lastError() const {
+    std::lock_guard lock(m_mutex);
+    return m_error;
+}
+
+SettingsStore& settingsStore() {
+    static SettingsStore store;
+    return store;
+}
+
+} // namespace qv
