@@ -190,7 +190,7 @@ void numberingPanel(TableBuilder& b) {
     b.check("选择框附加于左边", "附加于左边");
     b.number("编辑框数字起始值", "开始值：", "1");
     b.number("编辑框数字间隔值", "增加值：", "1");
-    b.number("编辑框数字位数", "零位数：", "1");
+    b.edit("编辑框数字位数", "零位数：", "1");
 }
 
 void replaceAndDeletePanels(TableBuilder& b) {

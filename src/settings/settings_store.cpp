@@ -363,8 +363,11 @@ bool SettingsStore::savePanels(int first, int last, const PanelState& state) {
 bool SettingsStore::savePanel(int panel, const PanelState& state) { return savePanels(panel, panel, state); }
 
 void SettingsStore::loadAllPanels(PanelState& state) {
+    std::lock_guard lock(m_mutex);
+    refresh();
     for (int panel = 0; panel < kPanelCount; ++panel)
-        loadPanel(panel, state);
+        for (const PanelKey& key : panelKeys(panel))
+            loadKey(key, state);
 }
 
 bool SettingsStore::saveAllPanels(const PanelState& state) { return savePanels(0, kPanelCount - 1, state); }

@@ -1,0 +1,55 @@
+#pragma once
+// The program options of the INI file as one typed record, read at start-up, and the forms of
+// the two options that are not plain booleans (the window rectangle and the menu scheme).
+// Each toggle stores its own key when it is flipped: SettingsStore::storeToggle(section, key, on).
+
+#include "settings/settings_store.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+struct ProgramSettings {
+    bool statusBarShown = true;     // 状态条/是否显示
+    bool toolBarShown = true;       // 工具条/是否显示
+    bool keepOnTop = true;          // 保持前端/是否保持
+    bool musicOff = false;          // 背景音乐/是否播放 (true: no music)
+    bool autoFitColumns = true;     // 列宽调节/自动调节
+    bool previewImages = true;      // 即时预览/图像预览
+    bool previewMusic = true;       // 即时预览/音乐预览
+    bool previewText = true;        // 即时预览/文本预览
+    bool autoPreview = true;        // 即时预览/列表预览
+    bool askOnClose = false;        // 程序操作/关闭询问
+    bool escCloses = false;         // 程序操作/Esc退出
+    bool askBeforePowerAction = true; // 关闭系统/是否提示
+    bool clearBeforeDrop = false;   // 输入文件/拖放前清空
+    bool clearBeforeRead = true;    // 输入文件/读入前清空
+    bool clearBeforeImport = true;  // 输入文件/导入前清空
+    bool singleClickLoad = false;   // 鼠标输入/单击输入
+    int colourScheme = 1;           // 菜单风格/配色方案, 1 to 6
+    std::string lastFolder;         // 目录树/最后目录 (engine text), the home folder when missing
+    std::array<bool, 9> columnShown{true, true, true, true, false, false, false, false, false}; // 选择列
+};
+
+ProgramSettings readProgramSettings(SettingsStore& store);
+
+// The key in section 选择列 of list column 1 to 8; empty for column 0 (always shown) and others.
+std::string columnOptionKey(int column);
+
+// 菜单风格/配色方案: "2" to "6" give that scheme, any other text scheme 1.
+int colourSchemeOf(std::string_view stored);
+
+// 窗口尺寸/矩形: "3" for a maximised window, else left, top, width and height joined by ",".
+struct WindowRect {
+    enum class Kind { designRect, maximised, placed };
+    Kind kind = Kind::designRect;
+    int left = 0, top = 0, width = 0, height = 0;
+};
+// Empty text keeps the design rectangle; other text is cut at "," and its first four pieces are
+// read as numbers (missing pieces count as 0).
+WindowRect parseWindowRect(std::string_view stored);
+std::string windowRectText(const WindowRect& rect);
+
+} // namespace qv
