@@ -22,6 +22,13 @@ CalendarTime at(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms =
     return t;
 }
 
+// One expansion: text for the entry at path (UTF-8) and the expected result.
+struct ExpandCase {
+    const char* path;
+    const char* text;
+    std::string want;
+};
+
 // A fake file system and a fixed clock for every test; both are put back afterwards.
 class MetaVariables : public ::testing::Test {
 protected:
@@ -38,16 +45,16 @@ protected:
         return gbToUtf8(expandMetaVariables(gb(text), gb(path)));
     }
 
+    void check(std::initializer_list<ExpandCase> cases) {
+        for (const auto& c : cases)
+            EXPECT_EQ(expand(c.text, c.path), c.want) << c.path << " " << c.text;
+    }
+
     test::FakeFileSystem fs;
 };
 
 TEST_F(MetaVariables, PathVariables) {
-    struct Case {
-        const char* path;
-        const char* text;
-        const char* want;
-    };
-    const Case cases[] = {
+    check({
         {"/a/b.txt", "[完整路径]", "/a/b.txt"},
         {"/a/b.txt", "[目录]|[父目录]|[父父目录]", "/a|/a|"},
         {"/a/b.txt", "[目录名]|[文件名]|[主名]|[扩展名]", "a|b.txt|b|txt"},
@@ -62,51 +69,35 @@ TEST_F(MetaVariables, PathVariables) {
         {"/a/b.txt", "[主名 ]|[ 主名]|[foo]|[主名|主名]|[]|[", "[主名 ]|[ 主名]|[foo]|[主名|主名]|[]|["},
         {"/a/b.txt", "[主名][主名]", "bb"},
         {"/a/b.txt", "", ""},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(expand(c.text, c.path), c.want) << c.path << " " << c.text;
+    });
 }
 
 // Each step works on the text the earlier steps produced, so a value that holds a later name is
 // expanded again and a value that holds an earlier name stays literal.
 TEST_F(MetaVariables, ValuesAreExpandedByLaterStepsOnly) {
-    struct Case {
-        const char* path;
-        const char* text;
-        const char* want;
-    };
-    const Case cases[] = {
+    check({
         {"/d/x[扩展名].txt", "[文件名]", "xtxt.txt"},
         {"/d/a[主名].txt", "[文件名]", "aa[主名].txt"}, // one pass per step, no loop
         {"/d/a[主名].txt", "[主名]", "a[主名]"},
         {"/d/b[目录].txt", "[文件名]", "b[目录].txt"},
         {"/d/n[系统年].txt", "[主名]", "n2024"},
         {"/d/n[完整路径].txt", "[扩展名][主名]", "txtn[完整路径]"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(expand(c.text, c.path), c.want) << c.path << " " << c.text;
+    });
 }
 
 TEST_F(MetaVariables, FileVariables) {
     fs.files[gb("/d/abc")] = {"abc", -1, attrReadOnly | attrArchive, {}};
     fs.files[gb("/d/big.iso")] = {"", 5LL << 30, attrNormal, {}};
     fs.files[gb("/d/empty.txt")] = {"", -1, attrArchive, {}};
-    struct Case {
-        const char* path;
-        const char* text;
-        std::string want;
-    };
     const std::string abcMd5 = "900150983cd24fb0d6963f7d28e17f72";
-    const Case cases[] = {
+    check({
         {"/d/abc", "[文件名摘要]|[内容摘要]", abcMd5 + "|" + abcMd5},
         {"/d/abc", "[属性]|[属性(文)]|[大小]|[大小(转)]", "33|只读,存档|3|3 B"},
         {"/d/big.iso", "[大小]|[大小(转)]|[属性]|[属性(文)]", "5368709120|5 GB|128|"},
         {"/d/empty.txt", "[内容摘要]|[大小]", "0|0"},
         // A file that cannot be read: zero and empty values, never "-1".
         {"/d/missing.bin", "[内容摘要]|[大小]|[大小(转)]|[属性]|[属性(文)]", "0|0|0 B|0|"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(expand(c.text, c.path), c.want) << c.path << " " << c.text;
+    });
 
     EXPECT_EQ(expandMetaVariables(gb("[描述]"), gb("/d/abc.txt")), typeDescription("txt"));
     EXPECT_EQ(expandMetaVariables(gb("[描述]"), gb("/d/abc")), typeDescription(""));
@@ -188,12 +179,7 @@ TEST_F(MetaVariables, FileTimeParts) {
     fs.files["/d/a.txt"] = {"", -1, attrArchive,
                             {at(2009, 3, 5, 14, 5, 9, 120), at(2010, 10, 31, 0, 0, 0, 0),
                              at(2023, 12, 8, 23, 59, 58, 999)}};
-    struct Case {
-        const char* path;
-        const char* text;
-        const char* want;
-    };
-    const Case cases[] = {
+    check({
         {"/d/a.txt", "[创建年]|[创建季]|[创建月]|[创建周]|[创建日]|[创建时]|[创建分]|[创建秒]|[创建毫秒]|[创建星期]",
          "2009|1|3|1|5|14|5|9|120|4"},
         {"/d/a.txt", "[访问年]|[访问季]|[访问月]|[访问周]|[访问日]|[访问时]|[访问毫秒]|[访问星期]",
@@ -202,9 +188,7 @@ TEST_F(MetaVariables, FileTimeParts) {
          "2023|4|2|8|23|59|58|999|5"},
         // Unreadable: every part is 0, the weekday too.
         {"/d/gone.txt", "[创建年]|[创建季]|[创建月]|[创建周]|[访问日]|[修改毫秒]|[修改星期]", "0|0|0|0|0|0|0"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(expand(c.text, c.path), c.want) << c.path << " " << c.text;
+    });
 }
 
 // One value per variable per expansion; values vary between expansions and stay in their alphabet.
