@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 using namespace qv;
@@ -290,6 +291,37 @@ TEST(MetaVariableSettingsRecord, ReadFromPanelState) {
     EXPECT_EQ(s.trialText, gb("[父目录]"));
     state.setFlag("选择框启用元变量", true);
     EXPECT_TRUE(readMetaVariableSettings(state).expandEnabled);
+}
+
+} // namespace
+
+namespace {
+
+// The real file system: folders and read-only files have their times, a missing file has none.
+TEST(MetaVariablesOnDisk, RealFilesFoldersAndMissingFiles) {
+    test::TempDir dir;
+    dir.write("文档/报告.txt", "abc");
+    dir.write("文档/只读.txt", "x");
+    std::filesystem::permissions(dir.path() / "文档/只读.txt", std::filesystem::perms::owner_read |
+                                                                    std::filesystem::perms::group_read);
+    setFixedLocalTime(std::nullopt);
+    const std::string year = std::to_string(currentLocalTime().year);
+    const std::string folder = dir.gbFolder() + gb("文档");
+    const auto expand = [](const std::string& text, const std::string& path) {
+        return gbToUtf8(expandMetaVariables(gb(text), path));
+    };
+
+    const std::string file = folder + gb("/报告.txt");
+    EXPECT_EQ(expand("[目录名]|[主名]|[大小]|[内容摘要]|[修改年]", file),
+              "文档|报告|3|900150983cd24fb0d6963f7d28e17f72|" + year);
+    EXPECT_EQ(expand("[目录]", file), gbToUtf8(folder));
+    EXPECT_EQ(expand("[修改年]|[访问年]", folder), year + "|" + year);
+    const std::string readOnly = folder + gb("/只读.txt");
+    const uint32_t word = fileSystem().attributes(readOnly);
+    EXPECT_TRUE(word & attrReadOnly);
+    EXPECT_EQ(expand("[修改年]|[属性]", readOnly), year + "|" + std::to_string(word));
+    EXPECT_EQ(expand("[修改年]|[创建年]|[创建季]|[创建周]|[修改星期]|[大小]|[内容摘要]", folder + gb("/无.txt")),
+              "0|0|0|0|0|0|0");
 }
 
 } // namespace
