@@ -189,8 +189,9 @@ long long timeValue(const CalendarTime& t, TimePart part) {
 // One expansion step: when `name` occurs, compute its value once and put it in every place.
 template <typename ValueFn>
 void expandOne(std::string& text, const std::string& name, ValueFn&& value) {
-    // Every name starts with "[": a text without one is done (cheaper than the full search).
-    if (text.find('[') == std::string::npos || findChars(text, name) == std::string::npos)
+    // The plain byte search rules out most names quickly; findChars then makes sure a hit starts
+    // at a character (the "[" byte can also be the second byte of a two-byte character).
+    if (text.find(name) == std::string::npos || findChars(text, name) == std::string::npos)
         return;
     text = replaceAll(text, name, value());
 }

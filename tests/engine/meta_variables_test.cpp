@@ -73,6 +73,13 @@ TEST_F(MetaVariables, PathVariables) {
     });
 }
 
+// 0x81 0x5B is one two-byte character: its second byte is not the "[" of a name.
+TEST_F(MetaVariables, BracketByteInsideACharacterIsNoName) {
+    const std::string lead = "\x81";
+    EXPECT_EQ(expandMetaVariables(lead + gb("[主名]"), "/a/b.txt"), lead + gb("[主名]"));
+    EXPECT_EQ(expandMetaVariables(lead + gb("[[主名]"), "/a/b.txt"), lead + "[b");
+}
+
 // Each step works on the text the earlier steps produced, so a value that holds a later name is
 // expanded again and a value that holds an earlier name stays literal.
 TEST_F(MetaVariables, ValuesAreExpandedByLaterStepsOnly) {
