@@ -2,7 +2,7 @@
 
 #include "core/codec.h"
 #include "core/text.h"
-#include "engine/fake_filesystem.h"
+#include "support/fake_filesystem.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

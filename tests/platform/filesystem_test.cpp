@@ -1,5 +1,6 @@
 #include "core/codec.h"
 #include "platform/filesystem.h"
+#include "support/fake_filesystem.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -458,32 +459,10 @@ TEST_F(LinuxFs, ReadAndRemove) {
     EXPECT_FALSE(m_fs->remove(at("tree")));
 }
 
-class FakeFileSystem : public FileSystem {
-public:
-    bool listFolder(const std::string&, std::vector<DirEntry>&) override { return false; }
-    bool exists(const std::string&) override { return true; }
-    bool isFolder(const std::string&) override { return false; }
-    int64_t fileSize(const std::string&) override { return 42; }
-    uint32_t attributes(const std::string&) override { return 0; }
-    bool setAttributes(const std::string&, uint32_t, std::string*) override { return false; }
-    bool readFileTimes(const std::string&, FileTimes&) override { return false; }
-    bool writeFileTimes(const std::string&, const FileTimes&, std::string*) override { return false; }
-    bool rename(const std::string&, const std::string&, std::string*) override { return false; }
-    bool copy(const std::string&, const std::string&, std::string*) override { return false; }
-    bool remove(const std::string&, std::string*) override { return false; }
-    bool createFolder(const std::string&, std::string*) override { return false; }
-    bool createEmptyFile(const std::string&, std::string*) override { return false; }
-    bool createSymlink(const std::string&, const std::string&, std::string*) override { return false; }
-    std::string symlinkTarget(const std::string&) override { return {}; }
-    bool readFile(const std::string&, std::string&, std::string*) override { return false; }
-    bool readRange(const std::string&, int64_t, int64_t, std::string&) override { return false; }
-    bool writeFileAtomic(const std::string&, const std::string&, std::string*) override { return false; }
-    bool writeNewFile(const std::string&, const std::string&, std::string*) override { return false; }
-};
-
 TEST(ProcessFileSystem, TestsCanPutAFakeInPlace) {
     EXPECT_EQ(fileSystem().fileSize("/no/such/file"), -1);
-    FakeFileSystem fake;
+    test::FakeFileSystem fake;
+    fake.files["/no/such/file"].size = 42;
     setFileSystem(&fake);
     EXPECT_EQ(fileSystem().fileSize("/no/such/file"), 42);
     setFileSystem(nullptr);

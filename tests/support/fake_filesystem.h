@@ -1,5 +1,5 @@
 #pragma once
-// An in-memory file system for engine tests: files with content, size, attributes and times, and
+// An in-memory file system for tests: files with content, size, attributes and times, and
 // counters of the queries, so a test can see what was read and how often.
 
 #include "platform/filesystem.h"
