@@ -1,6 +1,7 @@
 #include "engine/pipeline.h"
 
 #include "core/codec.h"
+#include "engine/meta_variables.h"
 #include "engine/panel_registry.h"
 #include "platform/filesystem.h"
 
@@ -41,11 +42,6 @@ void warnHiddenColumns(int panel, const EntryRows& rows) {
 
 } // namespace
 
-MetaExpander& metaExpander() {
-    static MetaExpander expander;
-    return expander;
-}
-
 void StepContext::finishName(const std::string& newName) {
     qv::finishName(mode, row, newName, rows, counters, journal);
 }
@@ -78,7 +74,7 @@ RunSnapshot takeSnapshot(int panel, const PanelState& state, const EntryRows& ro
     RunSnapshot snap;
     snap.panel = panel;
     snap.state = state;
-    snap.expandMeta = expandsResult(panel) && state.flag("选择框启用元变量");
+    snap.expandMeta = expandsResult(panel) && readMetaVariableSettings(state).expandEnabled;
     if (panel == panelFilter || panel == panelMetaVariables || panel == panelCreate)
         return snap;
     warnHiddenColumns(panel, rows);
@@ -97,8 +93,8 @@ void computeEntry(RunMode mode, int row, RunSnapshot& snapshot, EntryRows& rows,
     if (snapshot.transform) {
         const std::string fullPath = rows.fullPath(row);
         std::string name = snapshot.transform(rows.cellText(row, nameColumn), fullPath);
-        if (snapshot.expandMeta && metaExpander())
-            name = metaExpander()(name, fullPath);
+        if (snapshot.expandMeta)
+            name = expandMetaVariables(name, fullPath);
         finishName(mode, row, name, rows, counters, journal);
     } else if (snapshot.step) {
         StepContext ctx{mode, row, rows, counters, journal};

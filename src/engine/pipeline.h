@@ -77,11 +77,6 @@ struct RunSnapshot {
 // notices of the attribute and time panels.
 RunSnapshot takeSnapshot(int panel, const PanelState& state, const EntryRows& rows);
 
-// The meta-variable expansion applied to the results of the numbering, replace, insert and
-// regular-expression panels.
-using MetaExpander = std::string (*)(const std::string& text, const std::string& fullPath);
-MetaExpander& metaExpander();
-
 // One row's work under the snapshot.
 void computeEntry(RunMode mode, int row, RunSnapshot& snapshot, EntryRows& rows, RunCounters& counters,
                   RenameJournal& journal);

@@ -49,10 +49,19 @@ NameTransform fixedTransform(const PanelState&, std::string&) {
 
 class PipelineTest : public ::testing::Test {
 protected:
+    // The fake transform stands in for the real panels only while a test runs.
     void SetUp() override {
-        registerNameTransform(panelDelete, &fixedTransform);
+        for (int p : {int(panelDelete), int(panelInsert)}) {
+            saved[p] = nameTransformFactory(p);
+            registerNameTransform(p, &fixedTransform);
+        }
         results().clear();
     }
+    void TearDown() override {
+        for (const auto& [p, f] : saved)
+            registerNameTransform(p, f);
+    }
+    std::map<int, NameTransformFactory> saved;
     void add(const std::string& name) {
         dir.write(name, "x");
         rows.add(dir.gbFolder(), gb(name));
@@ -143,6 +152,20 @@ TEST_F(PipelineTest, PreviewOfFirstRowsStopsAtTwenty) {
     EXPECT_EQ(previewFirstRows(panelDelete, PanelState{}, rows, counters), 20);
     EXPECT_EQ(rows.cellText(19, previewColumn), "g19");
     EXPECT_EQ(rows.cellText(20, previewColumn), "old");
+}
+
+TEST_F(PipelineTest, MetaVariablesExpandOnTheResultOnlyWhenEnabled) {
+    add("a.txt");
+    results()["a.txt"] = gb("[主名]_[扩展名]");
+    PanelState state;
+    state.setFlag("选择框启用元变量", true);
+    previewFirstRows(panelInsert, state, rows, counters);
+    EXPECT_EQ(rows.cellText(0, previewColumn), "a_txt");
+    previewFirstRows(panelDelete, state, rows, counters); // delete results are never expanded
+    EXPECT_EQ(rows.cellText(0, previewColumn), gb("[主名]_[扩展名]"));
+    state.setFlag("选择框启用元变量", false);
+    previewFirstRows(panelInsert, state, rows, counters);
+    EXPECT_EQ(rows.cellText(0, previewColumn), gb("[主名]_[扩展名]"));
 }
 
 TEST(Pipeline, PanelsWithoutWorkReportNothing) {
