@@ -176,13 +176,18 @@ long long integerValue(std::string_view text) {
 }
 
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    return replaceChars(text, from, to, true);
+}
+
+std::string replaceChars(std::string_view text, std::string_view from, std::string_view to, bool caseSensitive,
+                         long long maxCount) {
     if (from.empty())
         return std::string(text);
     std::string out;
     out.reserve(text.size());
     size_t pos = 0;
-    while (true) {
-        const size_t hit = findChars(text, from, pos);
+    for (long long done = 0; maxCount < 1 || done < maxCount; ++done) {
+        const size_t hit = findChars(text, from, pos, caseSensitive);
         if (hit == std::string_view::npos)
             break;
         out.append(text.substr(pos, hit - pos));
@@ -194,13 +199,48 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
 }
 
 size_t findChars(std::string_view text, std::string_view what, size_t fromByte) {
+    return findChars(text, what, fromByte, true);
+}
+
+namespace {
+
+char foldAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// True when `what` stands at byte i. Both sides are cut at the same character starts, so folding
+// the single-byte characters of `what` never touches a trail byte of the text.
+bool matchesAt(std::string_view text, size_t i, std::string_view what, bool caseSensitive) {
+    if (caseSensitive)
+        return text.compare(i, what.size(), what) == 0;
+    for (size_t k = 0; k < what.size();) {
+        const size_t len = charBytesAt(what, k);
+        if (len == 1 ? foldAscii(text[i + k]) != foldAscii(what[k]) : text.compare(i + k, len, what.substr(k, len)) != 0)
+            return false;
+        k += len;
+    }
+    return true;
+}
+
+} // namespace
+
+size_t findChars(std::string_view text, std::string_view what, size_t fromByte, bool caseSensitive) {
     if (what.empty())
         return fromByte <= text.size() ? fromByte : std::string_view::npos;
     for (size_t i = fromByte; i + what.size() <= text.size(); i += charBytesAt(text, i)) {
-        if (text.compare(i, what.size(), what) == 0)
+        if (matchesAt(text, i, what, caseSensitive))
             return i;
     }
     return std::string_view::npos;
+}
+
+size_t findLastChars(std::string_view text, std::string_view what, bool caseSensitive) {
+    if (what.empty())
+        return text.size();
+    size_t last = std::string_view::npos;
+    for (size_t i = 0; i + what.size() <= text.size(); i += charBytesAt(text, i)) {
+        if (matchesAt(text, i, what, caseSensitive))
+            last = i;
+    }
+    return last;
 }
 
 } // namespace qv

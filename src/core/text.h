@@ -45,9 +45,17 @@ std::string formatNumber(double value, int decimals = 2);
 
 // Replace every occurrence of `from` by `to` (no-op for an empty `from`).
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
+// Replace occurrences of `from` left to right, never searching the replacement again; at most
+// maxCount of them when it is 1 or more. Unless caseSensitive, A-Z match either case.
+std::string replaceChars(std::string_view text, std::string_view from, std::string_view to, bool caseSensitive,
+                         long long maxCount = 0);
 
 // Byte-wise searches that never stop inside a multi-byte character.
 size_t findChars(std::string_view text, std::string_view what, size_t fromByte = 0);
+// As findChars; unless caseSensitive, the Latin letters A-Z match either case.
+size_t findChars(std::string_view text, std::string_view what, size_t fromByte, bool caseSensitive);
+// The last occurrence that starts on a character, or npos.
+size_t findLastChars(std::string_view text, std::string_view what, bool caseSensitive = true);
 
 inline bool floatLess(double a, double b) { return a < b - 0.0000001; }
 inline bool floatEqual(double a, double b) { return (a - b) <= 0.0000001 && (b - a) <= 0.0000001; }

@@ -1,5 +1,8 @@
 #include "engine/panel_registry.h"
 
+#include "engine/numbering.h"
+#include "engine/replace_delete.h"
+
 #include <array>
 #include <mutex>
 
@@ -13,7 +16,9 @@ struct Registry {
 
 // The engine's own panels; each module adds its line here.
 void registerEnginePanels(Registry& r) {
-    (void)r;
+    r.transforms[panelNumbering] = &prepareNumbering;
+    r.transforms[panelReplace] = &prepareReplace;
+    r.transforms[panelDelete] = &prepareDelete;
 }
 
 Registry& registry() {
