@@ -2,6 +2,7 @@
 #include "engine/panel_registry.h"
 #include "engine/pipeline.h"
 #include "platform/filesystem.h"
+#include "support/fake_rows.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -15,25 +16,7 @@ using qv::test::gb;
 
 namespace {
 
-// A bare list: cells only, every column shown.
-class Rows : public EntryRows {
-public:
-    void add(const std::string& folder, const std::string& name) {
-        std::array<std::string, kColumnCount> cells{};
-        cells[nameColumn] = name;
-        cells[folderColumn] = folder;
-        m_rows.push_back(cells);
-    }
-    int rowCount() const override { return static_cast<int>(m_rows.size()); }
-    std::string cellText(int row, int column) const override { return m_rows[row][column]; }
-    void setCellText(int row, int column, const std::string& text) override { m_rows[row][column] = text; }
-    std::string fullPath(int row) const override { return m_rows[row][folderColumn] + m_rows[row][nameColumn]; }
-    bool isChecked(int) const override { return true; }
-    bool isColumnShown(int) const override { return true; }
-
-private:
-    std::vector<std::array<std::string, kColumnCount>> m_rows;
-};
+using Rows = test::FakeRows;
 
 // A transform whose result is whatever the test puts in the map (by current name).
 std::map<std::string, std::string>& results() {
