@@ -16,6 +16,7 @@ PACKAGES=(
   libfluidsynth-dev fluid-soundfont-gm
   xvfb xauth x11-apps imagemagick
   rename attr bc
+  xdg-utils
   dbus
   clang libclang-rt-14-dev
 )
