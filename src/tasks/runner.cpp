@@ -4,6 +4,7 @@
 #include "core/paths.h"
 #include "core/text.h"
 #include "platform/filesystem.h"
+#include "tasks/task_panels.h"
 
 #include <mutex>
 
@@ -60,6 +61,7 @@ std::string runSummary(RunMode mode, int processed, long long elapsedMs) {
 }
 
 RunOutcome startRun(RunMode mode, int panel, const PanelState& state, EntryRows& rows) {
+    registerTaskPanels();
     RunOutcome out;
     if (isTaskRunning()) {
         out.error = g("当前有任务在执行，请先停止该任务！");

@@ -1,0 +1,16 @@
+#include "tasks/failure_line.h"
+
+#include "core/codec.h"
+
+namespace qv {
+
+std::string failureLine(const std::string& name, const std::string& what, const std::string& reason) {
+    static const std::string open = utf8ToGb("【"), close = utf8ToGb("】"), reasonOpen = utf8ToGb("（"),
+                             reasonClose = utf8ToGb("）");
+    std::string line = open + name + close + what;
+    if (!reason.empty())
+        line += reasonOpen + reason + reasonClose;
+    return line;
+}
+
+} // namespace qv

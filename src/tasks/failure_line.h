@@ -1,0 +1,11 @@
+#pragma once
+// One line of a failure log: "【name】" + what was attempted + "（reason）" when there is one.
+// Every task of this folder logs its failures in this form (engine text).
+
+#include <string>
+
+namespace qv {
+
+std::string failureLine(const std::string& name, const std::string& what, const std::string& reason = {});
+
+} // namespace qv

@@ -1,0 +1,21 @@
+#include "tasks/task_panels.h"
+
+#include "engine/panel_registry.h"
+#include "tasks/append_text.h"
+#include "tasks/path_panel.h"
+#include "tasks/split_file.h"
+
+#include <mutex>
+
+namespace qv {
+
+void registerTaskPanels() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        registerEntryStep(panelPath, &preparePathPanel);
+        registerEntryStep(panelAppend, &prepareAppendText);
+        registerEntryStep(panelSplit, &prepareSplitFile);
+    });
+}
+
+} // namespace qv
