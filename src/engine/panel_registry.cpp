@@ -1,5 +1,6 @@
 #include "engine/panel_registry.h"
 
+#include "engine/attributes_times.h"
 #include "engine/numbering.h"
 #include "engine/replace_delete.h"
 
@@ -19,6 +20,8 @@ void registerEnginePanels(Registry& r) {
     r.transforms[panelNumbering] = &prepareNumbering;
     r.transforms[panelReplace] = &prepareReplace;
     r.transforms[panelDelete] = &prepareDelete;
+    r.steps[panelAttributes] = &prepareAttributeStep;
+    r.steps[panelTimes] = &prepareTimeStep;
 }
 
 Registry& registry() {

@@ -63,13 +63,17 @@ public:
     bool readRange(const std::string& p, int64_t offset, int64_t count, std::string& bytes) override {
         ++contentReads;
         const FakeFile* f = find(p);
-        if (!f)
+        if (!f || offset < 0 || count < 0)
             return false;
         const auto size = static_cast<int64_t>(f->content.size());
         bytes = offset >= size ? std::string() : f->content.substr(offset, count);
         return true;
     }
-    bool writeFileAtomic(const std::string&, const std::string&, std::string*) override { return false; }
+    bool writeFileAtomic(const std::string& p, const std::string& bytes, std::string*) override {
+        files[p].content = bytes;
+        files[p].size = -1;
+        return true;
+    }
     bool writeNewFile(const std::string&, const std::string&, std::string*) override { return false; }
 
 private:

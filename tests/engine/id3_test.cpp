@@ -1,0 +1,305 @@
+#include "engine/id3.h"
+#include "support/mp3_fixture.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+using namespace qv;
+using qv::test::gb;
+
+namespace {
+
+std::string bytes(std::initializer_list<int> values) {
+    std::string out;
+    for (int v : values)
+        out += char(v);
+    return out;
+}
+
+std::string be32(uint32_t v) {
+    return bytes({int(v >> 24), int((v >> 16) & 0xFF), int((v >> 8) & 0xFF), int(v & 0xFF)});
+}
+
+std::string synchsafe(uint32_t v) {
+    return bytes({int((v >> 21) & 0x7F), int((v >> 14) & 0x7F), int((v >> 7) & 0x7F), int(v & 0x7F)});
+}
+
+std::string frame23(const std::string& id, const std::string& content) {
+    return id + be32(uint32_t(content.size())) + std::string(2, '\0') + content;
+}
+
+std::string frame24(const std::string& id, const std::string& content) {
+    return id + synchsafe(uint32_t(content.size())) + std::string(2, '\0') + content;
+}
+
+// A tag of `major` version holding `frames` and `padding` zero bytes.
+std::string tag(int major, const std::string& frames, size_t padding = 20) {
+    return "ID3" + bytes({major, 0, 0}) + synchsafe(uint32_t(frames.size() + padding)) + frames +
+           std::string(padding, '\0');
+}
+
+std::string utf16le(const std::u16string& s) {
+    std::string out;
+    for (char16_t c : s)
+        out += bytes({c & 0xFF, c >> 8});
+    return out;
+}
+
+std::string utf16be(const std::u16string& s) {
+    std::string out;
+    for (char16_t c : s)
+        out += bytes({c >> 8, c & 0xFF});
+    return out;
+}
+
+const std::string kBomLe = bytes({0xFF, 0xFE}), kBomBe = bytes({0xFE, 0xFF}), kZero(1, '\0'),
+                  kWideZero(2, '\0');
+
+// The frame ids of a frame area, in order.
+std::vector<std::string> frameIds(const std::string& frames) {
+    std::vector<std::string> ids;
+    for (size_t pos = 0; pos + 10 <= frames.size();) {
+        ids.push_back(frames.substr(pos, 4));
+        pos += 10 + ((uint8_t(frames[pos + 4]) << 24) | (uint8_t(frames[pos + 5]) << 16) |
+                     (uint8_t(frames[pos + 6]) << 8) | uint8_t(frames[pos + 7]));
+    }
+    return ids;
+}
+
+class Id3Test : public ::testing::Test {
+protected:
+    std::string put(const std::string& content) {
+        dir.write("song.mp3", content);
+        return dir.gbFolder() + "song.mp3";
+    }
+    std::string disk() const { return dir.read("song.mp3"); }
+
+    test::TempDir dir;
+};
+
+TEST_F(Id3Test, V2TagOverAnOldOneHasTheSynchsafeSizeAndIsFollowedByTheAudio) {
+    // The old tag is longer than the new one; the new tag must end right where the audio begins.
+    const std::string path = put(tag(3, frame23("TIT2", kZero + "old title"), 500) + test::mp3Audio());
+    Id3v2Tag t;
+    t.title = std::string(189, 'a'); // frame: 10 header + 1 encoding byte + 189 = 200 bytes
+    ASSERT_TRUE(writeId3v2(path, t));
+    const std::string expected = bytes({'I', 'D', '3', 0x03, 0x00, 0x00, 0x00, 0x00, 0x02, 0x46}) + "TIT2" +
+                                 bytes({0, 0, 0, 190, 0, 0, 0}) + std::string(189, 'a') +
+                                 std::string(126, '\0') + test::mp3Audio();
+    EXPECT_EQ(disk(), expected);
+}
+
+TEST_F(Id3Test, V2FramesAreWrittenInTheirFixedOrderWithTheirLayouts) {
+    Id3v2Tag t;
+    for (int n = 1; n <= kTagSlotCount; ++n)
+        t.slot(n) = "v" + std::to_string(n);
+    t.genre = "17";
+    const std::string frames = buildId3v2Frames(t);
+    EXPECT_EQ(frameIds(frames),
+              (std::vector<std::string>{"TENC", "WXXX", "TCOP", "COMM", "USLT", "TDRC", "TYER", "TOPE",
+                                        "TCOM", "TALB", "TPE1", "TCON", "TRCK", "TIT2"}));
+
+    const struct {
+        int slot;
+        std::string id, content;
+    } cases[] = {
+        {1, "TIT2", kZero + "x"},
+        {10, "TCON", kZero + "(x)"},
+        {7, "COMM", kZero + "chi" + kZero + "x"},
+        {8, "USLT", kZero + "chi" + kZero + "x"},
+        {11, "WXXX", kZero + kZero + "x"},
+        {6, "TDRC", kZero + "x"}, // TYER follows with the same content
+    };
+    for (const auto& c : cases) {
+        Id3v2Tag one;
+        one.slot(c.slot) = "x";
+        const std::string f = buildId3v2Frames(one);
+        EXPECT_EQ(f.substr(0, 10 + c.content.size()), frame23(c.id, c.content)) << c.id;
+    }
+    EXPECT_EQ(buildId3v2Frames(Id3v2Tag{}), "");
+}
+
+TEST_F(Id3Test, V2WriteRefusesAnEmptyTagAndADamagedHeader) {
+    const std::string plain = put(test::mp3Audio());
+    EXPECT_FALSE(writeId3v2(plain, Id3v2Tag{}));
+    EXPECT_EQ(disk(), test::mp3Audio());
+
+    // The header claims more bytes than the file has: no tag to read, and nothing is cut away.
+    const std::string damaged = tag(3, frame23("TIT2", kZero + "t"), 5000).substr(0, 100) + test::mp3Audio();
+    const std::string path = put(damaged);
+    EXPECT_FALSE(readId3v2(path));
+    Id3v2Tag t;
+    t.title = "new";
+    std::string error;
+    EXPECT_FALSE(writeId3v2(path, t, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(disk(), damaged);
+
+    // A read-only file keeps its content although its folder would allow replacing it.
+    const std::string locked = put(test::mp3Audio());
+    std::filesystem::permissions(dir.path() / "song.mp3", std::filesystem::perms::owner_read);
+    EXPECT_FALSE(writeId3v2(locked, t));
+    Id3v1Tag titled;
+    titled.title = "title";
+    EXPECT_FALSE(writeId3v1(locked, titled));
+    EXPECT_EQ(disk(), test::mp3Audio());
+}
+
+TEST_F(Id3Test, V1RecordLayoutAndLimits) {
+    const std::string path = put(test::mp3Audio());
+    Id3v1Tag t;
+    t.title = std::string(30, 'T'); // exactly the field: no terminating zero
+    t.artist = "B";
+    t.year = "2001";
+    t.comment = "c";
+    t.track = "7";
+    t.genre = "17";
+    ASSERT_TRUE(writeId3v1(path, t));
+    const std::string expected = "TAG" + std::string(30, 'T') + "B" + std::string(29, '\0') +
+                                 std::string(30, '\0') + "2001" + "c" + std::string(27, '\0') +
+                                 bytes({0, 7, 17});
+    EXPECT_EQ(disk(), test::mp3Audio() + expected);
+
+    // Written again: the record is overwritten, not appended.
+    t.artist = "C";
+    ASSERT_TRUE(writeId3v1(path, t));
+    EXPECT_EQ(disk().size(), test::mp3Audio().size() + 128);
+    EXPECT_EQ(readId3v1(path)->artist, "C");
+
+    const std::string before = disk();
+    Id3v1Tag tooLong = t;
+    tooLong.title = std::string(31, 'T');
+    EXPECT_FALSE(writeId3v1(path, tooLong));
+    Id3v1Tag onlyTrack;
+    onlyTrack.track = "3"; // bytes 3 to 123 all zero: an empty record
+    EXPECT_FALSE(writeId3v1(path, onlyTrack));
+    Id3v1Tag bigTrack = t;
+    bigTrack.track = "300";
+    EXPECT_FALSE(writeId3v1(path, bigTrack));
+    EXPECT_EQ(disk(), before);
+}
+
+TEST_F(Id3Test, V1ReaderFields) {
+    const std::string record = "TAG" + std::string("Title  ") + std::string(23, '\0') + std::string(30, 'A') +
+                               std::string(30, '\0') + "1999" + "note" + std::string(24, '\0') +
+                               bytes({0, 0, 200});
+    const std::string path = put(test::mp3Audio() + record);
+    const std::optional<Id3v1Tag> t = readId3v1(path);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->marker, "TAG");
+    EXPECT_EQ(t->title, "Title  "); // trailing spaces stay
+    EXPECT_EQ(t->artist, std::string(30, 'A'));
+    EXPECT_EQ(t->album, "");
+    EXPECT_EQ(t->year, "1999");
+    EXPECT_EQ(t->comment, "note");
+    EXPECT_EQ(t->zeroByte, "");
+    EXPECT_EQ(t->track, "0");
+    EXPECT_EQ(t->genre, ""); // beyond 146
+
+    EXPECT_FALSE(readId3v1(put("TAG short")));
+    EXPECT_FALSE(readId3v1(put(test::mp3Audio())));
+}
+
+TEST_F(Id3Test, V1RestoreGivesBackTheRecordByteForByte) {
+    // An ID3v1.0 record: the comment runs into bytes 125 and 126, and genre 255 means "none".
+    const std::string record = "TAG" + std::string(30, 'T') + std::string(60, '\0') + "2000" +
+                               std::string(29, 'c') + "9" + bytes({255});
+    const std::string path = put(test::mp3Audio() + record);
+    const std::optional<Id3v1Tag> old = readId3v1(path);
+    ASSERT_TRUE(old);
+    Id3v1Tag changed = *old;
+    changed.title = "new";
+    ASSERT_TRUE(writeId3v1(path, changed));
+    ASSERT_TRUE(restoreId3v1(path, *old));
+    EXPECT_EQ(disk(), test::mp3Audio() + record);
+}
+
+TEST_F(Id3Test, V2ReaderDecodesTheTextEncodingsOfOtherTools) {
+    const std::string frames =
+        frame23("TIT2", bytes({1}) + kBomLe + utf16le(u"歌名") + kWideZero) +
+        frame23("TPE1", bytes({1}) + kBomBe + utf16be(u"歌手")) +
+        frame23("TALB", bytes({2}) + utf16be(u"专辑")) +
+        frame23("COMM", bytes({1}) + "eng" + kBomLe + utf16le(u"d") + kWideZero + kBomLe + utf16le(u"注释")) +
+        frame23("USLT", bytes({3}) + "chi" + kZero + "歌词") + frame23("TCON", kZero + "Rock") +
+        frame23("WXXX", bytes({1}) + kBomLe + utf16le(u"x") + kWideZero + "http://a.b/") +
+        frame23("TDRC", kZero + "2004") + frame23("TRCK", bytes({3}) + "3/12");
+    const std::string path = put(tag(3, frames) + test::mp3Audio());
+    const std::optional<Id3v2Tag> t = readId3v2(path);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->marker, "ID3");
+    EXPECT_EQ(t->title, gb("歌名"));
+    EXPECT_EQ(t->artist, gb("歌手"));
+    EXPECT_EQ(t->album, gb("专辑"));
+    EXPECT_EQ(t->comment, gb("注释"));
+    EXPECT_EQ(t->lyrics, gb("歌词"));
+    EXPECT_EQ(t->genre, "0"); // a genre name has no number
+    EXPECT_EQ(t->link, "http://a.b/");
+    EXPECT_EQ(t->year, "2004"); // from TDRC when there is no TYER
+    EXPECT_EQ(t->track, "3/12");
+}
+
+TEST_F(Id3Test, V2ReaderWalksFramesOfBothVersions) {
+    // Version 2.4 sizes are synchsafe: a 201-byte frame has the size bytes 00 00 01 49.
+    const std::string title(200, 't');
+    const std::string v24 = tag(4, frame24("TIT2", kZero + title) + frame24("TCON", kZero + "(17)"));
+    ASSERT_EQ(v24.substr(14, 4), bytes({0, 0, 1, 0x49}));
+    std::optional<Id3v2Tag> t = readId3v2(put(v24 + test::mp3Audio()));
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->title, title);
+    EXPECT_EQ(t->genre, "17");
+
+    // A comment that mentions a frame id does not hide the real frame; TYER wins over TDRC.
+    const std::string v23 = tag(3, frame23("COMM", kZero + "chi" + kZero + "see TIT2 and TYER") +
+                                       frame23("TDRC", kZero + "1990") + frame23("TYER", kZero + "1991") +
+                                       frame23("TIT2", kZero + "real"));
+    t = readId3v2(put(v23 + test::mp3Audio()));
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->title, "real");
+    EXPECT_EQ(t->year, "1991");
+    EXPECT_EQ(t->comment, "see TIT2 and TYER");
+
+    EXPECT_FALSE(readId3v2(put(test::mp3Audio())));
+}
+
+TEST_F(Id3Test, RewriteKeepsForeignFramesAndRemoveGivesBackTheAudio) {
+    const std::string picture = frame23("APIC", kZero + "image/png" + kZero + bytes({3}) + kZero + "PNGDATA");
+    const std::string path = put(tag(3, frame23("TIT2", kZero + "old") + picture) + test::mp3Audio());
+    const Id3v2Tag old = *readId3v2(path);
+    Id3v2Tag t = old;
+    t.title = "new";
+    t.genre = "17";
+    ASSERT_TRUE(writeId3v2(path, t));
+    EXPECT_NE(disk().find(picture), std::string::npos);
+    EXPECT_EQ(readId3v2(path)->title, "new");
+    EXPECT_EQ(readId3v2(path)->genre, "17");
+
+    ASSERT_TRUE(restoreId3v2(path, old));
+    EXPECT_EQ(*readId3v2(path), old);
+    EXPECT_NE(disk().find(picture), std::string::npos);
+
+    ASSERT_TRUE(removeId3v2(path));
+    EXPECT_EQ(disk(), test::mp3Audio());
+    ASSERT_TRUE(removeId3v2(path)); // nothing left to remove
+    EXPECT_EQ(disk(), test::mp3Audio());
+}
+
+TEST(TagSummary, LabelsSeparatorsAndTheTwoTagForm) {
+    Id3v1Tag v1;
+    v1.title = "A";
+    v1.year = "2001";
+    v1.track = "0";
+    Id3v2Tag v2;
+    v2.artist = "B";
+    v2.lyrics = "never shown";
+    v2.link = "u";
+    EXPECT_EQ(tagSummary(v1, ","), gb("歌曲:A,年代:2001,音轨:0"));
+    EXPECT_EQ(tagSummary(v2, ","), gb("歌手:B,网址:u"));
+    EXPECT_EQ(tagSummary(v1, v2, " "), gb("歌曲:A 歌手:B 年代:2001 音轨:0 网址:u"));
+    EXPECT_EQ(tagSummary(v1, std::nullopt, " "), gb("歌曲:A 年代:2001 音轨:0"));
+    EXPECT_EQ(tagSummary(std::nullopt, std::nullopt, " "), "");
+}
+
+} // namespace

@@ -1,0 +1,54 @@
+// libFuzzer target for the ID3 readers: random bytes as a whole MP3 file. Besides not crashing,
+// a tag that was read must survive a rewrite: writing it back and reading it again gives the same
+// fields, and the audio after the tag is kept byte for byte.
+
+#include "engine/id3.h"
+#include "platform/filesystem.h"
+#include "support/fake_filesystem.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using namespace qv;
+
+void check(bool ok) {
+    if (!ok)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static test::FakeFileSystem fs;
+    setFileSystem(&fs);
+    const std::string path = "/fuzz.mp3";
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    fs.files.clear();
+    fs.files[path].content = input;
+
+    (void)id3v2TagLength(input);
+    const std::optional<Id3v1Tag> v1 = readId3v1(path);
+    const std::optional<Id3v2Tag> v2 = readId3v2(path);
+    (void)tagSummary(v1, v2, " ");
+
+    if (v1) {
+        std::string record;
+        check(buildId3v1(*v1, record, true) && record.size() == 128);
+        check(parseId3v1(record) == v1);
+    }
+    if (v2 && restoreId3v2(path, *v2)) {
+        const std::optional<Id3v2Tag> again = readId3v2(path);
+        check(again && *again == *v2);
+        // The audio after the old tag is what follows the new one.
+        const std::string& now = fs.files[path].content;
+        const int64_t oldEnd = *id3v2TagLength(input);
+        const int64_t newEnd = *id3v2TagLength(now);
+        check(now.substr(size_t(newEnd)) == input.substr(size_t(oldEnd)));
+    }
+    if (removeId3v2(path))
+        (void)readId3v2(path);
+    return 0;
+}
