@@ -3,6 +3,7 @@
 #include "core/codec.h"
 #include "core/formats.h"
 #include "core/paths.h"
+#include "engine/pipeline.h"
 #include "platform/filesystem.h"
 
 #include <QCollator>
@@ -560,8 +561,7 @@ std::string FileList::copyCells(int kind) const {
 
 bool FileList::renameInPlace(int row, const std::string& newLabel) {
     // A label that names another folder (or no name at all) must never move the file.
-    if (newLabel.empty() || newLabel.find('/') != std::string::npos ||
-        newLabel.find('\0') != std::string::npos)
+    if (!isAcceptableName(newLabel))
         return false;
     std::string folder, oldPath;
     {
