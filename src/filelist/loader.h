@@ -1,0 +1,188 @@
+#pragma once
+// Loading: candidate paths from a folder, a drop, an import or the create task become rows of
+// the file list through one batch operation and the five-rule input filter of panel 0.
+// Long work runs on the caller's thread (a worker); pause and stop come through checkpoint(),
+// progress through progressPosition(). The panes, the progress bar and the timer belong to the GUI,
+// which follows through LoadHooks.
+
+#include "core/formats.h"
+#include "core/panel_state.h"
+#include "engine/regex_object.h"
+#include "filelist/file_list.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+enum class LoadSource { fromTree, fromDrop, fromImport };
+
+// Panel 0, group 分组框输入过滤.
+struct FilterSettings {
+    bool enabled = false;
+    bool byAttribute = false;
+    bool attrReadOnly = false, attrHidden = false, attrSystem = false, attrDirectory = false,
+         attrArchive = false;
+    bool attrContains = false;
+    bool attrInvert = false;
+    bool byDate = false;
+    int dateKind = 0;      // 0 创建时间, 1 访问时间, 2 修改时间
+    CalendarTime date;     // reference day
+    int dateDirection = 0; // 0 之前, 1 今天, 2 之后
+    bool dateInvert = false;
+    bool bySize = false;
+    int sizeDirection = 0; // 0 小于, 1 等于, 2 约等, 3 大于
+    std::string sizeValue; // edit-box text
+    int sizeUnit = 1;      // 1024 to this power: 0 B ... 6 EB
+    bool sizeInvert = false;
+    bool byWildcard = false;
+    std::string wildcardText;
+    bool wildcardCaseSensitive = false, wildcardFuzzy = false, wildcardInvert = false;
+    bool byRegex = false;
+    std::string regexText;
+    bool regexIgnoreCase = false, regexExact = false, regexInvert = false;
+};
+FilterSettings readFilterSettings(const PanelState& state);
+
+// Group 分组框拖放控制.
+struct DragDropSettings {
+    bool traverseSubfolders = false;
+    bool ignoreFirstLevelFolders = false;
+    bool ignoreFolders = false;
+    bool ignoreFiles = false;
+    bool applyToTree = false;
+};
+DragDropSettings readDragDropSettings(const PanelState& state);
+
+// Check items of the main window's menus; the settings layer stores them.
+struct InputOptions {
+    bool clearBeforeDrop = false;  // "&1、拖放列表前清空"
+    bool clearBeforeRead = true;   // "&2、读入列表前清空"
+    bool clearBeforeImport = true; // "&3、导入列表前清空"
+    bool singleClickLoad = false;  // "&1、单击输入"
+};
+enum class InputOption { clearBeforeDrop, clearBeforeRead, clearBeforeImport, singleClickLoad };
+// Flips one item; returns what to store (section 输入文件 or 鼠标输入).
+OptionWrite toggleInputOption(InputOptions& options, InputOption which);
+
+// Everything one load reads, taken once when it starts.
+struct LoadSettings {
+    FilterSettings filter;
+    DragDropSettings dragDrop;
+    InputOptions options;
+};
+LoadSettings readLoadSettings(const PanelState& state, const InputOptions& options);
+
+// Turns a wildcard pattern into the expression it stands for: "." -> "\.", then "*" -> ".*",
+// then "?" -> ".?"; nothing else is escaped, so "|" separates alternatives.
+std::string wildcardToRegex(std::string_view pattern);
+
+// Matches names against a wildcard pattern (shared with the find window). Characters, not bytes:
+// "?" stands for zero or one character of either width.
+class WildcardMatcher {
+public:
+    // False when the converted pattern is not a valid expression (it then matches nothing).
+    bool prepare(const std::string& pattern, bool caseSensitive, bool fuzzy);
+    // Empty pattern: false. Fuzzy: found anywhere. Otherwise the first match must be the whole text.
+    bool matches(std::string_view text);
+    const std::string& pattern() const { return m_pattern; }
+    bool caseSensitive() const { return m_caseSensitive; }
+    bool fuzzy() const { return m_fuzzy; }
+    std::string errorMessage() const { return m_regex.errorMessage(); }
+
+private:
+    RegexObject m_regex;
+    std::string m_pattern;
+    bool m_caseSensitive = false;
+    bool m_fuzzy = false;
+};
+
+// The filter of one batch: masks, numbers and matchers prepared once.
+class InputFilter {
+public:
+    explicit InputFilter(const FilterSettings& settings);
+    // The five rules in order attribute, date, size, wildcard, regex; the first that fails rejects.
+    bool passesFilter(const std::string& path);
+    uint32_t attributeMask() const { return m_attributeMask; }
+    long long sizeValue() const { return m_sizeValue; }
+    // Why a rule's pattern cannot work (engine text), empty when both compiled.
+    const std::string& problem() const { return m_problem; }
+
+private:
+    bool attributeRule(const std::string& path) const;
+    bool dateRule(const std::string& path) const;
+    bool sizeRule(const std::string& path) const;
+    bool regexRule(const std::string& name);
+
+    FilterSettings m_settings;
+    uint32_t m_attributeMask = 0;
+    long long m_sizeValue = 0;
+    WildcardMatcher m_wildcard;
+    RegexObject m_regex;
+    std::string m_problem;
+};
+
+enum class CollectResult { completed, stopped };
+
+// Appends the folder's files, then its sub-folders, then (recursing) each sub-folder's content in
+// the same order. checkpoint("计算") before each entry; a stop returns at once. Symbolically
+// linked folders are listed but not entered, so a link to an ancestor cannot loop.
+CollectResult collectDirectory(const std::string& folder, bool recurse, bool ignoreFolders, bool ignoreFiles,
+                               std::vector<std::string>& out);
+
+// What the GUI does around a load.
+struct LoadHooks {
+    // The busy test; shows its own notice when it answers true. Unset: never busy.
+    std::function<bool()> isTaskRunning;
+    // Show the reading pane (with pause and stop); total is the candidate count for the progress
+    // bar and its 100 ms timer, -1 while folders are still being collected.
+    std::function<void(long long total)> readingStarted;
+    // Stop the timer, fill and hide the progress bar, release pause, hide the reading pane.
+    std::function<void()> readingFinished;
+    // Panel 3 of the status bar.
+    std::function<void(const std::string& text)> statusText;
+};
+
+struct LoadResult {
+    bool loaded = false; // a batch ran (false: refused, cancelled, stopped while collecting, or nothing)
+    int rowsAdded = 0;
+    int rowCount = 0;
+    long long elapsedMs = 0;
+    std::string report; // engine text, also shown in the balloon
+};
+
+class Loader {
+public:
+    explicit Loader(FileList& list, LoadHooks hooks = {});
+
+    // Reads a folder chosen in the tree: asks before discarding an undo record, collects the
+    // folder (recursively when the drop settings apply to the tree) and loads the batch.
+    LoadResult loadFromTree(const std::string& folder, const LoadSettings& settings);
+    // The common batch: clears when the source's option says so, filters (never drops), appends,
+    // checks every row and reports.
+    LoadResult loadBatch(std::vector<std::string> paths, LoadSource source, const LoadSettings& settings);
+    // One path of a drop of `total` paths; directory ends with "/". The batch loads when the
+    // last path arrives. A drop that meets a running task is ignored as a whole.
+    // Returns the batch's result on the drop's last path.
+    std::optional<LoadResult> handleDroppedPath(const std::string& directory, const std::string& name,
+                                                int total, const LoadSettings& settings);
+    // A whole drop of full paths (each split at its last "/").
+    std::optional<LoadResult> dropPaths(const std::vector<std::string>& paths, const LoadSettings& settings);
+
+private:
+    bool busy() const { return m_hooks.isTaskRunning && m_hooks.isTaskRunning(); }
+    void readingStarted(long long total) const;
+    void readingFinished() const;
+
+    FileList& m_list;
+    LoadHooks m_hooks;
+    // The drop in progress (GUI thread only).
+    int m_dropCount = 0;
+    bool m_dropRefused = false;
+    std::vector<std::string> m_dropBatch;
+};
+
+} // namespace qv
