@@ -27,6 +27,8 @@ FakeNode& FakeFileSystem::addFolder(const std::string& path, uint32_t attributes
 
 bool FakeFileSystem::listFolder(const std::string& folder, std::vector<DirEntry>& out) {
     ++listings;
+    if (onList)
+        onList(folder);
     const std::string prefix = withTrailingSlash(folder);
     for (const auto& [path, node] : nodes)
         if (path.size() > prefix.size() && path.compare(0, prefix.size(), prefix) == 0 &&
@@ -51,6 +53,8 @@ int64_t FakeFileSystem::fileSize(const std::string& path) {
 
 uint32_t FakeFileSystem::attributes(const std::string& path) {
     ++attributeQueries;
+    if (onAttributes)
+        onAttributes(path);
     const auto it = nodes.find(path);
     return it == nodes.end() ? 0 : it->second.attributes;
 }

@@ -4,7 +4,9 @@
 
 #include "platform/filesystem.h"
 
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 namespace qv::test {
@@ -26,7 +28,10 @@ public:
     FakeNode& addFolder(const std::string& path, uint32_t attributes = attrDirectory);
 
     std::map<std::string, FakeNode> nodes;
+    std::set<std::string> symlinks; // folders that are symbolic links
     int sizeQueries = 0, attributeQueries = 0, timeQueries = 0, renames = 0, listings = 0;
+    // Called on every attribute query and folder listing (a test can press stop from here).
+    std::function<void(const std::string&path)> onAttributes, onList;
 
     bool listFolder(const std::string& folder, std::vector<DirEntry>& out) override;
     bool exists(const std::string& path) override { return nodes.count(path) != 0; }
@@ -42,7 +47,7 @@ public:
     bool createFolder(const std::string&, std::string*) override { return false; }
     bool createEmptyFile(const std::string&, std::string*) override { return false; }
     bool createSymlink(const std::string&, const std::string&, std::string*) override { return false; }
-    std::string symlinkTarget(const std::string&) override { return {}; }
+    std::string symlinkTarget(const std::string& path) override { return symlinks.count(path) ? "/" : ""; }
     bool readFile(const std::string&, std::string&, std::string*) override { return false; }
     bool readRange(const std::string&, int64_t, int64_t, std::string&) override { return false; }
     bool writeFileAtomic(const std::string&, const std::string&, std::string*) override { return false; }
