@@ -212,7 +212,7 @@ CollectResult collectDirectory(const std::string& folder, bool recurse, bool ign
     const std::string prefix = withTrailingSlash(folder);
     std::vector<DirEntry> entries;
     fs.listFolder(folder, entries); // an unreadable folder gives nothing; the load goes on
-    std::vector<std::string> subfolders;
+    std::vector<const DirEntry*> subfolders;
     for (const DirEntry& e : entries) {
         if (!checkpoint("计算"))
             return CollectResult::stopped;
@@ -220,16 +220,18 @@ CollectResult collectDirectory(const std::string& folder, bool recurse, bool ign
             if (!ignoreFiles)
                 out.push_back(prefix + e.name);
         } else if (!ignoreFolders || recurse) {
-            subfolders.push_back(prefix + e.name);
+            subfolders.push_back(&e);
         }
     }
     if (!ignoreFolders)
-        out.insert(out.end(), subfolders.begin(), subfolders.end());
+        for (const DirEntry* sub : subfolders)
+            out.push_back(prefix + sub->name);
     if (recurse)
-        for (const std::string& sub : subfolders) {
-            if (!fs.symlinkTarget(sub).empty())
+        for (const DirEntry* sub : subfolders) {
+            if (sub->isSymlink)
                 continue;
-            if (collectDirectory(sub, true, ignoreFolders, ignoreFiles, out) == CollectResult::stopped)
+            if (collectDirectory(prefix + sub->name, true, ignoreFolders, ignoreFiles, out) ==
+                CollectResult::stopped)
                 return CollectResult::stopped;
         }
     return CollectResult::completed;
