@@ -33,7 +33,7 @@ bool FakeFileSystem::listFolder(const std::string& folder, std::vector<DirEntry>
     for (const auto& [path, node] : nodes)
         if (path.size() > prefix.size() && path.compare(0, prefix.size(), prefix) == 0 &&
             path.find('/', prefix.size()) == std::string::npos)
-            out.push_back(DirEntry{path.substr(prefix.size()), node.folder});
+            out.push_back(DirEntry{path.substr(prefix.size()), node.folder, symlinks.count(path) != 0});
     std::stable_sort(out.begin(), out.end(), [](const DirEntry& a, const DirEntry& b) {
         return asciiLower(a.name) < asciiLower(b.name);
     });
