@@ -1,5 +1,5 @@
-#include "filelist/fake_file_system.h"
 #include "filelist/loader.h"
+#include "support/fake_filesystem.h"
 
 #include "core/run_control.h"
 #include "engine/journal.h"
@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 using namespace qv;
-using qv::test::calendar;
-using qv::test::FakeFileSystem;
+using qv::test::calendarAt;
+using FakeFileSystem = qv::test::InstalledFakeFileSystem;
 using qv::test::gb;
 
 namespace {
@@ -182,26 +182,26 @@ TEST_F(LoaderTest, DateRule) {
         bool want;
     };
     const Case cases[] = {
-        {1, calendar(2009, 5, 3, 23, 59), true}, {1, calendar(2009, 5, 4, 0, 0), false},
-        {0, calendar(2009, 5, 2, 23, 59), true}, {0, calendar(2009, 5, 3, 0, 0), false},
-        {2, calendar(2009, 5, 4, 0, 0), true},   {2, calendar(2009, 5, 3, 23, 59), false},
-        {2, calendar(2010, 1, 1), true},         {0, calendar(2008, 12, 31), true},
+        {1, calendarAt(2009, 5, 3, 23, 59), true}, {1, calendarAt(2009, 5, 4, 0, 0), false},
+        {0, calendarAt(2009, 5, 2, 23, 59), true}, {0, calendarAt(2009, 5, 3, 0, 0), false},
+        {2, calendarAt(2009, 5, 4, 0, 0), true},   {2, calendarAt(2009, 5, 3, 23, 59), false},
+        {2, calendarAt(2010, 1, 1), true},         {0, calendarAt(2008, 12, 31), true},
     };
     for (const Case& c : cases) {
         auto& node = fs.addFile("/f");
         node.times.modified = c.modified;
-        node.times.created = calendar(2000, 1, 1);
+        node.times.created = calendarAt(2000, 1, 1);
         FilterSettings f;
         f.enabled = f.byDate = true;
         f.dateKind = 2;
-        f.date = calendar(2009, 5, 3, 12, 0);
+        f.date = calendarAt(2009, 5, 3, 12, 0);
         f.dateDirection = c.direction;
         EXPECT_EQ(InputFilter(f).passesFilter("/f"), c.want) << c.direction << " " << c.modified.day;
     }
     // dateKind picks the time: the creation day 2000-01-01 is before the reference.
     FilterSettings f;
     f.enabled = f.byDate = true;
-    f.date = calendar(2009, 5, 3);
+    f.date = calendarAt(2009, 5, 3);
     EXPECT_TRUE(InputFilter(f).passesFilter("/f"));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Shared helpers for the tests: a private temporary folder and configuration home per test.
 
+#include "core/formats.h"
+
 #include <filesystem>
 #include <string>
 
@@ -29,5 +31,8 @@ private:
 
 // Engine text from a UTF-8 literal.
 std::string gb(const std::string& utf8);
+
+// A calendar time with its weekday filled in.
+CalendarTime calendarAt(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
 } // namespace qv::test
