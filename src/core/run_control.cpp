@@ -44,6 +44,8 @@ RunCounters& runCounters() {
     return counters;
 }
 
+void resetCounters() { runCounters().reset(runCounters().startTime()); }
+
 long long nowMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
@@ -71,6 +73,18 @@ Notifier& notifier() {
 }
 
 void setNotifier(Notifier* n) { installedNotifier() = n; }
+
+std::atomic<int>& activeTasks() {
+    static std::atomic<int> n{0};
+    return n;
+}
+
+bool isTaskRunning() {
+    if (activeTasks() == 0)
+        return false;
+    notifier().showBalloon(utf8ToGb("当前有任务"), utf8ToGb("当前有任务在执行，请先停止该任务！"), 2);
+    return true;
+}
 
 bool checkpoint(const std::string& labelUtf8) {
     bool told = false;

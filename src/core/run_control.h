@@ -36,6 +36,8 @@ private:
 };
 
 RunCounters& runCounters();
+// processed, failed and the log back to zero; the start time stays.
+void resetCounters();
 
 // Milliseconds since an arbitrary fixed point (steady clock).
 long long nowMs();
@@ -55,6 +57,20 @@ public:
 Notifier& notifier();
 // Installs `n` (not owned); nullptr restores the default one.
 void setNotifier(Notifier* n);
+
+// The busy test shared by loads and runs: the number of tasks now active. The front end may add
+// its own reasons (visible panes) by holding a TaskGuard.
+std::atomic<int>& activeTasks();
+// True (after the balloon "当前有任务在执行，请先停止该任务！") while a load or a run is active.
+bool isTaskRunning();
+// Marks a task active for its lifetime.
+class TaskGuard {
+public:
+    TaskGuard() { ++activeTasks(); }
+    ~TaskGuard() { --activeTasks(); }
+    TaskGuard(const TaskGuard&) = delete;
+    TaskGuard& operator=(const TaskGuard&) = delete;
+};
 
 // Called before each step of a long task. While paused, shows the balloon
 // "您已暂停了" + label + "操作。\r\n您现在可以做的就是继续或者停止。" once and waits.

@@ -1,5 +1,7 @@
 #include "engine/journal.h"
 
+#include "core/run_control.h"
+
 namespace qv {
 
 void RenameJournal::addName(NameRecord r) {
@@ -63,5 +65,12 @@ RenameJournal& renameJournal() {
     static RenameJournal journal;
     return journal;
 }
+
+void discardJournal() {
+    renameJournal().clear();
+    resetCounters();
+}
+
+bool journalHoldsRun() { return renameJournal().holdsRun(); }
 
 } // namespace qv

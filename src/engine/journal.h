@@ -69,5 +69,8 @@ private:
 
 // The program-wide journal.
 RenameJournal& renameJournal();
+// Empties the program-wide journal and resets the run counters (every load and every run).
+void discardJournal();
+bool journalHoldsRun();
 
 } // namespace qv

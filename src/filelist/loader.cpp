@@ -241,11 +241,6 @@ CollectResult collectDirectory(const std::string& folder, bool recurse, bool ign
 
 namespace {
 
-void discardJournal() {
-    renameJournal().clear();
-    runCounters().reset(runCounters().startTime());
-}
-
 bool clearsBefore(LoadSource source, const InputOptions& o) {
     switch (source) {
     case LoadSource::fromDrop:
@@ -273,17 +268,18 @@ void Loader::readingFinished() const {
 }
 
 LoadResult Loader::loadFromTree(const std::string& folder, const LoadSettings& settings) {
-    if (busy())
+    if (isTaskRunning())
         return {};
     // Only real folders load; anything else the tree may offer is passed over silently.
     if (!isAbsolutePath(folder))
         return {};
-    if (renameJournal().holdsRun() &&
+    if (journalHoldsRun() &&
         !notifier().ask(
             utf8ToGb("更名记录已存在！"),
             utf8ToGb("您之前已经执行过一次更名操作，撤销记录已存在。\r\n您若现在读入文件列表的话，"
                      "就会删除撤销记录，这将导致无法撤销上次更名操作！确定要读入吗？")))
         return {};
+    const TaskGuard active;
     runState() = RunState::running;
     const DragDropSettings& d = settings.dragDrop;
     std::vector<std::string> paths;
@@ -312,6 +308,7 @@ LoadResult Loader::loadFromTree(const std::string& folder, const LoadSettings& s
 
 LoadResult Loader::loadBatch(std::vector<std::string> paths, LoadSource source,
                              const LoadSettings& settings) {
+    const TaskGuard active;
     LoadResult result;
     if (paths.empty()) {
         notifier().showBalloon(utf8ToGb("不存在子目录数据"), utf8ToGb("您选择的目录下不存在子目录数据！"), 1);
@@ -369,7 +366,7 @@ std::optional<LoadResult> Loader::handleDroppedPath(const std::string& directory
                                                     int total, const LoadSettings& settings) {
     // The busy test is asked once per drop, so a refused drop shows one notice, not one per path.
     if (m_dropCount == 0)
-        m_dropRefused = busy();
+        m_dropRefused = isTaskRunning();
     ++m_dropCount;
     if (!m_dropRefused) {
         const std::string full = directory + name;

@@ -135,8 +135,6 @@ CollectResult collectDirectory(const std::string& folder, bool recurse, bool ign
 
 // What the GUI does around a load.
 struct LoadHooks {
-    // The busy test; shows its own notice when it answers true. Unset: never busy.
-    std::function<bool()> isTaskRunning;
     // Show the reading pane (with pause and stop); total is the candidate count for the progress
     // bar and its 100 ms timer, -1 while folders are still being collected.
     std::function<void(long long total)> readingStarted;
@@ -158,8 +156,9 @@ class Loader {
 public:
     explicit Loader(FileList& list, LoadHooks hooks = {});
 
-    // Reads a folder chosen in the tree: asks before discarding an undo record, collects the
-    // folder (recursively when the drop settings apply to the tree) and loads the batch.
+    // Reads a folder chosen in the tree: refused while another task runs (isTaskRunning), asks
+    // before discarding an undo record, collects the folder (recursively when the drop settings
+    // apply to the tree) and loads the batch. Loads count as active tasks while they work.
     LoadResult loadFromTree(const std::string& folder, const LoadSettings& settings);
     // The common batch: clears when the source's option says so, filters (never drops), appends,
     // checks every row and reports.
@@ -173,7 +172,6 @@ public:
     std::optional<LoadResult> dropPaths(const std::vector<std::string>& paths, const LoadSettings& settings);
 
 private:
-    bool busy() const { return m_hooks.isTaskRunning && m_hooks.isTaskRunning(); }
     void readingStarted(long long total) const;
     void readingFinished() const;
 

@@ -30,27 +30,6 @@ int rowOf(const EntryRows& rows, int recordedRow, const std::string& path) {
 
 } // namespace
 
-std::atomic<int>& activeTasks() {
-    static std::atomic<int> n{0};
-    return n;
-}
-
-bool isTaskRunning() {
-    if (activeTasks() == 0)
-        return false;
-    notifier().showBalloon(g("当前有任务"), g("当前有任务在执行，请先停止该任务！"), 2);
-    return true;
-}
-
-void resetCounters() { runCounters().reset(runCounters().startTime()); }
-
-void discardJournal() {
-    renameJournal().clear();
-    resetCounters();
-}
-
-bool journalHoldsRun() { return renameJournal().holdsRun(); }
-
 void setCreateTask(CreateTask task) { createTask() = std::move(task); }
 
 std::string runSummary(RunMode mode, int processed, long long elapsedMs) {

@@ -4,6 +4,8 @@
 
 #include "core/panel_state.h"
 #include "engine/entry_rows.h"
+#include "core/run_control.h"
+#include "engine/journal.h"
 #include "engine/pipeline.h"
 
 #include <atomic>
@@ -22,23 +24,6 @@ struct RunOutcome {
     std::string error;      // why the run was refused, engine text
     long long elapsedMs = 0;
 };
-
-// The busy test shared by loads and runs. The front end may add its own reasons (visible panes).
-std::atomic<int>& activeTasks();
-// True (after the balloon "当前有任务在执行，请先停止该任务！") while a load or a run is active.
-bool isTaskRunning();
-// Marks a task active for its lifetime.
-class TaskGuard {
-public:
-    TaskGuard() { ++activeTasks(); }
-    ~TaskGuard() { --activeTasks(); }
-    TaskGuard(const TaskGuard&) = delete;
-    TaskGuard& operator=(const TaskGuard&) = delete;
-};
-
-void resetCounters();
-void discardJournal();
-bool journalHoldsRun();
 
 // The create task (panel 16) is walked by its own code; the task layer installs it.
 using CreateTask = std::function<int(RunMode mode, const PanelState& state, EntryRows& rows)>;

@@ -69,6 +69,12 @@ protected:
             out.push_back(list.fullPath(r));
         return out;
     }
+    int busyNotices() const {
+        int n = 0;
+        for (const auto& b : notices.balloons)
+            n += b.title == gb("当前有任务");
+        return n;
+    }
     void holdJournal() { renameJournal().addName(NameRecord{0, "/r/new.txt", "old.txt"}); }
 
     FakeFileSystem fs;
@@ -294,6 +300,7 @@ TEST_F(LoaderTest, TreeReadLoadsFilesThenFolders) {
     EXPECT_EQ(notices.balloons.back().text, r.report);
     EXPECT_EQ(runState().load(), RunState::stopped);
     EXPECT_EQ(progressPosition().load(), 4);
+    EXPECT_EQ(activeTasks().load(), 0) << "the load is no longer a running task";
 
     // The drop settings reach the tree read only with 应用到目录树输入.
     settings.options.clearBeforeRead = true;
@@ -335,10 +342,11 @@ TEST_F(LoaderTest, NothingToLoadChangesNothing) {
 
 TEST_F(LoaderTest, RefusedTreeReads) {
     makeTree();
-    int busyAsked = 0;
-    Loader busyLoader(list, LoadHooks{[&] { return ++busyAsked, true; }, {}, {}, {}});
-    EXPECT_FALSE(busyLoader.loadFromTree("/r", settings).loaded);
-    EXPECT_EQ(busyAsked, 1);
+    {
+        const TaskGuard otherTask;
+        EXPECT_FALSE(loader.loadFromTree("/r", settings).loaded);
+        EXPECT_EQ(busyNotices(), 1);
+    }
     EXPECT_FALSE(loader.loadFromTree("", settings).loaded);
     EXPECT_FALSE(loader.loadFromTree("relative/dir", settings).loaded);
     EXPECT_EQ(fs.listings, 0);
@@ -353,7 +361,7 @@ TEST_F(LoaderTest, StopWhileCollectingLoadsNothing) {
             runState() = RunState::stopped;
     };
     int finished = 0;
-    Loader watched(list, LoadHooks{{}, {}, [&] { ++finished; }, {}});
+    Loader watched(list, LoadHooks{{}, [&] { ++finished; }, {}});
     EXPECT_FALSE(watched.loadFromTree("/r", settings).loaded);
     EXPECT_EQ(names(), (Paths{"/old/kept.txt"}));
     EXPECT_EQ(finished, 1) << "the reading pane is hidden again";
@@ -367,8 +375,8 @@ TEST_F(LoaderTest, StopDuringRowsKeepsThemAndReports) {
     };
     std::string status;
     long long total = 0;
-    Loader watched(
-        list, LoadHooks{{}, [&](long long n) { total = n; }, {}, [&](const std::string& s) { status = s; }});
+    Loader watched(list,
+                   LoadHooks{[&](long long n) { total = n; }, {}, [&](const std::string& s) { status = s; }});
     const LoadResult r =
         watched.loadBatch({"/r/A.txt", "/r/b.txt", "/r/s1", "/r/s2"}, LoadSource::fromImport, settings);
     EXPECT_EQ(total, 4);
@@ -456,15 +464,15 @@ TEST_F(LoaderTest, Drops) {
 
 TEST_F(LoaderTest, DropDuringATaskIsIgnoredWhole) {
     makeTree();
-    int busyAsked = 0;
-    Loader busyLoader(list, LoadHooks{[&] { return ++busyAsked, true; }, {}, {}, {}});
-    EXPECT_FALSE(busyLoader.dropPaths({"/r/A.txt", "/r/b.txt", "/r/s1"}, settings).has_value());
-    EXPECT_EQ(busyAsked, 1) << "one notice per drop";
+    {
+        const TaskGuard otherTask;
+        EXPECT_FALSE(loader.dropPaths({"/r/A.txt", "/r/b.txt", "/r/s1"}, settings).has_value());
+    }
+    EXPECT_EQ(busyNotices(), 1) << "one notice per drop";
     EXPECT_EQ(list.rowCount(), 0);
     EXPECT_FALSE(notices.shown("不存在子目录数据"));
     // The next drop starts afresh.
-    Loader idle(list);
-    idle.dropPaths({"/r/A.txt"}, settings);
+    loader.dropPaths({"/r/A.txt"}, settings);
     EXPECT_EQ(names(), (Paths{"/r/A.txt"}));
 }
 
