@@ -1,6 +1,233 @@
-#include <cstdio>
+// quorvane-cli: the headless front end on the same engine as the desktop program.
 
-int main() {
-    std::fputs("quorvane-cli: not built yet\n", stderr);
-    return 2;
+#include "cli/cli_options.h"
+#include "core/codec.h"
+#include "core/formats.h"
+#include "core/paths.h"
+#include "filelist/file_list.h"
+#include "filelist/loader.h"
+#include "platform/filesystem.h"
+#include "settings/control_table.h"
+#include "settings/settings_store.h"
+#include "tasks/journal_file.h"
+#include "tasks/runner.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+using namespace qv;
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitFailures = 1;
+constexpr int kExitUsage = 2;
+
+void say(const std::string& utf8) { std::fprintf(stderr, "%s\n", utf8.c_str()); }
+std::string u8(const std::string& gb) { return gbToUtf8(gb); }
+
+// Balloons and tips go to standard error; questions are answered "yes" (nothing asks in a
+// headless run but the undo guard, which a fresh process never meets).
+class CliNotifier : public Notifier {
+public:
+    void showBalloon(const std::string& title, const std::string& text, int) override {
+        say("【" + u8(title) + "】\n" + u8(replaceCrLf(text)));
+    }
+    void showTip(const std::string& title, const std::string& text) override { showBalloon(title, text, 1); }
+    bool ask(const std::string&, const std::string&) override { return true; }
+
+private:
+    static std::string replaceCrLf(const std::string& s) {
+        std::string out;
+        for (size_t i = 0; i < s.size(); ++i)
+            if (!(s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n'))
+                out += s[i];
+        return out;
+    }
+};
+
+void listControls(int panel) {
+    std::printf("%-28s %-6s %-16s %s\n", "NAME", "KIND", "DEFAULT", "INI PLACE");
+    for (const ControlInfo& c : controlTable()) {
+        if (panel >= 0 && c.panel != panel)
+            continue;
+        std::string place = "-";
+        if (!c.ini.section.empty()) {
+            place = "[" + c.ini.section + "] " + c.ini.key;
+            if (c.ini.field >= 0)
+                place += " #" + std::to_string(c.ini.field + 1);
+        }
+        std::printf("%2d %-25s %-6s %-16s %s\n", c.panel, c.name.c_str(), controlKindName(c.kind),
+                    displayValue(c, controlDefault(c)).c_str(), place.c_str());
+    }
+}
+
+// An argument as engine text, made absolute; trailing "/" dropped except for the root.
+bool absolutePath(const std::string& raw, std::string& out) {
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::absolute(std::filesystem::path(raw), ec);
+    if (ec)
+        return false;
+    std::string s = p.lexically_normal().string();
+    while (s.size() > 1 && s.back() == '/')
+        s.pop_back();
+    out = diskToGb(s);
+    return true;
+}
+
+int undoFromFile(const std::string& file) {
+    std::string error;
+    if (!loadJournalFile(renameJournal(), diskToGb(file), error)) {
+        say("quorvane-cli: " + u8(error));
+        return kExitUsage;
+    }
+    FileList empty;
+    const UndoOutcome out = undoLastRun(empty);
+    if (!out.undone)
+        return kExitFailures;
+    say("restored " + std::to_string(out.restored) + ", failed " + std::to_string(out.failed));
+    if (out.failed > 0) {
+        say(u8(out.failureLog));
+        return kExitFailures;
+    }
+    return kExitOk;
+}
+
+void printRows(const FileList& list, int panel, const std::vector<std::string>& namesBefore, bool applied) {
+    for (int r = 0; r < list.rowCount(); ++r) {
+        std::string line = u8(r < static_cast<int>(namesBefore.size()) ? namesBefore[r] : list.cellText(r, nameColumn));
+        line += '\t';
+        if (panel == panelAttributes) {
+            line += u8(applied ? attributeText(fileSystem().attributes(list.fullPath(r)))
+                               : list.cellText(r, attributeColumn));
+        } else if (panel == panelTimes) {
+            FileTimes t;
+            if (applied)
+                fileSystem().readFileTimes(list.fullPath(r), t);
+            line += u8(applied ? fileTimeText(t.created) : list.cellText(r, createdColumn)) + '\t';
+            line += u8(applied ? fileTimeText(t.accessed) : list.cellText(r, accessedColumn)) + '\t';
+            line += u8(applied ? fileTimeText(t.modified) : list.cellText(r, modifiedColumn));
+        } else if (applied && list.cellText(r, nameColumn) != namesBefore[r]) {
+            line += u8(list.cellText(r, nameColumn));
+        } else {
+            line += u8(list.cellText(r, previewColumn));
+        }
+        std::printf("%s\n", line.c_str());
+    }
+}
+
+int run(const cli::Options& opt) {
+    if (opt.listControls) {
+        listControls(opt.listPanel);
+        return kExitOk;
+    }
+    if (!opt.undoFile.empty())
+        return undoFromFile(opt.undoFile);
+
+    std::unique_ptr<SettingsStore> ownStore;
+    if (!opt.iniFile.empty())
+        ownStore = std::make_unique<SettingsStore>(std::filesystem::absolute(opt.iniFile));
+    SettingsStore& store = ownStore ? *ownStore : settingsStore();
+    PanelState state = defaultPanelState();
+    store.loadAllPanels(state);
+    for (const std::string& assignment : opt.sets) {
+        const std::string error = applyAssignment(state, assignment);
+        if (!error.empty()) {
+            say("quorvane-cli: " + error);
+            return kExitUsage;
+        }
+    }
+    if (opt.save && !store.saveAllPanels(state)) {
+        say("quorvane-cli: cannot write the settings file: " + store.lastError());
+        return kExitUsage;
+    }
+
+    if (opt.paths.empty() && opt.importFile.empty() && opt.panel != panelCreate) {
+        if (opt.save)
+            return kExitOk;
+        say("quorvane-cli: no PATH given (see --help)");
+        return kExitUsage;
+    }
+    const int panel = opt.panel >= 0 ? opt.panel : panelReplace;
+
+    FileList list;
+    // Show the columns the chosen panel writes, so the preview can show them.
+    if (panel == panelAttributes && !list.isColumnShown(attributeColumn))
+        list.toggleColumn(attributeColumn);
+    if (panel == panelTimes)
+        for (int c : {createdColumn, accessedColumn, modifiedColumn})
+            if (!list.isColumnShown(c))
+                list.toggleColumn(c);
+
+    std::vector<std::string> candidates;
+    runState() = RunState::running;
+    for (const std::string& raw : opt.paths) {
+        std::string path;
+        if (!absolutePath(raw, path) || !fileSystem().exists(path)) {
+            say("quorvane-cli: no such file or folder: " + raw);
+            return kExitUsage;
+        }
+        if (fileSystem().isFolder(path)) {
+            collectDirectory(path, opt.recursive, false, false, candidates);
+        } else {
+            candidates.push_back(path);
+        }
+    }
+    LoadSettings load = readLoadSettings(state, InputOptions{});
+    Loader loader(list);
+    if (!candidates.empty())
+        loader.loadBatch(std::move(candidates), LoadSource::fromTree, load);
+    runState() = RunState::stopped;
+
+    std::vector<std::string> namesBefore;
+    for (int r = 0; r < list.rowCount(); ++r)
+        namesBefore.push_back(list.cellText(r, nameColumn));
+
+    if (list.rowCount() == 0 && panel != panelCreate) {
+        say("quorvane-cli: nothing to do: the list is empty");
+        return kExitOk;
+    }
+    const RunMode mode = opt.apply ? RunMode::renameMode : RunMode::previewMode;
+    const RunOutcome outcome = startRun(mode, panel, state, list);
+    if (!outcome.started) {
+        say("quorvane-cli: " + u8(outcome.error));
+        return kExitUsage;
+    }
+    if (!outcome.warning.empty())
+        say("quorvane-cli: " + u8(outcome.warning));
+    printRows(list, panel, namesBefore, opt.apply);
+
+    if (!opt.journalFile.empty()) {
+        std::string error;
+        if (!saveJournalFile(renameJournal(), diskToGb(std::filesystem::absolute(opt.journalFile).string()), error)) {
+            say("quorvane-cli: cannot write the journal: " + u8(error));
+            return kExitFailures;
+        }
+    }
+    return outcome.failed > 0 ? kExitFailures : kExitOk;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv); // the MIME database and the locale need it
+    std::vector<std::string> args(argv + 1, argv + argc);
+    cli::Options opt;
+    std::string error;
+    if (!cli::parseOptions(args, opt, error)) {
+        say("quorvane-cli: " + error);
+        return kExitUsage;
+    }
+    if (opt.help) {
+        std::fputs(cli::helpText(), stdout);
+        return kExitOk;
+    }
+    CliNotifier notices;
+    setNotifier(&notices);
+    const int status = run(opt);
+    setNotifier(nullptr);
+    return status;
 }

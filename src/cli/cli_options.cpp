@@ -1,0 +1,147 @@
+#include "cli/cli_options.h"
+
+#include "engine/pipeline.h"
+
+#include <charconv>
+
+namespace qv::cli {
+
+int parsePanel(const std::string& text) {
+    int n = -1;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec == std::errc() && end == text.data() + text.size())
+        return n >= 0 && n < kPanelCount ? n : -1;
+    std::string name = text;
+    // "2.替换" names the tab as its caption does.
+    if (const size_t dot = name.find('.'); dot != std::string::npos && dot > 0 && dot < 3)
+        name = name.substr(dot + 1);
+    for (int p = 0; p < kPanelCount; ++p)
+        if (name == kPanelNames[p])
+            return p;
+    return -1;
+}
+
+bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error) {
+    auto needValue = [&](size_t& i, std::string& into) {
+        if (i + 1 >= args.size()) {
+            error = args[i] + " needs a value";
+            return false;
+        }
+        into = args[++i];
+        return true;
+    };
+    bool onlyPaths = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (onlyPaths || a.empty() || a[0] != '-' || a == "-") {
+            out.paths.push_back(a);
+            continue;
+        }
+        std::string value;
+        if (a == "--") {
+            onlyPaths = true;
+        } else if (a == "--help" || a == "-h") {
+            out.help = true;
+        } else if (a == "--panel" || a == "-p") {
+            if (!needValue(i, value))
+                return false;
+            out.panel = parsePanel(value);
+            if (out.panel < 0) {
+                error = "unknown panel: " + value + " (use 0 to 17 or a tab name such as 替换)";
+                return false;
+            }
+        } else if (a == "--set" || a == "-s") {
+            if (!needValue(i, value))
+                return false;
+            if (value.find('=') == std::string::npos) {
+                error = "--set needs NAME=VALUE, got: " + value;
+                return false;
+            }
+            out.sets.push_back(value);
+        } else if (a == "--ini") {
+            if (!needValue(i, out.iniFile))
+                return false;
+        } else if (a == "--save") {
+            out.save = true;
+        } else if (a == "--recursive" || a == "-r") {
+            out.recursive = true;
+        } else if (a == "--apply") {
+            out.apply = true;
+        } else if (a == "--journal") {
+            if (!needValue(i, out.journalFile))
+                return false;
+        } else if (a == "--undo") {
+            if (!needValue(i, out.undoFile))
+                return false;
+        } else if (a == "--export") {
+            if (!needValue(i, out.exportFile))
+                return false;
+        } else if (a == "--import") {
+            if (!needValue(i, out.importFile))
+                return false;
+        } else if (a == "--list-controls") {
+            out.listControls = true;
+            if (i + 1 < args.size() && !args[i + 1].empty() && args[i + 1][0] != '-') {
+                out.listPanel = parsePanel(args[i + 1]);
+                if (out.listPanel < 0) {
+                    error = "unknown panel: " + args[i + 1];
+                    return false;
+                }
+                ++i;
+            }
+        } else {
+            error = "unknown option: " + a + " (see --help)";
+            return false;
+        }
+    }
+    if (!out.journalFile.empty() && !out.apply) {
+        error = "--journal records a run on disk: it needs --apply";
+        return false;
+    }
+    return true;
+}
+
+const char* helpText() {
+    return R"(Usage: quorvane-cli [options] PATH...
+       quorvane-cli --undo JOURNAL
+       quorvane-cli --list-controls [PANEL]
+
+Loads each PATH into the list (a folder gives its files, then its sub-folders), through the
+input filter stored in the settings file, checks every row, runs one panel as a preview and
+prints one line per row: the current name, a TAB, the preview cell. Panel 7 (属性) prints the
+attribute cell instead, panel 8 (时间) the three time cells. The run's summary goes to standard
+error.
+
+Options:
+  -p, --panel N          the panel: 0 to 17 or the tab's name
+                         (过滤 递增 替换 删除 转换 清除 插入 属性 时间 标签 拼音 提取 正则
+                          路径 文本 分割 创建 元变量)
+  -s, --set NAME=VALUE   set one control of the panel window (repeatable); booleans as
+                         真/假, true/false or 1/0, combo boxes by index, dates YYYY-MM-DD
+  --ini FILE             read the settings from FILE instead of the user's Quorvane.ini
+  --save                 write the settings (with the --set changes) back to the INI file;
+                         without it nothing is written to any INI file
+  -r, --recursive        descend into sub-folders (as "遍历子目录")
+  --apply                change the files (a rename run) instead of previewing
+  --journal FILE         with --apply: write what was changed to FILE (full paths)
+  --undo FILE            undo the run recorded in FILE
+  --import FILE          load the paths listed in FILE (one per line)
+  --export FILE          write the loaded list to FILE in the stored export form
+  --list-controls [P]    print the controls (name, kind, default, INI place) of all panels
+                         or of panel P
+  -h, --help             this text
+
+Exit status: 0 when every entry went through, 1 when some failed (their log on standard
+error), 2 for a usage error, an unknown control name or a panel that cannot run.
+
+Examples:
+  quorvane-cli --panel 替换 --set 编辑框替换源=IMG_ --set 编辑框替换标=照片_ ~/Pictures
+  quorvane-cli --panel 替换 --set 编辑框替换源=IMG_ --set 编辑框替换标=照片_ \
+               --apply --journal /tmp/run.json ~/Pictures
+  quorvane-cli --undo /tmp/run.json
+  quorvane-cli --panel 递增 -r ~/Music
+  quorvane-cli --list-controls 替换
+)";
+}
+
+} // namespace qv::cli

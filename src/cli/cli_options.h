@@ -1,0 +1,34 @@
+#pragma once
+// The command line of quorvane-cli.
+
+#include <string>
+#include <vector>
+
+namespace qv::cli {
+
+struct Options {
+    int panel = -1;                   // -1: not given
+    std::vector<std::string> sets;    // "NAME=VALUE", UTF-8, in order
+    std::string iniFile;              // --ini
+    bool save = false;
+    bool recursive = false;
+    bool apply = false;
+    std::string journalFile;          // --journal
+    std::string undoFile;             // --undo
+    bool listControls = false;
+    int listPanel = -1;               // --list-controls PANEL
+    std::string exportFile;           // --export
+    std::string importFile;           // --import
+    bool help = false;
+    std::vector<std::string> paths;   // raw bytes as given
+};
+
+// Parses argv; on a usage error returns false with a message (UTF-8).
+bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error);
+
+// A panel given as 0-17 or as a tab name such as "替换" (also "2.替换"); -1 when unknown.
+int parsePanel(const std::string& text);
+
+const char* helpText();
+
+} // namespace qv::cli
