@@ -1,0 +1,129 @@
+// quorvane-cli driven as a user would: a real binary on a real folder.
+
+#include "support/test_support.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+struct Result {
+    int status = -1;
+    std::string out, err;
+};
+
+Result runCli(const std::vector<std::string>& args, const qv::test::TempDir& home) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", QString::fromStdString((home.path() / ".config").string()));
+    p.setProcessEnvironment(env);
+    QStringList list;
+    for (const auto& a : args)
+        list << QString::fromStdString(a);
+    p.start(QString(QV_BIN_DIR) + "/quorvane-cli", list);
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput().toStdString(),
+            p.readAllStandardError().toStdString()};
+}
+
+class CliTest : public ::testing::Test {
+protected:
+    bool has(const std::string& name) const { return std::filesystem::exists(dir.path() / "d" / name); }
+    std::string folder() const { return (dir.path() / "d").string(); }
+    qv::test::TempDir dir;
+};
+
+TEST_F(CliTest, PreviewPrintsNameTabPreviewAndChangesNothing) {
+    dir.write("d/IMG_1.jpg");
+    dir.write("d/IMG_2.jpg");
+    const Result r = runCli({"--panel", "替换", "--set", "编辑框替换源=IMG_", "--set", "编辑框替换标=照片_", folder()}, dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "IMG_1.jpg\t照片_1.jpg\nIMG_2.jpg\t照片_2.jpg\n");
+    EXPECT_NE(r.err.find("预览完毕"), std::string::npos) << r.err;
+    EXPECT_TRUE(has("IMG_1.jpg") && has("IMG_2.jpg"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / ".config" / "Quorvane" / "Quorvane.ini"));
+}
+
+TEST_F(CliTest, ApplyThenUndoFromTheJournal) {
+    dir.write("d/a.txt", "A");
+    dir.write("d/sub/b.txt", "B");
+    const std::string journal = (dir.path() / "run.json").string();
+    Result r = runCli({"--panel", "2", "--set", "编辑框替换源=.txt", "--set", "编辑框替换标=.md", "--recursive",
+                       "--apply", "--journal", journal, folder()},
+                      dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(has("a.md") && has("sub/b.md"));
+    EXPECT_NE(r.err.find("更名完毕"), std::string::npos);
+
+    r = runCli({"--undo", journal}, dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(has("a.txt") && has("sub/b.txt"));
+    EXPECT_FALSE(has("a.md") || has("sub/b.md"));
+    EXPECT_EQ(dir.read("d/a.txt"), "A");
+}
+
+TEST_F(CliTest, CollisionFailsTheSecondRowAndKeepsBothFiles) {
+    // A case-blind replace turns both names into b.txt.
+    dir.write("d/A.txt", "upper");
+    dir.write("d/a.txt", "lower");
+    const Result r = runCli({"--panel", "替换", "--set", "编辑框替换源=a", "--set", "编辑框替换标=b", "--apply", folder()}, dir);
+    EXPECT_EQ(r.status, 1) << r.out << r.err;
+    EXPECT_NE(r.err.find("操作失败"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("】更改到【b.txt】"), std::string::npos) << r.err;
+    ASSERT_TRUE(has("b.txt"));
+    const bool firstWasUpper = dir.read("d/b.txt") == "upper";
+    EXPECT_TRUE(has(firstWasUpper ? "a.txt" : "A.txt"));
+    EXPECT_EQ(dir.read(firstWasUpper ? "d/a.txt" : "d/A.txt"), firstWasUpper ? "lower" : "upper");
+}
+
+TEST_F(CliTest, UsageErrorsExitTwoAndNameTheProblem) {
+    dir.write("d/a.txt");
+    Result r = runCli({"--panel", "替换", "--set", "编辑框不存在=1", folder()}, dir);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("编辑框不存在"), std::string::npos) << r.err;
+
+    r = runCli({"--panel", "nope", folder()}, dir);
+    EXPECT_EQ(r.status, 2);
+    r = runCli({"--bogus"}, dir);
+    EXPECT_EQ(r.status, 2);
+    r = runCli({"--panel", "替换", (dir.path() / "missing").string()}, dir);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("missing"), std::string::npos);
+}
+
+TEST_F(CliTest, SaveWritesTheSettingsAndIniReadsThem) {
+    dir.write("d/x.txt");
+    Result r = runCli({"--set", "编辑框替换源=x", "--set", "编辑框替换标=y", "--save"}, dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto ini = dir.path() / ".config" / "Quorvane" / "Quorvane.ini";
+    ASSERT_TRUE(std::filesystem::exists(ini));
+    r = runCli({"--panel", "替换", folder()}, dir);
+    EXPECT_EQ(r.out, "x.txt\ty.txt\n");
+
+    // Another file with --ini: its settings, and the user's file is untouched.
+    const auto other = dir.path() / "other.ini";
+    std::filesystem::copy_file(ini, other);
+    r = runCli({"--ini", other.string(), "--set", "编辑框替换标=z", "--save"}, dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    r = runCli({"--ini", other.string(), "--panel", "替换", folder()}, dir);
+    EXPECT_EQ(r.out, "x.txt\tz.txt\n");
+    r = runCli({"--panel", "替换", folder()}, dir);
+    EXPECT_EQ(r.out, "x.txt\ty.txt\n");
+}
+
+TEST_F(CliTest, ListControlsAndHelp) {
+    Result r = runCli({"--list-controls", "替换"}, dir);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("编辑框替换源"), std::string::npos);
+    EXPECT_EQ(r.out.find("编辑框删除源"), std::string::npos);
+    r = runCli({"--help"}, dir);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("--journal"), std::string::npos);
+}
+
+} // namespace
