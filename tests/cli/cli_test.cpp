@@ -97,13 +97,13 @@ TEST_F(CliTest, UsageErrorsExitTwoAndNameTheProblem) {
 }
 
 TEST_F(CliTest, SaveWritesTheSettingsAndIniReadsThem) {
-    dir.write("d/x.txt");
-    Result r = runCli({"--set", "编辑框替换源=x", "--set", "编辑框替换标=y", "--save"}, dir);
+    dir.write("d/report.txt");
+    Result r = runCli({"--set", "编辑框替换源=report", "--set", "编辑框替换标=y", "--save"}, dir);
     ASSERT_EQ(r.status, 0) << r.err;
     const auto ini = dir.path() / ".config" / "Quorvane" / "Quorvane.ini";
     ASSERT_TRUE(std::filesystem::exists(ini));
     r = runCli({"--panel", "替换", folder()}, dir);
-    EXPECT_EQ(r.out, "x.txt\ty.txt\n");
+    EXPECT_EQ(r.out, "report.txt\ty.txt\n");
 
     // Another file with --ini: its settings, and the user's file is untouched.
     const auto other = dir.path() / "other.ini";
@@ -111,9 +111,9 @@ TEST_F(CliTest, SaveWritesTheSettingsAndIniReadsThem) {
     r = runCli({"--ini", other.string(), "--set", "编辑框替换标=z", "--save"}, dir);
     ASSERT_EQ(r.status, 0) << r.err;
     r = runCli({"--ini", other.string(), "--panel", "替换", folder()}, dir);
-    EXPECT_EQ(r.out, "x.txt\tz.txt\n");
+    EXPECT_EQ(r.out, "report.txt\tz.txt\n");
     r = runCli({"--panel", "替换", folder()}, dir);
-    EXPECT_EQ(r.out, "x.txt\ty.txt\n");
+    EXPECT_EQ(r.out, "report.txt\ty.txt\n");
 }
 
 TEST_F(CliTest, ListControlsAndHelp) {
