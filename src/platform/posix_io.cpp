@@ -419,13 +419,15 @@ bool renameNoReplace(const std::string& from, const std::string& to, std::string
     if (from.empty() || to.empty())
         return fail(error, "无法改名", ENOENT);
     struct stat fs;
-    if (::lstat(from.c_str(), &fs) != 0)
-        return fail(error, "无法改名", errno);
     if (samePathText(from, to))
-        return true;
+        return ::lstat(from.c_str(), &fs) == 0 || fail(error, "无法改名", errno);
+    // The plain case costs one system call; the source is examined only when it fails.
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
         return true;
-    switch (const int e = errno) {
+    const int renameError = errno;
+    if (::lstat(from.c_str(), &fs) != 0)
+        return fail(error, "无法改名", errno);
+    switch (const int e = renameError) {
     case EEXIST:
         return renameOntoExisting(from, fs, to, error);
     case EXDEV:
