@@ -3,6 +3,7 @@
 #include "core/codec.h"
 #include "core/paths.h"
 #include "core/text.h"
+#include "engine/attributes_times.h"
 #include "platform/filesystem.h"
 #include "tasks/task_panels.h"
 
@@ -107,9 +108,28 @@ RunOutcome startRun(RunMode mode, int panel, const PanelState& state, EntryRows&
     return out;
 }
 
+namespace {
+
+// Undoes every record of one list in recorded order. `apply` changes the file and rewrites the
+// row's cells; a failure is logged with `failureLine`.
+template <typename Record, typename Apply, typename FailureLine>
+void undoRecords(const std::vector<Record>& records, EntryRows& rows, UndoOutcome& out, Apply apply,
+                 FailureLine failureLine) {
+    for (const Record& rec : records) {
+        const int row = rowOf(rows, rec.row, rec.path);
+        if (apply(rec, row))
+            ++out.restored;
+        else
+            runCounters().addFailure(failureLine(rec));
+    }
+}
+
+std::string bracketed(const std::string& path) { return g("【") + fileNameOf(path) + g("】"); }
+
+} // namespace
+
 UndoOutcome undoLastRun(EntryRows& rows) {
     UndoOutcome out;
-    RunCounters& counters = runCounters();
     resetCounters();
     RenameJournal& journal = renameJournal();
     if (!journal.holdsRun()) {
@@ -117,23 +137,48 @@ UndoOutcome undoLastRun(EntryRows& rows) {
         return out;
     }
     out.undone = true;
-    const auto names = journal.names();
-    if (!names.empty()) {
-        for (const NameRecord& rec : names) {
-            const int row = rowOf(rows, rec.row, rec.path);
-            const std::string currentName = fileNameOf(rec.path);
-            const std::string target = withTrailingSlash(folderOf(rec.path)) + rec.oldName;
-            if (fileSystem().rename(rec.path, target)) {
-                ++out.restored;
+    // Only the first list that holds records is undone.
+    if (const auto names = journal.names(); !names.empty()) {
+        undoRecords(
+            names, rows, out,
+            [&](const NameRecord& rec, int row) {
+                if (!fileSystem().rename(rec.path, withTrailingSlash(folderOf(rec.path)) + rec.oldName))
+                    return false;
                 if (row >= 0)
                     rows.setCellText(row, nameColumn, rec.oldName);
-            } else {
-                counters.addFailure(g("【") + currentName + g("】恢复到【") + rec.oldName + g("】"));
-            }
-        }
+                return true;
+            },
+            [](const NameRecord& rec) {
+                return g("【") + fileNameOf(rec.path) + g("】恢复到【") + rec.oldName + g("】");
+            });
+    } else if (const auto attributes = journal.attributes(); !attributes.empty()) {
+        undoRecords(
+            attributes, rows, out,
+            [&](const AttributeRecord& rec, int row) {
+                if (!undoAttributeRecord(rec))
+                    return false;
+                if (row >= 0)
+                    rows.setCellText(row, attributeColumn, attributeText(rec.oldWord));
+                return true;
+            },
+            [](const AttributeRecord& rec) { return bracketed(rec.path); });
+    } else if (const auto times = journal.times(); !times.empty()) {
+        undoRecords(
+            times, rows, out,
+            [&](const TimeRecord& rec, int row) {
+                if (!undoTimeRecord(rec))
+                    return false;
+                if (row >= 0) {
+                    rows.setCellText(row, createdColumn, fileTimeText(rec.oldTimes.created));
+                    rows.setCellText(row, accessedColumn, fileTimeText(rec.oldTimes.accessed));
+                    rows.setCellText(row, modifiedColumn, fileTimeText(rec.oldTimes.modified));
+                }
+                return true;
+            },
+            [](const TimeRecord& rec) { return bracketed(rec.path); });
     }
-    out.failed = counters.failed();
-    out.failureLog = counters.failureLog();
+    out.failed = runCounters().failed();
+    out.failureLog = runCounters().failureLog();
     discardJournal();
     return out;
 }
