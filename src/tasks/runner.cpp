@@ -34,8 +34,12 @@ int rowOf(const EntryRows& rows, int recordedRow, const std::string& path) {
 void setCreateTask(CreateTask task) { createTask() = std::move(task); }
 
 std::string runSummary(RunMode mode, int processed, long long elapsedMs) {
+    return taskSummary(g(mode == RunMode::renameMode ? "更名完毕" : "预览完毕"), processed, elapsedMs);
+}
+
+std::string taskSummary(const std::string& head, int processed, long long elapsedMs) {
     const double average = processed > 0 ? static_cast<double>(elapsedMs) / processed : 0.0;
-    return g(mode == RunMode::renameMode ? "更名完毕" : "预览完毕") + "\r\n" + std::to_string(processed) +
+    return head + "\r\n" + std::to_string(processed) +
            g(" 个文件参与执行\r\n总耗时 ") + formatDuration(static_cast<double>(elapsedMs)) +
            g("\r\n平均单文件耗时 ") + formatDuration(average);
 }

@@ -35,6 +35,9 @@ RunOutcome startRun(RunMode mode, int panel, const PanelState& state, EntryRows&
 
 // The summary text of a finished run (engine text).
 std::string runSummary(RunMode mode, int processed, long long elapsedMs);
+// The same form under another first line: head + "\r\n" + processed + " 个文件参与执行", the
+// total time and the average per entry.
+std::string taskSummary(const std::string& head, int processed, long long elapsedMs);
 
 struct UndoOutcome {
     bool undone = false; // false: nothing to undo ("不能撤销")

@@ -1,0 +1,182 @@
+#include "tasks/list_file_ops.h"
+
+#include "core/codec.h"
+#include "core/paths.h"
+#include "core/run_control.h"
+#include "core/text.h"
+#include "platform/desktop.h"
+#include "platform/filesystem.h"
+#include "tasks/failure_line.h"
+#include "tasks/runner.h"
+#include "tasks/shell_link.h"
+
+#include <vector>
+
+namespace qv {
+
+namespace {
+
+bool needsFolder(ListFileOp op) {
+    return op == ListFileOp::move || op == ListFileOp::copy || op == ListFileOp::createLink;
+}
+
+// Enables the list again however the work ends.
+class ListDisabled {
+public:
+    explicit ListDisabled(const FileOpHooks& hooks) : m_hooks(hooks) {
+        if (m_hooks.setListEnabled)
+            m_hooks.setListEnabled(false);
+    }
+    ~ListDisabled() {
+        if (m_hooks.setListEnabled)
+            m_hooks.setListEnabled(true);
+    }
+    ListDisabled(const ListDisabled&) = delete;
+    ListDisabled& operator=(const ListDisabled&) = delete;
+
+private:
+    const FileOpHooks& m_hooks;
+};
+
+// The entry a folder cell stands for, as the file manager should show it: the folder itself.
+std::string folderEntry(const std::string& folder) {
+    if (folder.size() > 1 && folder.back() == '/')
+        return folder.substr(0, folder.size() - 1);
+    return folder.empty() ? std::string("/") : folder;
+}
+
+// Removes the rows of the deleted entries, last first, each found again by its path in case the
+// list changed meanwhile.
+void removeDeletedRows(FileList& list, const std::vector<std::pair<int, std::string>>& deleted) {
+    for (auto it = deleted.rbegin(); it != deleted.rend(); ++it) {
+        int row = it->first;
+        if (list.fullPath(row) != it->second) {
+            row = -1;
+            for (int r = list.rowCount() - 1; r >= 0 && row < 0; --r)
+                if (list.fullPath(r) == it->second)
+                    row = r;
+        }
+        if (row >= 0)
+            list.removeRow(row);
+    }
+}
+
+} // namespace
+
+std::string listFileOpLabel(int code) {
+    static const std::string selected = utf8ToGb("所选择的文件或目录");
+    switch (static_cast<ListFileOp>(code)) {
+    case ListFileOp::move:
+        return utf8ToGb("移动") + selected;
+    case ListFileOp::copy:
+        return utf8ToGb("复制") + selected;
+    case ListFileOp::remove:
+        return utf8ToGb("删除") + selected;
+    case ListFileOp::createLink:
+        return utf8ToGb("创建") + selected + utf8ToGb("的快捷方式");
+    case ListFileOp::open:
+        return utf8ToGb("打开文件");
+    case ListFileOp::locate:
+        return utf8ToGb("定位文件");
+    case ListFileOp::locateParent:
+        return utf8ToGb("定位上级");
+    }
+    return {};
+}
+
+FileOpOutcome runListFileOp(int code, FileList& list, const std::string& lastFolder, const FileOpHooks& hooks) {
+    FileOpOutcome out;
+    const std::string label = listFileOpLabel(code);
+    if (label.empty())
+        return out;
+    const auto op = static_cast<ListFileOp>(code);
+    const std::vector<int> rows = list.selectedRows();
+    if (rows.empty()) {
+        notifier().showBalloon(utf8ToGb("尚未选择文件"), utf8ToGb("您尚未选择文件，因此不能操作！"), 1);
+        return out;
+    }
+    const long long start = nowMs();
+
+    std::string target;
+    if (needsFolder(op)) {
+        const std::string chosen = hooks.chooseFolder ? hooks.chooseFolder(label, lastFolder) : std::string();
+        if (chosen.empty())
+            return out;
+        out.chosenFolder = chosen;
+        target = withTrailingSlash(chosen);
+    } else if (op == ListFileOp::remove) {
+        const std::string question = utf8ToGb("确定要") + label + utf8ToGb("吗？");
+        if (!(hooks.confirm ? hooks.confirm(question) : notifier().ask(std::string(), question)))
+            return out;
+    }
+    out.ran = true;
+
+    static const std::string moveTo = utf8ToGb("移动到【"), copyTo = utf8ToGb("复制到【"), linkTo = utf8ToGb("链接到【"),
+                             close = utf8ToGb("】"), notDeleted = utf8ToGb("无法删除"),
+                             notOpened = utf8ToGb("无法打开"), notShown = utf8ToGb("无法定位");
+    FileSystem& fs = fileSystem();
+    std::vector<std::pair<int, std::string>> deleted;
+    std::vector<std::string> failures;
+    {
+        ListDisabled disabled(hooks);
+        for (const int row : rows) {
+            const std::string name = list.cellText(row, nameColumn);
+            const std::string folder = list.cellText(row, folderColumn);
+            const std::string path = folder + name;
+            std::string error;
+            std::string failure;
+            switch (op) {
+            case ListFileOp::move:
+                if (fs.rename(path, target + name, &error))
+                    list.setCellText(row, folderColumn, target);
+                else
+                    failure = moveTo + target + name + close;
+                break;
+            case ListFileOp::copy:
+                if (!fs.copy(path, target + name, &error))
+                    failure = copyTo + target + name + close;
+                break;
+            case ListFileOp::remove:
+                if (fs.remove(path, &error))
+                    deleted.emplace_back(row, path);
+                else
+                    failure = notDeleted;
+                break;
+            case ListFileOp::createLink: {
+                const std::string link = shellLinkPath(target + splitBaseExtension(name).first);
+                if (!createShellLink(link, path, &error))
+                    failure = linkTo + link + close;
+                break;
+            }
+            case ListFileOp::open:
+                if (!desktop().openPath(path))
+                    failure = notOpened;
+                break;
+            case ListFileOp::locate:
+                if (!desktop().showItem(path))
+                    failure = notShown;
+                break;
+            case ListFileOp::locateParent:
+                if (!desktop().showItem(folderEntry(folder)))
+                    failure = notShown;
+                break;
+            }
+            ++out.processed;
+            if (!failure.empty())
+                failures.push_back(failureLine(name, failure, error));
+        }
+        removeDeletedRows(list, deleted);
+        out.elapsedMs = nowMs() - start;
+        out.summary = taskSummary(label + utf8ToGb("执行完毕"), out.processed, out.elapsedMs);
+    }
+
+    out.failed = static_cast<int>(failures.size());
+    for (const std::string& line : failures)
+        out.failureLog += (out.failureLog.empty() ? "" : "\r\n") + line;
+    if (out.failed > 0)
+        notifier().showTip(utf8ToGb("操作失败！"), utf8ToGb("有 ") + std::to_string(out.failed) +
+                                                     utf8ToGb(" 个项目操作失败！具体请看：\r\n\r\n") + out.failureLog);
+    return out;
+}
+
+} // namespace qv
