@@ -77,6 +77,8 @@ public:
 
     // Appends an unchecked row for the path (name cell, icon, then the other columns).
     int addEntry(const std::string& path);
+    // Appends a row exactly as given (the create panel's status rows, which stand for no entry).
+    int addRow(FileEntry row) { return appendRow(std::move(row)); }
     // Fills columns 2-8 from the file system: shown columns only, the folder cell always.
     void fillColumns(int row, const std::string& path);
     // Index of the path's icon in the image list; one shared icon per extension except for

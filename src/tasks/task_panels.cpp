@@ -2,7 +2,9 @@
 
 #include "engine/panel_registry.h"
 #include "tasks/append_text.h"
+#include "tasks/create_entries.h"
 #include "tasks/path_panel.h"
+#include "tasks/runner.h"
 #include "tasks/split_file.h"
 
 #include <mutex>
@@ -15,6 +17,7 @@ void registerTaskPanels() {
         registerEntryStep(panelPath, &preparePathPanel);
         registerEntryStep(panelAppend, &prepareAppendText);
         registerEntryStep(panelSplit, &prepareSplitFile);
+        setCreateTask(&runCreateTask);
     });
 }
 

@@ -1,0 +1,50 @@
+#include "tasks/list_export.h"
+
+#include "core/codec.h"
+#include "core/run_control.h"
+#include "core/text.h"
+#include "platform/filesystem.h"
+
+namespace qv {
+
+std::string exportRowText(const FileEntry& row, const std::string& exportColumns) {
+    static const std::string fullPath = utf8ToGb("完整路径");
+    if (exportColumns.empty() || exportColumns == fullPath)
+        return row.cells[folderColumn] + row.cells[nameColumn];
+    std::string text = exportColumns;
+    for (int i = 1; i <= kColumnCount; ++i)
+        text = replaceAll(text, "#" + std::to_string(i), row.cells[i - 1]);
+    return text;
+}
+
+std::string exportText(const FileList& list, const ExportSettings& settings) {
+    std::string out;
+    for (const FileEntry& row : list.entries()) {
+        const bool taken = settings.exportRows == "1"   ? row.selected
+                           : settings.exportRows == "2" ? row.checked
+                                                        : true;
+        if (!taken)
+            continue;
+        // The separator goes only between texts: an empty first text adds none.
+        if (!out.empty())
+            out += "\r\n";
+        out += exportRowText(row, settings.exportColumns);
+    }
+    return out;
+}
+
+ExportResult exportList(const FileList& list, const ExportSettings& settings,
+                        const std::function<std::string()>& chooseFile) {
+    if (list.rowCount() == 0) {
+        notifier().showBalloon(utf8ToGb("无数据"), utf8ToGb("当前不存在可导出的表项信息。"), 2);
+        return ExportResult::noRows;
+    }
+    const std::string file = chooseFile ? chooseFile() : std::string();
+    if (file.empty())
+        return ExportResult::cancelled;
+    const bool written = fileSystem().writeFileAtomic(file, exportText(list, settings));
+    notifier().showBalloon(utf8ToGb("导出"), utf8ToGb(written ? "导出成功" : "导出失败"), 1);
+    return written ? ExportResult::written : ExportResult::failed;
+}
+
+} // namespace qv

@@ -1,0 +1,29 @@
+#pragma once
+// Importing a list file: the full paths it names, one per line, loaded through the batch load.
+// Lines end in CR LF or LF; the file is UTF-8 or GB18030.
+
+#include "filelist/loader.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+// The paths named by the lines that exist, in file order. A relative line (as `find .` writes
+// them) is taken from `baseFolder`; "." parts and doubled "/" are dropped. Lines are not trimmed
+// otherwise; empty lines and the bare root are passed over.
+std::vector<std::string> importedPaths(std::string_view fileBytes, const std::string& baseFolder);
+
+struct ImportOutcome {
+    bool loaded = false; // false: unreadable, or no line named an existing path ("格式错误")
+    int paths = 0;       // the paths handed to the load
+    LoadResult load;
+};
+
+// Reads `file` (engine text) and loads its existing paths with loadBatch(fromImport). Relative
+// lines are taken from `baseFolder`, or from the list file's own folder when it is empty.
+ImportOutcome importList(const std::string& file, Loader& loader, const LoadSettings& settings,
+                         const std::string& baseFolder = {});
+
+} // namespace qv
