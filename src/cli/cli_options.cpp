@@ -109,8 +109,9 @@ const char* helpText() {
 Loads each PATH into the list (a folder gives its files, then its sub-folders), through the
 input filter stored in the settings file, checks every row, runs one panel as a preview and
 prints one line per row: the current name, a TAB, the preview cell. Panel 7 (属性) prints the
-attribute cell instead, panel 8 (时间) the three time cells. The run's summary goes to standard
-error.
+attribute cell instead, panel 8 (时间) the three time cells; after --apply, panel 13 (路径)
+prints where each entry is now. Panel 16 (创建) takes no PATH. The run's summary goes to
+standard error.
 
 Options:
   -p, --panel N          the panel: 0 to 17 or the tab's name
@@ -125,8 +126,10 @@ Options:
   --apply                change the files (a rename run) instead of previewing
   --journal FILE         with --apply: write what was changed to FILE (full paths)
   --undo FILE            undo the run recorded in FILE
-  --import FILE          load the paths listed in FILE (one per line)
-  --export FILE          write the loaded list to FILE in the stored export form
+  --import FILE          also load the paths listed in FILE, one per line (LF or CR LF,
+                         UTF-8 or GB18030; relative lines are taken from the current folder)
+  --export FILE          after the run, write the list to FILE in the export form stored in
+                         the settings file (section 导出; full paths by default)
   --list-controls [P]    print the controls (name, kind, default, INI place) of all panels
                          or of panel P
   -h, --help             this text
@@ -140,6 +143,11 @@ Examples:
                --apply --journal /tmp/run.json ~/Pictures
   quorvane-cli --undo /tmp/run.json
   quorvane-cli --panel 递增 -r ~/Music
+  quorvane-cli --panel 路径 --set 组合框目录操作=1 --apply ~/Music
+  quorvane-cli --panel 分割 --set 编辑框分割参数=1048576 --apply big.log
+  quorvane-cli --panel 创建 --set 选择框动态路径=真 --set 编辑框动态路径=/tmp/t/*.txt \
+               --set 编辑框创建上限=3 --apply
+  find . -name '*.jpg' > list.txt; quorvane-cli --import list.txt --export names.txt
   quorvane-cli --list-controls 替换
 )";
 }

@@ -9,7 +9,10 @@
 #include "platform/filesystem.h"
 #include "settings/control_table.h"
 #include "settings/settings_store.h"
+#include "tasks/append_text.h"
 #include "tasks/journal_file.h"
+#include "tasks/list_export.h"
+#include "tasks/list_import.h"
 #include "tasks/runner.h"
 
 #include <QCoreApplication>
@@ -110,7 +113,14 @@ void printRows(const FileList& list, int panel, const std::vector<std::string>& 
             line += u8(applied ? fileTimeText(t.created) : list.cellText(r, createdColumn)) + '\t';
             line += u8(applied ? fileTimeText(t.accessed) : list.cellText(r, accessedColumn)) + '\t';
             line += u8(applied ? fileTimeText(t.modified) : list.cellText(r, modifiedColumn));
-        } else if (applied && list.cellText(r, nameColumn) != namesBefore[r]) {
+        } else if (panel == panelPath && applied) {
+            line += u8(list.fullPath(r)); // where the entry (or, for a copy, its copy) is now
+        } else if (panel == panelCreate && applied) {
+            // A created entry by its path; a status row (nothing was loaded) by its status.
+            const std::string name = list.cellText(r, nameColumn);
+            line += u8(name.empty() ? list.cellText(r, previewColumn) : list.fullPath(r));
+        } else if (applied && (r >= static_cast<int>(namesBefore.size()) ||
+                               list.cellText(r, nameColumn) != namesBefore[r])) {
             line += u8(list.cellText(r, nameColumn));
         } else {
             line += u8(list.cellText(r, previewColumn));
@@ -133,6 +143,7 @@ int run(const cli::Options& opt) {
     SettingsStore& store = ownStore ? *ownStore : settingsStore();
     PanelState state = defaultPanelState();
     store.loadAllPanels(state);
+    state.set(kAppendTextTypesKey, store.readOption("文本配置", "文本类型"));
     for (const std::string& assignment : opt.sets) {
         const std::string error = applyAssignment(state, assignment);
         if (!error.empty()) {
@@ -176,6 +187,18 @@ int run(const cli::Options& opt) {
             candidates.push_back(path);
         }
     }
+    if (!opt.importFile.empty()) {
+        // Relative lines (as `find .` writes them) are taken from the current folder.
+        std::string file, here, bytes;
+        std::vector<std::string> listed;
+        if (absolutePath(opt.importFile, file) && absolutePath(".", here) && fileSystem().readFile(file, bytes))
+            listed = importedPaths(bytes, here);
+        if (listed.empty()) {
+            say("quorvane-cli: " + opt.importFile + ": 您选择的文件格式错误或没有内容！导入失败！");
+            return kExitUsage;
+        }
+        candidates.insert(candidates.end(), listed.begin(), listed.end());
+    }
     LoadSettings load = readLoadSettings(state, InputOptions{});
     Loader loader(list);
     if (!candidates.empty())
@@ -200,6 +223,17 @@ int run(const cli::Options& opt) {
         say("quorvane-cli: " + u8(outcome.warning));
     printRows(list, panel, namesBefore, opt.apply);
 
+    int status = outcome.failed > 0 ? kExitFailures : kExitOk;
+    if (!opt.exportFile.empty()) {
+        const ExportSettings form{store.readOption("导出", "导出项目"), store.readOption("导出", "导出列")};
+        std::string file;
+        if (!absolutePath(opt.exportFile, file) ||
+            exportList(list, form, [&] { return file; }) != ExportResult::written) {
+            say("quorvane-cli: cannot write the list to " + opt.exportFile);
+            status = kExitFailures;
+        }
+    }
+
     if (!opt.journalFile.empty()) {
         std::string error;
         if (!saveJournalFile(renameJournal(), diskToGb(std::filesystem::absolute(opt.journalFile).string()), error)) {
@@ -207,7 +241,7 @@ int run(const cli::Options& opt) {
             return kExitFailures;
         }
     }
-    return outcome.failed > 0 ? kExitFailures : kExitOk;
+    return status;
 }
 
 } // namespace

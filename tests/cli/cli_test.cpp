@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -17,8 +18,10 @@ struct Result {
     std::string out, err;
 };
 
-Result runCli(const std::vector<std::string>& args, const qv::test::TempDir& home) {
+Result runCli(const std::vector<std::string>& args, const qv::test::TempDir& home, const std::string& cwd = {}) {
     QProcess p;
+    if (!cwd.empty())
+        p.setWorkingDirectory(QString::fromStdString(cwd));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_CONFIG_HOME", QString::fromStdString((home.path() / ".config").string()));
     p.setProcessEnvironment(env);
@@ -114,6 +117,39 @@ TEST_F(CliTest, SaveWritesTheSettingsAndIniReadsThem) {
     EXPECT_EQ(r.out, "report.txt\tz.txt\n");
     r = runCli({"--panel", "替换", folder()}, dir);
     EXPECT_EQ(r.out, "report.txt\ty.txt\n");
+}
+
+TEST_F(CliTest, PathPanelCopiesIntoTheTemplateFolderAndPrintsWhereEachEntryIs) {
+    dir.write("d/a.mp3", "tune");
+    const Result r = runCli({"--panel", "路径", "--set", "组合框目录操作=1", "--apply", folder()}, dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "a.mp3\t" + folder() + "/a/a.mp3\n");
+    EXPECT_EQ(dir.read("d/a/a.mp3"), "tune");
+    EXPECT_EQ(dir.read("d/a.mp3"), "tune");
+}
+
+TEST_F(CliTest, ImportsTheOutputOfFindAndExportsTheList) {
+    dir.write("d/x.txt");
+    dir.write("d/sub/y.txt");
+    const std::string command = "cd '" + folder() + "' && find . -type f | sort > ../list.txt";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string exported = (dir.path() / "out.txt").string();
+    Result r = runCli({"--import", "../list.txt", "--export", exported}, dir, folder());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(dir.read("out.txt"), folder() + "/sub/y.txt\r\n" + folder() + "/x.txt");
+
+    r = runCli({"--import", (dir.path() / "out.txt").string() + ".missing"}, dir);
+    EXPECT_EQ(r.status, 2);
+}
+
+TEST_F(CliTest, CreateTakesNoPathAndLoadsWhatItMade) {
+    dir.write("d/.keep");
+    const Result r = runCli({"--panel", "创建", "--set", "选择框动态路径=真", "--set", "编辑框动态路径=" + folder() + "/*.txt",
+                             "--set", "编辑框创建上限=2", "--apply"},
+                            dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(has("1.txt") && has("2.txt") && !has("3.txt"));
+    EXPECT_EQ(r.out, "1.txt\t" + folder() + "/1.txt\n2.txt\t" + folder() + "/2.txt\n");
 }
 
 TEST_F(CliTest, ListControlsAndHelp) {
