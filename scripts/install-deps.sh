@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-multimedia-dev qt6-qpa-plugins
   libgl-dev
-  libpcre2-dev libopencc-dev opencc
+  libpcre2-dev libopencc-dev libopencc-data opencc
   unicode-data shared-mime-info
   libfreetype-dev fonts-dejavu-core fonts-wqy-microhei
   libcurl4-openssl-dev

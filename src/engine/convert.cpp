@@ -1,0 +1,96 @@
+#include "engine/convert.h"
+
+#include "engine/chinese_numeral.h"
+#include "engine/chinese_script.h"
+#include "engine/code_conversion.h"
+#include "engine/letter_case.h"
+#include "engine/width.h"
+
+namespace qv {
+namespace {
+
+// Combo indexes outside the list switch the conversion off.
+int comboIndex(const PanelState& state, const std::string& name, int itemCount) {
+    const int i = state.index(name);
+    return i >= 0 && i < itemCount ? i : 0;
+}
+
+ConvertSettings readControls(const PanelState& state, const std::string& suffix) {
+    ConvertSettings s;
+    s.numeralMode = comboIndex(state, "组合框数字到汉字" + suffix, 5);
+    s.letterCase = comboIndex(state, "组合框字母大小写" + suffix, 3);
+    s.chineseScript = comboIndex(state, "组合框汉字大小写" + suffix, 3);
+    s.codeConversion = comboIndex(state, "组合框内码转换" + suffix, 11);
+    s.refHead = state.text("编辑框头连接符" + suffix);
+    s.refTail = state.text("编辑框尾连接符" + suffix);
+    s.widthMode = comboIndex(state, "组合框全半角转换" + suffix, 3);
+    return s;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Every maximal run of ASCII digits becomes the numeral of its value. Runs are found character
+// by character, so the digit-valued bytes inside a four-byte character never count.
+std::string numeralsOf(std::string_view part, int mode) {
+    const bool money = mode >= 3;
+    const bool simplified = mode == 1 || mode == 3;
+    std::string out;
+    out.reserve(part.size() * 2);
+    for (size_t i = 0; i < part.size();) {
+        if (!isDigit(part[i])) {
+            const size_t n = charBytesAt(part, i);
+            out.append(part.substr(i, n));
+            i += n;
+            continue;
+        }
+        size_t end = i;
+        while (end < part.size() && isDigit(part[end]))
+            ++end;
+        out += chineseNumeral(part.substr(i, end - i), money, simplified);
+        i = end;
+    }
+    return out;
+}
+
+} // namespace
+
+ConvertSettings readConvertSettings(const PanelState& state) {
+    ConvertSettings s = readControls(state, "");
+    s.scope = scopeFromBoxes(state.flag("单选框转换文件名"), state.flag("单选框转换主名"));
+    return s;
+}
+
+ConvertSettings readTagConvertSettings(const PanelState& state) { return readControls(state, "1"); }
+
+std::string applyConvert(std::string_view name, const ConvertSettings& s) {
+    if (name.empty())
+        return {};
+    std::string part = cutScope(name, s.scope);
+    if (s.numeralMode != 0)
+        part = numeralsOf(part, s.numeralMode);
+    if (s.letterCase != 0)
+        part = s.letterCase == 1 ? toUpperLatin(part) : toLowerLatin(part);
+    if (s.chineseScript != 0)
+        part = s.chineseScript == 1 ? toTraditionalScript(part) : toSimplifiedScript(part);
+    if (s.codeConversion != 0)
+        part = convertCode(part, s.codeConversion, s.refHead, s.refTail);
+    if (s.widthMode != 0)
+        part = s.widthMode == 1 ? toFullWidth(part) : toHalfWidth(part);
+    // A conversion that leaves nothing (malformed input of a decoding item) gives no name, never
+    // the bare extension.
+    if (part.empty())
+        return {};
+    return joinScope(name, s.scope, part);
+}
+
+std::string convertSettingsError(const ConvertSettings& settings) {
+    return settings.chineseScript != 0 ? chineseScriptError() : std::string();
+}
+
+NameTransform prepareConvert(const PanelState& state, std::string& error) {
+    const ConvertSettings settings = readConvertSettings(state);
+    error = convertSettingsError(settings);
+    return [settings](const std::string& name, const std::string&) { return applyConvert(name, settings); };
+}
+
+} // namespace qv

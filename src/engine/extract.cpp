@@ -1,0 +1,160 @@
+#include "engine/extract.h"
+
+#include "core/codec.h"
+#include "core/paths.h"
+#include "core/text.h"
+#include "platform/filesystem.h"
+
+#include <optional>
+
+namespace qv {
+namespace {
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && isSpace(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isSpace(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+// Items are compared without surrounding spaces or a leading ".", ignoring ASCII case.
+bool acceptsType(const std::string& textTypes, const std::string& fullPath) {
+    if (textTypes.empty())
+        return true;
+    const std::string extension = asciiLower(extensionOf(fullPath));
+    size_t pos = 0;
+    while (true) {
+        const size_t comma = findChars(textTypes, ",", pos);
+        std::string_view item = trimmed(std::string_view(textTypes).substr(pos, comma - pos));
+        if (!item.empty() && item.front() == '.')
+            item.remove_prefix(1);
+        if (asciiLower(item) == extension)
+            return true;
+        if (comma == std::string::npos)
+            return false;
+        pos = comma + 1;
+    }
+}
+
+// A cut after a lead byte of an unfinished UTF-8 sequence is moved back before it, so that a cut
+// file still reads as UTF-8 when it is UTF-8.
+void dropUnfinishedUtf8(std::string& bytes) {
+    for (size_t back = 1; back <= 3 && back <= bytes.size(); ++back) {
+        const auto b = static_cast<unsigned char>(bytes[bytes.size() - back]);
+        if ((b & 0xC0) == 0x80)
+            continue;
+        const size_t need = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+        if (need > back)
+            bytes.resize(bytes.size() - back);
+        return;
+    }
+}
+
+struct FileText {
+    std::string text; // engine text
+    bool complete = true; // false when only the first kExtractReadLimit bytes were read
+};
+
+std::optional<FileText> readText(const std::string& path) {
+    FileSystem& fs = fileSystem();
+    const int64_t size = fs.fileSize(path);
+    std::string bytes;
+    FileText t;
+    if (size > kExtractReadLimit) {
+        if (!fs.readRange(path, 0, kExtractReadLimit, bytes))
+            return std::nullopt;
+        dropUnfinishedUtf8(bytes);
+        t.complete = false;
+    } else if (!fs.readFile(path, bytes)) {
+        return std::nullopt;
+    }
+    t.text = decodeFileText(bytes).text;
+    return t;
+}
+
+// The title as a browser shows it: white space runs folded to one space, none at either end.
+std::string webTitleOf(const FileText& file) {
+    static const std::string_view open = "<title>", close = "</title>";
+    const std::string lowered = asciiLower(file.text);
+    const size_t start = findChars(lowered, open);
+    if (start == std::string::npos)
+        return {};
+    const size_t from = start + open.size();
+    const size_t end = findChars(lowered, close, from);
+    if (end == std::string::npos)
+        return {};
+    std::string title;
+    bool pendingSpace = false;
+    const std::string_view raw = trimmed(std::string_view(file.text).substr(from, end - from));
+    for (size_t i = 0; i < raw.size();) {
+        const size_t n = charBytesAt(raw, i);
+        if (n == 1 && isSpace(raw[i])) {
+            pendingSpace = true;
+        } else {
+            if (pendingSpace)
+                title += ' ';
+            pendingSpace = false;
+            title.append(raw.substr(i, n));
+        }
+        i += n;
+    }
+    return title;
+}
+
+// Line n (1-based) of the text; lines end at "\r\n" or a lone "\n". With skipEmpty an empty line
+// gives way to the next non-empty one.
+std::string lineOf(const FileText& file, long long n, bool skipEmpty) {
+    const std::string_view text = file.text;
+    long long line = 1;
+    size_t start = 0;
+    while (true) {
+        const size_t newline = text.find('\n', start);
+        const bool ends = newline != std::string_view::npos;
+        if (!ends && !file.complete)
+            return {}; // the rest of the line was not read
+        size_t end = ends ? newline : text.size();
+        if (ends && end > start && text[end - 1] == '\r')
+            --end;
+        if (line >= n) {
+            if (end > start)
+                return std::string(text.substr(start, end - start));
+            if (!skipEmpty)
+                return {};
+        }
+        if (!ends)
+            return {};
+        start = newline + 1;
+        ++line;
+    }
+}
+
+} // namespace
+
+ExtractSettings readExtractSettings(const PanelState& state) {
+    ExtractSettings s;
+    s.webTitle = state.flag("单选框提取网页标题");
+    s.lineNumber = state.number("编辑框提取行号");
+    s.skipEmptyLines = state.flag("选择框空则取下一行");
+    if (state.has(kExtractTextTypesKey))
+        s.textTypes = state.text(kExtractTextTypesKey);
+    return s;
+}
+
+std::string applyExtract(const std::string& fullPath, const ExtractSettings& s) {
+    if (!acceptsType(s.textTypes, fullPath))
+        return {};
+    const std::optional<FileText> file = readText(fullPath);
+    if (!file)
+        return {};
+    return s.webTitle ? webTitleOf(*file) : lineOf(*file, s.lineNumber, s.skipEmptyLines);
+}
+
+NameTransform prepareExtract(const PanelState& state, std::string&) {
+    const ExtractSettings settings = readExtractSettings(state);
+    return [settings](const std::string&, const std::string& fullPath) { return applyExtract(fullPath, settings); };
+}
+
+} // namespace qv

@@ -1,0 +1,197 @@
+#include "engine/pinyin.h"
+
+#include "core/codec.h"
+#include "engine/meta_variables.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace qv {
+namespace {
+
+#include "pinyin_table.inc"
+
+constexpr uint16_t kNoReading = 0xFFFF;
+
+// Start offsets of the syllables in kPinyinSyllables.
+const std::array<uint16_t, kPinyinSyllableCount>& syllableOffsets() {
+    static const std::array<uint16_t, kPinyinSyllableCount> offsets = [] {
+        std::array<uint16_t, kPinyinSyllableCount> o{};
+        size_t at = 0;
+        for (unsigned i = 0; i < kPinyinSyllableCount; ++i) {
+            o[i] = static_cast<uint16_t>(at);
+            at += std::char_traits<char>::length(kPinyinSyllables + at) + 1;
+        }
+        return o;
+    }();
+    return offsets;
+}
+
+uint16_t syllableOfCodePoint(char32_t cp) {
+    const char32_t* end = kPinyinCodePoints + kPinyinEntryCount;
+    const char32_t* hit = std::lower_bound(kPinyinCodePoints, end, cp);
+    return hit != end && *hit == cp ? kPinyinSyllableOf[hit - kPinyinCodePoints] : kNoReading;
+}
+
+// The syllable of every two-byte GB code, worked out once so that the common case is a lookup.
+class TwoByteTable {
+public:
+    TwoByteTable() : m_syllable(kLeads * kTrails, kNoReading) {
+        std::string codes;
+        codes.reserve(kLeads * kTrails * 2);
+        std::vector<int> slots;
+        for (int lead = 0x81; lead <= 0xFE; ++lead)
+            for (int trail = 0x40; trail <= 0xFE; ++trail) {
+                if (trail == 0x7F)
+                    continue;
+                codes += static_cast<char>(lead);
+                codes += static_cast<char>(trail);
+                slots.push_back(slot(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail)));
+            }
+        const std::u32string cps = gbToCodePoints(codes);
+        // Every two-byte code decodes to one code point; should the decoder disagree, decode
+        // one code at a time.
+        const bool aligned = cps.size() == slots.size();
+        for (size_t k = 0; k < slots.size(); ++k) {
+            const char32_t cp = aligned ? cps[k] : gbToCodePoints(std::string_view(codes).substr(2 * k, 2)).front();
+            m_syllable[static_cast<size_t>(slots[k])] = syllableOfCodePoint(cp);
+        }
+    }
+    uint16_t syllable(unsigned char lead, unsigned char trail) const {
+        if (lead < 0x81 || lead > 0xFE || trail < 0x40 || trail > 0xFE)
+            return kNoReading;
+        return m_syllable[static_cast<size_t>(slot(lead, trail))];
+    }
+
+private:
+    static constexpr int kLeads = 0xFE - 0x81 + 1;
+    static constexpr int kTrails = 0xFE - 0x40 + 1;
+    static int slot(unsigned char lead, unsigned char trail) { return (lead - 0x81) * kTrails + (trail - 0x40); }
+    std::vector<uint16_t> m_syllable;
+};
+
+const TwoByteTable& twoByteTable() {
+    static const TwoByteTable t;
+    return t;
+}
+
+uint16_t syllableOf(std::string_view ch) {
+    if (ch.size() == 2)
+        return twoByteTable().syllable(static_cast<unsigned char>(ch[0]), static_cast<unsigned char>(ch[1]));
+    if (ch.size() == 4) {
+        const std::u32string cps = gbToCodePoints(ch);
+        return cps.size() == 1 ? syllableOfCodePoint(cps[0]) : kNoReading;
+    }
+    return kNoReading;
+}
+
+bool inGbkHanziArea(unsigned char b1, unsigned char b2) {
+    return (b1 >= 0x81 && b1 <= 0xA0 && b2 >= 0x40 && b2 <= 0xFE) ||
+           (b1 >= 0xAA && b1 <= 0xFE && b2 >= 0x40 && b2 <= 0xA0) ||
+           (b1 >= 0xB0 && b1 <= 0xF7 && b2 >= 0xA1 && b2 <= 0xFE);
+}
+
+std::string_view syllableText(uint16_t index) {
+    return std::string_view(kPinyinSyllables + syllableOffsets()[index]);
+}
+
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Fills in the expression: "?" stands for the converted text. The meta-variables are expanded in
+// the pieces between the "?" marks only, so a "?" brought in by a value (a name may hold one)
+// stays as it is.
+std::string fillExpression(const PinyinSettings& s, const std::string& converted, const std::string& fullPath) {
+    std::string out;
+    size_t pos = 0;
+    while (true) {
+        const size_t mark = findChars(s.expression, "?", pos);
+        const std::string_view piece = std::string_view(s.expression).substr(pos, mark - pos);
+        out += s.expandMeta && !piece.empty() ? expandMetaVariables(piece, fullPath) : std::string(piece);
+        if (mark == std::string::npos)
+            break;
+        out += converted;
+        pos = mark + 1;
+    }
+    return out;
+}
+
+} // namespace
+
+PinyinSettings readPinyinSettings(const PanelState& state) {
+    PinyinSettings s;
+    s.scope = scopeFromBoxes(state.flag("单选框拼音文件名"), state.flag("单选框拼音主名"));
+    if (state.flag("单选框拼音全首大写"))
+        s.caseMode = PinyinCase::capitalizeFirst;
+    else if (state.flag("单选框拼音字首大写"))
+        s.caseMode = PinyinCase::capitalizeEach;
+    else if (state.flag("单选框拼音全部大写"))
+        s.caseMode = PinyinCase::allUpper;
+    else
+        s.caseMode = PinyinCase::allLower;
+    s.separator = state.text("编辑框拼音间隔符");
+    s.initialsOnly = state.flag("选择框首拼模式");
+    s.expression = state.text("编辑框拼音表达式");
+    s.expandMeta = readMetaVariableSettings(state).expandEnabled;
+    return s;
+}
+
+std::string pinyinOf(std::string_view character) {
+    const uint16_t s = syllableOf(character);
+    return s == kNoReading ? std::string() : std::string(syllableText(s));
+}
+
+bool isHanzi(std::string_view character) {
+    if (character.size() == 2)
+        return inGbkHanziArea(static_cast<unsigned char>(character[0]), static_cast<unsigned char>(character[1]));
+    return character.size() == 4 && syllableOf(character) != kNoReading;
+}
+
+std::string pinyinText(std::string_view part, const PinyinSettings& s) {
+    std::string out;
+    out.reserve(part.size() * 3);
+    bool previousWasHanzi = false;
+    for (size_t i = 0; i < part.size();) {
+        const size_t n = charBytesAt(part, i);
+        const std::string_view ch = part.substr(i, n);
+        const uint16_t index = isHanzi(ch) ? syllableOf(ch) : kNoReading;
+        if (index == kNoReading) {
+            out.append(ch);
+            previousWasHanzi = false;
+            i += n;
+            continue;
+        }
+        const std::string_view syllable = syllableText(index);
+        const bool capitalize = s.caseMode == PinyinCase::capitalizeEach ||
+                                (s.caseMode == PinyinCase::capitalizeFirst && i == 0);
+        if (previousWasHanzi && !out.empty())
+            out += s.separator;
+        if (capitalize) {
+            out += upper(syllable[0]);
+            if (!s.initialsOnly)
+                out.append(syllable.substr(1));
+        } else {
+            const std::string_view kept = s.initialsOnly ? syllable.substr(0, 1) : syllable;
+            for (char c : kept)
+                out += s.caseMode == PinyinCase::allUpper ? upper(c) : c;
+        }
+        previousWasHanzi = true;
+        i += n;
+    }
+    return out;
+}
+
+std::string applyPinyin(std::string_view name, const std::string& fullPath, const PinyinSettings& s) {
+    const std::string converted = pinyinText(cutScope(name, s.scope), s);
+    return joinScope(name, s.scope, fillExpression(s, converted, fullPath));
+}
+
+NameTransform preparePinyin(const PanelState& state, std::string&) {
+    const PinyinSettings settings = readPinyinSettings(state);
+    return [settings](const std::string& name, const std::string& fullPath) {
+        return applyPinyin(name, fullPath, settings);
+    };
+}
+
+} // namespace qv

@@ -1,0 +1,43 @@
+#pragma once
+// The pinyin panel: Chinese characters become their pinyin (from Unihan's kMandarin readings,
+// first reading, no tone marks, u-umlaut written "v"), then an output expression in which "?"
+// stands for the converted text is filled in.
+
+#include "core/panel_state.h"
+#include "core/text.h"
+#include "engine/pipeline.h"
+
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+enum class PinyinCase { capitalizeFirst = 1, capitalizeEach = 2, allUpper = 3, allLower = 4 };
+
+struct PinyinSettings {
+    NameScope scope = NameScope::wholeName;
+    PinyinCase caseMode = PinyinCase::capitalizeEach;
+    std::string separator = " ";
+    bool initialsOnly = false;
+    std::string expression; // engine text; default "? - [主名]"
+    bool expandMeta = false; // 选择框启用元变量, applied to the expression
+};
+
+PinyinSettings readPinyinSettings(const PanelState& state);
+
+// The first reading of one character (its bytes) in lower-case letters; empty when unknown.
+std::string pinyinOf(std::string_view character);
+// A Chinese character: a two-byte character of the GBK hanzi areas, or a four-byte character
+// that has a reading.
+bool isHanzi(std::string_view character);
+
+// The part with its Chinese characters turned into pinyin. A Chinese character without a reading
+// stays as it is and counts as not Chinese.
+std::string pinyinText(std::string_view part, const PinyinSettings& settings);
+
+// The new whole name for the entry at `fullPath`.
+std::string applyPinyin(std::string_view name, const std::string& fullPath, const PinyinSettings& settings);
+
+NameTransform preparePinyin(const PanelState& state, std::string& error);
+
+} // namespace qv
