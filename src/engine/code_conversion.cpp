@@ -201,11 +201,12 @@ std::string convertCode(std::string_view part, int item, std::string_view refHea
     }
     case utf8ToAnsi:
         return isValidUtf8(part) ? upToZeroByte(utf8ToGb(part)) : std::string();
-    case utf8ToUnicode:
+    case utf8ToUnicode: {
         if (!isValidUtf8(part))
             return {};
         const QString text = QString::fromUtf8(part.data(), static_cast<qsizetype>(part.size()));
         return unitBytesAsText(Units(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())));
+    }
     default:
         return std::string(part);
     }

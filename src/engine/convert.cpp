@@ -46,7 +46,7 @@ std::string numeralsOf(std::string_view part, int mode) {
         size_t end = i;
         while (end < part.size() && isDigit(part[end]))
             ++end;
-        out += chineseNumeral(part.substr(i, end - i), money, simplified);
+        out += chineseNumeralOfDigits(part.substr(i, end - i), money, simplified);
         i = end;
     }
     return out;

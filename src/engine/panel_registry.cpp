@@ -1,7 +1,12 @@
 #include "engine/panel_registry.h"
 
 #include "engine/attributes_times.h"
+#include "engine/clear_insert.h"
+#include "engine/convert.h"
+#include "engine/extract.h"
 #include "engine/numbering.h"
+#include "engine/pinyin.h"
+#include "engine/regex_panel.h"
 #include "engine/replace_delete.h"
 
 #include <array>
@@ -20,8 +25,14 @@ void registerEnginePanels(Registry& r) {
     r.transforms[panelNumbering] = &prepareNumbering;
     r.transforms[panelReplace] = &prepareReplace;
     r.transforms[panelDelete] = &prepareDelete;
+    r.transforms[panelConvert] = &prepareConvert;
+    r.transforms[panelClear] = &prepareClear;
+    r.transforms[panelInsert] = &prepareInsert;
     r.steps[panelAttributes] = &prepareAttributeStep;
     r.steps[panelTimes] = &prepareTimeStep;
+    r.transforms[panelPinyin] = &preparePinyin;
+    r.transforms[panelExtract] = &prepareExtract;
+    r.transforms[panelRegex] = &prepareRegex;
 }
 
 Registry& registry() {

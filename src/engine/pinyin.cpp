@@ -41,22 +41,22 @@ public:
     TwoByteTable() : m_syllable(kLeads * kTrails, kNoReading) {
         std::string codes;
         codes.reserve(kLeads * kTrails * 2);
-        std::vector<int> slots;
+        std::vector<int> cells;
         for (int lead = 0x81; lead <= 0xFE; ++lead)
             for (int trail = 0x40; trail <= 0xFE; ++trail) {
                 if (trail == 0x7F)
                     continue;
                 codes += static_cast<char>(lead);
                 codes += static_cast<char>(trail);
-                slots.push_back(slot(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail)));
+                cells.push_back(slot(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail)));
             }
         const std::u32string cps = gbToCodePoints(codes);
         // Every two-byte code decodes to one code point; should the decoder disagree, decode
         // one code at a time.
-        const bool aligned = cps.size() == slots.size();
-        for (size_t k = 0; k < slots.size(); ++k) {
+        const bool aligned = cps.size() == cells.size();
+        for (size_t k = 0; k < cells.size(); ++k) {
             const char32_t cp = aligned ? cps[k] : gbToCodePoints(std::string_view(codes).substr(2 * k, 2)).front();
-            m_syllable[static_cast<size_t>(slots[k])] = syllableOfCodePoint(cp);
+            m_syllable[static_cast<size_t>(cells[k])] = syllableOfCodePoint(cp);
         }
     }
     uint16_t syllable(unsigned char lead, unsigned char trail) const {

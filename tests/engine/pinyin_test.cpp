@@ -1,0 +1,94 @@
+#include "engine/pinyin.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace qv;
+using qv::test::gb;
+
+namespace {
+
+PinyinSettings pinyin(PinyinCase mode, const char* separator = " ", bool initials = false,
+                      NameScope scope = NameScope::wholeName, const char* expression = "?") {
+    PinyinSettings s;
+    s.caseMode = mode;
+    s.separator = gb(separator);
+    s.initialsOnly = initials;
+    s.scope = scope;
+    s.expression = gb(expression);
+    s.expandMeta = true;
+    return s;
+}
+
+TEST(PinyinTest, ReadingsFromTheTable) {
+    const struct {
+        const char* ch;
+        const char* reading;
+        bool hanzi;
+    } cases[] = {
+        {"你", "ni", true},   {"绿", "lv", true},  {"女", "nv", true},  {"嗯", "n", true},
+        {"丂", "kao", true},  {"㐀", "qiu", true}, // four-byte, CJK extension A
+        {"𠀀", "he", true},   // four-byte, extension B
+        {"兙", "", true},     // in a hanzi area, without a reading
+        {"Ａ", "", false},    {"a", "", false},    {"😀", "", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(pinyinOf(gb(c.ch)), c.reading) << c.ch;
+        EXPECT_EQ(isHanzi(gb(c.ch)), c.hanzi) << c.ch;
+    }
+}
+
+TEST(PinyinTest, CaseSeparatorAndInitials) {
+    const struct {
+        const char* part;
+        PinyinSettings settings;
+        const char* expected;
+    } cases[] = {
+        {"你好.txt", pinyin(PinyinCase::capitalizeEach), "Ni Hao.txt"},
+        {"中文abc", pinyin(PinyinCase::capitalizeFirst), "Zhong wenabc"},
+        {"a中文", pinyin(PinyinCase::capitalizeFirst), "azhong wen"}, // only a first character is capitalised
+        {"北京", pinyin(PinyinCase::capitalizeEach, "", true), "BJ"},
+        {"北京", pinyin(PinyinCase::allLower, "", true), "bj"},
+        {"北京", pinyin(PinyinCase::allUpper, "_"), "BEI_JING"},
+        {"北京", pinyin(PinyinCase::capitalizeFirst, "-", true), "B-j"},
+        {"你a好", pinyin(PinyinCase::capitalizeEach), "NiaHao"},
+        {"你兙好", pinyin(PinyinCase::capitalizeEach), "Ni兙Hao"}, // a character without reading stays
+        {"𠀀中", pinyin(PinyinCase::capitalizeEach), "He Zhong"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pinyinText(gb(c.part), c.settings), gb(c.expected)) << c.part;
+}
+
+TEST(PinyinTest, ExpressionAndScope) {
+    const std::string path = gb("/music/你好.txt");
+    PinyinSettings s = pinyin(PinyinCase::capitalizeEach, " ", false, NameScope::wholeName, "? - [主名]");
+    EXPECT_EQ(applyPinyin(gb("你好.txt"), path, s), gb("Ni Hao.txt - 你好"));
+    s.scope = NameScope::baseOnly;
+    s.caseMode = PinyinCase::capitalizeFirst;
+    EXPECT_EQ(applyPinyin(gb("中文abc.doc"), gb("/d/中文abc.doc"), s), gb("Zhong wenabc - 中文abc.doc"));
+    s.expression = gb("fixed");
+    EXPECT_EQ(applyPinyin(gb("你好.txt"), path, s), gb("fixed.txt"));
+    s.expression = gb("?[主名]?");
+    s.expandMeta = false;
+    EXPECT_EQ(applyPinyin(gb("你好.txt"), path, s), gb("Ni hao[主名]Ni hao.txt"));
+}
+
+TEST(PinyinTest, AQuestionMarkBroughtInByAMetaVariableStays) {
+    PinyinSettings s = pinyin(PinyinCase::capitalizeEach, " ", false, NameScope::baseOnly, "?_[主名]");
+    EXPECT_EQ(applyPinyin(gb("a?你.txt"), gb("/d/a?你.txt"), s), gb("a?Ni_a?你.txt"));
+}
+
+TEST(PinyinTest, ReadsItsControls) {
+    PanelState state;
+    state.setFlag("单选框拼音文件名", true);
+    state.setFlag("单选框拼音全部大写", true);
+    state.set("编辑框拼音间隔符", "+");
+    state.setFlag("选择框首拼模式", false);
+    state.set("编辑框拼音表达式", gb("<?>"));
+    state.setFlag("选择框启用元变量", true);
+    const PinyinSettings s = readPinyinSettings(state);
+    EXPECT_EQ(s.caseMode, PinyinCase::allUpper);
+    EXPECT_EQ(applyPinyin(gb("北京"), gb("/北京"), s), gb("<BEI+JING>"));
+}
+
+} // namespace
