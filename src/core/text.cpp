@@ -198,6 +198,20 @@ std::string replaceChars(std::string_view text, std::string_view from, std::stri
     return out;
 }
 
+std::vector<std::string_view> splitText(std::string_view text, std::string_view separator) {
+    std::vector<std::string_view> pieces;
+    size_t pos = 0;
+    while (!separator.empty()) {
+        const size_t hit = findChars(text, separator, pos);
+        if (hit == std::string_view::npos)
+            break;
+        pieces.push_back(text.substr(pos, hit - pos));
+        pos = hit + separator.size();
+    }
+    pieces.push_back(text.substr(pos));
+    return pieces;
+}
+
 size_t findChars(std::string_view text, std::string_view what, size_t fromByte) {
     return findChars(text, what, fromByte, true);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace qv {
 
@@ -49,6 +50,10 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
 // maxCount of them when it is 1 or more. Unless caseSensitive, A-Z match either case.
 std::string replaceChars(std::string_view text, std::string_view from, std::string_view to, bool caseSensitive,
                          long long maxCount = 0);
+
+// The pieces between the occurrences of `separator` (the whole text for an empty one); n
+// occurrences give n + 1 pieces. The views point into `text`.
+std::vector<std::string_view> splitText(std::string_view text, std::string_view separator);
 
 // Byte-wise searches that never stop inside a multi-byte character.
 size_t findChars(std::string_view text, std::string_view what, size_t fromByte = 0);

@@ -25,6 +25,21 @@ void removeChars(std::string& part, Pred remove) {
 bool isFull(std::string_view ch) { return ch.size() > 1; }
 bool isHalf(std::string_view ch) { return ch.size() == 1; }
 
+// One width group: every character of that width, or else its digits, letters and symbols.
+void clearGroup(std::string& part, bool (*ofWidth)(std::string_view), bool all, bool digits, bool letters,
+                bool symbols) {
+    if (all) {
+        removeChars(part, ofWidth);
+        return;
+    }
+    if (digits)
+        removeChars(part, [ofWidth](std::string_view c) { return ofWidth(c) && isDigitForm(c); });
+    if (letters)
+        removeChars(part, [ofWidth](std::string_view c) { return ofWidth(c) && isLetterForm(c); });
+    if (symbols)
+        removeChars(part, [ofWidth](std::string_view c) { return ofWidth(c) && isSymbolForm(c); });
+}
+
 } // namespace
 
 ClearSettings readClearSettings(const PanelState& state) {
@@ -56,26 +71,8 @@ InsertSettings readInsertSettings(const PanelState& state) {
 
 std::string applyClear(std::string_view name, const ClearSettings& s) {
     std::string part = cutScope(name, s.scope);
-    if (s.clearFullChars) {
-        removeChars(part, isFull);
-    } else {
-        if (s.clearFullDigits)
-            removeChars(part, [](std::string_view c) { return isFull(c) && isDigitForm(c); });
-        if (s.clearFullLetters)
-            removeChars(part, [](std::string_view c) { return isFull(c) && isLetterForm(c); });
-        if (s.clearFullSymbols)
-            removeChars(part, [](std::string_view c) { return isFull(c) && isSymbolForm(c); });
-    }
-    if (s.clearHalfChars) {
-        removeChars(part, isHalf);
-    } else {
-        if (s.clearHalfDigits)
-            removeChars(part, [](std::string_view c) { return isHalf(c) && isDigitForm(c); });
-        if (s.clearHalfLetters)
-            removeChars(part, [](std::string_view c) { return isHalf(c) && isLetterForm(c); });
-        if (s.clearHalfSymbols)
-            removeChars(part, [](std::string_view c) { return isHalf(c) && isSymbolForm(c); });
-    }
+    clearGroup(part, isFull, s.clearFullChars, s.clearFullDigits, s.clearFullLetters, s.clearFullSymbols);
+    clearGroup(part, isHalf, s.clearHalfChars, s.clearHalfDigits, s.clearHalfLetters, s.clearHalfSymbols);
     if (s.clearUpper)
         removeChars(part, isCapitalForm);
     if (s.clearLower)

@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <optional>
-#include <vector>
 
 namespace qv {
 namespace {
@@ -109,26 +108,12 @@ char32_t leadingNumber(std::string_view piece) {
     return value;
 }
 
-std::vector<std::string_view> splitAt(std::string_view text, std::string_view separator) {
-    std::vector<std::string_view> pieces;
-    size_t pos = 0;
-    while (true) {
-        const size_t hit = findChars(text, separator, pos);
-        if (hit == std::string_view::npos)
-            break;
-        pieces.push_back(text.substr(pos, hit - pos));
-        pos = hit + separator.size();
-    }
-    pieces.push_back(text.substr(pos));
-    return pieces;
-}
-
 // Item 7: decimal references between the user's head and tail texts.
 std::optional<Units> unitsOfReferences(std::string_view part, std::string_view head, std::string_view tail) {
     if (head.empty() || findChars(part, head) == std::string_view::npos)
         return Units();
     const std::string withoutHeads = tail.empty() ? std::string() : replaceAll(part, head, "");
-    const std::vector<std::string_view> pieces = tail.empty() ? splitAt(part, head) : splitAt(withoutHeads, tail);
+    const std::vector<std::string_view> pieces = tail.empty() ? splitText(part, head) : splitText(withoutHeads, tail);
     Units units;
     for (std::string_view piece : pieces) {
         const char32_t v = leadingNumber(piece);

@@ -25,18 +25,14 @@ bool acceptsType(const std::string& textTypes, const std::string& fullPath) {
     if (textTypes.empty())
         return true;
     const std::string extension = asciiLower(extensionOf(fullPath));
-    size_t pos = 0;
-    while (true) {
-        const size_t comma = findChars(textTypes, ",", pos);
-        std::string_view item = trimmed(std::string_view(textTypes).substr(pos, comma - pos));
+    for (std::string_view item : splitText(textTypes, ",")) {
+        item = trimmed(item);
         if (!item.empty() && item.front() == '.')
             item.remove_prefix(1);
         if (asciiLower(item) == extension)
             return true;
-        if (comma == std::string::npos)
-            return false;
-        pos = comma + 1;
     }
+    return false;
 }
 
 // A cut after a lead byte of an unfinished UTF-8 sequence is moved back before it, so that a cut

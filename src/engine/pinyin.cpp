@@ -104,15 +104,12 @@ char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + '
 // stays as it is.
 std::string fillExpression(const PinyinSettings& s, const std::string& converted, const std::string& fullPath) {
     std::string out;
-    size_t pos = 0;
-    while (true) {
-        const size_t mark = findChars(s.expression, "?", pos);
-        const std::string_view piece = std::string_view(s.expression).substr(pos, mark - pos);
+    bool first = true;
+    for (std::string_view piece : splitText(s.expression, "?")) {
+        if (!first)
+            out += converted;
+        first = false;
         out += s.expandMeta && !piece.empty() ? expandMetaVariables(piece, fullPath) : std::string(piece);
-        if (mark == std::string::npos)
-            break;
-        out += converted;
-        pos = mark + 1;
     }
     return out;
 }

@@ -114,6 +114,15 @@ TEST(TextHelpers, ReplaceAllNeverMatchesAcrossCharacters) {
     EXPECT_EQ(replaceAll("abc", "", "x"), "abc");
 }
 
+TEST(TextHelpers, SplitTextKeepsEmptyPiecesAndWholeCharacters) {
+    using V = std::vector<std::string_view>;
+    EXPECT_EQ(splitText("a,,b,", ","), (V{"a", "", "b", ""}));
+    EXPECT_EQ(splitText("abc", ""), (V{"abc"}));
+    EXPECT_EQ(splitText("", ","), (V{""}));
+    const std::string text = gb("中文");
+    EXPECT_EQ(splitText(text, text.substr(1, 2)).size(), 1u); // no split across two characters
+}
+
 TEST(Codec, RoundTripsBetweenEncodings) {
     const std::string utf8 = "a中文😀𠀀é";
     const std::string g = utf8ToGb(utf8);
