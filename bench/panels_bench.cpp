@@ -1,10 +1,11 @@
 // Each name panel over 100,000 mixed Chinese/Latin names, through the transform the pipeline
-// prepares (extract reads from an in-memory file system).
+// prepares (extract reads from the in-memory file system of the tests).
 
 #include "core/codec.h"
 #include "engine/extract.h"
 #include "engine/panel_registry.h"
 #include "platform/filesystem.h"
+#include "support/fake_filesystem.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,7 @@ using namespace qv;
 namespace {
 
 constexpr int kNames = 100000;
+const std::string kFolder = "/bench/";
 
 const std::vector<std::string>& names() {
     static const std::vector<std::string> list = [] {
@@ -37,10 +39,9 @@ void runTransform(benchmark::State& bench, int panel, const PanelState& state) {
     const NameTransform t = nameTransformFactory(panel)(state, error);
     if (!error.empty())
         bench.SkipWithError(gbToUtf8(error).c_str());
-    const std::string folder = "/bench/";
     for (auto _ : bench)
         for (const std::string& n : names())
-            benchmark::DoNotOptimize(t(n, folder + n));
+            benchmark::DoNotOptimize(t(n, kFolder + n));
     bench.SetItemsProcessed(bench.iterations() * kNames);
 }
 
@@ -112,41 +113,11 @@ void BM_regex(benchmark::State& bench) {
 }
 BENCHMARK(BM_regex)->Unit(benchmark::kMillisecond);
 
-// Every path reads as the same small text file.
-class MemoryFileSystem : public FileSystem {
-public:
-    bool listFolder(const std::string&, std::vector<DirEntry>&) override { return false; }
-    bool exists(const std::string&) override { return true; }
-    bool isFolder(const std::string&) override { return false; }
-    int64_t fileSize(const std::string&) override { return static_cast<int64_t>(content().size()); }
-    uint32_t attributes(const std::string&) override { return 128; }
-    bool setAttributes(const std::string&, uint32_t, std::string*) override { return false; }
-    bool readFileTimes(const std::string&, FileTimes&) override { return false; }
-    bool writeFileTimes(const std::string&, const FileTimes&, std::string*) override { return false; }
-    bool rename(const std::string&, const std::string&, std::string*) override { return false; }
-    bool copy(const std::string&, const std::string&, std::string*) override { return false; }
-    bool remove(const std::string&, std::string*) override { return false; }
-    bool createFolder(const std::string&, std::string*) override { return false; }
-    bool createEmptyFile(const std::string&, std::string*) override { return false; }
-    bool createSymlink(const std::string&, const std::string&, std::string*) override { return false; }
-    std::string symlinkTarget(const std::string&) override { return {}; }
-    bool readFile(const std::string&, std::string& bytes, std::string*) override {
-        bytes = content();
-        return true;
-    }
-    bool readRange(const std::string&, int64_t, int64_t, std::string& bytes) override { return readFile({}, bytes, nullptr); }
-    bool writeFileAtomic(const std::string&, const std::string&, std::string*) override { return false; }
-    bool writeNewFile(const std::string&, const std::string&, std::string*) override { return false; }
-
-private:
-    static const std::string& content() {
-        static const std::string s = "\xEF\xBB\xBF第一行标题\r\n第二行：正文内容 some Latin text\r\n第三行\r\n";
-        return s;
-    }
-};
-
 void BM_extract(benchmark::State& bench) {
-    MemoryFileSystem fs;
+    test::FakeFileSystem fs;
+    const std::string text = "\xEF\xBB\xBF第一行标题\r\n第二行：正文内容 some Latin text\r\n第三行\r\n";
+    for (const std::string& n : names())
+        fs.files[kFolder + n].content = text;
     setFileSystem(&fs);
     PanelState s;
     s.setFlag("单选框提取行文本", true);
