@@ -74,12 +74,11 @@ std::optional<FileText> readText(const std::string& path) {
 // The title as a browser shows it: white space runs folded to one space, none at either end.
 std::string webTitleOf(const FileText& file) {
     static const std::string_view open = "<title>", close = "</title>";
-    const std::string lowered = asciiLower(file.text);
-    const size_t start = findChars(lowered, open);
+    const size_t start = findChars(file.text, open, 0, false);
     if (start == std::string::npos)
         return {};
     const size_t from = start + open.size();
-    const size_t end = findChars(lowered, close, from);
+    const size_t end = findChars(file.text, close, from, false);
     if (end == std::string::npos)
         return {};
     std::string title;

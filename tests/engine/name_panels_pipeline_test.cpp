@@ -2,7 +2,6 @@
 
 #include "core/codec.h"
 #include "engine/extract.h"
-#include "engine/meta_variables.h"
 #include "engine/pipeline.h"
 #include "support/fake_rows.h"
 #include "support/test_support.h"
@@ -16,11 +15,6 @@ namespace {
 
 class NamePanelsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        metaExpander() = [](const std::string& text, const std::string& fullPath) {
-            return expandMetaVariables(text, fullPath);
-        };
-    }
     void add(const char* nameUtf8, const std::string& content = "x") {
         dir.write(nameUtf8, content);
         rows.add(dir.gbFolder(), gb(nameUtf8));
