@@ -20,8 +20,9 @@ const std::string kFolder = "/bench/";
 
 const std::vector<std::string>& names() {
     static const std::vector<std::string> list = [] {
-        const char* const shapes[] = {"第%d集 你好世界.mp4", "Track %d - Artist Name.flac", "2026年度报告_v%d（修订）.docx",
-                                      "IMG_%d.JPG", "北京上海广州深圳%d.txt", "简体中文文件名 Mixed Case %d.pdf"};
+        const char* const shapes[] = {"第%d集 你好世界.mp4",           "Track %d - Artist Name.flac",
+                                      "2026年度报告_v%d（修订）.docx", "IMG_%d.JPG",
+                                      "北京上海广州深圳%d.txt",        "简体中文文件名 Mixed Case %d.pdf"};
         std::vector<std::string> v;
         v.reserve(kNames);
         char buf[256];

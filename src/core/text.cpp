@@ -198,6 +198,16 @@ std::string replaceChars(std::string_view text, std::string_view from, std::stri
     return out;
 }
 
+int hexDigitValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
 std::vector<std::string_view> splitText(std::string_view text, std::string_view separator) {
     std::vector<std::string_view> pieces;
     size_t pos = 0;

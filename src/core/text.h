@@ -51,6 +51,9 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
 std::string replaceChars(std::string_view text, std::string_view from, std::string_view to, bool caseSensitive,
                          long long maxCount = 0);
 
+// The value of a hexadecimal digit of either case, -1 for any other character.
+int hexDigitValue(char c);
+
 // The pieces between the occurrences of `separator` (the whole text for an empty one); n
 // occurrences give n + 1 pieces. The views point into `text`.
 std::vector<std::string_view> splitText(std::string_view text, std::string_view separator);

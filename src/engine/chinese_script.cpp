@@ -97,14 +97,18 @@ std::string convertScript(std::string_view text, const ScriptConverter& converte
 
 } // namespace
 
-std::string toTraditionalScript(std::string_view text) { return convertScript(text, toTraditional()); }
-std::string toSimplifiedScript(std::string_view text) { return convertScript(text, toSimplified()); }
+std::string toTraditionalScript(std::string_view text) {
+    return convertScript(text, toTraditional());
+}
+std::string toSimplifiedScript(std::string_view text) {
+    return convertScript(text, toSimplified());
+}
 
 std::string chineseScriptError() {
     for (const ScriptConverter* c : {&toTraditional(), &toSimplified()})
         if (!c->isOpen())
-            return utf8ToGb(std::string("繁简转换不可用：无法打开 OpenCC 配置 ") + c->config() + "（" + c->error() +
-                            "）");
+            return utf8ToGb(std::string("繁简转换不可用：无法打开 OpenCC 配置 ") + c->config() + "（" +
+                            c->error() + "）");
     return {};
 }
 

@@ -8,8 +8,7 @@ namespace qv {
 namespace {
 
 // Keeps the characters of `part` for which `remove` is false.
-template <typename Pred>
-void removeChars(std::string& part, Pred remove) {
+template <typename Pred> void removeChars(std::string& part, Pred remove) {
     std::string kept;
     kept.reserve(part.size());
     for (size_t i = 0; i < part.size();) {
@@ -22,8 +21,12 @@ void removeChars(std::string& part, Pred remove) {
     part.swap(kept);
 }
 
-bool isFull(std::string_view ch) { return ch.size() > 1; }
-bool isHalf(std::string_view ch) { return ch.size() == 1; }
+bool isFull(std::string_view ch) {
+    return ch.size() > 1;
+}
+bool isHalf(std::string_view ch) {
+    return ch.size() == 1;
+}
 
 // One width group: every character of that width, or else its digits, letters and symbols.
 void clearGroup(std::string& part, bool (*ofWidth)(std::string_view), bool all, bool digits, bool letters,

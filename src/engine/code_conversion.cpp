@@ -12,8 +12,12 @@ namespace {
 
 using Units = std::u16string;
 
-bool isHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
-bool isLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+bool isHighSurrogate(char16_t u) {
+    return u >= 0xD800 && u <= 0xDBFF;
+}
+bool isLowSurrogate(char16_t u) {
+    return u >= 0xDC00 && u <= 0xDFFF;
+}
 
 bool surrogatesPaired(const Units& units) {
     for (size_t i = 0; i < units.size(); ++i) {
@@ -48,7 +52,9 @@ std::string unitBytesAsText(const Units& units) {
     return out;
 }
 
-std::string upToZeroByte(std::string_view bytes) { return std::string(bytes.substr(0, bytes.find('\0'))); }
+std::string upToZeroByte(std::string_view bytes) {
+    return std::string(bytes.substr(0, bytes.find('\0')));
+}
 
 // The bytes as little-endian code units, ending at the first zero unit; nothing when an odd last
 // byte is met before it.
@@ -57,22 +63,13 @@ std::optional<Units> unitsOfBytes(std::string_view bytes) {
     for (size_t i = 0; i < bytes.size(); i += 2) {
         if (i + 1 == bytes.size())
             return std::nullopt;
-        const char16_t u = char16_t(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8);
+        const char16_t u =
+            char16_t(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8);
         if (u == 0)
             break;
         units += u;
     }
     return units;
-}
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 // Groups of four hexadecimal digits, high byte first, ending at the first zero unit.
@@ -83,7 +80,7 @@ std::optional<Units> unitsOfHex(std::string_view part) {
             return std::nullopt;
         unsigned value = 0;
         for (size_t k = 0; k < 4; ++k) {
-            const int d = hexValue(part[i + k]);
+            const int d = hexDigitValue(part[i + k]);
             if (d < 0)
                 return std::nullopt;
             value = value << 4 | static_cast<unsigned>(d);
@@ -113,7 +110,8 @@ std::optional<Units> unitsOfReferences(std::string_view part, std::string_view h
     if (head.empty() || findChars(part, head) == std::string_view::npos)
         return Units();
     const std::string withoutHeads = tail.empty() ? std::string() : replaceAll(part, head, "");
-    const std::vector<std::string_view> pieces = tail.empty() ? splitText(part, head) : splitText(withoutHeads, tail);
+    const std::vector<std::string_view> pieces =
+        tail.empty() ? splitText(part, head) : splitText(withoutHeads, tail);
     Units units;
     for (std::string_view piece : pieces) {
         const char32_t v = leadingNumber(piece);
@@ -190,7 +188,8 @@ std::string convertCode(std::string_view part, int item, std::string_view refHea
         if (!isValidUtf8(part))
             return {};
         const QString text = QString::fromUtf8(part.data(), static_cast<qsizetype>(part.size()));
-        return unitBytesAsText(Units(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())));
+        return unitBytesAsText(
+            Units(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())));
     }
     default:
         return std::string(part);

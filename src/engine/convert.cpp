@@ -27,7 +27,9 @@ ConvertSettings readControls(const PanelState& state, const std::string& suffix)
     return s;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Every maximal run of ASCII digits becomes the numeral of its value. Runs are found character
 // by character, so the digit-valued bytes inside a four-byte character never count.
@@ -60,7 +62,9 @@ ConvertSettings readConvertSettings(const PanelState& state) {
     return s;
 }
 
-ConvertSettings readTagConvertSettings(const PanelState& state) { return readControls(state, "1"); }
+ConvertSettings readTagConvertSettings(const PanelState& state) {
+    return readControls(state, "1");
+}
 
 std::string applyConvert(std::string_view name, const ConvertSettings& s) {
     if (name.empty())

@@ -10,7 +10,9 @@
 namespace qv {
 namespace {
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
+}
 
 std::string_view trimmed(std::string_view s) {
     while (!s.empty() && isSpace(s.front()))
@@ -50,7 +52,7 @@ void dropUnfinishedUtf8(std::string& bytes) {
 }
 
 struct FileText {
-    std::string text; // engine text
+    std::string text;     // engine text
     bool complete = true; // false when only the first kExtractReadLimit bytes were read
 };
 
@@ -149,7 +151,9 @@ std::string applyExtract(const std::string& fullPath, const ExtractSettings& s) 
 
 NameTransform prepareExtract(const PanelState& state, std::string&) {
     const ExtractSettings settings = readExtractSettings(state);
-    return [settings](const std::string&, const std::string& fullPath) { return applyExtract(fullPath, settings); };
+    return [settings](const std::string&, const std::string& fullPath) {
+        return applyExtract(fullPath, settings);
+    };
 }
 
 } // namespace qv

@@ -72,7 +72,11 @@ std::string changeCase(std::string_view text, bool upper) {
 
 } // namespace
 
-std::string toUpperLatin(std::string_view text) { return changeCase(text, true); }
-std::string toLowerLatin(std::string_view text) { return changeCase(text, false); }
+std::string toUpperLatin(std::string_view text) {
+    return changeCase(text, true);
+}
+std::string toLowerLatin(std::string_view text) {
+    return changeCase(text, false);
+}
 
 } // namespace qv

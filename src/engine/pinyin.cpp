@@ -55,7 +55,8 @@ public:
         // one code at a time.
         const bool aligned = cps.size() == cells.size();
         for (size_t k = 0; k < cells.size(); ++k) {
-            const char32_t cp = aligned ? cps[k] : gbToCodePoints(std::string_view(codes).substr(2 * k, 2)).front();
+            const char32_t cp =
+                aligned ? cps[k] : gbToCodePoints(std::string_view(codes).substr(2 * k, 2)).front();
             m_syllable[static_cast<size_t>(cells[k])] = syllableOfCodePoint(cp);
         }
     }
@@ -68,7 +69,9 @@ public:
 private:
     static constexpr int kLeads = 0xFE - 0x81 + 1;
     static constexpr int kTrails = 0xFE - 0x40 + 1;
-    static int slot(unsigned char lead, unsigned char trail) { return (lead - 0x81) * kTrails + (trail - 0x40); }
+    static int slot(unsigned char lead, unsigned char trail) {
+        return (lead - 0x81) * kTrails + (trail - 0x40);
+    }
     std::vector<uint16_t> m_syllable;
 };
 
@@ -97,12 +100,15 @@ std::string_view syllableText(uint16_t index) {
     return std::string_view(kPinyinSyllables + syllableOffsets()[index]);
 }
 
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // Fills in the expression: "?" stands for the converted text. The meta-variables are expanded in
 // the pieces between the "?" marks only, so a "?" brought in by a value (a name may hold one)
 // stays as it is.
-std::string fillExpression(const PinyinSettings& s, const std::string& converted, const std::string& fullPath) {
+std::string fillExpression(const PinyinSettings& s, const std::string& converted,
+                           const std::string& fullPath) {
     std::string out;
     bool first = true;
     for (std::string_view piece : splitText(s.expression, "?")) {
@@ -141,7 +147,8 @@ std::string pinyinOf(std::string_view character) {
 
 bool isHanzi(std::string_view character) {
     if (character.size() == 2)
-        return inGbkHanziArea(static_cast<unsigned char>(character[0]), static_cast<unsigned char>(character[1]));
+        return inGbkHanziArea(static_cast<unsigned char>(character[0]),
+                              static_cast<unsigned char>(character[1]));
     return character.size() == 4 && syllableOf(character) != kNoReading;
 }
 
@@ -160,8 +167,8 @@ std::string pinyinText(std::string_view part, const PinyinSettings& s) {
             continue;
         }
         const std::string_view syllable = syllableText(index);
-        const bool capitalize = s.caseMode == PinyinCase::capitalizeEach ||
-                                (s.caseMode == PinyinCase::capitalizeFirst && i == 0);
+        const bool capitalize =
+            s.caseMode == PinyinCase::capitalizeEach || (s.caseMode == PinyinCase::capitalizeFirst && i == 0);
         if (previousWasHanzi && !out.empty())
             out += s.separator;
         if (capitalize) {

@@ -19,7 +19,7 @@ struct PinyinSettings {
     PinyinCase caseMode = PinyinCase::capitalizeEach;
     std::string separator = " ";
     bool initialsOnly = false;
-    std::string expression; // engine text; default "? - [主名]"
+    std::string expression;  // engine text; default "? - [主名]"
     bool expandMeta = false; // 选择框启用元变量, applied to the expression
 };
 

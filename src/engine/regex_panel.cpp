@@ -14,7 +14,8 @@ RegexSettings readRegexSettings(const PanelState& state) {
     return s;
 }
 
-std::string applyRegex(std::string_view name, RegexObject& regex, std::string_view replacement, NameScope scope) {
+std::string applyRegex(std::string_view name, RegexObject& regex, std::string_view replacement,
+                       NameScope scope) {
     const std::string part = cutScope(name, scope);
     if (regex.execute(part) == 0)
         return {};
@@ -25,8 +26,8 @@ NameTransform prepareRegex(const PanelState& state, std::string& error) {
     const RegexSettings s = readRegexSettings(state);
     RegexObject regex;
     if (!regex.create(s.pattern, !s.caseSensitive, false, s.global))
-        error = utf8ToGb("正则表达式“") + s.pattern + utf8ToGb("”有误（第 ") + std::to_string(regex.errorOffset() + 1) +
-                utf8ToGb(" 个字符）：") + regex.errorText();
+        error = utf8ToGb("正则表达式“") + s.pattern + utf8ToGb("”有误（第 ") +
+                std::to_string(regex.errorOffset() + 1) + utf8ToGb(" 个字符）：") + regex.errorText();
     return [regex, s](const std::string& name, const std::string&) mutable {
         return applyRegex(name, regex, s.replacement, s.scope);
     };

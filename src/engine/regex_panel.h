@@ -22,7 +22,8 @@ struct RegexSettings {
 RegexSettings readRegexSettings(const PanelState& state);
 
 // The new whole name; empty when the part has no match (an invalid expression never matches).
-std::string applyRegex(std::string_view name, RegexObject& regex, std::string_view replacement, NameScope scope);
+std::string applyRegex(std::string_view name, RegexObject& regex, std::string_view replacement,
+                       NameScope scope);
 
 // On an invalid pattern `error` names the pattern and where it goes wrong; every entry then has
 // no match.

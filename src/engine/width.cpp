@@ -11,7 +11,7 @@ namespace {
 
 // The GB bytes of the full-width forms, and the ASCII byte of each two-byte code that is one.
 struct WidthTable {
-    std::array<std::string, 128> fullOf;    // by ASCII byte, 0x20-0x7E
+    std::array<std::string, 128> fullOf;        // by ASCII byte, 0x20-0x7E
     std::array<unsigned char, 65536> asciiOf{}; // by two-byte code (lead << 8 | trail), 0 if none
 
     WidthTable() {

@@ -28,7 +28,9 @@ inline bool isSmallForm(std::string_view ch) {
     const unsigned char h = halfWidthLead(ch);
     return h >= 'a' && h <= 'z';
 }
-inline bool isLetterForm(std::string_view ch) { return isCapitalForm(ch) || isSmallForm(ch); }
+inline bool isLetterForm(std::string_view ch) {
+    return isCapitalForm(ch) || isSmallForm(ch);
+}
 bool isSymbolForm(std::string_view ch);
 
 } // namespace qv

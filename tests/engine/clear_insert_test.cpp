@@ -30,7 +30,8 @@ TEST(ClearTest, RemovesTheChosenClasses) {
         {"ab12中３.txt", clearing(base, &S::clearFullChars), "ab12.txt"},
         {"ab12中３.txt", clearing(whole, &S::clearFullChars, &S::clearHalfChars), ""},
         {"a-b_c!.txt", clearing(base, &S::clearHalfSymbols), "abc.txt"},
-        {"a-b_c！，。（x）.txt", clearing(base, &S::clearFullSymbols), "a-b_c。x.txt"}, // 。 is no form of ASCII
+        {"a-b_c！，。（x）.txt", clearing(base, &S::clearFullSymbols),
+         "a-b_c。x.txt"}, // 。 is no form of ASCII
         {"AbＣd", clearing(whole, &S::clearUpper), "bd"},
         {"AbＣdｅ", clearing(whole, &S::clearLower), "AＣ"},
         {"photo.JPG", clearing(ext, &S::clearHalfLetters), "photo"},

@@ -74,7 +74,8 @@ TEST(ConvertTest, ScriptConversionKeepsTheByteLength) {
     ConvertSettings s;
     for (int mode : {1, 2}) {
         s.chineseScript = mode;
-        for (const char* name : {"干净的面条里面.txt", "乾淨的麵條裏面.txt", "后来台风来了", "鬱鬱蔥蔥 abc"}) {
+        for (const char* name :
+             {"干净的面条里面.txt", "乾淨的麵條裏面.txt", "后来台风来了", "鬱鬱蔥蔥 abc"}) {
             const std::string in = gb(name);
             EXPECT_EQ(applyConvert(in, s).size(), in.size()) << name << " mode " << mode;
         }
@@ -108,8 +109,8 @@ TEST(CodeConversionTest, EachItem) {
         {std::string("`OA\0\0\0z", 7), unicodeToAnsi, "", "", ni + "A"}, // ends at the zero unit
         {"&#20320;&#46;&#116;&#120;&#116;", unicodeWebToAnsi, "&#", ";", gb("你.txt")},
         {"&#55357;&#56832;", unicodeWebToAnsi, "&#", ";", smile},
-        {"&#128512;", unicodeWebToAnsi, "&#", ";", smile}, // above 0xFFFF: a code point
-        {"&#20320&#22909", unicodeWebToAnsi, "&#", "", gb("你好")}, // no tail: head to head
+        {"&#128512;", unicodeWebToAnsi, "&#", ";", smile},                 // above 0xFFFF: a code point
+        {"&#20320&#22909", unicodeWebToAnsi, "&#", "", gb("你好")},        // no tail: head to head
         {"U+20320;abc;U+22909;", unicodeWebToAnsi, "U+", ";", gb("你好")}, // abc counts as 0
         {"&#abc20320;", unicodeWebToAnsi, "&#", ";", ""},
         {"&#20320;", unicodeWebToAnsi, "", ";", ""}, // no head text: no result
@@ -126,23 +127,23 @@ TEST(CodeConversionTest, EachItem) {
 TEST(CodeConversionTest, MalformedInputGivesNoResult) {
     const std::string lone = "\x3D\xD8"; // U+D83D without its low half
     const CodeCase cases[] = {
-        {"4F6", ucs2ToAnsi, "", "", ""},       // a group shorter than four
+        {"4F6", ucs2ToAnsi, "", "", ""}, // a group shorter than four
         {"4F60004", ucs2ToAnsi, "", "", ""},
-        {"4G60", ucs2ToAnsi, "", "", ""},      // not hexadecimal
+        {"4G60", ucs2ToAnsi, "", "", ""}, // not hexadecimal
         {gb("中文"), ucs2ToAnsi, "", "", ""},
-        {"D83D", ucs2ToAnsi, "", "", ""},      // lone surrogate
-        {"`Oa", unicodeToAnsi, "", "", ""},    // odd byte count
+        {"D83D", ucs2ToAnsi, "", "", ""},   // lone surrogate
+        {"`Oa", unicodeToAnsi, "", "", ""}, // odd byte count
         {lone, unicodeToAnsi, "", "", ""},
         {"`Oa", unicodeToUtf8, "", "", ""},
         {lone + std::string("A\0", 2), unicodeToUtf8, "", "", ""},
         {"&#1114112;", unicodeWebToAnsi, "&#", ";", ""}, // above 0x10FFFF
         {"&#99999999999999999999;", unicodeWebToAnsi, "&#", ";", ""},
         {"&#55357;", unicodeWebToAnsi, "&#", ";", ""},
-        {gb("你"), utf8ToAnsi, "", "", ""},    // GB bytes are not UTF-8
-        {"\xC0\xAF", utf8ToAnsi, "", "", ""},  // overlong
-        {"\xE4\xBD", utf8ToUnicode, "", "", ""}, // cut short
+        {gb("你"), utf8ToAnsi, "", "", ""},          // GB bytes are not UTF-8
+        {"\xC0\xAF", utf8ToAnsi, "", "", ""},        // overlong
+        {"\xE4\xBD", utf8ToUnicode, "", "", ""},     // cut short
         {"\xED\xA0\x80", utf8ToUnicode, "", "", ""}, // an encoded surrogate
-        {"\x81", ansiToUcs2, "", "", ""},      // not well-formed GB text
+        {"\x81", ansiToUcs2, "", "", ""},            // not well-formed GB text
         {"a\x81", ansiToUnicodeWeb, "", "", ""},
     };
     for (const CodeCase& c : cases)
@@ -186,11 +187,11 @@ TEST(WidthTest, CharacterClassesOfEitherWidth) {
         bool digit, letter, symbol, capital, small;
     };
     const ClassCase cases[] = {
-        {"7", true, false, false, false, false},  {"７", true, false, false, false, false},
-        {"A", false, true, false, true, false},   {"Ａ", false, true, false, true, false},
+        {"7", true, false, false, false, false},   {"７", true, false, false, false, false},
+        {"A", false, true, false, true, false},    {"Ａ", false, true, false, true, false},
         {"ｚ", false, true, false, false, true},   {"!", false, false, true, false, false},
-        {"＄", false, false, true, false, false}, {"～", false, false, true, false, false},
-        {" ", false, false, false, false, false}, {"　", false, false, false, false, false},
+        {"＄", false, false, true, false, false},  {"～", false, false, true, false, false},
+        {" ", false, false, false, false, false},  {"　", false, false, false, false, false},
         {"中", false, false, false, false, false}, {"。", false, false, false, false, false},
         {"Ω", false, false, false, false, false},
     };

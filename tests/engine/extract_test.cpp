@@ -40,16 +40,16 @@ TEST_F(ExtractTest, Lines) {
         const char* expected;
     } cases[] = {
         {"\r\nHello\r\n", lineSettings(2), "Hello"},
-        {"first\r\nsecond", lineSettings(0), "first"},      // below 1 means line 1
-        {"one\ntwo\r\nthree", lineSettings(2), "two"},      // a lone "\n" ends a line too
+        {"first\r\nsecond", lineSettings(0), "first"}, // below 1 means line 1
+        {"one\ntwo\r\nthree", lineSettings(2), "two"}, // a lone "\n" ends a line too
         {"one\ntwo\r\nthree", lineSettings(3), "three"},
-        {"one\r\n", lineSettings(2), ""},                  // the empty last line
-        {"one\r\n", lineSettings(3), ""},                  // beyond the end
-        {"\r\n\r\n", lineSettings(1, true), ""},           // nothing but empty lines
+        {"one\r\n", lineSettings(2), ""},        // the empty last line
+        {"one\r\n", lineSettings(3), ""},        // beyond the end
+        {"\r\n\r\n", lineSettings(1, true), ""}, // nothing but empty lines
         {"\r\n\nx\r\n", lineSettings(1, true), "x"},
         {"a\r\n\r\nb", lineSettings(2, true), "b"},
         {"a\r\n\r\nb", lineSettings(2, false), ""},
-        {"a\rb\r\n", lineSettings(1), "a\rb"},             // a lone "\r" is no line break
+        {"a\rb\r\n", lineSettings(1), "a\rb"}, // a lone "\r" is no line break
         {"", lineSettings(1), ""},
     };
     for (const auto& c : cases)

@@ -26,11 +26,11 @@ TEST(PinyinTest, ReadingsFromTheTable) {
         const char* reading;
         bool hanzi;
     } cases[] = {
-        {"你", "ni", true},   {"绿", "lv", true},  {"女", "nv", true},  {"嗯", "n", true},
-        {"丂", "kao", true},  {"㐀", "qiu", true}, // four-byte, CJK extension A
-        {"𠀀", "he", true},   // four-byte, extension B
-        {"兙", "", true},     // in a hanzi area, without a reading
-        {"Ａ", "", false},    {"a", "", false},    {"😀", "", false},
+        {"你", "ni", true}, {"绿", "lv", true},  {"女", "nv", true},
+        {"嗯", "n", true},  {"丂", "kao", true}, {"㐀", "qiu", true}, // four-byte, CJK extension A
+        {"𠀀", "he", true},                                           // four-byte, extension B
+        {"兙", "", true},                                             // in a hanzi area, without a reading
+        {"Ａ", "", false},  {"a", "", false},    {"😀", "", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(pinyinOf(gb(c.ch)), c.reading) << c.ch;

@@ -8,8 +8,8 @@ using qv::test::gb;
 
 namespace {
 
-PanelState regexState(const char* pattern, const char* replacement, bool global = false, bool caseSensitive = false,
-                      bool baseOnly = true) {
+PanelState regexState(const char* pattern, const char* replacement, bool global = false,
+                      bool caseSensitive = false, bool baseOnly = true) {
     PanelState s;
     s.setFlag("单选框正则文件名", !baseOnly);
     s.setFlag("单选框正则主名", baseOnly);
