@@ -4,6 +4,7 @@
 #include "core/codec.h"
 #include "core/formats.h"
 #include "core/paths.h"
+#include "engine/extract.h"
 #include "filelist/file_list.h"
 #include "filelist/loader.h"
 #include "platform/filesystem.h"
@@ -144,6 +145,7 @@ int run(const cli::Options& opt) {
     PanelState state = defaultPanelState();
     store.loadAllPanels(state);
     state.set(kAppendTextTypesKey, store.readOption("文本配置", "文本类型"));
+    state.set(kExtractTextTypesKey, store.readOption("提取配置", "文本类型"));
     for (const std::string& assignment : opt.sets) {
         const std::string error = applyAssignment(state, assignment);
         if (!error.empty()) {
