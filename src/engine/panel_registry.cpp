@@ -8,6 +8,7 @@
 #include "engine/pinyin.h"
 #include "engine/regex_panel.h"
 #include "engine/replace_delete.h"
+#include "engine/tag_panel.h"
 
 #include <array>
 #include <mutex>
@@ -30,6 +31,7 @@ void registerEnginePanels(Registry& r) {
     r.transforms[panelInsert] = &prepareInsert;
     r.steps[panelAttributes] = &prepareAttributeStep;
     r.steps[panelTimes] = &prepareTimeStep;
+    r.steps[panelTags] = &prepareTagStep;
     r.transforms[panelPinyin] = &preparePinyin;
     r.transforms[panelExtract] = &prepareExtract;
     r.transforms[panelRegex] = &prepareRegex;
