@@ -201,7 +201,7 @@ TagSettings readTagSettings(const PanelState& state) {
         s.copyMode = CopyMode::v2ToV1;
     else if (state.flag("单选框交换标签"))
         s.copyMode = CopyMode::swapTags;
-    s.expandMeta = state.flag("选择框启用元变量");
+    s.expandMeta = readMetaVariableSettings(state).expandEnabled;
     return s;
 }
 

@@ -32,7 +32,7 @@ struct TagSettings {
     std::array<TagWriteSlot, kTagSlotCount> writeSlots; // slot 1 at index 0
     ConvertSettings tagConvert;
     CopyMode copyMode = CopyMode::complementTags;
-    bool expandMeta = false; // 选择框启用元变量: expand the built name (read) or the written fields
+    bool expandMeta = true; // 选择框启用元变量: expand the built name (read) or the written fields
 };
 
 // 单选框版本1/2, 单选框标签读出/写入/转换/复制, 编辑框标签读出表达式, 选择框交换标签版本,

@@ -210,6 +210,7 @@ TEST_F(TagPanelTest, ConvertAndMetaVariablesOnTheWrittenFields) {
     EXPECT_EQ(p.v2.lyrics, "low"); // the lyrics are never converted
 
     s.tagOperation = TagOperation::writeTag;
+    s.expandMeta = false;
     s.writeSlots[1] = {true, gb("[主名]")};
     EXPECT_EQ(prepareTags(path("song.mp3"), s).v2.artist, gb("[主名]"));
     s.expandMeta = true;
