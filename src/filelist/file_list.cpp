@@ -139,28 +139,36 @@ unsigned FileList::shownMask() const {
 // ---- building rows ----
 
 // File-system queries run without the lock so the GUI never waits on the disk.
-std::array<std::string, kColumnCount> FileList::computeCells(const std::string& path, uint32_t attributes,
+EntryStatus FileList::queryEntry(const std::string& path, unsigned shownMask) {
+    unsigned query = 0;
+    if (shownMask & bit(sizeColumn))
+        query |= FileSystem::querySize;
+    if (shownMask & bit(attributeColumn))
+        query |= FileSystem::queryDosFlags;
+    if (shownMask & kTimeColumns)
+        query |= FileSystem::queryTimes;
+    return fileSystem().entryStatus(path, query);
+}
+
+std::array<std::string, kColumnCount> FileList::computeCells(const std::string& path, const EntryStatus& status,
                                                              unsigned shownMask, unsigned& written) const {
     static const std::string folderType = utf8ToGb("文件夹");
-    FileSystem& fs = fileSystem();
     std::array<std::string, kColumnCount> cells;
     written = 0;
     if (shownMask & bit(sizeColumn)) {
-        cells[sizeColumn] = formatSize(fs.fileSize(path));
+        cells[sizeColumn] = formatSize(status.size);
         written |= bit(sizeColumn);
     }
     if (shownMask & bit(typeColumn)) {
-        cells[typeColumn] = (attributes & attrDirectory) ? folderType : typeDescription(extensionOf(path));
+        cells[typeColumn] = (status.attributes & attrDirectory) ? folderType : typeDescription(extensionOf(path));
         written |= bit(typeColumn);
     }
     if (shownMask & bit(attributeColumn)) {
-        cells[attributeColumn] = attributeText(attributes);
+        cells[attributeColumn] = attributeText(status.attributes);
         written |= bit(attributeColumn);
     }
     if (shownMask & kTimeColumns) {
-        FileTimes times;
-        if (!fs.readFileTimes(path, times))
-            times = FileTimes{};
+        const FileTimes times = status.hasTimes ? status.times : FileTimes{};
         const std::pair<int, const CalendarTime*> each[] = {{createdColumn, &times.created},
                                                             {accessedColumn, &times.accessed},
                                                             {modifiedColumn, &times.modified}};
@@ -188,10 +196,8 @@ void FileList::writeCells(int row, const std::array<std::string, kColumnCount>& 
 
 void FileList::fillColumns(int row, const std::string& path) {
     const unsigned mask = shownMask();
-    const bool needAttributes = mask & (bit(typeColumn) | bit(attributeColumn));
-    const uint32_t attributes = needAttributes ? fileSystem().attributes(path) : 0;
     unsigned written = 0;
-    const auto cells = computeCells(path, attributes, mask, written);
+    const auto cells = computeCells(path, queryEntry(path, mask), mask, written);
     writeCells(row, cells, written);
 }
 
@@ -203,12 +209,13 @@ int FileList::appendRow(FileEntry row) {
 }
 
 int FileList::addEntry(const std::string& path) {
-    // One attribute query serves the icon and the type and attribute cells.
-    const uint32_t attributes = fileSystem().attributes(path);
+    // One query serves the icon and every shown cell.
+    const unsigned mask = shownMask();
+    const EntryStatus status = queryEntry(path, mask);
     FileEntry row;
-    row.iconIndex = addIcon(path, attributes & attrDirectory);
+    row.iconIndex = addIcon(path, status.attributes & attrDirectory);
     unsigned written = 0;
-    row.cells = computeCells(path, attributes, shownMask(), written);
+    row.cells = computeCells(path, status, mask, written);
     row.cells[nameColumn] = fileNameOf(path);
     return appendRow(std::move(row));
 }

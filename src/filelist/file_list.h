@@ -6,6 +6,7 @@
 
 #include "core/list_columns.h"
 #include "engine/entry_rows.h"
+#include "platform/filesystem.h"
 
 #include <array>
 #include <atomic>
@@ -149,7 +150,8 @@ private:
     int addIcon(const std::string& path, bool isFolder);
     int appendRow(FileEntry row);
     void writeCells(int row, const std::array<std::string, kColumnCount>& cells, unsigned mask);
-    std::array<std::string, kColumnCount> computeCells(const std::string& path, uint32_t attributes,
+    static EntryStatus queryEntry(const std::string& path, unsigned shownMask);
+    std::array<std::string, kColumnCount> computeCells(const std::string& path, const EntryStatus& status,
                                                        unsigned shownMask, unsigned& written) const;
     unsigned shownMask() const;
     void forAllRows(void (*change)(FileEntry&));

@@ -19,6 +19,15 @@ struct DirEntry {
     bool isSymlink = false; // so recursive loads can keep out of link loops
 };
 
+// What one list row shows of an entry, from one query.
+struct EntryStatus {
+    bool exists = false;
+    int64_t size = -1;       // as fileSize()
+    uint32_t attributes = 0; // as attributes(); DOS flags only when asked for
+    bool hasTimes = false;
+    FileTimes times;         // as readFileTimes(), when asked for
+};
+
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
@@ -36,6 +45,11 @@ public:
     // system 4 and archive 32 (DOS flags in the xattr user.DOSATTRIB), directory 16;
     // 128 when none is set. 0 when the path cannot be read.
     virtual uint32_t attributes(const std::string& path) = 0;
+    // The attribute word and, as asked, the size, the DOS flags kept in the extended attribute
+    // and the times, in one query where the system allows. The default implementation asks the
+    // single queries.
+    enum EntryQuery : unsigned { querySize = 1, queryDosFlags = 2, queryTimes = 4 };
+    virtual EntryStatus entryStatus(const std::string& path, unsigned query);
     // Applies readOnly, system, archive (hidden only as far as the DOS flag can hold it). A word
     // that cannot be applied (directory bit on a file, a missing path, xattrs refused) fails.
     virtual bool setAttributes(const std::string& path, uint32_t word, std::string* error = nullptr) = 0;

@@ -62,6 +62,20 @@ struct timespec requestedTime(const CalendarTime& t) {
     return {static_cast<time_t>(sec), static_cast<long>(nanos - sec * 1'000'000'000)};
 }
 
+uint32_t attributeWord(const std::string& disk, unsigned mode, bool withDosFlags) {
+    uint32_t word = 0;
+    if (!(mode & S_IWUSR))
+        word |= attrReadOnly;
+    if (isDotName(posix::lastComponent(disk)))
+        word |= attrHidden;
+    if (S_ISDIR(mode))
+        word |= attrDirectory;
+    uint32_t dos = 0;
+    if (withDosFlags && readDosValue(disk, dos))
+        word |= dos & kDosFlags;
+    return word ? word : attrNormal;
+}
+
 class LinuxFileSystem final : public FileSystem {
 public:
     bool listFolder(const std::string& folder, std::vector<DirEntry>& out) override {
@@ -131,17 +145,28 @@ public:
         struct stat st;
         if (disk.empty() || ::stat(disk.c_str(), &st) != 0)
             return 0;
-        uint32_t word = 0;
-        if (!(st.st_mode & S_IWUSR))
-            word |= attrReadOnly;
-        if (isDotName(posix::lastComponent(disk)))
-            word |= attrHidden;
-        if (S_ISDIR(st.st_mode))
-            word |= attrDirectory;
-        uint32_t dos = 0;
-        if (readDosValue(disk, dos))
-            word |= dos & kDosFlags;
-        return word ? word : attrNormal;
+        return attributeWord(disk, st.st_mode, true);
+    }
+
+    EntryStatus entryStatus(const std::string& path, unsigned query) override {
+        const bool withTimes = query & queryTimes;
+        EntryStatus status;
+        const std::string disk = gbToDisk(path);
+        struct statx sx;
+        const unsigned mask = STATX_TYPE | STATX_MODE | STATX_SIZE | (withTimes ? STATX_ATIME | STATX_MTIME | STATX_BTIME : 0);
+        if (disk.empty() || ::statx(AT_FDCWD, disk.c_str(), AT_STATX_SYNC_AS_STAT, mask, &sx) != 0)
+            return status;
+        status.exists = true;
+        status.size = S_ISDIR(sx.stx_mode) ? 0 : static_cast<int64_t>(sx.stx_size);
+        status.attributes = attributeWord(disk, sx.stx_mode, query & queryDosFlags);
+        if (withTimes) {
+            status.hasTimes = true;
+            if (sx.stx_mask & STATX_BTIME)
+                status.times.created = calendarOf(sx.stx_btime);
+            status.times.accessed = calendarOf(sx.stx_atime);
+            status.times.modified = calendarOf(sx.stx_mtime);
+        }
+        return status;
     }
 
     bool setAttributes(const std::string& path, uint32_t word, std::string* error) override {
@@ -350,6 +375,19 @@ std::atomic<FileSystem*> g_installed{nullptr};
 } // namespace
 
 std::unique_ptr<FileSystem> makeLinuxFileSystem() { return std::make_unique<LinuxFileSystem>(); }
+
+EntryStatus FileSystem::entryStatus(const std::string& path, unsigned query) {
+    EntryStatus status;
+    status.attributes = attributes(path); // always with the DOS flags
+    status.exists = status.attributes != 0;
+    if (!status.exists)
+        return status;
+    if (query & querySize)
+        status.size = fileSize(path);
+    if (query & queryTimes)
+        status.hasTimes = readFileTimes(path, status.times);
+    return status;
+}
 
 FileSystem& fileSystem() {
     if (FileSystem* fs = g_installed.load(std::memory_order_acquire))

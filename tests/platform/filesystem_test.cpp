@@ -271,6 +271,28 @@ TEST_F(LinuxFs, DosFlagsLiveInTheXattr) {
     EXPECT_STREQ(buf, "0x2004");
 }
 
+TEST_F(LinuxFs, EntryStatusAgreesWithTheSingleQueries) {
+    m_dir.write("f.txt", "12345");
+    m_dir.write(".hidden", "x");
+    stdfs::create_directories(disk("folder"));
+    const bool xattrs = userXattrsWork();
+    if (xattrs)
+        ASSERT_TRUE(m_fs->setAttributes(at("f.txt"), attrArchive | attrReadOnly));
+    const unsigned all = FileSystem::querySize | FileSystem::queryDosFlags | FileSystem::queryTimes;
+    for (const char* name : {"f.txt", ".hidden", "folder"}) {
+        const EntryStatus s = m_fs->entryStatus(at(name), all);
+        FileTimes times;
+        ASSERT_TRUE(m_fs->readFileTimes(at(name), times));
+        EXPECT_TRUE(s.exists && s.hasTimes) << name;
+        EXPECT_EQ(s.size, m_fs->fileSize(at(name))) << name;
+        EXPECT_EQ(s.attributes, m_fs->attributes(at(name))) << name;
+        EXPECT_EQ(s.times, times) << name;
+    }
+    if (xattrs) // without the DOS flags only what mode and name say
+        EXPECT_EQ(m_fs->entryStatus(at("f.txt"), 0).attributes, uint32_t(attrReadOnly));
+    EXPECT_FALSE(m_fs->entryStatus(at("missing"), all).exists);
+}
+
 TEST_F(LinuxFs, FileTimesAreRealForFoldersAndReadOnlyFiles) {
     stdfs::create_directories(disk("folder"));
     m_dir.write("ro.txt");
