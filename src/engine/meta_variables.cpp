@@ -237,14 +237,18 @@ std::string expandMetaVariables(std::string_view text, const std::string& fullPa
         });
     }
 
-    FileTimes times;
-    if (!fileSystem().readFileTimes(fullPath, times))
-        times = FileTimes{};
-    const CalendarTime* sources[] = {&times.created, &times.accessed, &times.modified};
+    // The file times are read once, and only when a file-time variable occurs: a rename run
+    // over many files must not pay a query per file for nothing.
+    std::optional<FileTimes> times;
+    auto fileTime = [&](size_t source) -> const CalendarTime& {
+        if (!times && !fileSystem().readFileTimes(fullPath, times.emplace()))
+            times = FileTimes{};
+        return source == 0 ? times->created : source == 1 ? times->accessed : times->modified;
+    };
     for (size_t s = 0; s < 3; ++s)
         for (size_t p = 0; p < timePartCount; ++p)
             expandOne(out, names.time[s + 1][p],
-                      [&] { return std::to_string(timeValue(*sources[s], static_cast<TimePart>(p))); });
+                      [&] { return std::to_string(timeValue(fileTime(s), static_cast<TimePart>(p))); });
     return out;
 }
 

@@ -240,12 +240,12 @@ int FileList::addIcon(const std::string& path, bool isFolder) {
         if (const int hit = lookUp(); hit >= 0)
             return hit;
     }
-    std::string name = iconNameFor(path, isFolder);
     std::lock_guard lock(m_mutex);
     if (cacheable)
         if (const int hit = lookUp(); hit >= 0) // another thread got there first
             return hit;
-    m_imageList.push_back(std::move(name));
+    // The icon name is looked up when the view first asks: a headless run never pays for it.
+    m_imageList.push_back(ImageSlot{path, isFolder, {}, false});
     const int index = static_cast<int>(m_imageList.size()) - 1;
     if (cacheable)
         m_iconCache.emplace_back(ext, index);
@@ -253,8 +253,23 @@ int FileList::addIcon(const std::string& path, bool isFolder) {
 }
 
 std::string FileList::iconName(int index) const {
+    ImageSlot slot;
+    {
+        std::lock_guard lock(m_mutex);
+        if (index < 0 || index >= static_cast<int>(m_imageList.size()))
+            return {};
+        if (m_imageList[index].resolved)
+            return m_imageList[index].name;
+        slot = m_imageList[index];
+    }
+    const std::string name = iconNameFor(slot.path, slot.isFolder);
     std::lock_guard lock(m_mutex);
-    return index >= 0 && index < static_cast<int>(m_imageList.size()) ? m_imageList[index] : std::string();
+    // The list may have been cleared meanwhile; only a slot still standing for this path is filled.
+    if (index < static_cast<int>(m_imageList.size()) && m_imageList[index].path == slot.path) {
+        m_imageList[index].name = name;
+        m_imageList[index].resolved = true;
+    }
+    return name;
 }
 
 int FileList::imageListSize() const {

@@ -163,7 +163,13 @@ private:
 
     mutable std::mutex m_mutex;
     std::vector<FileEntry> m_rows;
-    std::vector<std::string> m_imageList;                 // icon names
+    struct ImageSlot {
+        std::string path; // the entry whose icon this is
+        bool isFolder = false;
+        std::string name; // freedesktop icon name, once looked up
+        bool resolved = false;
+    };
+    mutable std::vector<ImageSlot> m_imageList;
     std::vector<std::pair<std::string, int>> m_iconCache; // (extension, icon index)
     std::array<int, kColumnCount> m_widths{};
     std::array<int, kColumnCount> m_rememberedWidths{};

@@ -133,12 +133,11 @@ TEST_F(MetaVariables, FileSystemIsAskedOnlyForWhatOccurs) {
     for (const char* text : {"plain name", "[主名]-[父目录]-[系统年]-[随机数字]-[主名 ]", ""}) {
         fs.timeReads = fs.contentReads = fs.attributeReads = fs.sizeReads = 0;
         expandMetaVariables(gb(text), "/d/a.txt");
-        EXPECT_EQ(fs.contentReads + fs.attributeReads + fs.sizeReads, 0) << text;
-        EXPECT_EQ(fs.timeReads, 1) << text; // the file times are read once per expansion
+        EXPECT_EQ(fs.contentReads + fs.attributeReads + fs.sizeReads + fs.timeReads, 0) << text;
     }
     fs.timeReads = 0;
     expandMetaVariables(gb("[创建年][访问月][修改日][修改秒][内容摘要][大小][大小(转)]"), "/d/a.txt");
-    EXPECT_EQ(fs.timeReads, 1);
+    EXPECT_EQ(fs.timeReads, 1); // once for all file-time variables
     EXPECT_EQ(fs.contentReads, 1);
     EXPECT_EQ(fs.sizeReads, 2);
 }
