@@ -283,12 +283,14 @@ public:
 
     bool readFile(const std::string& path, std::string& bytes, std::string* error) override {
         bytes.clear();
-        Fd fd(::open(gbToDisk(path).c_str(), O_RDONLY | O_CLOEXEC));
+        // O_NONBLOCK: opening a named pipe must not wait for a writer; only regular files are read.
+        Fd fd(::open(gbToDisk(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
         if (!fd.valid())
             return fail(error, "无法读取文件", errno);
         struct stat st;
-        if (::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode))
-            bytes.reserve(static_cast<size_t>(st.st_size));
+        if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+            return fail(error, "无法读取文件：不是普通文件");
+        bytes.reserve(static_cast<size_t>(st.st_size));
         char buf[65536];
         for (;;) {
             const ssize_t n = ::read(fd.get(), buf, sizeof buf);
@@ -309,9 +311,9 @@ public:
         bytes.clear();
         if (offset < 0 || count < 0)
             return false;
-        Fd fd(::open(gbToDisk(path).c_str(), O_RDONLY | O_CLOEXEC));
+        Fd fd(::open(gbToDisk(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
         struct stat st;
-        if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode))
+        if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
             return false;
         const int64_t available = std::max<int64_t>(0, static_cast<int64_t>(st.st_size) - offset);
         bytes.resize(static_cast<size_t>(std::min(count, available)));

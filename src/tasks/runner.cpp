@@ -4,6 +4,7 @@
 #include "core/paths.h"
 #include "core/text.h"
 #include "engine/attributes_times.h"
+#include "engine/tag_panel.h"
 #include "platform/filesystem.h"
 #include "tasks/task_panels.h"
 
@@ -180,6 +181,15 @@ UndoOutcome undoLastRun(EntryRows& rows) {
                 return true;
             },
             [](const TimeRecord& rec) { return bracketed(rec.path); });
+    } else if (const auto tagsV1 = journal.tagsV1(); !tagsV1.empty()) {
+        // A copy run also recorded its version-2 changes; only the version-1 tags go back.
+        undoRecords(
+            tagsV1, rows, out, [](const TagV1Record& rec, int) { return undoTagV1Record(rec); },
+            [](const TagV1Record& rec) { return bracketed(rec.path); });
+    } else if (const auto tagsV2 = journal.tagsV2(); !tagsV2.empty()) {
+        undoRecords(
+            tagsV2, rows, out, [](const TagV2Record& rec, int) { return undoTagV2Record(rec); },
+            [](const TagV2Record& rec) { return bracketed(rec.path); });
     }
     out.failed = runCounters().failed();
     out.failureLog = runCounters().failureLog();

@@ -6,6 +6,8 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 
+#include "support/mp3_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -150,6 +152,37 @@ TEST_F(CliTest, CreateTakesNoPathAndLoadsWhatItMade) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(has("1.txt") && has("2.txt") && !has("3.txt"));
     EXPECT_EQ(r.out, "1.txt\t" + folder() + "/1.txt\n2.txt\t" + folder() + "/2.txt\n");
+}
+
+TEST_F(CliTest, TagWriteAndAttributeRunsAreUndoneFromTheirJournals) {
+    // An ID3v1 tag is there; the run writes a version-1 title and undo gives the bytes back.
+    std::string tag(128, '\0');
+    tag.replace(0, 3, "TAG");
+    tag.replace(3, 3, "old");
+    tag[127] = '\xFF';
+    const std::string song = qv::test::mp3Audio() + tag;
+    dir.write("d/song.mp3", song);
+    const std::string journal = (dir.path() / "tags.json").string();
+    Result r = runCli({"--panel", "标签", "--set", "单选框标签写入=真", "--set", "单选框版本1=真", "--set",
+                       "选择框标签1=真", "--set", "编辑框标签1=新歌名", "--apply", "--journal", journal, folder()},
+                      dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(dir.read("d/song.mp3"), song);
+    EXPECT_NE(dir.read("d/song.mp3").find("\xD0\xC2\xB8\xE8\xC3\xFB"), std::string::npos); // 新歌名 in GBK
+    r = runCli({"--undo", journal}, dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(dir.read("d/song.mp3"), song);
+
+    // The attribute panel prints the attribute cell.
+    r = runCli({"--panel", "属性", "--set", "选择框属性只读=真", folder()}, dir);
+    EXPECT_EQ(r.out, "song.mp3\t只读\n");
+    const std::string attrJournal = (dir.path() / "attrs.json").string();
+    r = runCli({"--panel", "属性", "--set", "选择框属性只读=真", "--apply", "--journal", attrJournal, folder()}, dir);
+    EXPECT_EQ(r.out, "song.mp3\t只读\n");
+    r = runCli({"--undo", attrJournal}, dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    r = runCli({"--panel", "属性", folder()}, dir);
+    EXPECT_EQ(r.out, "song.mp3\t\n"); // no box checked: a plain file
 }
 
 TEST_F(CliTest, ListControlsAndHelp) {

@@ -271,6 +271,14 @@ TEST_F(LinuxFs, DosFlagsLiveInTheXattr) {
     EXPECT_STREQ(buf, "0x2004");
 }
 
+TEST_F(LinuxFs, ReadingANamedPipeFailsInsteadOfWaiting) {
+    ASSERT_EQ(::mkfifo(disk("pipe").c_str(), 0600), 0);
+    std::string bytes, error;
+    EXPECT_FALSE(m_fs->readFile(at("pipe"), bytes, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(m_fs->readRange(at("pipe"), 0, 10, bytes));
+}
+
 TEST_F(LinuxFs, EntryStatusAgreesWithTheSingleQueries) {
     m_dir.write("f.txt", "12345");
     m_dir.write(".hidden", "x");

@@ -1,0 +1,152 @@
+// The runner's frame: refusals, summaries, the journal's life and undo of each record kind.
+
+#include "core/codec.h"
+#include "engine/id3.h"
+#include "support/mp3_fixture.h"
+#include "tasks/runner.h"
+#include "tasks/task_fixture.h"
+
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace qv::test {
+namespace {
+
+PanelState replaceState(const std::string& from, const std::string& to) {
+    PanelState s;
+    s.setFlag("单选框替换文件名", true);
+    s.set("编辑框替换源", gb(from));
+    s.set("编辑框替换标", gb(to));
+    s.setFlag("选择框启用元变量", true);
+    return s;
+}
+
+class RunnerTest : public TaskTest {};
+
+TEST_F(RunnerTest, PreviewRenameUndoThenNothingLeftToUndo) {
+    addFile("a.txt");
+    addFile("b.txt");
+    const PanelState state = replaceState(".txt", ".md");
+    RunOutcome out = startRun(RunMode::previewMode, panelReplace, state, list);
+    EXPECT_EQ(out.processed, 2);
+    EXPECT_EQ(cell(0, previewColumn), "a.md");
+    EXPECT_TRUE(existsOnDisk("a.txt"));
+    EXPECT_EQ(gbToUtf8(out.summary).rfind("预览完毕\r\n2 个文件参与执行\r\n总耗时 ", 0), 0u);
+
+    out = startRun(RunMode::renameMode, panelReplace, state, list);
+    EXPECT_EQ(out.processed, 2);
+    EXPECT_EQ(out.failed, 0);
+    EXPECT_TRUE(existsOnDisk("a.md") && existsOnDisk("b.md"));
+    EXPECT_TRUE(notices.sawBalloon("任务已经完成"));
+
+    UndoOutcome undo = undoLastRun(list);
+    EXPECT_TRUE(undo.undone);
+    EXPECT_EQ(undo.restored, 2);
+    EXPECT_TRUE(existsOnDisk("a.txt") && existsOnDisk("b.txt"));
+    EXPECT_EQ(cell(0, nameColumn), "a.txt");
+
+    undo = undoLastRun(list);
+    EXPECT_FALSE(undo.undone);
+    EXPECT_TRUE(notices.sawBalloon("不能撤销"));
+}
+
+TEST_F(RunnerTest, APreviewEndsTheUndoOfTheRunBeforeIt) {
+    addFile("a.txt");
+    startRun(RunMode::renameMode, panelReplace, replaceState("a", "z"), list);
+    ASSERT_TRUE(existsOnDisk("z.txt"));
+    startRun(RunMode::previewMode, panelReplace, replaceState("z", "y"), list);
+    EXPECT_FALSE(undoLastRun(list).undone);
+    EXPECT_TRUE(existsOnDisk("z.txt"));
+}
+
+TEST_F(RunnerTest, OneFailedRowIsReportedAndOnlyTheOtherIsUndone) {
+    addFile("A.txt", "upper");
+    addFile("a.txt", "lower");
+    const RunOutcome out = startRun(RunMode::renameMode, panelReplace, replaceState("a", "b"), list);
+    EXPECT_EQ(out.processed, 2);
+    EXPECT_EQ(out.failed, 1);
+    ASSERT_EQ(notices.tips.size(), 1u);
+    EXPECT_EQ(notices.tips[0].title, "操作失败！");
+    EXPECT_EQ(notices.tips[0].text, "有 1 个项目无法更名！具体请看：\r\n\r\n【a.txt】更改到【b.txt】");
+    const UndoOutcome undo = undoLastRun(list);
+    EXPECT_EQ(undo.restored, 1);
+    EXPECT_EQ(dir.read("A.txt"), "upper");
+    EXPECT_EQ(dir.read("a.txt"), "lower");
+}
+
+TEST_F(RunnerTest, RefusalsChangeNothing) {
+    // An empty list, panel 0, and the append panel's preview.
+    RunOutcome out = startRun(RunMode::renameMode, panelReplace, replaceState("a", "b"), list);
+    EXPECT_FALSE(out.started);
+    ASSERT_EQ(notices.tips.size(), 1u);
+    EXPECT_EQ(notices.tips[0].title, "尚未载入文件名");
+
+    addFile("a.txt");
+    out = startRun(RunMode::renameMode, panelFilter, PanelState{}, list);
+    EXPECT_FALSE(out.started);
+    EXPECT_TRUE(notices.sawBalloon("尚未指定更名类型"));
+
+    out = startRun(RunMode::previewMode, panelAppend, PanelState{}, list);
+    EXPECT_TRUE(notices.sawBalloon("追加文本"));
+    EXPECT_EQ(out.processed, 0);
+
+    // The meta-variable tab walks nothing and reports 0 entries.
+    out = startRun(RunMode::renameMode, panelMetaVariables, PanelState{}, list);
+    EXPECT_TRUE(out.started);
+    EXPECT_EQ(out.processed, 0);
+    EXPECT_TRUE(existsOnDisk("a.txt"));
+
+    // A second task while one is active.
+    TaskGuard busy;
+    out = startRun(RunMode::renameMode, panelReplace, replaceState("a", "b"), list);
+    EXPECT_FALSE(out.started);
+    EXPECT_TRUE(notices.sawBalloon("当前有任务"));
+}
+
+TEST_F(RunnerTest, UncheckedRowsAreSkippedAndNotCounted) {
+    addFile("a.txt");
+    addFile("b.txt");
+    list.setChecked(1, false);
+    const RunOutcome out = startRun(RunMode::renameMode, panelReplace, replaceState(".txt", ".md"), list);
+    EXPECT_EQ(out.processed, 1);
+    EXPECT_TRUE(existsOnDisk("a.md") && existsOnDisk("b.txt"));
+}
+
+TEST_F(RunnerTest, AttributeRunIsUndone) {
+    addFile("a.txt");
+    PanelState state;
+    state.setFlag("选择框属性只读", true);
+    RunOutcome out = startRun(RunMode::renameMode, panelAttributes, state, list);
+    ASSERT_EQ(out.failed, 0) << gbToUtf8(out.failureLog);
+    struct stat st {};
+    ::stat((dir.path() / "a.txt").c_str(), &st);
+    EXPECT_FALSE(st.st_mode & S_IWUSR);
+    const UndoOutcome undo = undoLastRun(list);
+    EXPECT_EQ(undo.restored, 1);
+    ::stat((dir.path() / "a.txt").c_str(), &st);
+    EXPECT_TRUE(st.st_mode & S_IWUSR);
+    EXPECT_EQ(cell(0, attributeColumn), "");
+}
+
+TEST_F(RunnerTest, TagWriteIsUndoneAndACreatedTagRemoved) {
+    // A file with only a version-1 tag: the run creates its version-2 tag.
+    const int row = addFile("song.mp3", mp3Audio());
+    Id3v1Tag v1;
+    v1.title = "old";
+    ASSERT_TRUE(writeId3v1(list.fullPath(row), v1));
+    const std::string audio = dir.read("song.mp3");
+    PanelState state;
+    state.setFlag("单选框标签写入", true);
+    state.setFlag("单选框版本2", true);
+    state.setFlag("选择框标签1", true);
+    state.set("编辑框标签1", gb("歌名"));
+    const RunOutcome out = startRun(RunMode::renameMode, panelTags, state, list);
+    ASSERT_EQ(out.failed, 0) << gbToUtf8(out.failureLog);
+    ASSERT_NE(dir.read("song.mp3"), audio);
+    const UndoOutcome undo = undoLastRun(list);
+    EXPECT_EQ(undo.restored, 1);
+    EXPECT_EQ(dir.read("song.mp3"), audio);
+}
+
+} // namespace
+} // namespace qv::test
