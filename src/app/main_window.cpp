@@ -1,0 +1,560 @@
+#include "app/main_window.h"
+
+#include "app/about_window.h"
+#include "app/app_icon.h"
+#include "app/busy_pane.h"
+#include "app/file_list_model.h"
+#include "app/list_view.h"
+#include "app/notices.h"
+#include "app/panel_window.h"
+#include "app/sounds.h"
+#include "core/codec.h"
+#include "core/paths.h"
+#include "engine/pipeline.h"
+#include "settings/settings_store.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QSystemTrayIcon>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include <cstdlib>
+
+namespace qv {
+namespace {
+
+struct PanelButtonInfo {
+    const char* name;
+    const char* caption;
+    const char* tip;
+};
+
+const PanelButtonInfo kPanelButtons[kPanelCount] = {
+    {"控制_过滤", "过滤", "开启强大的过滤系统，对输入过程执行过滤"},
+    {"控制_递增", "递增", "以递增为主，兼具其他增强功能，修改文件名的前缀和后缀"},
+    {"控制_替换", "替换", "将文件名中的指定字符串替换为新字符串"},
+    {"控制_删除", "删除", "复合型，能根据文件名中某字符串或特定位置删除其两边字符串或将两边字符串调换"},
+    {"控制_转换", "转换", "转换文件名中的数字、字母、繁简、内码等的"},
+    {"控制_清除", "清除", "对文件名中半角和全角的数字、字母、符号和所有字符进行清除"},
+    {"控制_插入", "插入", "在文件名中的任何位置和任意方向插入任意字符"},
+    {"控制_属性", "属性", "修改文件的属性"},
+    {"控制_时间", "时间", "修改文件名的创建时间、访问时间和修改时间"},
+    {"控制_标签", "标签", "MP3的ID3标签，支持四大子功能：读出标签、写入标签、转换标签、复制标签"},
+    {"控制_拼音", "拼音", "转换文件名中的汉字为拼音并按指定格式输出"},
+    {"控制_提取", "提取", "提取文本文件的指定行和网页文件的标题修改文件名"},
+    {"控制_正则", "正则", "应用高级的正则表达式修改文件名"},
+    {"控制_路径", "路径", "更改文件的目录路径"},
+    {"控制_文本", "文本", "在文本文件的特定位置追加新文本"},
+    {"控制_分割", "分割", "在文本文件的特定位置追加新文本"},
+    {"控制_创建", "创建", "在文本文件的特定位置追加新文本"},
+    {"控制_元变量", "元变量", "首创中文元变量和首拼智能输入"},
+};
+
+QString diskPathOf(const std::string& gbPath) { return QFile::decodeName(QByteArray::fromStdString(gbToDisk(gbPath))); }
+
+std::string gbPathOf(const QString& path) { return diskToGb(QFile::encodeName(path).toStdString()); }
+
+} // namespace
+
+QString MainWindow::caption() { return QStringLiteral("Vextal系列之Quorvane v2.2.2.0125"); }
+
+QString specialFolderPath(int kind) {
+    auto location = [](QStandardPaths::StandardLocation l) { return QStandardPaths::writableLocation(l); };
+    QString path;
+    switch (kind) {
+    case 1: path = location(QStandardPaths::DocumentsLocation); break;
+    case 2: path = QDir::homePath(); break; // no favourites folder on Linux: the home folder
+    case 3: path = location(QStandardPaths::DesktopLocation); break;
+    case 4: {
+        path = location(QStandardPaths::FontsLocation);
+        if (!QFileInfo(path).isDir())
+            path = QStringLiteral("/usr/share/fonts");
+        break;
+    }
+    case 5: path = location(QStandardPaths::ApplicationsLocation); break;
+    case 6: path = QStringLiteral("/usr/share/applications"); break;
+    case 7: path = location(QStandardPaths::GenericConfigLocation) + QStringLiteral("/autostart"); break;
+    case 8: path = location(QStandardPaths::GenericDataLocation); break;
+    case 9: path = QString::fromStdString(settingsFolder().string()); break;
+    case 10: path = QStringLiteral("/usr/bin"); break;
+    case 11: path = QDir::tempPath(); break;
+    default: break;
+    }
+    if (path.isEmpty())
+        return {};
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path;
+}
+
+MainWindow::MainWindow(const QString& commandLine, QWidget* parent)
+    : QMainWindow(parent), m_commandLine(commandLine) {
+    setObjectName(QStringLiteral("MainWindow"));
+    setWindowTitle(caption());
+    setWindowIcon(appIcon());
+    resize(889, 575);
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
+        QIcon::setThemeName(QStringLiteral("Adwaita"));
+
+    m_notices = new NoticeCenter(this);
+    setNotifier(m_notices);
+    m_exitHandler = [](int code) {
+        // The process ends here; a task still at work must not hold it up.
+        std::fflush(nullptr);
+        std::_Exit(code);
+    };
+    m_restartHandler = [] { return QProcess::startDetached(QCoreApplication::applicationFilePath(), {}); };
+
+    m_model = new FileListModel(m_list, this);
+    m_loader = std::make_unique<Loader>(m_list, loadHooks());
+    buildWidgets();
+    buildMenus();
+    buildToolbar();
+    connectSignals();
+
+    // ensurePanelWindow: every panel's settings come from the settings file once, here.
+    m_panels->loadAll();
+
+    // The three start-up jobs, in order, once the window is on screen.
+    const bool keepDesign = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
+    QTimer::singleShot(0, this, [this, keepDesign] {
+        restoreWindowRect(keepDesign);
+        restoreOptions();
+        finishStartup();
+    });
+}
+
+MainWindow::~MainWindow() {
+    // Workers may still report; from here on notices go nowhere near the widgets.
+    setNotifier(nullptr);
+    runState() = RunState::stopped;
+    while (m_workers.load() > 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+void MainWindow::buildWidgets() {
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setObjectName(QStringLiteral("分隔条"));
+    m_splitter->setHandleWidth(5);
+    m_splitter->setChildrenCollapsible(false);
+    setCentralWidget(m_splitter);
+
+    m_treeModel = new QFileSystemModel(this);
+    m_treeModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    m_treeModel->setRootPath(QStringLiteral("/"));
+    m_tree = new QTreeView(m_splitter);
+    m_tree->setObjectName(QStringLiteral("目录树"));
+    m_tree->setModel(m_treeModel);
+    for (int c = 1; c < m_treeModel->columnCount(); ++c)
+        m_tree->hideColumn(c);
+    m_tree->setHeaderHidden(true);
+    m_tree->setRootIndex(m_treeModel->index(QStringLiteral("/")));
+    m_tree->setSortingEnabled(true);
+    m_tree->sortByColumn(0, Qt::AscendingOrder);
+    m_tree->setMinimumWidth(100);
+    m_tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_tree->header()->setStretchLastSection(false);
+    // The model reads folders in the background; show the current folder once it is there.
+    connect(m_treeModel, &QFileSystemModel::directoryLoaded, this, [this] {
+        if (m_tree->currentIndex().isValid()) {
+            m_tree->scrollTo(m_tree->currentIndex(), QAbstractItemView::PositionAtCenter);
+            m_tree->horizontalScrollBar()->setValue(0);
+        }
+    });
+
+    m_right = new QWidget(m_splitter);
+    auto* column = new QVBoxLayout(m_right);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    buildPanelStrip();
+    column->addWidget(m_strip);
+    m_panels = new PanelWindow(m_notices, m_right);
+    m_panels->hide();
+    column->addWidget(m_panels);
+    m_view = new ListView(m_model, m_right);
+    column->addWidget(m_view, 1);
+
+    m_readingPane = new BusyPane(QStringLiteral("图片框读入"), QStringLiteral("正在读入文件列表..."),
+                                 QStringLiteral("超级按钮读入停止"), QStringLiteral("超级按钮读入暂停"), m_right);
+    m_renamePane = new BusyPane(QStringLiteral("图片框更名"), QStringLiteral("正在执行任务..."),
+                                QStringLiteral("超级按钮更名停止"), QStringLiteral("超级按钮更名暂停"), m_right);
+
+    m_splitter->addWidget(m_tree);
+    m_splitter->addWidget(m_right);
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({150, 734});
+
+    buildStatusBar();
+    m_loadTimer.setObjectName(QStringLiteral("时钟读入文件"));
+    m_loadTimer.setInterval(100);
+}
+
+void MainWindow::buildPanelStrip() {
+    m_strip = new QFrame(m_right);
+    m_strip->setObjectName(QStringLiteral("外形框_控制"));
+    m_strip->setFixedHeight(34);
+    m_strip->setFrameShape(QFrame::NoFrame);
+    auto* row = new QHBoxLayout(m_strip);
+    row->setContentsMargins(1, 1, 1, 1);
+    row->setSpacing(1);
+    for (int p = 0; p < kPanelCount; ++p) {
+        auto* b = new QToolButton(m_strip);
+        b->setObjectName(QString::fromUtf8(kPanelButtons[p].name));
+        b->setText(QString::fromUtf8(kPanelButtons[p].caption));
+        b->setToolTip(QString::fromUtf8(kPanelButtons[p].tip));
+        b->setCheckable(true);
+        b->setAutoRaise(true);
+        b->setProperty("tag", p);
+        b->setFixedSize(p == panelMetaVariables ? 44 : 32, 32);
+        b->installEventFilter(this);
+        connect(b, &QToolButton::clicked, this, [this, p] {
+            Sounds::instance().play(SoundClip::click);
+            showPanel(p);
+        });
+        m_panelButtons[p] = b;
+        row->addWidget(b);
+    }
+    row->addStretch(1);
+    m_previewButton = new QToolButton(m_strip);
+    m_previewButton->setObjectName(QStringLiteral("超级按钮_预览"));
+    m_previewButton->setText(QStringLiteral("自动预览"));
+    m_previewButton->setToolTip(QStringLiteral("快速设置是否自动预览"));
+    m_previewButton->setCheckable(true);
+    m_previewButton->setChecked(true);
+    m_previewButton->setFixedHeight(32);
+    m_saveButton = new QToolButton(m_strip);
+    m_saveButton->setObjectName(QStringLiteral("超级按钮_保存"));
+    m_saveButton->setText(QStringLiteral("保存配置"));
+    m_saveButton->setToolTip(QStringLiteral("保存当前板块配置参数。右击则保存全部板块配置参数。"));
+    m_saveButton->setFixedHeight(32);
+    m_saveButton->installEventFilter(this);
+    row->addWidget(m_previewButton);
+    row->addWidget(m_saveButton);
+    m_strip->setStyleSheet(QStringLiteral(
+        "QToolButton{border:1px solid transparent;border-radius:3px;padding:0 4px;}"
+        "QToolButton:hover{border-color:#7fa7d6;background:#eaf2fc;}"
+        "QToolButton:checked{border-color:#3d7fd1;background:#cfe0f6;font-weight:bold;}"));
+}
+
+void MainWindow::buildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("状态条"));
+    bar->setSizeGripEnabled(true);
+    for (int i = 0; i < 3; ++i) {
+        m_statusParts[i] = new QLabel(bar);
+        m_statusParts[i]->setObjectName(QStringLiteral("状态条面板%1").arg(i));
+        m_statusParts[i]->setMinimumWidth(40);
+        m_statusParts[i]->setAlignment(Qt::AlignCenter);
+        bar->addWidget(m_statusParts[i]);
+    }
+    auto* part3 = new QWidget(bar);
+    auto* row = new QHBoxLayout(part3);
+    row->setContentsMargins(0, 0, 0, 0);
+    m_statusParts[3] = new QLabel(part3);
+    m_statusParts[3]->setObjectName(QStringLiteral("状态条面板3"));
+    m_statusParts[3]->setTextFormat(Qt::PlainText);
+    m_progress = new QProgressBar(part3);
+    m_progress->setObjectName(QStringLiteral("进度条"));
+    m_progress->setTextVisible(true);
+    m_progress->setMaximumHeight(16);
+    m_progress->hide();
+    row->addWidget(m_statusParts[3], 1);
+    row->addWidget(m_progress, 1);
+    bar->addWidget(part3, 1);
+}
+
+void MainWindow::connectSignals() {
+    connect(m_view, &ListView::headerClicked, this, &MainWindow::sortByColumn);
+    connect(m_view, &ListView::pathsDropped, this, &MainWindow::dropPaths);
+    connect(m_view, &ListView::contextMenuWanted, this, [this](const QPoint& pos) {
+        if (QMenu* m = menu(QStringLiteral("&1、操作")))
+            m->popup(pos);
+    });
+    connect(m_view, &ListView::currentRowChanged, this, &MainWindow::updateRowStatus);
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { updateRowStatus(m_view->currentIndex().row()); });
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { updateRowStatus(m_view->currentIndex().row()); });
+
+    connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        if (action(QStringLiteral("&2、视图/&9、鼠标输入/&1、单击输入"))->isChecked())
+            loadFromTree();
+    });
+    connect(m_tree, &QTreeView::doubleClicked, this, [this] {
+        if (!action(QStringLiteral("&2、视图/&9、鼠标输入/&1、单击输入"))->isChecked())
+            loadFromTree();
+    });
+
+    connect(m_previewButton, &QToolButton::clicked, this, [this](bool on) { setAutoPreview(on); });
+    connect(m_saveButton, &QToolButton::clicked, this, [this] { savePanels(false, false); });
+    connect(m_panels, &PanelWindow::autoPreviewWanted, this, &MainWindow::autoPreview);
+
+    connect(&m_loadTimer, &QTimer::timeout, this, &MainWindow::updateProgress);
+    connect(this, &MainWindow::readingStartedSignal, this, &MainWindow::readingStarted, Qt::QueuedConnection);
+    connect(this, &MainWindow::readingFinishedSignal, this, &MainWindow::readingFinished, Qt::QueuedConnection);
+    connect(this, &MainWindow::statusTextSignal, this, &MainWindow::setStatusText, Qt::QueuedConnection);
+
+    for (BusyPane* pane : {m_readingPane, m_renamePane}) {
+        connect(pane->pauseButton(), &QPushButton::toggled, this,
+                [this, pane](bool paused) { onPausePressed(paused, pane); });
+    }
+    connect(m_readingPane->stopButton(), &QPushButton::clicked, this, [] { runState() = RunState::stopped; });
+    connect(m_renamePane->stopButton(), &QPushButton::clicked, this, [this] {
+        runState() = RunState::stopped;
+        m_renamePane->finish();
+    });
+    connect(m_notices, &NoticeCenter::trayActivated, this, &MainWindow::onTrayActivated);
+}
+
+// ---- layout ----
+
+void MainWindow::layoutMainWindow() {
+    const QRect list = m_view->geometry();
+    for (BusyPane* pane : {m_readingPane, m_renamePane}) {
+        pane->centreOn(list);
+        pane->raise();
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    layoutMainWindow();
+}
+
+// ---- panels ----
+
+int MainWindow::currentPanel() const { return m_panels->currentPanel(); }
+
+void MainWindow::showPanel(int panel) {
+    if (panel < 0 || panel >= kPanelCount)
+        return;
+    QToolButton* button = m_panelButtons[panel];
+    if (!button->isChecked()) {
+        m_panels->hide();
+        layoutMainWindow();
+        QTimer::singleShot(0, this, &MainWindow::layoutMainWindow);
+        return;
+    }
+    for (int p = 0; p < kPanelCount; ++p)
+        if (p != panel)
+            m_panelButtons[p]->setChecked(false);
+    m_panels->setCurrentPanel(panel);
+    // A wide panel takes room from the tree rather than scrolling.
+    const int needed = m_panels->sizeHint().width();
+    const QList<int> sizes = m_splitter->sizes();
+    if (sizes.size() == 2 && sizes[1] < needed) {
+        const int total = sizes[0] + sizes[1];
+        const int tree = std::max(m_tree->minimumWidth(), total - needed);
+        m_splitter->setSizes({tree, total - tree});
+        m_panels->setCurrentPanel(panel); // height with or without the side scroll bar
+    }
+    m_panels->show();
+    QTimer::singleShot(0, this, &MainWindow::layoutMainWindow);
+}
+
+void MainWindow::savePanels(bool all, bool quiet) {
+    if (all)
+        m_panels->saveAll();
+    else
+        m_panels->savePanel(currentPanel());
+    if (!quiet)
+        m_notices->balloon(
+            QStringLiteral("保存配置 OK"),
+            QStringLiteral("如正常退出，是无需手动保存的，增加手动保存功能，是为了防止意外情况导致的配置无法保存，"
+                           "您只要点击一下“保存配置”按钮，即可立即保存当前板块的所有配置，而无需等到程序结束时才自动保存。"
+                           "\r\n注意，单击仅是保存当前板块，若想保存全部板块配置，请右击按钮。"),
+            1);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_saveButton && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        savePanels(true, false);
+        return true;
+    }
+    if (event->type() == QEvent::Enter && watched->property("tag").isValid() &&
+        watched->objectName().startsWith(QStringLiteral("控制_")))
+        Sounds::instance().play(SoundClip::hover);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+        action(QStringLiteral("&3、功能/&5、Esc键退出"))->isChecked()) {
+        close();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+// ---- tree ----
+
+std::string MainWindow::treeFolder() const {
+    const QModelIndex current = m_tree->currentIndex();
+    if (!current.isValid())
+        return {};
+    return withTrailingSlash(gbPathOf(m_treeModel->filePath(current)));
+}
+
+void MainWindow::selectTreeFolder(const QString& folder, bool load) {
+    QString path = QDir::cleanPath(folder);
+    if (path.isEmpty())
+        return;
+    const QModelIndex index = m_treeModel->index(path);
+    if (!index.isValid())
+        return;
+    QAction* single = action(QStringLiteral("&2、视图/&9、鼠标输入/&1、单击输入"));
+    const bool wasSingle = single->isChecked();
+    if (!load)
+        single->setChecked(false); // the selection must not load the folder
+    m_tree->setCurrentIndex(index);
+    m_tree->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    m_tree->horizontalScrollBar()->setValue(0);
+    m_tree->expand(index);
+    single->setChecked(wasSingle);
+}
+
+void MainWindow::loadFolder(const QString& folder) {
+    selectTreeFolder(folder, false);
+    loadFromTree();
+}
+
+// ---- status bar ----
+
+void MainWindow::setStatusText(const QString& text) {
+    m_statusText = text;
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("  "));
+    m_statusParts[3]->setText(shown);
+    m_statusParts[3]->setToolTip(text);
+}
+
+void MainWindow::updateRowStatus(int row) {
+    const int rows = m_model->rowCount();
+    if (row < 0 || row >= rows) {
+        m_statusParts[0]->clear();
+        m_statusParts[1]->setText(QString::number(rows));
+        m_statusParts[2]->clear();
+        return;
+    }
+    m_statusParts[0]->setText(QString::number(row + 1));
+    m_statusParts[1]->setText(QString::number(rows));
+    const QFileInfo info(diskPathOf(m_list.fullPath(row)));
+    m_statusParts[2]->setText(info.isFile() ? QLocale::c().toString(info.size()) : QString());
+}
+
+// ---- closing ----
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (m_closing) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    queryClose();
+}
+
+bool MainWindow::queryClose() {
+    const bool ask = action(QStringLiteral("&3、功能/&3、退出询问"))->isChecked();
+    if (ask || busyQuietly()) {
+        m_notices->balloon(QStringLiteral("关闭询问"),
+                           QStringLiteral("您可以单击菜单[增强功能]-[退出程序时询问]\r\n来决定下次关闭时是否询问。"), 1);
+        const QString suffix = isTaskRunning() ? QStringLiteral("（正在执行任务中...）") : QString();
+        if (modalMessage(this, QStringLiteral("您确定要退出程序吗？") + suffix, QMessageBox::Yes | QMessageBox::No,
+                         QMessageBox::Question) != QMessageBox::Yes)
+            return false;
+    }
+    SettingsStore& store = settingsStore();
+    if (!isMinimized()) {
+        const std::string rect = isMaximized() ? std::string("3")
+                                               : std::to_string(x()) + "," + std::to_string(y()) + "," +
+                                                     std::to_string(width()) + "," + std::to_string(height());
+        store.writeValue("窗口尺寸", "矩形", rect);
+        store.writeValue("目录树", "最后目录", treeFolder());
+    }
+    savePanels(true, true);
+    m_notices->removeTrayIcon();
+    m_closing = true;
+    endProcess(0);
+    return true;
+}
+
+void MainWindow::endProcess(int code) {
+    if (m_exitHandler)
+        m_exitHandler(code);
+}
+
+void MainWindow::restoreDefaults() {
+    SettingsStore& store = settingsStore();
+    if (!store.removeFile()) {
+        modalMessage(this, QStringLiteral("配置还原失败！"), QMessageBox::Ok, QMessageBox::Warning);
+        return;
+    }
+    const QString text = QStringLiteral(
+        "配置已还原。您必须要重新启动才能重新初始化。请问现在是否重新启动?\r\n\r\n"
+        "(也可手动启动，但是必须在退出时选择直接退出，即退出时不保存配置。因为默认是保存退出的，如不选直接退出，"
+        "则程序就会在退出时自动保存当前组件状态的，这样便无法还原配置了。直接退出请点菜单【信息】-【直接退出】)");
+    if (modalMessage(this, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Question) != QMessageBox::Ok)
+        return;
+    if (m_restartHandler)
+        m_restartHandler();
+    m_closing = true;
+    endProcess(0);
+}
+
+void MainWindow::showAbout() {
+    if (!m_about)
+        m_about = new AboutWindow(this);
+    m_about->show();
+    m_about->raise();
+    m_about->activateWindow();
+}
+
+void MainWindow::onTrayActivated(int reason) {
+    switch (reason) {
+    case QSystemTrayIcon::Trigger: {
+        if (isVisible() && !isMinimized()) {
+            hide();
+            return;
+        }
+        if (isMinimized())
+            showNormal();
+        else
+            show();
+        raise();
+        activateWindow();
+        break;
+    }
+    case QSystemTrayIcon::MiddleClick: {
+        if (const QScreen* s = screen()) {
+            const QRect area = s->availableGeometry();
+            move(area.center() - QPoint(width() / 2, height() / 2));
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace qv

@@ -1,0 +1,206 @@
+#pragma once
+// MainWindow: the frame of the program. Toolbar, panel-button strip, directory tree, splitter,
+// panel window, file list, status bar, busy panes and menus; the start-up jobs, the close path
+// and the wiring of every user action to the layer that does the work. Long work runs on worker
+// threads; they report through queued calls and the list store, never by touching widgets.
+
+#include "app/background_music.h"
+#include "core/panel_state.h"
+#include "core/run_control.h"
+#include "engine/pipeline.h"
+#include "filelist/file_list.h"
+#include "filelist/loader.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class QActionGroup;
+class QFileSystemModel;
+class QFrame;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QSplitter;
+class QToolBar;
+class QToolButton;
+class QTreeView;
+
+namespace qv {
+
+class BusyPane;
+class FileListModel;
+class ListView;
+class NoticeCenter;
+class PanelWindow;
+class AboutWindow;
+
+// The folders of "&1、转到目录" (1 我的文档 ... 11 临时文件目录), as XDG folders; ends with "/",
+// empty when the folder cannot be found. 9 is the program's settings folder.
+QString specialFolderPath(int kind);
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    static QString caption();
+
+    // `commandLine`: the arguments joined end to end (a path to select and load).
+    explicit MainWindow(const QString& commandLine = {}, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    FileList& fileList() { return m_list; }
+    FileListModel* listModel() const { return m_model; }
+    ListView* listView() const { return m_view; }
+    QTreeView* tree() const { return m_tree; }
+    PanelWindow* panelWindow() const { return m_panels; }
+    NoticeCenter* notices() const { return m_notices; }
+    QToolButton* panelButton(int panel) const { return m_panelButtons[panel]; }
+    QToolButton* saveButton() const { return m_saveButton; }
+    QToolButton* previewButton() const { return m_previewButton; }
+    BusyPane* readingPane() const { return m_readingPane; }
+    BusyPane* renamePane() const { return m_renamePane; }
+    QProgressBar* progressBar() const { return m_progress; }
+    QLabel* statusPart(int part) const { return m_statusParts[part]; }
+    // The exact text last put into status-bar part 3 (line breaks included).
+    QString statusText() const { return m_statusText; }
+
+    // A menu item by its path of captions, such as "&2、视图/&5、选择列.../文件预览".
+    QAction* action(const QString& path) const;
+    QMenu* menu(const QString& caption) const;
+
+    // ---- start-up (also run by the constructor's queued jobs) ----
+    void restoreWindowRect(bool keepDesign);
+    void restoreOptions();
+    void finishStartup();
+    bool startupDone() const { return m_startupDone; }
+
+    // ---- panels ----
+    void showPanel(int panel); // as a click on the panel's button
+    int currentPanel() const;
+    void savePanels(bool all, bool quiet);
+
+    // ---- tasks ----
+    // The busy test: true (after its balloon) while a load or a run is active.
+    bool isTaskRunning();
+    bool busyQuietly() const;
+    void loadFromTree();
+    void loadFolder(const QString& folder); // selects the folder in the tree, then loads it
+    void dropPaths(const QStringList& paths);
+    void startRun(RunMode mode);
+    void undoLastRun();
+    void autoPreview();
+    void copyCells(int kind);
+    void sortByColumn(int column);
+    void fitColumnsNow();
+    // Worker threads still running (the tests wait for 0).
+    int activeWorkers() const { return m_workers.load(); }
+
+    // ---- options ----
+    bool autoPreviewOn() const;
+    void setAutoPreview(bool on); // as the auto-preview button
+    void applyColourScheme(int scheme);
+    int colourScheme() const { return m_scheme; }
+    void setMusicDisabled(bool disabled);
+    void toggleColumnItem(int column);
+
+    // ---- closing ----
+    // The close path: question, saves, tray icon; then the exit handler runs.
+    bool queryClose();
+    void restoreDefaults();
+    // What "end the process" does; tests put a recorder in place.
+    void setExitHandler(std::function<void(int)> handler) { m_exitHandler = std::move(handler); }
+    // What a restart after restoring the defaults starts; tests put a recorder in place.
+    void setRestartHandler(std::function<bool()> handler) { m_restartHandler = std::move(handler); }
+
+    void showAbout();
+    // Current folder of the tree as engine text ending with "/"; empty when none.
+    std::string treeFolder() const;
+    void selectTreeFolder(const QString& folder, bool load);
+
+signals:
+    // Queued from workers.
+    void readingStartedSignal(long long total);
+    void readingFinishedSignal();
+    void statusTextSignal(const QString& text);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildWidgets();
+    void buildPanelStrip();
+    void buildStatusBar();
+    void buildMenus();
+    void buildToolbar();
+    void connectSignals();
+    void layoutMainWindow();
+    void paintMenus(int scheme);
+    QAction* addItem(QMenu* menu, const QString& path, const QString& caption, std::function<void()> handler,
+                     bool checkable = false, bool checked = false);
+    QAction* addToggle(QMenu* menu, const QString& path, const QString& caption, const char* section, const char* key,
+                       bool designChecked, std::function<void(bool)> handler = {});
+    void storeToggle(const char* section, const char* key, bool on);
+    bool storedBool(const char* section, const char* key);
+
+    void runWorker(std::function<void()> work, std::function<void()> done = {});
+    LoadSettings loadSettings() const;
+    LoadHooks loadHooks();
+    void readingStarted(long long total);
+    void readingFinished();
+    void setStatusText(const QString& text);
+    void updateProgress();
+    void onPausePressed(bool paused, BusyPane* pane);
+    void updateRowStatus(int row);
+    void onTrayActivated(int reason);
+    void endProcess(int code);
+
+    FileList m_list;
+    std::unique_ptr<Loader> m_loader;
+    FileListModel* m_model = nullptr;
+    ListView* m_view = nullptr;
+    QToolBar* m_toolbar = nullptr;
+    QSplitter* m_splitter = nullptr;
+    QTreeView* m_tree = nullptr;
+    QFileSystemModel* m_treeModel = nullptr;
+    QWidget* m_right = nullptr;
+    QFrame* m_strip = nullptr;
+    QToolButton* m_panelButtons[18] = {};
+    QToolButton* m_previewButton = nullptr;
+    QToolButton* m_saveButton = nullptr;
+    PanelWindow* m_panels = nullptr;
+    BusyPane* m_readingPane = nullptr;
+    BusyPane* m_renamePane = nullptr;
+    QLabel* m_statusParts[4] = {};
+    QProgressBar* m_progress = nullptr;
+    QTimer m_loadTimer; // 时钟读入文件
+    NoticeCenter* m_notices = nullptr;
+    QPointer<AboutWindow> m_about;
+    BackgroundMusic m_music;
+
+    QHash<QString, QAction*> m_actions;
+    QHash<QString, QMenu*> m_menus;
+    QActionGroup* m_schemeGroup = nullptr;
+    int m_scheme = 1;
+    QString m_statusText;
+    QString m_commandLine;
+
+    // Busy state seen by workers (the panes' visibility mirrored as flags).
+    std::atomic<bool> m_reading{false};
+    std::atomic<bool> m_renaming{false};
+    std::atomic<int> m_workers{0};
+    RunCounters m_previewCounters; // the automatic preview never touches a run's counters
+    bool m_startupDone = false;
+    bool m_closing = false;
+    std::function<void(int)> m_exitHandler;
+    std::function<bool()> m_restartHandler;
+};
+
+} // namespace qv

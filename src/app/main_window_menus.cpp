@@ -1,0 +1,390 @@
+// MainWindow: menus, toolbar, program options and the start-up jobs.
+
+#include "app/app_icon.h"
+#include "app/file_list_model.h"
+#include "app/list_view.h"
+#include "app/main_window.h"
+#include "app/menu_style.h"
+#include "app/notices.h"
+#include "app/panel_window.h"
+#include "app/sounds.h"
+#include "core/codec.h"
+#include "settings/settings_store.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace qv {
+namespace {
+
+const char* const kColumnMenuCaptions[kColumnCount] = {"",         "文件预览", "文件大小", "文件类型", "文件属性",
+                                                       "创建日期", "访问日期", "修改日期", "所属目录"};
+const char* const kSpecialFolderCaptions[11] = {"我的文档",   "我的收藏夹",     "系统桌面",       "系统字体",
+                                                "开始菜单组", "程序菜单组",     "启动菜单组",     "程序数据目录",
+                                                "Windows安装目录", "Windows系统目录", "临时文件目录"};
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+} // namespace
+
+QAction* MainWindow::action(const QString& path) const { return m_actions.value(path, nullptr); }
+
+QMenu* MainWindow::menu(const QString& caption) const { return m_menus.value(caption, nullptr); }
+
+void MainWindow::storeToggle(const char* section, const char* key, bool on) {
+    settingsStore().storeToggle(section, key, on);
+}
+
+bool MainWindow::storedBool(const char* section, const char* key) {
+    return settingsStore().readOptionBool(section, key);
+}
+
+QAction* MainWindow::addItem(QMenu* menu, const QString& path, const QString& caption, std::function<void()> handler,
+                             bool checkable, bool checked) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(caption);
+    a->setCheckable(checkable);
+    a->setChecked(checked);
+    if (handler)
+        connect(a, &QAction::triggered, this, [handler] { handler(); });
+    m_actions.insert(path + QLatin1Char('/') + caption, a);
+    return a;
+}
+
+QAction* MainWindow::addToggle(QMenu* menu, const QString& path, const QString& caption, const char* section,
+                               const char* key, bool designChecked, std::function<void(bool)> handler) {
+    QAction* a = addItem(menu, path, caption, {}, true, designChecked);
+    connect(a, &QAction::triggered, this, [this, section, key, handler](bool on) {
+        storeToggle(section, key, on);
+        if (handler)
+            handler(on);
+    });
+    return a;
+}
+
+void MainWindow::buildMenus() {
+    QMenuBar* bar = menuBar();
+    auto top = [&](const QString& caption) {
+        QMenu* m = bar->addMenu(caption);
+        m->setObjectName(caption);
+        m_menus.insert(caption, m);
+        return m;
+    };
+    auto sub = [&](QMenu* parent, const QString& path, const QString& caption) {
+        QMenu* m = parent->addMenu(caption);
+        m->setObjectName(caption);
+        m_menus.insert(path + QLatin1Char('/') + caption, m);
+        return m;
+    };
+
+    // &1、操作
+    const QString op = u("&1、操作");
+    QMenu* opMenu = top(op);
+    addItem(opMenu, op, u("&1、开始更名"), [this] { startRun(RunMode::renameMode); });
+    addItem(opMenu, op, u("&2、撤销更名"), [this] { undoLastRun(); });
+    addItem(opMenu, op, u("&3、预览效果"), [this] { startRun(RunMode::previewMode); });
+    addItem(opMenu, op, u("&4、读入文件"), [this] { loadFromTree(); });
+    opMenu->addSeparator();
+    addItem(opMenu, op, u("&5、全部选中"), [this] { m_list.checkAll(); m_model->poll(); });
+    addItem(opMenu, op, u("&6、全部不选"), [this] { m_list.uncheckAll(); m_model->poll(); });
+    addItem(opMenu, op, u("&7、全部反选"), [this] { m_list.invertChecks(); m_model->poll(); });
+    opMenu->addSeparator();
+    const QString copyPath = op + u("/&6、复制表项");
+    QMenu* copyMenu = sub(opMenu, op, u("&6、复制表项"));
+    for (int c = 0; c < kColumnCount; ++c)
+        addItem(copyMenu, copyPath, c == 0 ? u("文件名称") : u(kColumnMenuCaptions[c]), [this, c] { copyCells(c); });
+    addItem(copyMenu, copyPath, u("整列数据"), [this] { copyCells(kCopyWholeRow); });
+    addItem(copyMenu, copyPath, u("完整路径"), [this] { copyCells(kCopyFullPath); });
+    opMenu->addSeparator();
+    addItem(opMenu, op, u("&7、全选项目 Ctrl + A"), [this] { m_view->selectAllRows(); });
+    addItem(opMenu, op, u("&8、不选项目 Ctrl + S"), [this] { m_view->deselectAllRows(); });
+    addItem(opMenu, op, u("&9、反选项目 Ctrl + D"), [this] { m_view->invertRowSelection(); });
+
+    // &2、视图
+    const QString view = u("&2、视图");
+    QMenu* viewMenu = top(view);
+    addToggle(viewMenu, view, u("&1、显示工具"), "工具条", "是否显示", true, [this](bool on) {
+        m_toolbar->setVisible(on);
+        layoutMainWindow();
+    });
+    addToggle(viewMenu, view, u("&2、显示状态"), "状态条", "是否显示", true, [this](bool on) {
+        statusBar()->setVisible(on);
+        layoutMainWindow();
+    });
+    addToggle(viewMenu, view, u("&3、位于前端"), "保持前端", "是否保持", true, [this](bool on) {
+        setWindowFlag(Qt::WindowStaysOnTopHint, on);
+        show();
+    });
+    const QString widthPath = view + u("/&4、调节列度");
+    QMenu* widthMenu = sub(viewMenu, view, u("&4、调节列度"));
+    addToggle(widthMenu, widthPath, u("&1、自动调节"), "列宽调节", "自动调节", true,
+              [this](bool on) { m_list.setAutoFitEnabled(on); });
+    addItem(widthMenu, widthPath, u("&2、立即调节"), [this] { fitColumnsNow(); });
+    const QString columnPath = view + u("/&5、选择列...");
+    QMenu* columnMenu = sub(viewMenu, view, u("&5、选择列..."));
+    for (int c = 1; c < kColumnCount; ++c) {
+        QAction* a = addItem(columnMenu, columnPath, u(kColumnMenuCaptions[c]), {}, true,
+                             FileList::columnShownByDefault(c));
+        connect(a, &QAction::triggered, this, [this, c] { toggleColumnItem(c); });
+    }
+    const QString schemePath = view + u("/&7、菜单风格");
+    QMenu* schemeMenu = sub(viewMenu, view, u("&7、菜单风格"));
+    m_schemeGroup = new QActionGroup(this);
+    for (int n = 1; n <= kColourSchemeCount; ++n) {
+        QAction* a = addItem(schemeMenu, schemePath, colourSchemeCaption(n), [this, n] { applyColourScheme(n); }, true,
+                             n == 1);
+        m_schemeGroup->addAction(a);
+    }
+    const QString previewPath = view + u("/&8、预览内容");
+    QMenu* previewMenu = sub(viewMenu, view, u("&8、预览内容"));
+    QAction* autoItem = addItem(previewMenu, previewPath, u("&4、自动更名预览"), {}, true, true);
+    connect(autoItem, &QAction::triggered, this, [this](bool on) { setAutoPreview(on); });
+    const QString mousePath = view + u("/&9、鼠标输入");
+    QMenu* mouseMenu = sub(viewMenu, view, u("&9、鼠标输入"));
+    addToggle(mouseMenu, mousePath, u("&1、单击输入"), "鼠标输入", "单击输入", false);
+    const QString goPath = view + u("/&1、转到目录");
+    QMenu* goMenu = sub(viewMenu, view, u("&1、转到目录"));
+    for (int k = 1; k <= 11; ++k)
+        addItem(goMenu, goPath, u(kSpecialFolderCaptions[k - 1]), [this, k] {
+            selectTreeFolder(specialFolderPath(k),
+                             action(QStringLiteral("&2、视图/&9、鼠标输入/&1、单击输入"))->isChecked());
+        });
+
+    // &3、功能
+    const QString fn = u("&3、功能");
+    QMenu* fnMenu = top(fn);
+    const QString musicPath = fn + u("/&1、背景音乐");
+    QMenu* musicMenu = sub(fnMenu, fn, u("&1、背景音乐"));
+    addToggle(musicMenu, musicPath, u("&1、禁止播放"), "背景音乐", "是否播放", false,
+              [this](bool off) { setMusicDisabled(off); });
+    addToggle(fnMenu, fn, u("&3、退出询问"), "程序操作", "关闭询问", false);
+    addToggle(fnMenu, fn, u("&5、Esc键退出"), "程序操作", "Esc退出", false);
+    const QString clearPath = fn + u("/&8、输入清空");
+    QMenu* clearMenu = sub(fnMenu, fn, u("&8、输入清空"));
+    addToggle(clearMenu, clearPath, u("&1、拖放列表前清空"), "输入文件", "拖放前清空", false);
+    addToggle(clearMenu, clearPath, u("&2、读入列表前清空"), "输入文件", "读入前清空", true);
+    addToggle(clearMenu, clearPath, u("&3、导入列表前清空"), "输入文件", "导入前清空", true);
+    addItem(clearMenu, clearPath, u("&4、立即清空列表项"), [this] {
+        m_list.removeAllRows();
+        m_model->poll();
+    });
+    fnMenu->addSeparator();
+    addItem(fnMenu, fn, u("&2、还原配置"), [this] { restoreDefaults(); });
+
+    // &4、信息
+    const QString info = u("&4、信息");
+    QMenu* infoMenu = top(info);
+    addItem(infoMenu, info, u("&1、关于信息"), [this] { showAbout(); });
+    infoMenu->addSeparator();
+    addItem(infoMenu, info, u("&1、保存退出"), [this] { queryClose(); });
+    addItem(infoMenu, info, u("&2、直接退出"), [this] {
+        m_closing = true;
+        endProcess(0);
+    });
+
+    paintMenus(1);
+}
+
+void MainWindow::buildToolbar() {
+    m_toolbar = addToolBar(QStringLiteral("工具条"));
+    m_toolbar->setObjectName(QStringLiteral("工具条"));
+    m_toolbar->setMovable(false);
+    m_toolbar->setFloatable(false);
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_toolbar->setIconSize(QSize(16, 16));
+    struct Button {
+        int index;
+        const char* text;
+        const char* icon;
+        const char* item; // the menu item it stands for
+    };
+    const Button buttons[] = {
+        {0, "更名", "media-playback-start-symbolic", "&1、操作/&1、开始更名"},
+        {1, "撤销", "edit-undo-symbolic", "&1、操作/&2、撤销更名"},
+        {2, "预览", "view-reveal-symbolic", "&1、操作/&3、预览效果"},
+        {3, "读入", "document-open-symbolic", "&1、操作/&4、读入文件"},
+        {4, nullptr, nullptr, nullptr},
+        {5, "全选", "object-select-symbolic", "&1、操作/&5、全部选中"},
+        {6, "不选", "edit-clear-symbolic", "&1、操作/&6、全部不选"},
+        {7, "反选", "object-flip-horizontal-symbolic", "&1、操作/&7、全部反选"},
+        {8, nullptr, nullptr, nullptr},
+        {12, "调节", "zoom-fit-best-symbolic", "&2、视图/&4、调节列度/&2、立即调节"},
+        {13, nullptr, nullptr, nullptr},
+        {14, "退出", "application-exit-symbolic", "&4、信息/&1、保存退出"},
+    };
+    for (const Button& b : buttons) {
+        if (!b.text) {
+            m_toolbar->addSeparator();
+            continue;
+        }
+        QAction* item = action(u(b.item));
+        QAction* a = m_toolbar->addAction(QIcon::fromTheme(u(b.icon)), u(b.text));
+        a->setObjectName(QStringLiteral("工具条按钮%1").arg(b.index));
+        a->setProperty("index", b.index);
+        QString tip = item->text();
+        tip.remove(QLatin1Char('&'));
+        a->setToolTip(tip);
+        connect(a, &QAction::triggered, this, [item] {
+            Sounds::instance().play(SoundClip::click);
+            item->trigger();
+        });
+    }
+}
+
+// ---- options ----
+
+bool MainWindow::autoPreviewOn() const {
+    return action(QStringLiteral("&2、视图/&8、预览内容/&4、自动更名预览"))->isChecked();
+}
+
+void MainWindow::setAutoPreview(bool on) {
+    action(QStringLiteral("&2、视图/&8、预览内容/&4、自动更名预览"))->setChecked(on);
+    m_previewButton->setChecked(on);
+    storeToggle("即时预览", "列表预览", on);
+    if (on && currentPanel() != panelFilter) {
+        const int panel = currentPanel();
+        const PanelState state = m_panels->state();
+        if (busyQuietly() || panel == panelAppend || panel == panelMetaVariables || panel == panelCreate)
+            return;
+        runWorker([this, panel, state] { previewFirstRows(panel, state, m_list, m_previewCounters); },
+                  [this] { m_list.autoFitColumns(); m_model->poll(); });
+    }
+}
+
+void MainWindow::applyColourScheme(int scheme) {
+    paintMenus(scheme);
+    settingsStore().writeValue("菜单风格", "配色方案", std::to_string(m_scheme));
+}
+
+void MainWindow::paintMenus(int scheme) {
+    m_scheme = (scheme >= 1 && scheme <= kColourSchemeCount) ? scheme : 1;
+    const QString sheet = colourSchemeStyleSheet(m_scheme);
+    menuBar()->setStyleSheet(sheet);
+    for (QMenu* m : std::as_const(m_menus))
+        m->setStyleSheet(sheet);
+    for (int n = 1; n <= kColourSchemeCount; ++n)
+        if (QAction* a = action(QStringLiteral("&2、视图/&7、菜单风格/") + colourSchemeCaption(n)))
+            a->setChecked(n == m_scheme);
+}
+
+void MainWindow::setMusicDisabled(bool disabled) {
+    action(QStringLiteral("&3、功能/&1、背景音乐/&1、禁止播放"))->setChecked(disabled);
+    m_music.setPlaying(!disabled);
+}
+
+void MainWindow::toggleColumnItem(int column) {
+    const std::optional<OptionWrite> write = m_list.toggleColumn(column);
+    if (!write)
+        return;
+    if (QAction* a = action(QStringLiteral("&2、视图/&5、选择列.../") + u(kColumnMenuCaptions[column])))
+        a->setChecked(write->value);
+    settingsStore().storeToggle(write->section, write->key, write->value);
+    m_model->poll();
+}
+
+void MainWindow::fitColumnsNow() {
+    // "Fit now" fits even while automatic fitting is switched off.
+    const bool was = m_list.autoFitEnabled();
+    m_list.setAutoFitEnabled(true);
+    m_list.autoFitColumns();
+    m_list.setAutoFitEnabled(was);
+    m_model->poll();
+}
+
+// ---- start-up jobs ----
+
+void MainWindow::restoreWindowRect(bool keepDesign) {
+    if (keepDesign)
+        return;
+    const QString stored = gbToQString(settingsStore().readValue("窗口尺寸", "矩形")).trimmed();
+    if (stored.isEmpty())
+        return;
+    if (stored == QLatin1String("3")) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+        return;
+    }
+    const QStringList pieces = stored.split(QLatin1Char(','));
+    int v[4] = {0, 0, 0, 0};
+    for (int i = 0; i < 4 && i < pieces.size(); ++i)
+        v[i] = static_cast<int>(pieces[i].trimmed().toDouble());
+    // A rectangle that no longer fits any screen (a monitor was removed) is pulled back onto one.
+    QRect rect(v[0], v[1], std::max(v[2], minimumSizeHint().width()), std::max(v[3], minimumSizeHint().height()));
+    const QScreen* screen = QGuiApplication::screenAt(rect.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        rect.setSize(rect.size().boundedTo(area.size()));
+        if (!area.intersects(rect))
+            rect.moveTopLeft(area.topLeft());
+    }
+    move(rect.topLeft());
+    resize(rect.size());
+}
+
+void MainWindow::restoreOptions() {
+    SettingsStore& store = settingsStore();
+    if (!store.readOptionBool("状态条", "是否显示")) {
+        statusBar()->hide();
+        action(u("&2、视图/&2、显示状态"))->setChecked(false);
+    }
+    if (!store.readOptionBool("工具条", "是否显示")) {
+        m_toolbar->hide();
+        action(u("&2、视图/&1、显示工具"))->setChecked(false);
+    }
+    action(u("&2、视图/&3、位于前端"))->setChecked(store.readOptionBool("保持前端", "是否保持"));
+    setMusicDisabled(store.readOptionBool("背景音乐", "是否播放"));
+    if (!store.readOptionBool("列宽调节", "自动调节")) {
+        action(u("&2、视图/&4、调节列度/&1、自动调节"))->setChecked(false);
+        m_list.setAutoFitEnabled(false);
+    }
+    action(u("&3、功能/&3、退出询问"))->setChecked(store.readOptionBool("程序操作", "关闭询问"));
+    if (store.readOptionBool("程序操作", "Esc退出"))
+        action(u("&3、功能/&5、Esc键退出"))->setChecked(true);
+    action(u("&3、功能/&8、输入清空/&1、拖放列表前清空"))->setChecked(store.readOptionBool("输入文件", "拖放前清空"));
+    action(u("&3、功能/&8、输入清空/&2、读入列表前清空"))->setChecked(store.readOptionBool("输入文件", "读入前清空"));
+    action(u("&3、功能/&8、输入清空/&3、导入列表前清空"))->setChecked(store.readOptionBool("输入文件", "导入前清空"));
+    if (!store.readOptionBool("即时预览", "列表预览")) {
+        action(u("&2、视图/&8、预览内容/&4、自动更名预览"))->setChecked(false);
+        m_previewButton->setChecked(false);
+    }
+    action(u("&2、视图/&9、鼠标输入/&1、单击输入"))->setChecked(store.readOptionBool("鼠标输入", "单击输入"));
+    applyColourScheme(colourSchemeFromText(gbToQString(store.readOption("菜单风格", "配色方案"))));
+    selectTreeFolder(QFile::decodeName(QByteArray::fromStdString(gbToDisk(store.readOption("目录树", "最后目录")))),
+                     false);
+    for (int c = 1; c < kColumnCount; ++c) {
+        const bool stored = store.readBool("选择列", FileList::columnChoiceKey(c), FileList::columnShownByDefault(c));
+        if (stored != FileList::columnShownByDefault(c))
+            toggleColumnItem(c);
+    }
+}
+
+void MainWindow::finishStartup() {
+    m_list.hideUncheckedColumns();
+    m_model->poll();
+    m_notices->addTrayIcon(windowIcon(), menu(u("&4、信息")));
+    m_notices->balloon(QStringLiteral("已经就绪"),
+                       QStringLiteral("程序已处于就绪状态。您可开始更名之旅啦！\r\nVextal工作室 ") +
+                           QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                       1);
+    m_startupDone = true;
+    if (m_commandLine.isEmpty())
+        return;
+    QString path = QDir::cleanPath(QDir::current().absoluteFilePath(m_commandLine));
+    const QFileInfo info(path);
+    // A path that names no folder yields its folder; one that does not exist stays as it is.
+    if (info.exists() && !info.isDir())
+        path = info.absolutePath();
+    selectTreeFolder(path, false);
+    loadFromTree();
+}
+
+} // namespace qv

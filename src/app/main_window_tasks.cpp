@@ -1,0 +1,237 @@
+// MainWindow: loads, runs, undo, the automatic preview and the busy panes.
+
+#include "app/busy_pane.h"
+#include "app/file_list_model.h"
+#include "app/list_view.h"
+#include "app/main_window.h"
+#include "app/notices.h"
+#include "app/panel_window.h"
+#include "core/codec.h"
+#include "tasks/runner.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QThread>
+
+namespace qv {
+
+void MainWindow::runWorker(std::function<void()> work, std::function<void()> done) {
+    ++m_workers;
+    QThread* thread = QThread::create(std::move(work));
+    connect(thread, &QThread::finished, this, [this, thread, done = std::move(done)] {
+        if (done)
+            done();
+        --m_workers;
+        thread->deleteLater();
+    });
+    thread->start();
+}
+
+bool MainWindow::busyQuietly() const {
+    return m_reading.load() || m_renaming.load() || m_loadTimer.isActive() || activeTasks().load() > 0;
+}
+
+bool MainWindow::isTaskRunning() {
+    if (!busyQuietly())
+        return false;
+    m_notices->balloon(QStringLiteral("当前有任务"), QStringLiteral("当前有任务在执行，请先停止该任务！"), 2);
+    return true;
+}
+
+LoadSettings MainWindow::loadSettings() const {
+    InputOptions options;
+    options.clearBeforeDrop = action(QStringLiteral("&3、功能/&8、输入清空/&1、拖放列表前清空"))->isChecked();
+    options.clearBeforeRead = action(QStringLiteral("&3、功能/&8、输入清空/&2、读入列表前清空"))->isChecked();
+    options.clearBeforeImport = action(QStringLiteral("&3、功能/&8、输入清空/&3、导入列表前清空"))->isChecked();
+    options.singleClickLoad = action(QStringLiteral("&2、视图/&9、鼠标输入/&1、单击输入"))->isChecked();
+    return readLoadSettings(m_panels->state(), options);
+}
+
+LoadHooks MainWindow::loadHooks() {
+    LoadHooks hooks;
+    // The busy test ran on the GUI thread before the worker started; the loader need not repeat it.
+    hooks.readingStarted = [this](long long total) {
+        m_reading = true;
+        emit readingStartedSignal(total);
+    };
+    hooks.readingFinished = [this] {
+        m_reading = false;
+        emit readingFinishedSignal();
+    };
+    hooks.statusText = [this](const std::string& text) { emit statusTextSignal(gbToQString(text)); };
+    return hooks;
+}
+
+void MainWindow::readingStarted(long long total) {
+    m_progress->setRange(0, total < 0 ? 0 : static_cast<int>(std::min<long long>(total, INT_MAX)));
+    m_progress->setValue(0);
+    m_statusParts[3]->hide();
+    m_progress->show();
+    progressPosition() = 0;
+    m_readingPane->start();
+    layoutMainWindow();
+    m_loadTimer.start(100);
+}
+
+void MainWindow::readingFinished() {
+    m_loadTimer.stop();
+    m_progress->setValue(m_progress->maximum());
+    m_progress->hide();
+    m_statusParts[3]->show();
+    m_readingPane->finish();
+    m_model->poll();
+}
+
+void MainWindow::updateProgress() {
+    if (runState() == RunState::paused)
+        return; // a paused task shows no progress
+    if (m_progress->maximum() > 0)
+        m_progress->setValue(static_cast<int>(std::min<long long>(progressPosition().load(), m_progress->maximum())));
+    m_model->poll();
+}
+
+void MainWindow::onPausePressed(bool paused, BusyPane* pane) {
+    if (!pane->isVisible() && paused) {
+        pane->pauseButton()->setChecked(false);
+        return;
+    }
+    if (paused) {
+        if (runState() == RunState::running)
+            runState() = RunState::paused;
+    } else if (runState() == RunState::paused) {
+        runState() = RunState::running;
+    }
+    pane->spinner()->setRunning(!paused);
+}
+
+void MainWindow::loadFromTree() {
+    if (isTaskRunning())
+        return;
+    const std::string folder = treeFolder();
+    if (folder.empty())
+        return;
+    const LoadSettings settings = loadSettings();
+    m_reading = true; // busy from the first moment (the question comes first)
+    runWorker([this, folder, settings] { m_loader->loadFromTree(folder, settings); },
+              [this] {
+                  m_reading = false;
+                  m_model->poll();
+              });
+}
+
+void MainWindow::dropPaths(const QStringList& paths) {
+    if (paths.isEmpty() || isTaskRunning())
+        return;
+    std::vector<std::string> gbPaths;
+    gbPaths.reserve(paths.size());
+    for (const QString& p : paths) {
+        QString clean = p;
+        while (clean.size() > 1 && clean.endsWith(QLatin1Char('/')))
+            clean.chop(1);
+        gbPaths.push_back(diskToGb(QFile::encodeName(clean).toStdString()));
+    }
+    const LoadSettings settings = loadSettings();
+    m_reading = true;
+    // The drop's batch runs on a worker so the window keeps painting while a large folder loads.
+    runWorker([this, gbPaths = std::move(gbPaths), settings] { m_loader->dropPaths(gbPaths, settings); },
+              [this] {
+                  m_reading = false;
+                  m_model->poll();
+              });
+}
+
+void MainWindow::startRun(RunMode mode) {
+    m_notices->tipWindow(); // ready before a worker wants to show a tip
+    if (isTaskRunning())
+        return;
+    m_renamePane->pauseButton()->setChecked(false);
+    const int panel = currentPanel();
+    if (m_list.rowCount() == 0 && panel != panelCreate) {
+        m_notices->tip(QStringLiteral("尚未载入文件名"), QStringLiteral("您尚未载入待操作的文件名列表\r\n\r\n>>> 点击载入文件名到列表"),
+                       QString(), [this] { loadFromTree(); });
+        return;
+    }
+    if (panel == panelFilter) {
+        m_notices->balloon(QStringLiteral("尚未指定更名类型"), QStringLiteral("您尚未选定控制面板里的焦点更名板块"), 2);
+        return;
+    }
+    if (panel == panelNumbering && !m_list.isColumnShown(previewColumn))
+        toggleColumnItem(previewColumn);
+
+    m_progress->setRange(0, std::max(1, m_list.rowCount()));
+    m_progress->setValue(0);
+    m_statusParts[3]->hide();
+    m_progress->show();
+    progressPosition() = 0;
+    m_loadTimer.start(100);
+    m_renaming = true;
+    m_renamePane->start();
+    layoutMainWindow();
+
+    const PanelState state = m_panels->state();
+    auto outcome = std::make_shared<RunOutcome>();
+    runWorker([this, mode, panel, state, outcome] { *outcome = qv::startRun(mode, panel, state, m_list); },
+              [this, outcome] {
+                  m_renamePane->finish();
+                  m_loadTimer.stop();
+                  runState() = RunState::stopped;
+                  m_progress->hide();
+                  m_statusParts[3]->show();
+                  m_renaming = false;
+                  if (outcome->started) {
+                      setStatusText(gbToQString(outcome->summary));
+                      if (!outcome->warning.empty())
+                          m_notices->balloon(QStringLiteral("设置有误"), gbToQString(outcome->warning), 2);
+                  } else if (!outcome->error.empty()) {
+                      m_notices->balloon(QStringLiteral("无法执行"), gbToQString(outcome->error), 2);
+                  }
+                  m_list.autoFitColumns();
+                  m_model->poll();
+              });
+}
+
+void MainWindow::undoLastRun() {
+    // Undo renames files by the rows' current names; it must not race a load or a run.
+    if (isTaskRunning())
+        return;
+    m_renaming = true;
+    runWorker([this] { qv::undoLastRun(m_list); },
+              [this] {
+                  m_renaming = false;
+                  m_list.autoFitColumns();
+                  m_model->poll();
+              });
+}
+
+void MainWindow::autoPreview() {
+    if (!autoPreviewOn())
+        return;
+    const int panel = currentPanel();
+    if (panel == panelFilter || panel == panelAppend || panel == panelMetaVariables || panel == panelCreate)
+        return;
+    // A run owns the rows while it works; the preview waits for the next change.
+    if (busyQuietly() || m_list.rowCount() == 0)
+        return;
+    if (panel == panelNumbering && !m_list.isColumnShown(previewColumn))
+        toggleColumnItem(previewColumn);
+    previewFirstRows(panel, m_panels->state(), m_list, m_previewCounters);
+    m_list.autoFitColumns();
+    m_model->poll();
+}
+
+void MainWindow::copyCells(int kind) {
+    auto text = std::make_shared<std::string>();
+    runWorker([this, kind, text] { *text = m_list.copyCells(kind); },
+              [text] { QApplication::clipboard()->setText(gbToQString(*text)); });
+}
+
+void MainWindow::sortByColumn(int column) {
+    m_list.sortByColumn(column);
+    m_model->poll();
+}
+
+} // namespace qv

@@ -1,0 +1,17 @@
+#pragma once
+// The six colour schemes of the menus (超级菜单): 1 蓝色海洋, 2 灰色水泥, 3 雅绿树林, 4 粉红女孩,
+// 5 青春四射, 6 古朴纯然. A scheme is a style sheet for the menu bar and every menu.
+
+#include <QString>
+
+namespace qv {
+
+constexpr int kColourSchemeCount = 6;
+
+// The scheme number read from stored text: "2" to "6" give that scheme, anything else 1.
+int colourSchemeFromText(const QString& text);
+// Menu-item caption of a scheme ("&1、蓝色海洋" ...).
+QString colourSchemeCaption(int scheme);
+QString colourSchemeStyleSheet(int scheme);
+
+} // namespace qv

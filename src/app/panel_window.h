@@ -1,0 +1,105 @@
+#pragma once
+// PanelWindow: the eighteen panels on the tab control 选择夹, one shown at a time under the
+// panel-button strip. Every control is built from the control table (objectName = its name) and
+// bound to one PanelState; each change the panels say starts the automatic preview emits
+// autoPreviewWanted(). The panels' help links, dialogs and enabling rules live here too.
+
+#include "core/panel_state.h"
+
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+#include <map>
+#include <string>
+
+class QBoxLayout;
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QTabWidget;
+
+namespace qv {
+
+class NoticeCenter;
+struct ControlInfo;
+
+class PanelWindow : public QWidget {
+    Q_OBJECT
+public:
+    PanelWindow(NoticeCenter* notices, QWidget* parent);
+
+    QTabWidget* tabs() const { return m_tabs; }
+    int currentPanel() const;
+    void setCurrentPanel(int panel);
+    // The panel's own control (group box or inner tab control) that the window is fitted to.
+    QWidget* panelControl(int panel) const { return m_panelControls[panel]; }
+
+    const PanelState& state() const { return m_state; }
+    // Sets a control's value (engine text) in the state and its widget, as a load does: no
+    // automatic preview.
+    void setValue(const std::string& name, const std::string& gbValue);
+    QWidget* control(const QString& name) const { return m_widgets.value(name, nullptr); }
+
+    // The settings file: every panel at start-up; one panel or all on request.
+    void loadAll();
+    void savePanel(int panel);
+    void saveAll();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    void autoPreviewWanted();
+
+private:
+    QWidget* widget(const char* name);
+    QWidget* labelled(const char* name, const QString& captionOverride = QString());
+    QLabel* link(const char* name, const QString& caption);
+    QGroupBox* group(const char* name, const QString& title);
+    QWidget* row(std::initializer_list<QWidget*> items, bool stretch = true);
+    QWidget* scopeRow(const char* whole, const char* base, const char* ext);
+    void addPage(int panel, QWidget* page, QWidget* panelControl);
+
+    void buildFilter();
+    void buildNumbering();
+    void buildReplace();
+    void buildDelete();
+    void buildConvert();
+    void buildClear();
+    void buildInsert();
+    void buildAttributes();
+    void buildTimes();
+    void buildTags();
+    void buildPinyin();
+    void buildExtract();
+    void buildRegex();
+    void buildPath();
+    void buildAppend();
+    void buildSplit();
+    void buildCreate();
+    void buildMetaVariables();
+
+    QWidget* makeWidget(const ControlInfo& info);
+    void pushToWidget(const std::string& name);
+    void changed(const std::string& name, std::string gbValue, bool userChange = true);
+    // Sets a value as if the user had edited its control (automatic preview included).
+    void changedByUser(const std::string& name, const std::string& gbValue);
+    bool startsAutoPreview(const ControlInfo& info, const std::string& value) const;
+    void afterChange(const std::string& name);
+    void refreshFilterEnabling();
+    void refreshTagSlots();
+    void fillMetaVariables();
+    void editWithDialog(const char* stateName, const QString& prompt, const QString& title, bool preview);
+    void editTextTypes(const char* section);
+
+    NoticeCenter* m_notices;
+    QTabWidget* m_tabs;
+    QWidget* m_panelControls[18] = {};
+    PanelState m_state;
+    QHash<QString, QWidget*> m_widgets;
+    std::map<std::string, QButtonGroup*> m_groups;
+    int m_loading = 0;
+};
+
+} // namespace qv

@@ -1,0 +1,405 @@
+// The real main window driven as a user would: load through the tree, edit a panel, rename,
+// undo, drop, hide and sort columns, and come back after a restart.
+
+#include "app_fixture.h"
+
+#include "app/busy_pane.h"
+#include "app/file_list_model.h"
+#include "app/list_view.h"
+#include "app/notices.h"
+#include "app/panel_window.h"
+#include "app/tip_window.h"
+#include "core/codec.h"
+#include "settings/settings_store.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeView>
+#include <QUrl>
+
+#include <filesystem>
+
+namespace qv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> numberedFiles(const std::string& stem, int count) {
+    std::vector<std::string> out;
+    for (int i = 1; i <= count; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "%s_%02d.txt", stem.c_str(), i);
+        out.push_back(name);
+    }
+    return out;
+}
+
+QString cell(MainWindow& w, int row, int column) {
+    return w.listModel()->data(w.listModel()->index(row, column), Qt::DisplayRole).toString();
+}
+
+QString iniValue(const char* section, const char* key) {
+    return gbToQString(settingsStore().readValue(section, key));
+}
+
+class MainWindowTest : public AppTest {
+protected:
+    // Selects the folder in the tree and reads it with "&4、读入文件".
+    void loadThroughTree(const QString& folder) {
+        MainWindow& w = *m_window;
+        w.selectTreeFolder(folder, false);
+        ASSERT_EQ(w.treeFolder(), diskToGb(folder.toStdString()) + "/");
+        w.action(QStringLiteral("&1、操作/&4、读入文件"))->trigger();
+        settle();
+    }
+    QLineEdit* edit(const char* name) {
+        return m_window->panelWindow()->findChild<QLineEdit*>(QString::fromUtf8(name));
+    }
+};
+
+TEST_F(MainWindowTest, LoadReplacePreviewRenameAndUndo) {
+    const QString folder = makeFolder("照片", numberedFiles("photo", 25));
+    MainWindow& w = start();
+    loadThroughTree(folder);
+    ASSERT_EQ(w.listModel()->rowCount(), 25);
+    EXPECT_TRUE(w.statusText().startsWith(QStringLiteral("共载入 25 个文件\r\n总消耗 ")));
+    EXPECT_EQ(w.notices()->lastBalloonTitle(), QStringLiteral("载入列表完毕"));
+    // Every row is checked after a load.
+    EXPECT_EQ(w.listModel()->data(w.listModel()->index(24, 0), Qt::CheckStateRole).toInt(), Qt::Checked);
+
+    // Open the replace panel and type: the first 20 preview cells follow each keystroke.
+    QTest::mouseClick(w.panelButton(panelReplace), Qt::LeftButton);
+    ASSERT_TRUE(w.panelWindow()->isVisible());
+    EXPECT_EQ(w.panelWindow()->tabs()->currentIndex(), panelReplace);
+    typeText(edit("编辑框替换源"), QStringLiteral("photo"));
+    typeText(edit("编辑框替换标"), QStringLiteral("图片"));
+    w.listModel()->poll();
+    EXPECT_EQ(cell(w, 0, previewColumn), QStringLiteral("图片_01.txt"));
+    EXPECT_EQ(cell(w, 19, previewColumn), QStringLiteral("图片_20.txt"));
+    EXPECT_EQ(cell(w, 20, previewColumn), QString()); // row 21 is left alone
+
+    // Rename on a worker; the files change on disk and the summary reaches the status bar.
+    w.action(QStringLiteral("&1、操作/&1、开始更名"))->trigger();
+    EXPECT_TRUE(w.renamePane()->isVisible() || w.activeWorkers() == 0);
+    settle();
+    EXPECT_FALSE(w.renamePane()->isVisible());
+    EXPECT_TRUE(fs::exists(m_dir->path() / "照片" / "图片_25.txt"));
+    EXPECT_FALSE(fs::exists(m_dir->path() / "照片" / "photo_01.txt"));
+    EXPECT_EQ(cell(w, 0, nameColumn), QStringLiteral("图片_01.txt"));
+    EXPECT_TRUE(w.statusText().startsWith(QStringLiteral("更名完毕\r\n25 个文件参与执行\r\n总耗时 ")));
+    EXPECT_EQ(w.notices()->lastBalloonTitle(), QStringLiteral("任务已经完成"));
+
+    // Undo puts every name back; a second undo has nothing left.
+    w.action(QStringLiteral("&1、操作/&2、撤销更名"))->trigger();
+    settle();
+    EXPECT_TRUE(fs::exists(m_dir->path() / "照片" / "photo_01.txt"));
+    EXPECT_TRUE(fs::exists(m_dir->path() / "照片" / "photo_25.txt"));
+    EXPECT_EQ(cell(w, 24, nameColumn), QStringLiteral("photo_25.txt"));
+    w.action(QStringLiteral("&1、操作/&2、撤销更名"))->trigger();
+    settle();
+    EXPECT_EQ(w.notices()->lastBalloonTitle(), QStringLiteral("不能撤销"));
+}
+
+TEST_F(MainWindowTest, BusyWhileALoadAsksAboutTheUndoRecord) {
+    const QString folder = makeFolder("busy", numberedFiles("a", 3));
+    MainWindow& w = start();
+    loadThroughTree(folder);
+    QTest::mouseClick(w.panelButton(panelReplace), Qt::LeftButton);
+    typeText(edit("编辑框替换源"), QStringLiteral("a_"));
+    typeText(edit("编辑框替换标"), QStringLiteral("b_"));
+    w.action(QStringLiteral("&1、操作/&1、开始更名"))->trigger();
+    settle();
+
+    // Reading again would drop the undo record: the load asks first, and is busy meanwhile.
+    QString question, title;
+    whenModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        question = box->text();
+        w.startRun(RunMode::previewMode); // refused: a task is running
+        EXPECT_EQ(w.notices()->lastBalloonText(), QStringLiteral("当前有任务在执行，请先停止该任务！"));
+        box->button(QMessageBox::Cancel)->click();
+    });
+    w.action(QStringLiteral("&1、操作/&4、读入文件"))->trigger();
+    settle();
+    EXPECT_EQ(title, QStringLiteral("更名记录已存在！"));
+    EXPECT_TRUE(question.startsWith(QStringLiteral("您之前已经执行过一次更名操作，撤销记录已存在。")));
+    EXPECT_EQ(cell(w, 0, nameColumn), QStringLiteral("b_01.txt")); // Cancel kept list and journal
+    w.action(QStringLiteral("&1、操作/&2、撤销更名"))->trigger();
+    settle();
+    EXPECT_TRUE(fs::exists(m_dir->path() / "busy" / "a_01.txt"));
+}
+
+TEST_F(MainWindowTest, DroppedFilesAndFoldersBecomeRows) {
+    const QString folder = makeFolder("drop", {"one.txt", "two.txt"});
+    makeFolder("drop/inner", {"deep.txt"});
+    MainWindow& w = start();
+    auto* mime = new QMimeData;
+    mime->setUrls({QUrl::fromLocalFile(folder + QStringLiteral("/one.txt")),
+                   QUrl::fromLocalFile(folder + QStringLiteral("/inner"))});
+    QWidget* target = w.listView()->viewport();
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+    settle();
+    ASSERT_EQ(w.listModel()->rowCount(), 2); // a folder is one row while 遍历子目录 is off
+    EXPECT_EQ(cell(w, 0, nameColumn), QStringLiteral("one.txt"));
+    EXPECT_EQ(cell(w, 1, nameColumn), QStringLiteral("inner"));
+    EXPECT_EQ(cell(w, 1, typeColumn), QStringLiteral("文件夹"));
+    delete mime;
+}
+
+TEST_F(MainWindowTest, ColumnsHideShowAndSort) {
+    const QString folder = makeFolder("cols", {"b.txt", "c.txt", "a.txt"});
+    MainWindow& w = start();
+    QHeaderView* header = w.listView()->horizontalHeader();
+    EXPECT_TRUE(header->isSectionHidden(attributeColumn)); // hidden by design
+    EXPECT_FALSE(header->isSectionHidden(sizeColumn));
+
+    QAction* size = w.action(QStringLiteral("&2、视图/&5、选择列.../文件大小"));
+    size->trigger();
+    pump(50);
+    EXPECT_FALSE(size->isChecked());
+    EXPECT_TRUE(header->isSectionHidden(sizeColumn));
+    EXPECT_EQ(iniValue("选择列", "文件大小"), QStringLiteral("假"));
+    w.action(QStringLiteral("&2、视图/&5、选择列.../文件属性"))->trigger();
+    pump(50);
+    EXPECT_FALSE(header->isSectionHidden(attributeColumn));
+    EXPECT_EQ(iniValue("选择列", "文件属性"), QStringLiteral("真"));
+
+    loadThroughTree(folder);
+    // First click: ascending with "↓"; second click: descending with "↑".
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(nameColumn) + 5, header->height() / 2));
+    w.listModel()->poll();
+    EXPECT_EQ(w.listModel()->headerData(nameColumn, Qt::Horizontal, Qt::DisplayRole).toString(),
+              QStringLiteral("文件名称↓"));
+    EXPECT_EQ(cell(w, 0, nameColumn), QStringLiteral("a.txt"));
+    EXPECT_EQ(cell(w, 2, nameColumn), QStringLiteral("c.txt"));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(nameColumn) + 5, header->height() / 2));
+    w.listModel()->poll();
+    EXPECT_EQ(w.listModel()->headerData(nameColumn, Qt::Horizontal, Qt::DisplayRole).toString(),
+              QStringLiteral("文件名称↑"));
+    EXPECT_EQ(cell(w, 0, nameColumn), QStringLiteral("c.txt"));
+
+    // The column choice comes back at the next start.
+    stop();
+    MainWindow& again = start();
+    EXPECT_TRUE(again.listView()->horizontalHeader()->isSectionHidden(sizeColumn));
+    EXPECT_FALSE(again.action(QStringLiteral("&2、视图/&5、选择列.../文件大小"))->isChecked());
+    EXPECT_FALSE(again.listView()->horizontalHeader()->isSectionHidden(attributeColumn));
+}
+
+TEST_F(MainWindowTest, KeysSelectRowsAndLabelEditsRename) {
+    const QString folder = makeFolder("keys", {"a.txt", "b.txt", "c.txt"});
+    MainWindow& w = start();
+    loadThroughTree(folder);
+    ListView* view = w.listView();
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(w.fileList().selectedRows().size(), 3u);
+    QTest::keyClick(view, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(w.fileList().selectedRows().empty());
+    view->selectionModel()->select(w.listModel()->index(1, 0),
+                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QTest::keyClick(view, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(w.fileList().selectedRows(), (std::vector<int>{0, 2}));
+    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier); // not "select all"
+    EXPECT_EQ(w.fileList().selectedRows(), (std::vector<int>{0, 2}));
+
+    // A label edit renames on disk; a name that exists keeps the old label.
+    EXPECT_TRUE(w.listModel()->setData(w.listModel()->index(0, 0), QStringLiteral("甲.txt"), Qt::EditRole));
+    EXPECT_TRUE(fs::exists(m_dir->path() / "keys" / "甲.txt"));
+    EXPECT_FALSE(w.listModel()->setData(w.listModel()->index(1, 0), QStringLiteral("c.txt"), Qt::EditRole));
+    w.listModel()->poll();
+    EXPECT_EQ(cell(w, 1, nameColumn), QStringLiteral("b.txt"));
+}
+
+TEST_F(MainWindowTest, PanelSettingsSurviveARestart) {
+    MainWindow& w = start();
+    QTest::mouseClick(w.panelButton(panelReplace), Qt::LeftButton);
+    typeText(edit("编辑框替换源"), QStringLiteral("旧"));
+    w.panelWindow()->findChild<QCheckBox*>(QStringLiteral("选择框替换区分大小写"))->click();
+    ASSERT_TRUE(w.queryClose()); // the normal exit saves every panel
+    EXPECT_EQ(m_exitCode, 0);
+    EXPECT_FALSE(iniValue("窗口尺寸", "矩形").isEmpty());
+    stop();
+
+    MainWindow& again = start();
+    EXPECT_EQ(edit("编辑框替换源")->text(), QStringLiteral("旧"));
+    EXPECT_TRUE(again.panelWindow()->findChild<QCheckBox*>(QStringLiteral("选择框替换区分大小写"))->isChecked());
+    EXPECT_EQ(again.panelWindow()->state().text("编辑框替换源"), utf8ToGb("旧"));
+}
+
+TEST_F(MainWindowTest, SaveButtonSavesTheCurrentPanelOrAll) {
+    MainWindow& w = start();
+    QTest::mouseClick(w.panelButton(panelRegex), Qt::LeftButton);
+    typeText(edit("编辑框正则_匹配"), QStringLiteral("x+"));
+    QTest::mouseClick(w.panelButton(panelReplace), Qt::LeftButton);
+    typeText(edit("编辑框替换源"), QStringLiteral("q"));
+    QTest::mouseClick(w.saveButton(), Qt::LeftButton); // the current panel only
+    EXPECT_EQ(w.notices()->lastBalloonTitle(), QStringLiteral("保存配置 OK"));
+    EXPECT_TRUE(iniValue("替换配置", "全部").contains(QStringLiteral(",,,q,,,")));
+    EXPECT_TRUE(iniValue("正则配置", "全部").isEmpty());
+    QTest::mouseClick(w.saveButton(), Qt::RightButton); // every panel
+    EXPECT_TRUE(iniValue("正则配置", "全部").contains(QStringLiteral("x+")));
+}
+
+TEST_F(MainWindowTest, PanelButtonsFoldAndSwitch) {
+    MainWindow& w = start();
+    QTest::mouseClick(w.panelButton(panelDelete), Qt::LeftButton);
+    EXPECT_TRUE(w.panelWindow()->isVisible());
+    QTest::mouseClick(w.panelButton(panelInsert), Qt::LeftButton);
+    EXPECT_TRUE(w.panelWindow()->isVisible());
+    EXPECT_EQ(w.currentPanel(), panelInsert);
+    EXPECT_FALSE(w.panelButton(panelDelete)->isChecked());
+    QTest::mouseClick(w.panelButton(panelInsert), Qt::LeftButton); // the pressed button folds
+    pump(20);
+    EXPECT_FALSE(w.panelWindow()->isVisible());
+    EXPECT_EQ(w.currentPanel(), panelInsert); // the tab stays for the save button
+}
+
+TEST_F(MainWindowTest, FilterPanelEnablesRulesByTheirBoxes) {
+    MainWindow& w = start();
+    PanelWindow* p = w.panelWindow();
+    auto box = [p](const char* name) { return p->findChild<QWidget*>(QString::fromUtf8(name)); };
+    EXPECT_FALSE(box("选择框按通配")->isEnabled());
+    static_cast<QCheckBox*>(box("选择框允许过滤"))->click();
+    EXPECT_TRUE(box("选择框按通配")->isEnabled());
+    EXPECT_FALSE(box("编辑框按通配元文本")->isEnabled());
+    static_cast<QCheckBox*>(box("选择框按通配"))->click();
+    EXPECT_TRUE(box("编辑框按通配元文本")->isEnabled());
+    EXPECT_TRUE(box("选择框按通配取反")->isEnabled());
+    EXPECT_FALSE(box("选择框拖放_忽略文件")->isEnabled());
+    static_cast<QCheckBox*>(box("选择框拖放_遍历子目录"))->click();
+    EXPECT_TRUE(box("选择框拖放_忽略文件")->isEnabled());
+}
+
+TEST_F(MainWindowTest, BalloonsAndTipsCarryTheirTexts) {
+    MainWindow& w = start();
+    // The ready balloon of the start-up, inside the window when there is no tray.
+    BalloonNotice* notice = w.notices()->inWindowNotice();
+    EXPECT_EQ(w.notices()->lastBalloonTitle(), QStringLiteral("已经就绪"));
+    EXPECT_TRUE(w.notices()->lastBalloonText().startsWith(
+        QStringLiteral("程序已处于就绪状态。您可开始更名之旅啦！\r\nVextal工作室 ")));
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->title(), QStringLiteral("已经就绪"));
+
+    // A run over an empty list offers, in the tip window, to load files.
+    w.action(QStringLiteral("&1、操作/&3、预览效果"))->trigger();
+    TipWindow* tip = w.notices()->tipWindow();
+    ASSERT_TRUE(waitFor([tip] { return tip->holding(); }));
+    EXPECT_EQ(tip->titleText(), QStringLiteral("尚未载入文件名"));
+    EXPECT_EQ(tip->bodyText(), QStringLiteral("您尚未载入待操作的文件名列表\r\n\r\n>>> 点击载入文件名到列表"));
+    EXPECT_TRUE(tip->hasAction());
+    EXPECT_EQ(tip->findChild<QLabel*>(QStringLiteral("标签标题"))->text(), QStringLiteral("尚未载入文件名"));
+    EXPECT_TRUE(tip->isVisible());
+    const int first = tip->effect();
+
+    // Panel 0 has no per-entry work.
+    makeFolder("one", {"x.txt"});
+    loadThroughTree(QString::fromStdString((m_dir->path() / "one").string()));
+    w.startRun(RunMode::renameMode);
+    EXPECT_EQ(w.notices()->lastBalloonTitle(), QStringLiteral("尚未指定更名类型"));
+    EXPECT_EQ(w.notices()->lastBalloonText(), QStringLiteral("您尚未选定控制面板里的焦点更名板块"));
+
+    // The next tip comes in by the next effect; the close label hides it.
+    w.notices()->tip(QStringLiteral("标题"), QStringLiteral("正文"));
+    EXPECT_EQ(tip->effect(), first % 7 + 1);
+    ASSERT_TRUE(waitFor([tip] { return tip->holding(); }));
+    QTest::mouseClick(tip->findChild<QLabel*>(QStringLiteral("标签关闭")), Qt::LeftButton);
+    EXPECT_TRUE(waitFor([tip] { return !tip->isVisible(); }));
+}
+
+TEST_F(MainWindowTest, OptionsAreStoredWhenToggledAndRestored) {
+    MainWindow& w = start();
+    w.action(QStringLiteral("&2、视图/&7、菜单风格/&3、雅绿树林"))->trigger();
+    EXPECT_EQ(w.colourScheme(), 3);
+    int checked = 0;
+    for (const char* c : {"&1、蓝色海洋", "&2、灰色水泥", "&3、雅绿树林", "&4、粉红女孩", "&5、青春四射", "&6、古朴纯然"})
+        checked += w.action(QStringLiteral("&2、视图/&7、菜单风格/") + QString::fromUtf8(c))->isChecked();
+    EXPECT_EQ(checked, 1);
+    EXPECT_EQ(iniValue("菜单风格", "配色方案"), QStringLiteral("3"));
+    w.action(QStringLiteral("&2、视图/&1、显示工具"))->trigger();
+    EXPECT_EQ(iniValue("工具条", "是否显示"), QStringLiteral("假"));
+    QTest::mouseClick(w.previewButton(), Qt::LeftButton);
+    EXPECT_FALSE(w.autoPreviewOn());
+    EXPECT_EQ(iniValue("即时预览", "列表预览"), QStringLiteral("假"));
+    w.action(QStringLiteral("&3、功能/&1、背景音乐/&1、禁止播放"))->trigger();
+    EXPECT_EQ(iniValue("背景音乐", "是否播放"), QStringLiteral("真"));
+    stop();
+
+    MainWindow& again = start();
+    EXPECT_EQ(again.colourScheme(), 3);
+    EXPECT_FALSE(again.action(QStringLiteral("&2、视图/&1、显示工具"))->isChecked());
+    EXPECT_FALSE(again.findChild<QToolBar*>(QStringLiteral("工具条"))->isVisible());
+    EXPECT_FALSE(again.previewButton()->isChecked());
+    EXPECT_TRUE(again.action(QStringLiteral("&3、功能/&1、背景音乐/&1、禁止播放"))->isChecked());
+}
+
+TEST_F(MainWindowTest, WindowRectangleFromTheSettingsFile) {
+    // Left, top, width, height; a fifth piece is ignored. (The test screen is 800 x 600.)
+    settingsStore().writeValue("窗口尺寸", "矩形", "40,30,900,500,99");
+    MainWindow& w = start();
+    EXPECT_EQ(w.pos(), QPoint(40, 30));
+    EXPECT_EQ(w.height(), 500);
+    stop();
+    settingsStore().writeValue("窗口尺寸", "矩形", "3");
+    MainWindow& max = start();
+    EXPECT_TRUE(max.windowState().testFlag(Qt::WindowMaximized));
+    stop();
+    settingsStore().writeValue("窗口尺寸", "矩形", "");
+    MainWindow& design = start();
+    EXPECT_EQ(design.size(), QSize(889, 575));
+}
+
+TEST_F(MainWindowTest, CommandLineFileLoadsItsFolder) {
+    const QString folder = makeFolder("cmd", {"a.txt", "b.txt"});
+    MainWindow& w = start(folder + QStringLiteral("/a.txt"));
+    settle();
+    EXPECT_EQ(w.treeFolder(), diskToGb(folder.toStdString()) + "/");
+    EXPECT_EQ(w.listModel()->rowCount(), 2);
+}
+
+TEST_F(MainWindowTest, CloseQuestionNoKeepsRunningAndSavesNothing) {
+    MainWindow& w = start();
+    w.action(QStringLiteral("&3、功能/&3、退出询问"))->trigger();
+    whenModal([](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), QStringLiteral("您确定要退出程序吗？"));
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_FALSE(w.queryClose());
+    EXPECT_EQ(m_exitCode, -1);
+    EXPECT_TRUE(iniValue("窗口尺寸", "矩形").isEmpty());
+    EXPECT_EQ(w.notices()->lastBalloonTitle(), QStringLiteral("关闭询问"));
+}
+
+TEST_F(MainWindowTest, RestoreDefaultsDeletesTheFileAndRestarts) {
+    MainWindow& w = start();
+    w.savePanels(true, true);
+    ASSERT_TRUE(fs::exists(settingsStore().file()));
+    whenModal([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click(); });
+    w.action(QStringLiteral("&3、功能/&2、还原配置"))->trigger();
+    EXPECT_FALSE(fs::exists(settingsStore().file()));
+    EXPECT_EQ(m_exitCode, 0);
+}
+
+} // namespace
+} // namespace qv::test

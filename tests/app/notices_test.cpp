@@ -1,0 +1,145 @@
+// The smaller pieces of the shell: tip timing and size, the text input dialog, the music file,
+// the sound clips and the menu schemes.
+
+#include "app_fixture.h"
+
+#include "app/background_music.h"
+#include "app/menu_style.h"
+#include "app/notices.h"
+#include "app/sounds.h"
+#include "app/text_input_dialog.h"
+#include "app/tip_window.h"
+#include "core/codec.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace qv::test {
+namespace {
+
+TEST(TipWindow, StaysFor125MillisecondsPerByte) {
+    // 10 bytes of title and 40 of text: 6.25 s.
+    EXPECT_EQ(TipWindow::holdMs(QStringLiteral("标题标题a"), QString(40, QLatin1Char('x'))), 50 * 125 - 125);
+    EXPECT_EQ(TipWindow::holdMs(QStringLiteral("0123456789"), QString(40, QLatin1Char('x'))), 6250);
+    EXPECT_EQ(TipWindow::holdMs(QStringLiteral("中文"), QString()), 4 * 125); // two bytes a character
+}
+
+TEST(TipWindow, TextIsCappedAtHalfTheScreenAndWraps) {
+    QFont font;
+    const QFontMetrics fm(font);
+    const QString line(300, QLatin1Char('m'));
+    const QSize size = TipWindow::measureText(line, font, 1024);
+    EXPECT_EQ(size.width(), 512);
+    EXPECT_GE(size.height(), fm.height() * (fm.horizontalAdvance(line) / 512)); // wrapped lines
+    const QSize small = TipWindow::measureText(QStringLiteral("ab\r\nc"), font, 1024);
+    EXPECT_EQ(small.width(), fm.horizontalAdvance(QStringLiteral("ab")));
+    EXPECT_GE(small.height(), 2 * fm.height());
+}
+
+TEST(NoticeCenter, CutsTitlesAndTextsAtWholeCharacters) {
+    EXPECT_EQ(NoticeCenter::cutToBytes(QStringLiteral("abc"), 63), QStringLiteral("abc"));
+    // 3 two-byte characters do not fit in 5 bytes: two remain, never half of one.
+    EXPECT_EQ(NoticeCenter::cutToBytes(QStringLiteral("中文字"), 5), QStringLiteral("中文"));
+}
+
+TEST(BackgroundMusic, IsAFormatOneMidiFileWithThreeTracks) {
+    const std::string midi = backgroundMusicMidi();
+    ASSERT_GE(midi.size(), 14u);
+    EXPECT_EQ(midi.substr(0, 4), "MThd");
+    auto u16 = [&](size_t at) { return (static_cast<unsigned char>(midi[at]) << 8) | static_cast<unsigned char>(midi[at + 1]); };
+    EXPECT_EQ(u16(8), 1);    // format 1
+    EXPECT_EQ(u16(10), 3);   // three tracks
+    EXPECT_EQ(u16(12), 480); // ticks per quarter note
+    size_t at = 14;
+    int tracks = 0;
+    while (at + 8 <= midi.size()) {
+        ASSERT_EQ(midi.substr(at, 4), "MTrk");
+        const size_t length = (static_cast<unsigned char>(midi[at + 4]) << 24) |
+                              (static_cast<unsigned char>(midi[at + 5]) << 16) |
+                              (static_cast<unsigned char>(midi[at + 6]) << 8) | static_cast<unsigned char>(midi[at + 7]);
+        ASSERT_LE(at + 8 + length, midi.size());
+        EXPECT_EQ(midi.substr(at + 8 + length - 3, 3), std::string("\xFF\x2F\x00", 3)); // end of track
+        at += 8 + length;
+        ++tracks;
+    }
+    EXPECT_EQ(tracks, 3);
+    EXPECT_EQ(at, midi.size());
+}
+
+TEST(Sounds, ClipsAreStereo16BitWaves) {
+    const std::string tip = clipWav(SoundClip::tip);
+    EXPECT_EQ(tip.substr(0, 4), "RIFF");
+    EXPECT_EQ(tip.substr(8, 8), "WAVEfmt ");
+    const int channels = static_cast<unsigned char>(tip[22]);
+    const int rate = static_cast<unsigned char>(tip[24]) | (static_cast<unsigned char>(tip[25]) << 8);
+    EXPECT_EQ(channels, 2);
+    EXPECT_EQ(rate, 22050);
+    // About 0.9 s of 4-byte frames.
+    EXPECT_NEAR((tip.size() - 44) / 4.0 / 22050, 0.9, 0.01);
+}
+
+TEST(MenuStyle, SchemeFromStoredText) {
+    EXPECT_EQ(colourSchemeFromText(QStringLiteral("3")), 3);
+    EXPECT_EQ(colourSchemeFromText(QStringLiteral("7")), 1);
+    EXPECT_EQ(colourSchemeFromText(QStringLiteral("abc")), 1);
+    EXPECT_EQ(colourSchemeFromText(QString()), 1);
+    EXPECT_EQ(colourSchemeCaption(6), QStringLiteral("&6、古朴纯然"));
+    EXPECT_NE(colourSchemeStyleSheet(2), colourSchemeStyleSheet(4));
+}
+
+TEST(TextInputDialog, CtrlEnterConfirmsAndTheCloseBoxReturnsNothing) {
+    TextInputDialog dialog;
+    whenModal([](QWidget* modal) {
+        auto* area = modal->findChild<QPlainTextEdit*>(QStringLiteral("编辑框输入区"));
+        typeText(area, QStringLiteral(" 加"));
+        QTest::keyClick(area, Qt::Key_Return, Qt::ControlModifier);
+    });
+    EXPECT_TRUE(dialog.showModal(QStringLiteral("初始"), QString(), QStringLiteral("编辑")));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("编辑"));
+    EXPECT_EQ(dialog.resultText(), QStringLiteral("初始 加"));
+
+    whenModal([](QWidget* modal) {
+        typeText(modal->findChild<QPlainTextEdit*>(QStringLiteral("编辑框输入区")), QStringLiteral("x"));
+        modal->close();
+    });
+    EXPECT_FALSE(dialog.showModal(QStringLiteral("y")));
+    EXPECT_TRUE(dialog.resultText().isEmpty());
+    EXPECT_EQ(dialog.windowTitle(), TextInputDialog::defaultTitle());
+}
+
+TEST(TextInputDialog, EmptyPromptHidesThePromptBox) {
+    TextInputDialog dialog;
+    int top = -1;
+    bool promptShown = true;
+    whenModal([&](QWidget* modal) {
+        top = modal->findChild<QPlainTextEdit*>(QStringLiteral("编辑框输入区"))->y();
+        promptShown = modal->findChild<QPlainTextEdit*>(QStringLiteral("编辑框提示"))->isVisible();
+        modal->findChild<QPushButton*>(QStringLiteral("按钮取消"))->click();
+    });
+    dialog.showModal(QString(), QStringLiteral(""));
+    EXPECT_EQ(top, 7);
+    EXPECT_FALSE(promptShown);
+    // A long prompt takes one more line for each box width it needs.
+    const QString line = QString(20, QChar(0x4E2D));
+    EXPECT_GT(dialog.promptHeight(line + line + line, 100), dialog.promptHeight(line, 1000));
+}
+
+TEST(TextInputDialog, FileTextGoesWhereTheAnswerSays) {
+    TextInputDialog dialog;
+    dialog.textArea()->setPlainText(QStringLiteral("abc"));
+    dialog.applyFileText(QStringLiteral("Z"), 2);
+    EXPECT_EQ(dialog.textArea()->toPlainText(), QStringLiteral("abcZ"));
+    dialog.applyFileText(QStringLiteral("new"), 1);
+    EXPECT_EQ(dialog.textArea()->toPlainText(), QStringLiteral("new"));
+    QApplication::clipboard()->clear();
+    dialog.applyFileText(QStringLiteral("clip"), 9);
+    EXPECT_EQ(dialog.textArea()->toPlainText(), QStringLiteral("new"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("clip"));
+}
+
+} // namespace
+} // namespace qv::test
