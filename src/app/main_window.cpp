@@ -4,6 +4,7 @@
 #include "app/app_icon.h"
 #include "app/busy_pane.h"
 #include "app/file_list_model.h"
+#include "app/folder_tree_model.h"
 #include "app/list_view.h"
 #include "app/notices.h"
 #include "app/panel_window.h"
@@ -11,14 +12,15 @@
 #include "core/codec.h"
 #include "core/paths.h"
 #include "engine/pipeline.h"
+#include "platform/desktop.h"
 #include "settings/settings_store.h"
+#include "tasks/task_panels.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -126,6 +128,7 @@ MainWindow::MainWindow(const QString& commandLine, QWidget* parent)
     };
     m_restartHandler = [] { return QProcess::startDetached(QCoreApplication::applicationFilePath(), {}); };
 
+    registerTaskPanels(); // the automatic preview needs the task layer's panels too
     m_model = new FileListModel(m_list, this);
     m_loader = std::make_unique<Loader>(m_list, loadHooks());
     buildWidgets();
@@ -160,23 +163,18 @@ void MainWindow::buildWidgets() {
     m_splitter->setChildrenCollapsible(false);
     setCentralWidget(m_splitter);
 
-    m_treeModel = new QFileSystemModel(this);
-    m_treeModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-    m_treeModel->setRootPath(QStringLiteral("/"));
+    m_treeModel = new FolderTreeModel(this);
     m_tree = new QTreeView(m_splitter);
     m_tree->setObjectName(QStringLiteral("目录树"));
     m_tree->setModel(m_treeModel);
-    for (int c = 1; c < m_treeModel->columnCount(); ++c)
-        m_tree->hideColumn(c);
     m_tree->setHeaderHidden(true);
-    m_tree->setRootIndex(m_treeModel->index(QStringLiteral("/")));
-    m_tree->setSortingEnabled(true);
-    m_tree->sortByColumn(0, Qt::AscendingOrder);
+    m_tree->setUniformRowHeights(true);
     m_tree->setMinimumWidth(100);
     m_tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_tree->header()->setStretchLastSection(false);
-    // The model reads folders in the background; show the current folder once it is there.
-    connect(m_treeModel, &QFileSystemModel::directoryLoaded, this, [this] {
+    m_tree->installEventFilter(this);
+    // Folders arrive from a worker; keep the current one in view as the tree fills.
+    connect(m_treeModel, &FolderTreeModel::folderLoaded, this, [this] {
         if (m_tree->currentIndex().isValid()) {
             m_tree->scrollTo(m_tree->currentIndex(), QAbstractItemView::PositionAtCenter);
             m_tree->horizontalScrollBar()->setValue(0);
@@ -293,6 +291,7 @@ void MainWindow::connectSignals() {
             m->popup(pos);
     });
     connect(m_view, &ListView::currentRowChanged, this, &MainWindow::updateRowStatus);
+    connect(m_view, &ListView::openRequested, this, &MainWindow::openSelected);
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { updateRowStatus(m_view->currentIndex().row()); });
     connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { updateRowStatus(m_view->currentIndex().row()); });
 
@@ -387,6 +386,11 @@ void MainWindow::savePanels(bool all, bool quiet) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_tree && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F5) {
+        m_treeModel->refresh(m_tree->currentIndex());
+        return true;
+    }
     if (watched == m_saveButton && event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         savePanels(true, false);
@@ -420,7 +424,7 @@ void MainWindow::selectTreeFolder(const QString& folder, bool load) {
     QString path = QDir::cleanPath(folder);
     if (path.isEmpty())
         return;
-    const QModelIndex index = m_treeModel->index(path);
+    const QModelIndex index = m_treeModel->indexOf(path);
     if (!index.isValid())
         return;
     QAction* single = action(QStringLiteral("&2、视图/&9、鼠标输入/&1、单击输入"));
@@ -430,7 +434,6 @@ void MainWindow::selectTreeFolder(const QString& folder, bool load) {
     m_tree->setCurrentIndex(index);
     m_tree->scrollTo(index, QAbstractItemView::PositionAtCenter);
     m_tree->horizontalScrollBar()->setValue(0);
-    m_tree->expand(index);
     single->setChecked(wasSingle);
 }
 

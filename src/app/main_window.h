@@ -21,7 +21,6 @@
 #include <memory>
 
 class QActionGroup;
-class QFileSystemModel;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -35,6 +34,7 @@ namespace qv {
 
 class BusyPane;
 class FileListModel;
+class FolderTreeModel;
 class ListView;
 class NoticeCenter;
 class PanelWindow;
@@ -95,6 +95,8 @@ public:
     void undoLastRun();
     void autoPreview();
     void copyCells(int kind);
+    // Opens the selected entries with their applications (Enter, double click).
+    void openSelected();
     void sortByColumn(int column);
     void fitColumnsNow();
     // Worker threads still running (the tests wait for 0).
@@ -169,7 +171,7 @@ private:
     QToolBar* m_toolbar = nullptr;
     QSplitter* m_splitter = nullptr;
     QTreeView* m_tree = nullptr;
-    QFileSystemModel* m_treeModel = nullptr;
+    FolderTreeModel* m_treeModel = nullptr;
     QWidget* m_right = nullptr;
     QFrame* m_strip = nullptr;
     QToolButton* m_panelButtons[18] = {};

@@ -7,6 +7,7 @@
 #include "app/notices.h"
 #include "app/panel_window.h"
 #include "core/codec.h"
+#include "platform/desktop.h"
 #include "tasks/runner.h"
 
 #include <QApplication>
@@ -227,6 +228,18 @@ void MainWindow::copyCells(int kind) {
     auto text = std::make_shared<std::string>();
     runWorker([this, kind, text] { *text = m_list.copyCells(kind); },
               [text] { QApplication::clipboard()->setText(gbToQString(*text)); });
+}
+
+void MainWindow::openSelected() {
+    std::vector<std::string> paths;
+    for (int row : m_list.selectedRows())
+        paths.push_back(m_list.fullPath(row));
+    if (paths.empty())
+        return;
+    runWorker([paths] {
+        for (const std::string& p : paths)
+            desktop().openPath(p);
+    });
 }
 
 void MainWindow::sortByColumn(int column) {

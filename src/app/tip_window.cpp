@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextLayout>
+#include <QtMath>
 #include <QScreen>
 #include <QUrl>
 
@@ -36,22 +37,21 @@ QTextOption wrapOption() {
     return option;
 }
 
-int wrappedHeight(const QString& text, const QFont& font, int width) {
-    const QFontMetrics fm(font);
-    int height = 0;
+// The height the text takes when painted at `width` on `device` (its resolution sets the glyph
+// sizes), laid out as the painter lays it out.
+int wrappedHeight(const QString& text, const QFont& font, int width, QPaintDevice* device) {
+    qreal height = 0;
     for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
-        QTextLayout layout(paragraph, font);
+        QTextLayout layout(paragraph, font, device);
         layout.setTextOption(wrapOption());
         layout.beginLayout();
-        int lines = 0;
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(width);
-            ++lines;
+            height += line.height();
         }
         layout.endLayout();
-        height += std::max(1, lines) * fm.lineSpacing();
     }
-    return height;
+    return qCeil(height) + 2;
 }
 
 } // namespace
@@ -113,14 +113,14 @@ int TipWindow::holdMs(const QString& title, const QString& text) {
     return static_cast<int>((qstringToGb(title).size() + qstringToGb(text).size()) * 125);
 }
 
-QSize TipWindow::measureText(const QString& text, const QFont& font, int screenWidth) {
-    const QFontMetrics metrics(font);
+QSize TipWindow::measureText(const QString& text, const QFont& font, int screenWidth, QPaintDevice* device) {
+    const QFontMetrics metrics(font, device);
     const int half = std::max(1, screenWidth / 2);
     int widest = 0;
     for (const QString& line : displayText(text).split(QLatin1Char('\n')))
-        widest = std::max(widest, metrics.horizontalAdvance(line));
+        widest = std::max(widest, metrics.horizontalAdvance(line) + 2); // no wrap by rounding
     const int width = std::clamp(widest, 1, half);
-    return {width, std::max(metrics.height(), wrappedHeight(displayText(text), font, width))};
+    return {width, std::max(metrics.height(), wrappedHeight(displayText(text), font, width, device))};
 }
 
 QRect TipWindow::screenArea() const {
@@ -142,7 +142,7 @@ void TipWindow::showTip(const QString& title, const QString& text, const QString
     setTextColour("#0000ff");
 
     const QRect area = screenArea();
-    const QSize textSize = measureText(text, m_textLabel->font(), area.width());
+    const QSize textSize = measureText(text, m_textLabel->font(), area.width(), m_textLabel);
     const int titleWidth = m_titleLabel->fontMetrics().horizontalAdvance(title) + kCloseWidth + 24;
     const int w = std::max(textSize.width() + 20, titleWidth);
     const int h = textSize.height() + 50;

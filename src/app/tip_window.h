@@ -54,7 +54,7 @@ public:
     static int holdMs(const QString& title, const QString& text);
     // Size of the text area: the widest line capped at half the screen width, and the height of
     // the text wrapped to that width.
-    static QSize measureText(const QString& text, const QFont& font, int screenWidth);
+    static QSize measureText(const QString& text, const QFont& font, int screenWidth, QPaintDevice* device = nullptr);
 
 signals:
     void actionTriggered();

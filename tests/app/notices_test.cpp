@@ -36,7 +36,7 @@ TEST(TipWindow, TextIsCappedAtHalfTheScreenAndWraps) {
     EXPECT_EQ(size.width(), 512);
     EXPECT_GE(size.height(), fm.height() * (fm.horizontalAdvance(line) / 512)); // wrapped lines
     const QSize small = TipWindow::measureText(QStringLiteral("ab\r\nc"), font, 1024);
-    EXPECT_EQ(small.width(), fm.horizontalAdvance(QStringLiteral("ab")));
+    EXPECT_NEAR(small.width(), fm.horizontalAdvance(QStringLiteral("ab")), 2);
     EXPECT_GE(small.height(), 2 * fm.height());
 }
 

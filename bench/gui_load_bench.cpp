@@ -1,0 +1,122 @@
+// Loading a large folder into the desktop program: how long the load takes, and whether the GUI
+// thread stays responsive meanwhile (the longest gap between ticks of a 10 ms timer).
+// The folder is read through the tree as a user would, on the offscreen platform.
+// QV_BENCH_FILES sets the number of files (default 100000).
+
+#include "app/file_list_model.h"
+#include "app/main_window.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace {
+
+int fileCount() {
+    const int n = qEnvironmentVariableIntValue("QV_BENCH_FILES");
+    return n > 0 ? n : 100000;
+}
+
+// One folder of `n` empty files, made once for the run.
+const QString& benchFolder() {
+    static QTemporaryDir dir;
+    static const QString folder = [] {
+        const QString path = dir.path() + QStringLiteral("/files");
+        QDir().mkpath(path);
+        const std::string base = path.toStdString() + "/";
+        for (int i = 1; i <= fileCount(); ++i) {
+            char name[32];
+            std::snprintf(name, sizeof name, "photo_%06d.jpg", i);
+            const int fd = ::open((base + name).c_str(), O_CREAT | O_WRONLY, 0644);
+            if (fd >= 0)
+                ::close(fd);
+        }
+        return path;
+    }();
+    return folder;
+}
+
+// Records the longest interval between ticks of a 10 ms timer on the GUI thread.
+class LatencyProbe : public QObject {
+public:
+    LatencyProbe() {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(10);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            m_longest = std::max(m_longest, now - m_last);
+            m_last = now;
+        });
+    }
+    void start() {
+        m_clock.start();
+        m_last = 0;
+        m_longest = 0;
+        m_timer.start();
+    }
+    double longestGapMs() const { return m_longest / 1e6; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
+
+void waitUntil(const std::function<bool()>& done) {
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+void BM_LoadFolderIntoWindow(benchmark::State& state) {
+    const QString folder = benchFolder();
+    const int n = fileCount();
+    for (auto _ : state) {
+        qv::MainWindow window;
+        window.setExitHandler([](int) {});
+        window.show();
+        waitUntil([&] { return window.startupDone(); });
+        LatencyProbe probe;
+        probe.start();
+        QElapsedTimer clock;
+        clock.start();
+        window.loadFolder(folder);
+        waitUntil([&] {
+            window.listModel()->poll();
+            return window.activeWorkers() == 0 && !window.busyQuietly() && window.listModel()->rowCount() == n;
+        });
+        const double seconds = clock.nsecsElapsed() / 1e9;
+        state.SetIterationTime(seconds);
+        state.counters["rows"] = n;
+        state.counters["longest_gui_gap_ms"] = probe.longestGapMs();
+        state.counters["rows_per_s"] = n / seconds;
+        state.SetLabel(window.statusText().replace(QLatin1String("\r\n"), QLatin1String("; ")).toStdString());
+    }
+}
+BENCHMARK(BM_LoadFolderIntoWindow)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QUORVANE_MUTE", "1");
+    QTemporaryDir config; // a private settings file
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
