@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -105,6 +107,34 @@ void BM_LoadFolderIntoWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadFolderIntoWindow)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The same folder through quorvane-cli (built beside this benchmark): load, a run of the
+// meta-variable panel (which touches no row), print the list; the whole process is timed and its
+// own load report is the label.
+void BM_LoadFolderWithCli(benchmark::State& state) {
+    const QString cli = QCoreApplication::applicationDirPath() + QStringLiteral("/quorvane-cli");
+    if (!QFileInfo(cli).isExecutable()) {
+        state.SkipWithError("quorvane-cli is not built");
+        return;
+    }
+    const QString folder = benchFolder();
+    for (auto _ : state) {
+        QProcess process;
+        process.setStandardOutputFile(QProcess::nullDevice());
+
+        QElapsedTimer clock;
+        clock.start();
+        process.start(cli, {QStringLiteral("--panel"), QStringLiteral("17"), folder});
+        process.waitForFinished(-1);
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+        const QStringList report = QString::fromUtf8(process.readAllStandardError()).split(QLatin1Char('\n'));
+        state.SetLabel(report.mid(1, 3).join(QStringLiteral("; ")).toStdString());
+        state.counters["rows"] = fileCount();
+        if (process.exitCode() != 0)
+            state.SkipWithError("quorvane-cli failed");
+    }
+}
+BENCHMARK(BM_LoadFolderWithCli)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

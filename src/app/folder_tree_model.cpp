@@ -13,6 +13,49 @@
 #include <sys/stat.h>
 
 namespace qv {
+namespace {
+
+// Names in the order people expect: runs of digits by their value ("a2" before "a10"), the rest
+// by the collator, without regard to case.
+bool naturalLess(const QString& a, const QString& b, const QCollator& collator) {
+    int i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            int ie = i, je = j;
+            while (ie < a.size() && a[ie].isDigit())
+                ++ie;
+            while (je < b.size() && b[je].isDigit())
+                ++je;
+            int is = i, js = j; // leading zeros do not count
+            while (is + 1 < ie && a[is] == QLatin1Char('0'))
+                ++is;
+            while (js + 1 < je && b[js] == QLatin1Char('0'))
+                ++js;
+            const QString xs = a.mid(is, ie - is), ys = b.mid(js, je - js);
+            if (xs.size() != ys.size())
+                return xs.size() < ys.size();
+            if (const int c = xs.compare(ys))
+                return c < 0;
+            i = ie;
+            j = je;
+            continue;
+        }
+        int ie = i, je = j;
+        while (ie < a.size() && !a[ie].isDigit())
+            ++ie;
+        while (je < b.size() && !b[je].isDigit())
+            ++je;
+        if (const int c = collator.compare(a.mid(i, ie - i), b.mid(j, je - j)))
+            return c < 0;
+        i = ie;
+        j = je;
+    }
+    if ((a.size() - i) != (b.size() - j))
+        return (a.size() - i) < (b.size() - j);
+    return a < b;
+}
+
+} // namespace
 
 struct FolderTreeModel::Node {
     QString name;
@@ -52,8 +95,8 @@ QStringList FolderTreeModel::subFolders(const QString& path) {
         return out;
     while (const dirent* e = ::readdir(dir)) {
         const char* n = e->d_name;
-        if ((n[0] == '.' && n[1] == 0) || (n[0] == '.' && n[1] == '.' && n[2] == 0))
-            continue;
+        if (n[0] == '.')
+            continue; // ".", ".." and hidden folders (a hidden one is reached by its path)
         bool folder = e->d_type == DT_DIR;
         if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
             // Only entries whose type the listing does not tell are looked at one by one.
@@ -67,8 +110,7 @@ QStringList FolderTreeModel::subFolders(const QString& path) {
     ::closedir(dir);
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    collator.setNumericMode(true);
-    std::sort(out.begin(), out.end(), [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+    std::sort(out.begin(), out.end(), [&](const QString& a, const QString& b) { return naturalLess(a, b, collator); });
     return out;
 }
 
@@ -174,7 +216,8 @@ void FolderTreeModel::setChildren(Node* node, const QStringList& names) {
     const QModelIndex at = indexOfNode(node);
     const QSet<QString> wanted(names.begin(), names.end());
     for (int i = static_cast<int>(node->children.size()) - 1; i >= 0; --i)
-        if (!wanted.contains(node->children[i]->name)) {
+        if (!wanted.contains(node->children[i]->name) &&
+            !(node->children[i]->name.startsWith(QLatin1Char('.')) && QFileInfo(node->children[i]->path()).isDir())) {
             beginRemoveRows(at, i, i);
             node->children.erase(node->children.begin() + i);
             endRemoveRows();
@@ -182,6 +225,9 @@ void FolderTreeModel::setChildren(Node* node, const QStringList& names) {
     // `names` is sorted and the remaining children follow its order: walk both.
     size_t pos = 0;
     for (const QString& name : names) {
+        while (pos < node->children.size() && node->children[pos]->name != name &&
+               !wanted.contains(node->children[pos]->name))
+            ++pos; // a hidden folder reached by its path stays where it is
         if (pos < node->children.size() && node->children[pos]->name == name) {
             ++pos;
             continue;
@@ -213,8 +259,20 @@ QModelIndex FolderTreeModel::indexOf(const QString& path) {
                 next = child.get();
                 break;
             }
-        if (!next)
-            return {};
+        if (!next) {
+            // A hidden folder named on the command line or stored as the last folder.
+            const QString full = node->path() + (node->parent ? QStringLiteral("/") : QString()) + part;
+            if (!QFileInfo(full).isDir())
+                return {};
+            const int row = static_cast<int>(node->children.size());
+            beginInsertRows(indexOfNode(node), row, row);
+            auto child = std::make_unique<Node>();
+            child->name = part;
+            child->parent = node;
+            next = child.get();
+            node->children.push_back(std::move(child));
+            endInsertRows();
+        }
         node = next;
     }
     return indexOfNode(node);

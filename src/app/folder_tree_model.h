@@ -34,7 +34,8 @@ public:
     QModelIndex indexOf(const QString& path);
     // Reads the folder's sub-folders again (F5).
     void refresh(const QModelIndex& index);
-    // Lists the sub-folders of a folder, sorted by name without regard to case.
+    // Lists the sub-folders of a folder (hidden ones left out), sorted by name without regard to
+    // case and with numbers in order.
     static QStringList subFolders(const QString& path);
 
 signals:

@@ -9,6 +9,7 @@
 #include "app/notices.h"
 #include "app/panel_window.h"
 #include "app/sounds.h"
+#include "app/text_lines.h"
 #include "core/codec.h"
 #include "core/paths.h"
 #include "engine/pipeline.h"
@@ -446,9 +447,7 @@ void MainWindow::loadFolder(const QString& folder) {
 
 void MainWindow::setStatusText(const QString& text) {
     m_statusText = text;
-    QString shown = text;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("  "));
-    m_statusParts[3]->setText(shown);
+    m_statusParts[3]->setText(withLf(text).replace(QLatin1Char('\n'), QLatin1String("  ")));
     m_statusParts[3]->setToolTip(text);
 }
 

@@ -1,5 +1,6 @@
 #include "app/notices.h"
 
+#include "app/text_lines.h"
 #include "app/tip_window.h"
 #include "core/codec.h"
 #include "core/text.h"
@@ -19,12 +20,6 @@ namespace qv {
 namespace {
 
 bool onGuiThread(const QObject* o) { return QThread::currentThread() == o->thread(); }
-
-QString shown(const QString& text) {
-    QString t = text;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    return t;
-}
 
 QIcon kindIcon(int iconKind) {
     QStyle* style = QApplication::style();
@@ -75,7 +70,7 @@ BalloonNotice::BalloonNotice(QWidget* parent) : QFrame(parent) {
 void BalloonNotice::showNotice(const QString& title, const QString& text, int iconKind) {
     m_icon->setPixmap(kindIcon(iconKind).pixmap(32, 32));
     m_title->setText(title);
-    m_text->setText(shown(text));
+    m_text->setText(withLf(text));
     adjustSize();
     place();
     show();
@@ -138,7 +133,7 @@ void NoticeCenter::balloon(const QString& title, const QString& text, int iconKi
         const auto icon = iconKind == 2   ? QSystemTrayIcon::Warning
                           : iconKind == 3 ? QSystemTrayIcon::Critical
                                           : QSystemTrayIcon::Information;
-        m_tray->showMessage(t, shown(x), icon);
+        m_tray->showMessage(t, withLf(x), icon);
     } else {
         m_notice->showNotice(t, x, iconKind);
     }
@@ -215,7 +210,7 @@ int modalMessage(QWidget* window, const QString& text, int buttons, int icon, co
         window->setWindowFlag(Qt::WindowStaysOnTopHint, false);
         window->show();
     }
-    QMessageBox box(static_cast<QMessageBox::Icon>(icon), title, shown(text),
+    QMessageBox box(static_cast<QMessageBox::Icon>(icon), title, withLf(text),
                     static_cast<QMessageBox::StandardButtons>(buttons), window);
     box.setObjectName(QStringLiteral("消息框"));
     box.setTextFormat(Qt::PlainText);

@@ -2,6 +2,7 @@
 
 #include "app/date_box.h"
 #include "app/notices.h"
+#include "app/text_lines.h"
 #include "app/text_input_dialog.h"
 #include "core/codec.h"
 #include "core/text.h"
@@ -40,18 +41,6 @@ namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 QString u(const std::string& utf8) { return QString::fromStdString(utf8); }
-
-QString fromCrLf(const QString& text) {
-    QString t = text;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    return t;
-}
-
-QString toCrLf(const QString& text) {
-    QString t = fromCrLf(text);
-    t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return t;
-}
 
 // Watches a widget for one event kind and runs a handler.
 class EventHook : public QObject {
@@ -212,7 +201,7 @@ QWidget* PanelWindow::makeWidget(const ControlInfo& info) {
         box->setTabChangesFocus(true);
         box->setFixedHeight(box->fontMetrics().lineSpacing() * 3 + 12);
         connect(box, &QPlainTextEdit::textChanged, this,
-                [this, name, box] { changed(name, qstringToGb(toCrLf(box->toPlainText()))); });
+                [this, name, box] { changed(name, qstringToGb(withCrLf(box->toPlainText()))); });
         w = box;
         break;
     }
@@ -288,6 +277,20 @@ QWidget* PanelWindow::row(std::initializer_list<QWidget*> items, bool stretch) {
     if (stretch)
         layout->addStretch(1);
     return box;
+}
+
+QWidget* PanelWindow::editPair(const char* first, const char* second) {
+    auto* fields = new QWidget;
+    auto* grid = new QGridLayout(fields);
+    grid->setContentsMargins(0, 0, 0, 0);
+    int r = 0;
+    for (const char* name : {first, second}) {
+        grid->addWidget(new QLabel(u(findControl(name)->caption)), r, 0);
+        grid->addWidget(widget(name), r, 1);
+        ++r;
+    }
+    grid->setColumnStretch(1, 1);
+    return fields;
 }
 
 QWidget* PanelWindow::scopeRow(const char* whole, const char* base, const char* ext) {
@@ -443,15 +446,7 @@ void PanelWindow::buildReplace() {
     QGroupBox* g = group("分组框替换", u("替换"));
     auto* v = new QVBoxLayout(g);
     v->addWidget(scopeRow("单选框替换文件名", "单选框替换主名", "单选框替换扩展名"));
-    auto* fields = new QWidget;
-    auto* grid = new QGridLayout(fields);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(new QLabel(u(findControl("编辑框替换源")->caption)), 0, 0);
-    grid->addWidget(widget("编辑框替换源"), 0, 1);
-    grid->addWidget(new QLabel(u(findControl("编辑框替换标")->caption)), 1, 0);
-    grid->addWidget(widget("编辑框替换标"), 1, 1);
-    grid->setColumnStretch(1, 1);
-    v->addWidget(fields);
+    v->addWidget(editPair("编辑框替换源", "编辑框替换标"));
     v->addWidget(row({widget("选择框替换区分大小写"), widget("编辑框替换次数")}));
     addPage(panelReplace, g, g);
 }
@@ -694,15 +689,7 @@ void PanelWindow::buildRegex() {
     QGroupBox* g = group("分组框正则", u("正则表达式"));
     auto* v = new QVBoxLayout(g);
     v->addWidget(scopeRow("单选框正则文件名", "单选框正则主名", "单选框正则扩展名"));
-    auto* fields = new QWidget;
-    auto* grid = new QGridLayout(fields);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(new QLabel(u(findControl("编辑框正则_匹配")->caption)), 0, 0);
-    grid->addWidget(widget("编辑框正则_匹配"), 0, 1);
-    grid->addWidget(new QLabel(u(findControl("编辑框正则_替换")->caption)), 1, 0);
-    grid->addWidget(widget("编辑框正则_替换"), 1, 1);
-    grid->setColumnStretch(1, 1);
-    v->addWidget(fields);
+    v->addWidget(editPair("编辑框正则_匹配", "编辑框正则_替换"));
     v->addWidget(row({widget("选择框正则_区分大小写"), widget("选择框正则_全局匹配")}));
     addPage(panelRegex, g, g);
 }
@@ -908,7 +895,7 @@ void PanelWindow::pushToWidget(const std::string& name) {
         if (edit->text() != text)
             edit->setText(text);
     } else if (auto* lines = qobject_cast<QPlainTextEdit*>(w)) {
-        const QString text = fromCrLf(gbToQString(value));
+        const QString text = withLf(gbToQString(value));
         if (lines->toPlainText() != text)
             lines->setPlainText(text);
     }
@@ -1058,9 +1045,9 @@ void PanelWindow::refreshTagSlots() {
 
 void PanelWindow::editWithDialog(const char* stateName, const QString& prompt, const QString& title, bool preview) {
     TextInputDialog& dialog = textInputDialog();
-    if (!dialog.showModal(fromCrLf(gbToQString(m_state.text(stateName))), prompt, title))
+    if (!dialog.showModal(withLf(gbToQString(m_state.text(stateName))), prompt, title))
         return;
-    const std::string value = qstringToGb(toCrLf(dialog.resultText()));
+    const std::string value = qstringToGb(withCrLf(dialog.resultText()));
     if (m_widgets.contains(u(stateName))) {
         changedByUser(stateName, value);
     } else {

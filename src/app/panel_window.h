@@ -58,6 +58,8 @@ private:
     QLabel* link(const char* name, const QString& caption);
     QGroupBox* group(const char* name, const QString& title);
     QWidget* row(std::initializer_list<QWidget*> items, bool stretch = true);
+    // Two edit boxes under each other, their captions in front.
+    QWidget* editPair(const char* first, const char* second);
     QWidget* scopeRow(const char* whole, const char* base, const char* ext);
     void addPage(int panel, QWidget* page, QWidget* panelControl);
 

@@ -1,5 +1,6 @@
 #include "app/text_input_dialog.h"
 
+#include "app/text_lines.h"
 #include "core/codec.h"
 
 #include <QApplication>
@@ -24,12 +25,6 @@ namespace {
 
 constexpr int kMargin = 5;
 constexpr int kStripHeight = 40;
-
-QString fromCrLf(const QString& text) {
-    QString t = text;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    return t;
-}
 
 } // namespace
 
@@ -111,8 +106,8 @@ bool TextInputDialog::update(const QString& initialText, const QString& prompt, 
 }
 
 void TextInputDialog::applyRequest() {
-    m_prompt->setPlainText(fromCrLf(m_promptText));
-    m_text->setPlainText(fromCrLf(m_initialText));
+    m_prompt->setPlainText(withLf(m_promptText));
+    m_text->setPlainText(withLf(m_initialText));
     m_text->moveCursor(QTextCursor::End);
     m_open->setText(m_chooseFile ? QStringLiteral("选择文件(&0)") : QStringLiteral("打开文本文件(&0)"));
     m_open->setProperty("tag", m_chooseFile ? 1 : 0);
@@ -125,7 +120,7 @@ int TextInputDialog::promptHeight(const QString& prompt, int boxWidth) const {
         return 0;
     const QFontMetrics fm(m_prompt->font());
     int lines = 0;
-    for (const QString& line : fromCrLf(prompt).split(QLatin1Char('\n'))) {
+    for (const QString& line : withLf(prompt).split(QLatin1Char('\n'))) {
         const int w = fm.horizontalAdvance(line);
         lines += 1 + (w > 0 ? (w - 1) / std::max(1, boxWidth) : 0);
     }
@@ -216,7 +211,7 @@ void TextInputDialog::openFile() {
 }
 
 void TextInputDialog::applyFileText(const QString& text, double way) {
-    const QString t = fromCrLf(text);
+    const QString t = withLf(text);
     auto near = [way](double v) { return std::fabs(way - v) <= 1e-7; };
     if (near(0))
         m_text->insertPlainText(t);

@@ -1,6 +1,7 @@
 #include "app/tip_window.h"
 
 #include "app/sounds.h"
+#include "app/text_lines.h"
 #include "core/codec.h"
 
 #include <QCloseEvent>
@@ -22,12 +23,6 @@ namespace {
 constexpr int kStepMs = 10;
 constexpr int kTitleHeight = 30;
 constexpr int kCloseWidth = 24;
-
-QString displayText(const QString& text) {
-    QString t = text;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    return t;
-}
 
 // Long paths and Chinese runs have no spaces: lines break between words where they can, and
 // anywhere where they cannot.
@@ -117,10 +112,10 @@ QSize TipWindow::measureText(const QString& text, const QFont& font, int screenW
     const QFontMetrics metrics(font, device);
     const int half = std::max(1, screenWidth / 2);
     int widest = 0;
-    for (const QString& line : displayText(text).split(QLatin1Char('\n')))
+    for (const QString& line : withLf(text).split(QLatin1Char('\n')))
         widest = std::max(widest, metrics.horizontalAdvance(line) + 2); // no wrap by rounding
     const int width = std::clamp(widest, 1, half);
-    return {width, std::max(metrics.height(), wrappedHeight(displayText(text), font, width, device))};
+    return {width, std::max(metrics.height(), wrappedHeight(withLf(text), font, width, device))};
 }
 
 QRect TipWindow::screenArea() const {
@@ -253,7 +248,7 @@ void TipWindow::finishShowing() {
     setWindowOpacity(1.0);
     setGeometry(m_target);
     m_titleLabel->setText(m_title);
-    m_textLabel->setText(displayText(m_text));
+    m_textLabel->setText(withLf(m_text));
     m_phase = Phase::holding;
     m_holdTimer.start(holdMs(m_title, m_text));
 }

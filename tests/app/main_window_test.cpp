@@ -182,17 +182,18 @@ TEST_F(MainWindowTest, ColumnsHideShowAndSort) {
     EXPECT_EQ(iniValue("选择列", "文件属性"), QStringLiteral("真"));
 
     loadThroughTree(folder);
+    auto clickNameHeader = [&] {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(nameColumn) + 5, header->height() / 2));
+        w.listModel()->poll();
+    };
     // First click: ascending with "↓"; second click: descending with "↑".
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                      QPoint(header->sectionViewportPosition(nameColumn) + 5, header->height() / 2));
-    w.listModel()->poll();
+    clickNameHeader();
     EXPECT_EQ(w.listModel()->headerData(nameColumn, Qt::Horizontal, Qt::DisplayRole).toString(),
               QStringLiteral("文件名称↓"));
     EXPECT_EQ(cell(w, 0, nameColumn), QStringLiteral("a.txt"));
     EXPECT_EQ(cell(w, 2, nameColumn), QStringLiteral("c.txt"));
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                      QPoint(header->sectionViewportPosition(nameColumn) + 5, header->height() / 2));
-    w.listModel()->poll();
+    clickNameHeader();
     EXPECT_EQ(w.listModel()->headerData(nameColumn, Qt::Horizontal, Qt::DisplayRole).toString(),
               QStringLiteral("文件名称↑"));
     EXPECT_EQ(cell(w, 0, nameColumn), QStringLiteral("c.txt"));
