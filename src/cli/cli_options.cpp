@@ -142,7 +142,7 @@ Examples:
   quorvane-cli --panel 替换 --set 编辑框替换源=IMG_ --set 编辑框替换标=照片_ \
                --apply --journal /tmp/run.json ~/Pictures
   quorvane-cli --undo /tmp/run.json
-  quorvane-cli --panel 递增 -r ~/Music
+  quorvane-cli --panel 递增 --set 单选框新前缀递增=真 --set 编辑框新前缀=歌曲_ -r ~/Music
   quorvane-cli --panel 路径 --set 组合框目录操作=1 --apply ~/Music
   quorvane-cli --panel 分割 --set 编辑框分割参数=1048576 --apply big.log
   quorvane-cli --panel 创建 --set 选择框动态路径=真 --set 编辑框动态路径=/tmp/t/*.txt \

@@ -53,8 +53,21 @@ private:
     }
 };
 
+// Pads UTF-8 text to `columns` terminal columns (CJK characters take two).
+std::string padded(const std::string& utf8, int columns) {
+    int width = 0;
+    for (char32_t cp : gbToCodePoints(utf8ToGb(utf8)))
+        width += (cp >= 0x1100 && (cp <= 0x115F || (cp >= 0x2E80 && cp <= 0xA4CF) || (cp >= 0xAC00 && cp <= 0xD7A3) ||
+                                   (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFE30 && cp <= 0xFE4F) ||
+                                   (cp >= 0xFF00 && cp <= 0xFF60) || (cp >= 0xFFE0 && cp <= 0xFFE6) || cp >= 0x20000))
+                     ? 2
+                     : 1;
+    return utf8 + std::string(width < columns ? columns - width : 1, ' ');
+}
+
 void listControls(int panel) {
-    std::printf("%-28s %-6s %-16s %s\n", "NAME", "KIND", "DEFAULT", "INI PLACE");
+    std::printf("%s%s%s%s%s\n", padded("PANEL", 6).c_str(), padded("NAME", 28).c_str(), padded("KIND", 7).c_str(),
+                padded("DEFAULT", 18).c_str(), "INI PLACE");
     for (const ControlInfo& c : controlTable()) {
         if (panel >= 0 && c.panel != panel)
             continue;
@@ -64,8 +77,9 @@ void listControls(int panel) {
             if (c.ini.field >= 0)
                 place += " #" + std::to_string(c.ini.field + 1);
         }
-        std::printf("%2d %-25s %-6s %-16s %s\n", c.panel, c.name.c_str(), controlKindName(c.kind),
-                    displayValue(c, controlDefault(c)).c_str(), place.c_str());
+        std::printf("%s%s%s%s%s\n", padded(std::to_string(c.panel), 6).c_str(), padded(c.name, 28).c_str(),
+                    padded(controlKindName(c.kind), 7).c_str(), padded(displayValue(c, controlDefault(c)), 18).c_str(),
+                    place.c_str());
     }
 }
 
