@@ -185,6 +185,20 @@ TEST_F(CliTest, TagWriteAndAttributeRunsAreUndoneFromTheirJournals) {
     EXPECT_EQ(r.out, "song.mp3\t\n"); // no box checked: a plain file
 }
 
+TEST_F(CliTest, NamesThatAreNotUtf8KeepEveryByte) {
+    dir.write("d/bad\xFF\xFE.txt", "content");
+    const std::string journal = (dir.path() / "run.json").string();
+    Result r = runCli({"--panel", "替换", "--set", "编辑框替换源=bad", "--set", "编辑框替换标=好", "--apply", "--journal",
+                       journal, folder()},
+                      dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(has("好\xFF\xFE.txt"));
+    EXPECT_EQ(dir.read("d/好\xFF\xFE.txt"), "content");
+    r = runCli({"--undo", journal}, dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(has("bad\xFF\xFE.txt"));
+}
+
 TEST_F(CliTest, ListControlsAndHelp) {
     Result r = runCli({"--list-controls", "替换"}, dir);
     EXPECT_EQ(r.status, 0);
