@@ -202,8 +202,14 @@ void BackgroundMusic::playLoop() {
     fluid_synth_t* synth = new_fluid_synth(settings);
     fluid_audio_driver_t* driver = nullptr;
     fluid_player_t* player = nullptr;
-    if (synth && fluid_synth_sfload(synth, soundFontPath().c_str(), 1) != FLUID_FAILED)
-        driver = new_fluid_audio_driver(settings, synth);
+    if (synth && fluid_synth_sfload(synth, soundFontPath().c_str(), 1) != FLUID_FAILED) {
+        // The desktop's sound server first, the sound card itself last.
+        for (const char* name : {"pulseaudio", "pipewire", "alsa"}) {
+            fluid_settings_setstr(settings, "audio.driver", name);
+            if ((driver = new_fluid_audio_driver(settings, synth)))
+                break;
+        }
+    }
     if (driver) {
         static const std::string midi = backgroundMusicMidi();
         player = new_fluid_player(synth);

@@ -107,8 +107,7 @@ PanelWindow::PanelWindow(NoticeCenter* notices, QWidget* parent) : QWidget(paren
     for (const auto& [name, value] : m_state.values())
         pushToWidget(name);
     --m_loading;
-    refreshFilterEnabling();
-    refreshTagSlots();
+    refreshDerived();
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int) {
         setCurrentPanel(m_tabs->currentIndex());
     });
@@ -1076,10 +1075,13 @@ void PanelWindow::loadAll() {
         pushToWidget(name);
     m_state = loaded; // pushing may have echoed radio changes; the loaded values stand
     --m_loading;
+    refreshDerived();
+}
+
+void PanelWindow::refreshDerived() {
     refreshFilterEnabling();
     refreshTagSlots();
-    for (const char* name : {"组合框内码转换", "单选框删除目标位置", "单选框标签读出", "单选框标签写入", "单选框标签转换",
-                             "单选框标签复制"})
+    for (const char* name : {"组合框内码转换", "单选框删除目标位置", "单选框标签读出"})
         afterChange(name);
 }
 

@@ -89,6 +89,8 @@ private:
     void changedByUser(const std::string& name, const std::string& gbValue);
     bool startsAutoPreview(const ControlInfo& info, const std::string& value) const;
     void afterChange(const std::string& name);
+    // The enabled, shown and chosen states that follow other controls, all at once.
+    void refreshDerived();
     void refreshFilterEnabling();
     void refreshTagSlots();
     void fillMetaVariables();
