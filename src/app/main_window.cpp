@@ -15,6 +15,7 @@
 #include "engine/pipeline.h"
 #include "platform/desktop.h"
 #include "settings/settings_store.h"
+#include "tasks/list_file_ops.h"
 #include "tasks/task_panels.h"
 
 #include <QApplication>
@@ -292,7 +293,8 @@ void MainWindow::connectSignals() {
             m->popup(pos);
     });
     connect(m_view, &ListView::currentRowChanged, this, &MainWindow::updateRowStatus);
-    connect(m_view, &ListView::openRequested, this, &MainWindow::openSelected);
+    connect(m_view, &ListView::openRequested, this, [this] { runFileOp(static_cast<int>(ListFileOp::open)); });
+    connect(m_view, &ListView::deleteRequested, this, [this] { runFileOp(static_cast<int>(ListFileOp::remove)); });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { updateRowStatus(m_view->currentIndex().row()); });
     connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { updateRowStatus(m_view->currentIndex().row()); });
 

@@ -95,8 +95,11 @@ public:
     void undoLastRun();
     void autoPreview();
     void copyCells(int kind);
-    // Opens the selected entries with their applications (Enter, double click).
-    void openSelected();
+    // A file operation over the selected rows (1 move ... 7 locate the parent), on a worker.
+    void runFileOp(int code);
+    // "&3、导入列表": a list file of full paths loaded through the input filter; without a file
+    // the open dialog asks for one.
+    void importList(const QString& file = {});
     void sortByColumn(int column);
     void fitColumnsNow();
     // Worker threads still running (the tests wait for 0).

@@ -97,6 +97,10 @@ void MainWindow::buildMenus() {
     addItem(opMenu, op, u("&6、全部不选"), [this] { m_list.uncheckAll(); m_model->poll(); });
     addItem(opMenu, op, u("&7、全部反选"), [this] { m_list.invertChecks(); m_model->poll(); });
     opMenu->addSeparator();
+    const char* const fileOps[] = {"&8、移动文件", "&9、复制文件", "&1、删除文件", "&2、创建链接",
+                                   "&3、打开文件", "&4、定位文件", "&5、访问上级"};
+    for (int code = 1; code <= 7; ++code)
+        addItem(opMenu, op, u(fileOps[code - 1]), [this, code] { runFileOp(code); });
     const QString copyPath = op + u("/&6、复制表项");
     QMenu* copyMenu = sub(opMenu, op, u("&6、复制表项"));
     for (int c = 0; c < kColumnCount; ++c)
@@ -176,6 +180,9 @@ void MainWindow::buildMenus() {
         m_list.removeAllRows();
         m_model->poll();
     });
+    const QString listPath = fn + u("/&1、列表操作");
+    QMenu* listMenu = sub(fnMenu, fn, u("&1、列表操作"));
+    addItem(listMenu, listPath, u("&3、导入列表"), [this] { importList(); });
     fnMenu->addSeparator();
     addItem(fnMenu, fn, u("&2、还原配置"), [this] { restoreDefaults(); });
 
@@ -216,6 +223,9 @@ void MainWindow::buildToolbar() {
         {6, "不选", "edit-clear-symbolic", "&1、操作/&6、全部不选"},
         {7, "反选", "object-flip-horizontal-symbolic", "&1、操作/&7、全部反选"},
         {8, nullptr, nullptr, nullptr},
+        {9, "移动", "go-jump-symbolic", "&1、操作/&8、移动文件"},
+        {10, "复制", "edit-copy-symbolic", "&1、操作/&9、复制文件"},
+        {11, "删除", "edit-delete-symbolic", "&1、操作/&1、删除文件"},
         {12, "调节", "zoom-fit-best-symbolic", "&2、视图/&4、调节列度/&2、立即调节"},
         {13, nullptr, nullptr, nullptr},
         {14, "退出", "application-exit-symbolic", "&4、信息/&1、保存退出"},

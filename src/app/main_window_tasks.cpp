@@ -7,12 +7,16 @@
 #include "app/notices.h"
 #include "app/panel_window.h"
 #include "core/codec.h"
-#include "platform/desktop.h"
+#include "settings/settings_store.h"
+#include "tasks/create_entries.h"
+#include "tasks/list_file_ops.h"
+#include "tasks/list_import.h"
 #include "tasks/runner.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -212,10 +216,19 @@ void MainWindow::autoPreview() {
     if (!autoPreviewOn())
         return;
     const int panel = currentPanel();
-    if (panel == panelFilter || panel == panelAppend || panel == panelMetaVariables || panel == panelCreate)
+    if (panel == panelFilter || panel == panelAppend || panel == panelMetaVariables)
         return;
     // A run owns the rows while it works; the preview waits for the next change.
-    if (busyQuietly() || m_list.rowCount() == 0)
+    if (busyQuietly())
+        return;
+    if (panel == panelCreate) {
+        // The create panel lists what it would create in place of the rows.
+        listPlannedEntries(readCreateSettings(m_panels->state()), m_list, true);
+        m_list.autoFitColumns();
+        m_model->poll();
+        return;
+    }
+    if (m_list.rowCount() == 0)
         return;
     if (panel == panelNumbering && !m_list.isColumnShown(previewColumn))
         toggleColumnItem(previewColumn);
@@ -230,16 +243,60 @@ void MainWindow::copyCells(int kind) {
               [text] { QApplication::clipboard()->setText(gbToQString(*text)); });
 }
 
-void MainWindow::openSelected() {
-    std::vector<std::string> paths;
-    for (int row : m_list.selectedRows())
-        paths.push_back(m_list.fullPath(row));
-    if (paths.empty())
+void MainWindow::runFileOp(int code) {
+    const std::string lastFolder = settingsStore().readOption("文件操作", "最后目录");
+    FileOpHooks hooks;
+    // The folder browser and the list's enabled state belong to the GUI thread.
+    hooks.chooseFolder = [this](const std::string& title, const std::string& initial) {
+        std::string chosen;
+        QMetaObject::invokeMethod(
+            this,
+            [&] {
+                const QString folder = QFileDialog::getExistingDirectory(
+                    this, gbToQString(title), QFile::decodeName(QByteArray::fromStdString(gbToDisk(initial))));
+                if (!folder.isEmpty())
+                    chosen = diskToGb(QFile::encodeName(folder).toStdString());
+            },
+            Qt::BlockingQueuedConnection);
+        return chosen;
+    };
+    hooks.setListEnabled = [this](bool enabled) {
+        QMetaObject::invokeMethod(m_view, [this, enabled] { m_view->setEnabled(enabled); }, Qt::QueuedConnection);
+    };
+    auto outcome = std::make_shared<FileOpOutcome>();
+    runWorker([this, code, lastFolder, hooks, outcome] { *outcome = runListFileOp(code, m_list, lastFolder, hooks); },
+              [this, outcome] {
+                  m_view->setEnabled(true);
+                  if (!outcome->chosenFolder.empty())
+                      settingsStore().writeValue("文件操作", "最后目录", outcome->chosenFolder);
+                  if (outcome->ran)
+                      setStatusText(gbToQString(outcome->summary));
+                  m_model->poll();
+              });
+}
+
+void MainWindow::importList(const QString& chosen) {
+    if (isTaskRunning())
         return;
-    runWorker([paths] {
-        for (const std::string& p : paths)
-            desktop().openPath(p);
-    });
+    QString path = chosen;
+    if (path.isEmpty()) {
+        QFileDialog dialog(this, QStringLiteral("导入文本文件到列表"));
+        dialog.setObjectName(QStringLiteral("通用对话框导入导出"));
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setNameFilters({QStringLiteral("文本文件(*.txt *.ini *.inf)"), QStringLiteral("所有文件(*)")});
+        dialog.setDefaultSuffix(QStringLiteral("txt"));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return;
+        path = dialog.selectedFiles().first();
+    }
+    const std::string file = diskToGb(QFile::encodeName(path).toStdString());
+    const LoadSettings settings = loadSettings();
+    m_reading = true;
+    runWorker([this, file, settings] { qv::importList(file, *m_loader, settings); },
+              [this] {
+                  m_reading = false;
+                  m_model->poll();
+              });
 }
 
 void MainWindow::sortByColumn(int column) {

@@ -404,3 +404,44 @@ TEST_F(MainWindowTest, RestoreDefaultsDeletesTheFileAndRestarts) {
 
 } // namespace
 } // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+TEST_F(MainWindowTest, DeleteKeyAsksThenRemovesTheSelectedEntries) {
+    const QString folder = makeFolder("del", {"keep.txt", "gone.txt"});
+    MainWindow& w = start();
+    loadThroughTree(folder);
+    ListView* view = w.listView();
+    view->setFocus();
+    view->setCurrentIndex(w.listModel()->index(0, 0)); // gone.txt sorts first
+    ASSERT_EQ(cell(w, 0, nameColumn), QStringLiteral("gone.txt"));
+    QString question;
+    whenModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        question = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    QTest::keyClick(view, Qt::Key_Delete);
+    settle();
+    EXPECT_EQ(question, QStringLiteral("确定要删除所选择的文件或目录吗？"));
+    EXPECT_FALSE(fs::exists(m_dir->path() / "del" / "gone.txt"));
+    ASSERT_EQ(w.listModel()->rowCount(), 1);
+    EXPECT_EQ(cell(w, 0, nameColumn), QStringLiteral("keep.txt"));
+    EXPECT_TRUE(w.statusText().contains(QStringLiteral("1 个文件参与执行")));
+}
+
+TEST_F(MainWindowTest, ImportedListFileBecomesRows) {
+    const QString folder = makeFolder("imp", {"a.txt", "b.txt"});
+    const std::string list = folder.toStdString() + "/b.txt\r\n" + folder.toStdString() + "/missing.txt\r\n";
+    m_dir->write("list.txt", list);
+    MainWindow& w = start();
+    w.importList(QString::fromStdString((m_dir->path() / "list.txt").string()));
+    settle();
+    ASSERT_EQ(w.listModel()->rowCount(), 1);
+    EXPECT_EQ(cell(w, 0, nameColumn), QStringLiteral("b.txt"));
+}
+
+} // namespace
+} // namespace qv::test
