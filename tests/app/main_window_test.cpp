@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
@@ -441,6 +442,38 @@ TEST_F(MainWindowTest, ImportedListFileBecomesRows) {
     settle();
     ASSERT_EQ(w.listModel()->rowCount(), 1);
     EXPECT_EQ(cell(w, 0, nameColumn), QStringLiteral("b.txt"));
+}
+
+} // namespace
+} // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+TEST_F(MainWindowTest, TreeLoadsOnDoubleClickOrOnSelectionWithSingleClickInput) {
+    const QString first = makeFolder("一", {"a.txt"});
+    const QString second = makeFolder("二", {"b.txt", "c.txt"});
+    MainWindow& w = start();
+    QTreeView* tree = w.tree();
+    w.selectTreeFolder(first, false);
+    settle();
+    EXPECT_EQ(w.listModel()->rowCount(), 0); // selecting alone does not load
+    pump(300); // the tree's folders arrive from a worker
+    tree->scrollTo(tree->currentIndex());
+    QSignalSpy doubleClicks(tree, &QTreeView::doubleClicked);
+    const QRect rect = tree->visualRect(tree->currentIndex());
+    const QPoint item(rect.left() + 8, rect.center().y()); // the name starts there; the row may be wider
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, item);
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, item);
+    EXPECT_EQ(doubleClicks.count(), 1);
+    settle();
+    EXPECT_EQ(w.listModel()->rowCount(), 1);
+
+    w.action(QStringLiteral("&2、视图/&9、鼠标输入/&1、单击输入"))->trigger();
+    EXPECT_EQ(iniValue("鼠标输入", "单击输入"), QStringLiteral("真"));
+    w.selectTreeFolder(second, true);
+    settle();
+    EXPECT_EQ(w.listModel()->rowCount(), 2); // 读入列表前清空 is on by design
 }
 
 } // namespace
