@@ -528,7 +528,8 @@ void FileList::sortByColumn(int column) {
     std::vector<QCollatorSortKey> keys;
     keys.reserve(m_rows.size());
     for (const FileEntry& r : m_rows)
-        keys.push_back(collator.sortKey(gbToQString(r.cells[column])));
+        // Folded first: the C locale's collator ignores the case-insensitivity setting.
+        keys.push_back(collator.sortKey(gbToQString(r.cells[column]).toCaseFolded()));
     std::vector<size_t> order(m_rows.size());
     std::iota(order.begin(), order.end(), size_t{0});
     const bool ascending = m_sortAscending;

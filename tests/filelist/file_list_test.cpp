@@ -318,6 +318,19 @@ TEST(FileListSort, DirectionMarkersAndWholeRows) {
     EXPECT_EQ(list.headerTitle(typeColumn), gb("文件类型")) << "other titles lose their marker";
 }
 
+TEST(FileListSort, CaseInsensitiveInTheCLocaleToo) {
+    FakeFileSystem fs;
+    FileList list;
+    list.setSortLocale("C"); // what a bare environment without LANG gives
+    for (const char* p : {"/d/b.txt", "/d/C.doc", "/d/a.bin"})
+        list.addEntry(p);
+    list.sortByColumn(nameColumn);
+    std::string names;
+    for (int r = 0; r < list.rowCount(); ++r)
+        names += list.cellText(r, nameColumn) + " ";
+    EXPECT_EQ(names, "a.bin b.txt C.doc ");
+}
+
 TEST(FileListSort, ChineseByLocaleAndEmptyList) {
     FakeFileSystem fs;
     FileList list;
