@@ -9,6 +9,8 @@
 #include "tasks/task_panels.h"
 
 #include <mutex>
+#include <optional>
+#include <unordered_map>
 
 namespace qv {
 namespace {
@@ -20,15 +22,27 @@ CreateTask& createTask() {
     return task;
 }
 
-// Finds the row that now stands for `path`: the recorded row when it still matches, else a search.
-int rowOf(const EntryRows& rows, int recordedRow, const std::string& path) {
-    if (recordedRow >= 0 && recordedRow < rows.rowCount() && rows.fullPath(recordedRow) == path)
-        return recordedRow;
-    for (int r = 0; r < rows.rowCount(); ++r)
-        if (rows.fullPath(r) == path)
-            return r;
-    return -1;
-}
+// Finds the row that now stands for a journalled path: the recorded row while it still matches,
+// else through an index of every row's path, built once per undo (rows may have been sorted).
+class RowFinder {
+public:
+    explicit RowFinder(const EntryRows& rows) : m_rows(rows) {}
+    int rowOf(int recordedRow, const std::string& path) {
+        if (recordedRow >= 0 && recordedRow < m_rows.rowCount() && m_rows.fullPath(recordedRow) == path)
+            return recordedRow;
+        if (!m_index) {
+            m_index.emplace();
+            for (int r = 0; r < m_rows.rowCount(); ++r)
+                m_index->emplace(m_rows.fullPath(r), r);
+        }
+        const auto it = m_index->find(path);
+        return it == m_index->end() ? -1 : it->second;
+    }
+
+private:
+    const EntryRows& m_rows;
+    std::optional<std::unordered_map<std::string, int>> m_index;
+};
 
 } // namespace
 
@@ -120,8 +134,9 @@ namespace {
 template <typename Record, typename Apply, typename FailureLine>
 void undoRecords(const std::vector<Record>& records, EntryRows& rows, UndoOutcome& out, Apply apply,
                  FailureLine failureLine) {
+    RowFinder finder(rows);
     for (const Record& rec : records) {
-        const int row = rowOf(rows, rec.row, rec.path);
+        const int row = finder.rowOf(rec.row, rec.path);
         if (apply(rec, row))
             ++out.restored;
         else

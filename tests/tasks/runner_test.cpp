@@ -50,6 +50,20 @@ TEST_F(RunnerTest, PreviewRenameUndoThenNothingLeftToUndo) {
     EXPECT_TRUE(notices.sawBalloon("不能撤销"));
 }
 
+TEST_F(RunnerTest, UndoFindsRowsThatWereSortedAfterTheRun) {
+    addFile("a.txt");
+    addFile("b.txt");
+    addFile("c.txt");
+    startRun(RunMode::renameMode, panelReplace, replaceState(".txt", ".md"), list);
+    list.sortByColumn(nameColumn); // ascending
+    list.sortByColumn(nameColumn); // descending: c, b, a
+    ASSERT_EQ(cell(0, nameColumn), "c.md");
+    EXPECT_EQ(undoLastRun(list).restored, 3);
+    EXPECT_EQ(cell(0, nameColumn), "c.txt");
+    EXPECT_EQ(cell(2, nameColumn), "a.txt");
+    EXPECT_TRUE(existsOnDisk("a.txt") && existsOnDisk("b.txt") && existsOnDisk("c.txt"));
+}
+
 TEST_F(RunnerTest, APreviewEndsTheUndoOfTheRunBeforeIt) {
     addFile("a.txt");
     startRun(RunMode::renameMode, panelReplace, replaceState("a", "z"), list);
