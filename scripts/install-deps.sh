@@ -17,7 +17,7 @@ PACKAGES=(
   xvfb xauth x11-apps imagemagick
   rename attr bc
   xdg-utils
-  dbus
+  dbus libglib2.0-bin
   clang libclang-rt-14-dev
 )
 
