@@ -124,8 +124,12 @@ Options:
                          without it nothing is written to any INI file
   -r, --recursive        descend into sub-folders (as "遍历子目录")
   --apply                change the files (a rename run) instead of previewing
-  --journal FILE         with --apply: write what was changed to FILE (full paths)
-  --undo FILE            undo the run recorded in FILE
+  --journal FILE         with --apply: record every change in FILE as it is made (the file
+                         is created before the first change; a run is refused when it
+                         cannot be); a killed or interrupted run leaves a usable journal
+  --undo FILE            undo the run recorded in FILE, newest change first; an entry that
+                         is no longer the one the run changed is skipped and reported; a
+                         journal is undone only once
   --import FILE          also load the paths listed in FILE, one per line (LF or CR LF,
                          UTF-8 or GB18030; relative lines are taken from the current folder)
   --export FILE          after the run, write the list to FILE in the export form stored in
@@ -135,7 +139,9 @@ Options:
   -h, --help             this text
 
 Exit status: 0 when every entry went through, 1 when some failed (their log on standard
-error), 2 for a usage error, an unknown control name or a panel that cannot run.
+error) or the output could not be written, 2 for a usage error, an unknown control name, a
+panel that cannot run or a journal that cannot be created. Ctrl-C (SIGINT) or SIGTERM stops
+the run between two entries, completes the journal and exits with 130 or 143.
 
 Examples:
   quorvane-cli --panel 替换 --set 编辑框替换源=IMG_ --set 编辑框替换标=照片_ ~/Pictures

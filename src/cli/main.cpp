@@ -12,13 +12,17 @@
 #include "settings/settings_store.h"
 #include "tasks/append_text.h"
 #include "tasks/journal_file.h"
+#include "tasks/journal_undo.h"
 #include "tasks/list_export.h"
 #include "tasks/list_import.h"
 #include "tasks/runner.h"
 
 #include <QCoreApplication>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -98,20 +102,43 @@ bool absolutePath(const std::string& raw, std::string& out) {
 
 int undoFromFile(const std::string& file) {
     std::string error;
-    if (!loadJournalFile(renameJournal(), diskToGb(file), error)) {
+    JournalReader journal;
+    if (!journal.open(diskToGb(file), error)) {
         say("quorvane-cli: " + u8(error));
         return kExitUsage;
     }
-    FileList empty;
-    const UndoOutcome out = undoLastRun(empty);
-    if (!out.undone)
+    if (journal.wasUndone()) {
+        say("quorvane-cli: " + file + ": this journal was already undone");
         return kExitFailures;
+    }
+    if (journal.recordCount() == 0) {
+        notifier().showBalloon(utf8ToGb("不能撤销"), utf8ToGb("当前不能撤销，因为尚未有更名记录或更名记录已被删除！"), 2);
+        return kExitFailures;
+    }
+    FileList empty;
+    const UndoOutcome out = undoJournal(journal, empty);
+    // Marked even when some entries were skipped: what could be undone has been.
+    if (!journal.markUndone(error))
+        say("quorvane-cli: " + u8(error));
     say("restored " + std::to_string(out.restored) + ", failed " + std::to_string(out.failed));
     if (out.failed > 0) {
         say(u8(out.failureLog));
         return kExitFailures;
     }
     return kExitOk;
+}
+
+extern "C" void onStopSignal(int signal) { requestInterrupt(signal); }
+
+// SIGPIPE would kill a run halfway through (`... | head -1`): write errors are reported instead.
+// SIGINT and SIGTERM stop the run between two entries.
+void installSignalHandlers() {
+    std::signal(SIGPIPE, SIG_IGN);
+    struct sigaction action {};
+    action.sa_handler = onStopSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
 }
 
 void printRows(const FileList& list, int panel, const std::vector<std::string>& namesBefore, bool applied) {
@@ -140,7 +167,8 @@ void printRows(const FileList& list, int panel, const std::vector<std::string>& 
         } else {
             line += u8(list.cellText(r, previewColumn));
         }
-        std::printf("%s\n", line.c_str());
+        if (std::printf("%s\n", line.c_str()) < 0)
+            return; // a closed pipe: reported by the caller
     }
 }
 
@@ -229,17 +257,45 @@ int run(const cli::Options& opt) {
         say("quorvane-cli: nothing to do: the list is empty");
         return kExitOk;
     }
+    if (interruptSignal() != 0)
+        return 128 + interruptSignal(); // stopped while loading: nothing was changed
+
+    // The journal exists before the first change; a run that cannot keep one does not start.
+    // The records go to the file only, never into memory.
+    JournalWriter journal;
+    if (!opt.journalFile.empty()) {
+        std::string error;
+        if (!journal.create(diskToGb(std::filesystem::absolute(opt.journalFile).string()), error)) {
+            say("quorvane-cli: " + u8(error));
+            return kExitUsage;
+        }
+    }
+    renameJournal().attach(opt.journalFile.empty() ? nullptr : &journal, false);
     const RunMode mode = opt.apply ? RunMode::renameMode : RunMode::previewMode;
     const RunOutcome outcome = startRun(mode, panel, state, list);
+    renameJournal().attach(nullptr, true);
+    int status = outcome.failed > 0 ? kExitFailures : kExitOk;
+    if (!opt.journalFile.empty()) {
+        std::string error;
+        if (!journal.close(error)) {
+            say("quorvane-cli: " + u8(error));
+            status = kExitFailures;
+        }
+    }
     if (!outcome.started) {
         say("quorvane-cli: " + u8(outcome.error));
         return kExitUsage;
     }
     if (!outcome.warning.empty())
         say("quorvane-cli: " + u8(outcome.warning));
+    if (outcome.stoppedEarly)
+        say(interruptSignal() != 0 ? "quorvane-cli: interrupted; the entries after the last one handled were left as they are"
+                                   : "quorvane-cli: the run stopped because its journal could not be written");
     printRows(list, panel, namesBefore, opt.apply);
-
-    int status = outcome.failed > 0 ? kExitFailures : kExitOk;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        say(std::string("quorvane-cli: cannot write the output: ") + std::strerror(errno));
+        status = kExitFailures;
+    }
     if (!opt.exportFile.empty()) {
         const ExportSettings form{store.readOption("导出", "导出项目"), store.readOption("导出", "导出列")};
         std::string file;
@@ -249,14 +305,10 @@ int run(const cli::Options& opt) {
             status = kExitFailures;
         }
     }
-
-    if (!opt.journalFile.empty()) {
-        std::string error;
-        if (!saveJournalFile(renameJournal(), diskToGb(std::filesystem::absolute(opt.journalFile).string()), error)) {
-            say("quorvane-cli: cannot write the journal: " + u8(error));
-            return kExitFailures;
-        }
-    }
+    if (interruptSignal() != 0)
+        return 128 + interruptSignal();
+    if (outcome.stoppedEarly)
+        return kExitFailures;
     return status;
 }
 
@@ -277,6 +329,7 @@ int main(int argc, char** argv) {
     }
     CliNotifier notices;
     setNotifier(&notices);
+    installSignalHandlers();
     const int status = run(opt);
     setNotifier(nullptr);
     return status;

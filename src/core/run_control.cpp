@@ -8,6 +8,15 @@
 
 namespace qv {
 
+namespace {
+std::atomic<int> g_interrupt{0};
+static_assert(std::atomic<int>::is_always_lock_free, "used from signal handlers");
+} // namespace
+
+void requestInterrupt(int signal) noexcept { g_interrupt.store(signal, std::memory_order_relaxed); }
+int interruptSignal() noexcept { return g_interrupt.load(std::memory_order_relaxed); }
+void clearInterrupt() noexcept { g_interrupt.store(0, std::memory_order_relaxed); }
+
 std::atomic<RunState>& runState() {
     static std::atomic<RunState> state{RunState::stopped};
     return state;

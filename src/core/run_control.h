@@ -39,6 +39,12 @@ RunCounters& runCounters();
 // processed, failed and the log back to zero; the start time stays.
 void resetCounters();
 
+// A stop asked for from outside (SIGINT, SIGTERM): walks end between two rows. Safe to call from
+// a signal handler. The signal number is kept (0: none).
+void requestInterrupt(int signal) noexcept;
+int interruptSignal() noexcept;
+void clearInterrupt() noexcept;
+
 // Milliseconds since an arbitrary fixed point (steady clock).
 long long nowMs();
 

@@ -115,11 +115,18 @@ EntryStep prepareAttributeStep(const PanelState& state, std::string&) {
         }
         ctx.counters.addProcessed();
         const std::string path = ctx.fullPath();
-        const uint32_t old = fileSystem().attributes(path);
-        if (fileSystem().setAttributes(path, word))
-            ctx.journal.addAttribute({ctx.row, path, old});
-        else
+        EntryStamp stamp;
+        const bool stamped = fileSystem().stampOf(path, true, stamp);
+        const AttributeRecord record{ctx.row, path, fileSystem().attributes(path), stamp.mode, stamped,
+                                     identityOf(path, true)};
+        if (!ctx.journal.begin(record)) {
             ctx.counters.addFailure(ctx.name());
+        } else if (fileSystem().setAttributes(path, word)) {
+            ctx.journal.commit(record.identity);
+        } else {
+            ctx.journal.abandon();
+            ctx.counters.addFailure(ctx.name());
+        }
     };
 }
 
@@ -135,18 +142,30 @@ EntryStep prepareTimeStep(const PanelState& state, std::string&) {
             return;
         }
         ctx.counters.addProcessed();
-        if (applyFileTimes(path, times))
-            ctx.journal.addTime({ctx.row, path, previous});
-        else
+        EntryStamp stamp;
+        const bool stamped = fileSystem().stampOf(path, true, stamp);
+        const TimeRecord record{ctx.row, path, previous, stamp.accessedNs, stamp.modifiedNs, stamped,
+                                identityOf(path, true)};
+        if (!ctx.journal.begin(record)) {
             ctx.counters.addFailure(ctx.name());
+        } else if (applyFileTimes(path, times)) {
+            ctx.journal.commit(record.identity);
+        } else {
+            ctx.journal.abandon();
+            ctx.counters.addFailure(ctx.name());
+        }
     };
 }
 
 bool undoAttributeRecord(const AttributeRecord& record, std::string* error) {
-    return fileSystem().setAttributes(record.path, record.oldWord, error);
+    // The word gives back the flags; the mode then gives back every permission bit exactly.
+    return fileSystem().setAttributes(record.path, record.oldWord, error) &&
+           (!record.hasMode || fileSystem().setMode(record.path, record.oldMode, error));
 }
 
 bool undoTimeRecord(const TimeRecord& record, std::string* error) {
+    if (record.exact)
+        return fileSystem().setExactTimes(record.path, record.oldAccessedNs, record.oldModifiedNs, error);
     return applyFileTimes(record.path, record.oldTimes, error);
 }
 

@@ -1,34 +1,127 @@
 #include "engine/journal.h"
 
 #include "core/run_control.h"
+#include "platform/filesystem.h"
+
+#include <type_traits>
+#include <utility>
 
 namespace qv {
 
-void RenameJournal::addName(NameRecord r) {
-    std::lock_guard lock(m_mutex);
-    m_names.push_back(std::move(r));
+EntryIdentity identityOf(const std::string& path, bool followLinks) {
+    EntryStamp st;
+    if (!fileSystem().stampOf(path, followLinks, st))
+        return {};
+    return {st.device, st.inode, st.size, st.modifiedNs, st.bornNs};
 }
-void RenameJournal::addAttribute(AttributeRecord r) {
-    std::lock_guard lock(m_mutex);
-    m_attributes.push_back(std::move(r));
+
+template <typename R> std::vector<R>& RenameJournal::store() {
+    return const_cast<std::vector<R>&>(std::as_const(*this).store<R>());
 }
-void RenameJournal::addTime(TimeRecord r) {
-    std::lock_guard lock(m_mutex);
-    m_times.push_back(std::move(r));
+
+template <typename R> const std::vector<R>& RenameJournal::store() const {
+    if constexpr (std::is_same_v<R, NameRecord>)
+        return m_names;
+    else if constexpr (std::is_same_v<R, AttributeRecord>)
+        return m_attributes;
+    else if constexpr (std::is_same_v<R, TimeRecord>)
+        return m_times;
+    else if constexpr (std::is_same_v<R, TagV1Record>)
+        return m_tagsV1;
+    else
+        return m_tagsV2;
 }
-void RenameJournal::addTagV1(TagV1Record r) {
+
+template <typename R> std::vector<R> RenameJournal::recordsOf() const {
     std::lock_guard lock(m_mutex);
-    m_tagsV1.push_back(std::move(r));
+    return store<R>();
 }
-void RenameJournal::addTagV2(TagV2Record r) {
+
+std::vector<NameRecord> RenameJournal::names() const { return recordsOf<NameRecord>(); }
+std::vector<AttributeRecord> RenameJournal::attributes() const { return recordsOf<AttributeRecord>(); }
+std::vector<TimeRecord> RenameJournal::times() const { return recordsOf<TimeRecord>(); }
+std::vector<TagV1Record> RenameJournal::tagsV1() const { return recordsOf<TagV1Record>(); }
+std::vector<TagV2Record> RenameJournal::tagsV2() const { return recordsOf<TagV2Record>(); }
+
+bool RenameJournal::begin(JournalRecord record, std::string* error) {
     std::lock_guard lock(m_mutex);
-    m_tagsV2.push_back(std::move(r));
+    const uint64_t seq = ++m_seq;
+    if (m_sink && !m_broken && !m_sink->writeAhead(seq, record, error))
+        m_broken = true;
+    if (m_broken) {
+        m_pending = false;
+        return false;
+    }
+    m_pending = true;
+    if (!m_keepInMemory)
+        return true;
+    std::visit(
+        [&](auto& r) {
+            auto& kept = store<std::decay_t<decltype(r)>>();
+            m_order.push_back({static_cast<uint8_t>(record.index()), JournalItem::inFlight,
+                               static_cast<uint32_t>(kept.size())});
+            kept.push_back(std::move(r));
+        },
+        record);
+    m_after.emplace_back();
+    return true;
+}
+
+void RenameJournal::commit(const EntryIdentity& after) {
+    std::lock_guard lock(m_mutex);
+    if (!m_pending)
+        return;
+    m_pending = false;
+    if (m_sink)
+        m_sink->completed(m_seq, after);
+    if (m_keepInMemory) {
+        m_order.back().state = JournalItem::done;
+        m_after.back() = after;
+    }
+}
+
+void RenameJournal::abandon() {
+    std::lock_guard lock(m_mutex);
+    if (!m_pending)
+        return;
+    m_pending = false;
+    if (m_sink)
+        m_sink->abandoned(m_seq);
+    if (m_keepInMemory) {
+        // Nothing happened: the record goes again (it is the last of its kind).
+        switch (m_order.back().kind) {
+        case 0: m_names.pop_back(); break;
+        case 1: m_attributes.pop_back(); break;
+        case 2: m_times.pop_back(); break;
+        case 3: m_tagsV1.pop_back(); break;
+        default: m_tagsV2.pop_back(); break;
+        }
+        m_order.pop_back();
+        m_after.pop_back();
+    }
+}
+
+void RenameJournal::add(JournalRecord record) {
+    const EntryIdentity identity = std::visit([](const auto& r) { return r.identity; }, record);
+    if (begin(std::move(record)))
+        commit(identity);
+}
+
+void RenameJournal::attach(JournalSink* sink, bool keepInMemory) {
+    std::lock_guard lock(m_mutex);
+    m_sink = sink;
+    m_keepInMemory = keepInMemory;
+    m_broken = false;
+}
+
+bool RenameJournal::broken() const {
+    std::lock_guard lock(m_mutex);
+    return m_broken;
 }
 
 bool RenameJournal::holdsRun() const {
     std::lock_guard lock(m_mutex);
-    return !m_names.empty() || !m_attributes.empty() || !m_times.empty() || !m_tagsV1.empty() ||
-           !m_tagsV2.empty();
+    return !m_order.empty();
 }
 
 void RenameJournal::clear() {
@@ -38,27 +131,33 @@ void RenameJournal::clear() {
     m_times.clear();
     m_tagsV1.clear();
     m_tagsV2.clear();
+    m_order.clear();
+    m_after.clear();
+    m_pending = false;
+    m_broken = false;
+    m_seq = 0;
 }
 
-std::vector<NameRecord> RenameJournal::names() const {
+size_t RenameJournal::recordCount() const {
     std::lock_guard lock(m_mutex);
-    return m_names;
+    return m_order.size();
 }
-std::vector<AttributeRecord> RenameJournal::attributes() const {
+
+bool RenameJournal::readRecord(size_t index, JournalItem& out, std::string*) const {
     std::lock_guard lock(m_mutex);
-    return m_attributes;
-}
-std::vector<TimeRecord> RenameJournal::times() const {
-    std::lock_guard lock(m_mutex);
-    return m_times;
-}
-std::vector<TagV1Record> RenameJournal::tagsV1() const {
-    std::lock_guard lock(m_mutex);
-    return m_tagsV1;
-}
-std::vector<TagV2Record> RenameJournal::tagsV2() const {
-    std::lock_guard lock(m_mutex);
-    return m_tagsV2;
+    if (index >= m_order.size())
+        return false;
+    const Slot slot = m_order[index];
+    switch (slot.kind) {
+    case 0: out.record = m_names[slot.index]; break;
+    case 1: out.record = m_attributes[slot.index]; break;
+    case 2: out.record = m_times[slot.index]; break;
+    case 3: out.record = m_tagsV1[slot.index]; break;
+    default: out.record = m_tagsV2[slot.index]; break;
+    }
+    out.state = slot.state;
+    out.after = m_after[index];
+    return true;
 }
 
 RenameJournal& renameJournal() {

@@ -1,57 +1,132 @@
 #pragma once
-// The record of the last rename run, for undo. Records keep the row index (what the list shows)
-// and the entry's full path after the change, so undo never touches an entry the run did not
-// change even when the rows were reordered.
+// The journal of a rename run, for undo. A record is written ahead: it is kept (and handed to an
+// attached journal file) before the change, and confirmed or dropped after it, so a run killed at
+// any point still leaves a journal of every change it made. Each record carries the identity of
+// the entry it changes, so undo never touches an entry that is no longer the one the run changed.
 
 #include "core/formats.h"
 
 #include <array>
+#include <cstdint>
 #include <mutex>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace qv {
+
+// Device and inode name the entry, with its birth time where the file system keeps one (an inode
+// number is reused as soon as a file is deleted); size and modification time tell whether a file
+// was rewritten.
+struct EntryIdentity {
+    uint64_t device = 0, inode = 0;
+    int64_t size = 0, modifiedNs = 0, bornNs = 0;
+    bool known() const { return inode != 0; }
+    bool sameEntry(const EntryIdentity& o) const {
+        return known() && device == o.device && inode == o.inode && (bornNs == 0 || o.bornNs == 0 || bornNs == o.bornNs);
+    }
+    bool sameContent(const EntryIdentity& o) const {
+        return sameEntry(o) && size == o.size && modifiedNs == o.modifiedNs;
+    }
+};
+// The identity of what is at `path` now; unknown when it cannot be read. `followLinks` false
+// describes a symbolic link itself (what a rename moves).
+EntryIdentity identityOf(const std::string& path, bool followLinks);
 
 struct NameRecord {
     int row = -1;
     std::string path;    // full path after the rename
     std::string oldName; // name before it
+    EntryIdentity identity;
 };
 struct AttributeRecord {
     int row = -1;
     std::string path;
     uint32_t oldWord = 0;
+    uint32_t oldMode = 0; // every permission bit, so undo gives back exactly what was there
+    bool hasMode = false;
+    EntryIdentity identity;
 };
 struct TimeRecord {
     int row = -1;
     std::string path;
-    FileTimes oldTimes;
+    FileTimes oldTimes;                           // what the list shows
+    int64_t oldAccessedNs = 0, oldModifiedNs = 0; // what undo writes back
+    bool exact = false;
+    EntryIdentity identity;
 };
 struct TagV1Record {
     int row = -1;
     std::string path;
     std::array<std::string, 9> oldTexts;
     bool hadTag = true; // false: the run created the tag, undo removes it again
+    EntryIdentity identity; // before the write; the file is rewritten, so the journal keeps the after too
 };
 struct TagV2Record {
     int row = -1;
     std::string path;
     std::array<std::string, 14> oldTexts;
     bool hadTag = true;
+    EntryIdentity identity;
 };
 
-class RenameJournal {
+using JournalRecord = std::variant<NameRecord, AttributeRecord, TimeRecord, TagV1Record, TagV2Record>;
+
+// One record as undo finds it: confirmed (with the entry's identity after the change), dropped
+// because the change did not happen, or in flight when the run was killed.
+struct JournalItem {
+    enum State : uint8_t { inFlight = 0, done = 1, abandoned = 2 };
+    JournalRecord record;
+    State state = inFlight;
+    EntryIdentity after;
+};
+
+// What undo walks: the records in the order the run made them.
+class JournalSource {
 public:
-    void addName(NameRecord r);
-    void addAttribute(AttributeRecord r);
-    void addTime(TimeRecord r);
-    void addTagV1(TagV1Record r);
-    void addTagV2(TagV2Record r);
+    virtual ~JournalSource() = default;
+    virtual size_t recordCount() const = 0;
+    // False with a reason when record `index` cannot be read (a damaged journal file).
+    virtual bool readRecord(size_t index, JournalItem& out, std::string* error) const = 0;
+};
+
+// Where a run's records go as it makes its changes (the journal file of quorvane-cli).
+class JournalSink {
+public:
+    virtual ~JournalSink() = default;
+    // Before the change of record `seq` (1, 2, ...); false refuses the change.
+    virtual bool writeAhead(uint64_t seq, const JournalRecord& record, std::string* error) = 0;
+    virtual void completed(uint64_t seq, const EntryIdentity& after) = 0;
+    virtual void abandoned(uint64_t seq) = 0;
+};
+
+class RenameJournal : public JournalSource {
+public:
+    // Before a change: false (with a reason) when the record cannot be kept; the change must then
+    // not happen. Every begin is followed by commit or abandon.
+    bool begin(JournalRecord record, std::string* error = nullptr);
+    // The change happened; `after` is the entry's identity now.
+    void commit(const EntryIdentity& after);
+    // The change did not happen.
+    void abandon();
+    // A record of a change already made (after = its identity).
+    void add(JournalRecord record);
+    void addName(NameRecord r) { add(std::move(r)); }
+
+    // Hands every record to `sink` (not owned; nullptr detaches). With `keepInMemory` false the
+    // journal keeps nothing itself, so a run over a million files costs no memory here.
+    void attach(JournalSink* sink, bool keepInMemory);
+    // True once the sink refused a record: the run should stop.
+    bool broken() const;
 
     bool holdsRun() const;
+    // Drops the records; the attachment stays.
     void clear();
 
-    // Copies taken under the lock.
+    size_t recordCount() const override;
+    bool readRecord(size_t index, JournalItem& out, std::string* error) const override;
+
+    // Copies of one kind of record, in recorded order.
     std::vector<NameRecord> names() const;
     std::vector<AttributeRecord> attributes() const;
     std::vector<TimeRecord> times() const;
@@ -59,12 +134,30 @@ public:
     std::vector<TagV2Record> tagsV2() const;
 
 private:
+    template <typename R> std::vector<R> recordsOf() const;
+    template <typename R> std::vector<R>& store();
+    template <typename R> const std::vector<R>& store() const;
+
+    // Records are kept per kind (a name record is far smaller than a tag record); the order
+    // and each record's state are kept beside them.
+    struct Slot {
+        uint8_t kind;
+        JournalItem::State state;
+        uint32_t index;
+    };
     mutable std::mutex m_mutex;
     std::vector<NameRecord> m_names;
     std::vector<AttributeRecord> m_attributes;
     std::vector<TimeRecord> m_times;
     std::vector<TagV1Record> m_tagsV1;
     std::vector<TagV2Record> m_tagsV2;
+    std::vector<Slot> m_order;
+    std::vector<EntryIdentity> m_after;
+    JournalSink* m_sink = nullptr;
+    bool m_keepInMemory = true;
+    bool m_broken = false;
+    bool m_pending = false;
+    uint64_t m_seq = 0;
 };
 
 // The program-wide journal.

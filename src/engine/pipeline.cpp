@@ -61,12 +61,25 @@ void finishName(RunMode mode, int row, const std::string& newName, EntryRows& ro
     }
     const std::string oldName = rows.cellText(row, nameColumn);
     const std::string folder = rows.cellText(row, folderColumn);
+    const std::string failureLine = utf8ToGb("【") + oldName + utf8ToGb("】更改到【") + result + utf8ToGb("】");
     // A name holding "/" would move the entry elsewhere: refused like any failed rename.
-    if (!isAcceptableName(result) || !fileSystem().rename(folder + oldName, folder + result)) {
-        counters.addFailure(utf8ToGb("【") + oldName + utf8ToGb("】更改到【") + result + utf8ToGb("】"));
+    if (!isAcceptableName(result)) {
+        counters.addFailure(failureLine);
         return;
     }
-    journal.addName({row, folder + result, oldName});
+    // The record goes to the journal before the rename, so a killed run still knows of it.
+    const NameRecord record{row, folder + result, oldName, identityOf(folder + oldName, false)};
+    std::string why;
+    if (!journal.begin(record, &why)) {
+        counters.addFailure(failureLine + utf8ToGb("：更名记录无法写入") + (why.empty() ? "" : utf8ToGb("（") + why + utf8ToGb("）")));
+        return;
+    }
+    if (!fileSystem().rename(folder + oldName, folder + result)) {
+        journal.abandon();
+        counters.addFailure(failureLine);
+        return;
+    }
+    journal.commit(record.identity); // a rename keeps the entry itself
     rows.setCellText(row, nameColumn, result);
 }
 

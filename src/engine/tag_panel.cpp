@@ -107,15 +107,18 @@ template <typename Tag> std::string buildName(std::string expression, const Tag&
 }
 
 bool writeChosen(StepContext& ctx, const std::string& path, const PreparedTags& p, TagVersion version) {
-    if (version == TagVersion::id3v1) {
-        if (!writeId3v1(path, p.v1))
-            return false;
-        ctx.journal.addTagV1({ctx.row, path, p.oldV1.texts(), p.hadV1});
-        return true;
-    }
-    if (!writeId3v2(path, p.v2))
+    const EntryIdentity before = identityOf(path, true);
+    const bool v1 = version == TagVersion::id3v1;
+    const bool begun = v1 ? ctx.journal.begin(TagV1Record{ctx.row, path, p.oldV1.texts(), p.hadV1, before})
+                          : ctx.journal.begin(TagV2Record{ctx.row, path, p.oldV2.texts(), p.hadV2, before});
+    if (!begun)
         return false;
-    ctx.journal.addTagV2({ctx.row, path, p.oldV2.texts(), p.hadV2});
+    if (!(v1 ? writeId3v1(path, p.v1) : writeId3v2(path, p.v2))) {
+        ctx.journal.abandon();
+        return false;
+    }
+    // The file was rewritten: undo will look for it by what it is now.
+    ctx.journal.commit(identityOf(path, true));
     return true;
 }
 

@@ -28,6 +28,16 @@ struct EntryStatus {
     FileTimes times;         // as readFileTimes(), when asked for
 };
 
+// What identifies an entry on disk (device and inode; size and modification time tell a
+// rewritten file), and the mode and times undo puts back exactly.
+struct EntryStamp {
+    uint64_t device = 0, inode = 0;
+    int64_t size = 0;
+    uint32_t mode = 0;                      // permission bits (07777)
+    int64_t accessedNs = 0, modifiedNs = 0; // UTC nanoseconds since 1970
+    int64_t bornNs = 0;                     // 0 where the file system keeps no birth time
+};
+
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
@@ -62,6 +72,15 @@ public:
     // set on Linux and fails the call with nothing changed. A zero or impossible time (hour 24)
     // leaves that time as it is. The weekday fields are ignored.
     virtual bool writeFileTimes(const std::string& path, const FileTimes& times, std::string* error = nullptr) = 0;
+
+    // The entry's stamp; `followLinks` false describes a symbolic link itself. False when the path
+    // cannot be read (and where the file system keeps no such data).
+    virtual bool stampOf(const std::string& path, bool followLinks, EntryStamp& out);
+    // Sets the permission bits exactly (07777).
+    virtual bool setMode(const std::string& path, uint32_t mode, std::string* error = nullptr);
+    // Sets access and modification times to the nanosecond.
+    virtual bool setExactTimes(const std::string& path, int64_t accessedNs, int64_t modifiedNs,
+                               std::string* error = nullptr);
 
     // Never overwrites: fails when `to` exists (unless it is `from` itself, which succeeds and
     // changes nothing). Across file systems it copies, verifies, then deletes.

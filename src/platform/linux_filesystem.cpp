@@ -54,12 +54,16 @@ CalendarTime calendarOf(const struct statx_timestamp& t) {
 
 // A time the caller wants written; UTIME_OMIT for a zero or impossible one (hour 24, 31 February),
 // which leaves that time as it is.
+struct timespec timespecOf(int64_t nanos) {
+    const int64_t sec = nanos >= 0 ? nanos / 1'000'000'000 : -((-nanos + 999'999'999) / 1'000'000'000);
+    return {static_cast<time_t>(sec), static_cast<long>(nanos - sec * 1'000'000'000)};
+}
+
 struct timespec requestedTime(const CalendarTime& t) {
     int64_t nanos = 0;
     if (t.isZero() || !unixNanosFromCalendar(t, nanos))
         return {0, UTIME_OMIT};
-    const int64_t sec = nanos >= 0 ? nanos / 1'000'000'000 : -((-nanos + 999'999'999) / 1'000'000'000);
-    return {static_cast<time_t>(sec), static_cast<long>(nanos - sec * 1'000'000'000)};
+    return timespecOf(nanos);
 }
 
 uint32_t attributeWord(const std::string& disk, unsigned mode, bool withDosFlags) {
@@ -250,6 +254,33 @@ public:
         return true;
     }
 
+    bool stampOf(const std::string& path, bool followLinks, EntryStamp& out) override {
+        struct statx sx;
+        const int flags = AT_STATX_SYNC_AS_STAT | (followLinks ? 0 : AT_SYMLINK_NOFOLLOW);
+        if (path.empty() || ::statx(AT_FDCWD, gbToDisk(path).c_str(), flags,
+                                    STATX_INO | STATX_MODE | STATX_SIZE | STATX_ATIME | STATX_MTIME | STATX_BTIME, &sx) != 0)
+            return false;
+        const auto nanos = [](const struct statx_timestamp& t) { return t.tv_sec * 1'000'000'000LL + t.tv_nsec; };
+        out.device = (static_cast<uint64_t>(sx.stx_dev_major) << 32) | sx.stx_dev_minor;
+        out.inode = sx.stx_ino;
+        out.size = static_cast<int64_t>(sx.stx_size);
+        out.mode = sx.stx_mode & 07777;
+        out.accessedNs = nanos(sx.stx_atime);
+        out.modifiedNs = nanos(sx.stx_mtime);
+        out.bornNs = (sx.stx_mask & STATX_BTIME) ? nanos(sx.stx_btime) : 0;
+        return true;
+    }
+
+    bool setMode(const std::string& path, uint32_t mode, std::string* error) override {
+        return ::chmod(gbToDisk(path).c_str(), static_cast<mode_t>(mode & 07777)) == 0 ||
+               fail(error, "无法设置文件权限", errno);
+    }
+
+    bool setExactTimes(const std::string& path, int64_t accessedNs, int64_t modifiedNs, std::string* error) override {
+        const struct timespec ts[2] = {timespecOf(accessedNs), timespecOf(modifiedNs)};
+        return ::utimensat(AT_FDCWD, gbToDisk(path).c_str(), ts, 0) == 0 || fail(error, "无法设置文件时间", errno);
+    }
+
     bool rename(const std::string& from, const std::string& to, std::string* error) override {
         return posix::renameNoReplace(gbToDisk(from), gbToDisk(to), error);
     }
@@ -389,6 +420,14 @@ EntryStatus FileSystem::entryStatus(const std::string& path, unsigned query) {
     if (query & queryTimes)
         status.hasTimes = readFileTimes(path, status.times);
     return status;
+}
+
+bool FileSystem::stampOf(const std::string&, bool, EntryStamp&) { return false; }
+bool FileSystem::setMode(const std::string&, uint32_t, std::string* error) {
+    return fail(error, "无法设置文件权限", ENOTSUP);
+}
+bool FileSystem::setExactTimes(const std::string&, int64_t, int64_t, std::string* error) {
+    return fail(error, "无法设置文件时间", ENOTSUP);
 }
 
 FileSystem& fileSystem() {

@@ -466,16 +466,28 @@ bool removeEntry(const std::string& path, std::string* error) {
     return !ec || fail(error, "无法删除", ec.value());
 }
 
-bool writeTempBeside(const std::string& path, const std::string& bytes, mode_t mode, const struct stat* like,
-                     std::string& tempPath, std::string* error) {
+namespace {
+
+// A new, exclusively created temporary file beside `path`: hidden and named after the file, so a
+// leftover of a crash is easy to place.
+int openTempBeside(const std::string& path, std::string& tempPath, std::string* error) {
     const std::string_view name = lastComponent(path);
-    // Hidden and named after the file, so a leftover of a crash is easy to place.
     std::string pattern =
         joinPath(folderPart(path), "." + std::string(name.substr(0, std::min<size_t>(name.size(), 200))) + "-XXXXXX");
-    Fd out(::mkostemp(pattern.data(), O_CLOEXEC));
-    if (!out.valid())
-        return fail(error, "无法创建临时文件", errno);
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0)
+        return fail(error, "无法创建临时文件", errno), -1;
     tempPath = pattern;
+    return fd;
+}
+
+} // namespace
+
+bool writeTempBeside(const std::string& path, const std::string& bytes, mode_t mode, const struct stat* like,
+                     std::string& tempPath, std::string* error) {
+    Fd out(openTempBeside(path, tempPath, error));
+    if (!out.valid())
+        return false;
     auto abandon = [&](const char* action, int err) {
         out.close();
         ::unlink(tempPath.c_str());
@@ -512,6 +524,54 @@ bool installTemp(const std::string& tempPath, const std::string& path, bool repl
     if (folder.valid())
         ::fsync(folder.get());
     return true;
+}
+
+AppendFile::~AppendFile() { close(nullptr); }
+
+bool AppendFile::create(const std::string& path, mode_t mode, std::string_view firstBytes, std::string* error) {
+    close(nullptr);
+    std::string temp;
+    Fd out(openTempBeside(path, temp, error));
+    if (!out.valid())
+        return false;
+    const bool written = writeAll(out.get(), firstBytes.data(), firstBytes.size()) || fail(error, "写入文件失败", errno);
+    if (!written || ::fchmod(out.get(), mode) != 0 || ::fsync(out.get()) != 0) {
+        if (written)
+            fail(error, "写入文件失败", errno);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // rename() replaces whatever sits at the path, a link included, without following it.
+    if (!installTemp(temp, path, true, error))
+        return false;
+    m_fd = out.release();
+    return true;
+}
+
+bool AppendFile::openForAppend(const std::string& path, std::string* error) {
+    close(nullptr);
+    m_fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+    return m_fd >= 0 || fail(error, "无法打开文件", errno);
+}
+
+bool AppendFile::append(std::string_view bytes, std::string* error) {
+    if (m_fd < 0)
+        return fail(error, "写入文件失败", EBADF);
+    return writeAll(m_fd, bytes.data(), bytes.size()) || fail(error, "写入文件失败", errno);
+}
+
+bool AppendFile::sync(std::string* error) {
+    if (m_fd < 0)
+        return fail(error, "写入文件失败", EBADF);
+    return ::fdatasync(m_fd) == 0 || fail(error, "写入文件失败", errno);
+}
+
+bool AppendFile::close(std::string* error) {
+    if (m_fd < 0)
+        return true;
+    const int fd = std::exchange(m_fd, -1);
+    const bool synced = ::fsync(fd) == 0 || fail(error, "写入文件失败", errno);
+    return (::close(fd) == 0 || fail(error, "写入文件失败", errno)) && synced;
 }
 
 bool readLink(const std::string& path, std::string& target) {

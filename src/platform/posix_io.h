@@ -20,6 +20,12 @@ public:
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
     int get() const { return m_fd; }
+    // Hands the descriptor over; the guard no longer closes it.
+    int release() {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
     bool valid() const { return m_fd >= 0; }
     // Closes now and reports a failed close (a late write error) as false.
     bool close();
@@ -56,6 +62,28 @@ bool writeTempBeside(const std::string& path, const std::string& bytes, mode_t m
 // Moves a finished temporary file to `path` (replacing it, or never replacing when `replace` is false)
 // and syncs the folder; on failure the temporary file is removed and `path` is untouched.
 bool installTemp(const std::string& tempPath, const std::string& path, bool replace, std::string* error);
+
+// A file the program appends to while it works (a run's journal). `create` writes the first bytes
+// to a temporary beside `path`, syncs it and renames it over `path`, so a link planted at `path`
+// is replaced, never followed; `openForAppend` opens an existing file without following a link.
+// Every write and sync is checked.
+class AppendFile {
+public:
+    AppendFile() = default;
+    ~AppendFile();
+    AppendFile(const AppendFile&) = delete;
+    AppendFile& operator=(const AppendFile&) = delete;
+
+    bool create(const std::string& path, mode_t mode, std::string_view firstBytes, std::string* error);
+    bool openForAppend(const std::string& path, std::string* error);
+    bool isOpen() const { return m_fd >= 0; }
+    bool append(std::string_view bytes, std::string* error);
+    bool sync(std::string* error);
+    bool close(std::string* error);
+
+private:
+    int m_fd = -1;
+};
 
 bool readLink(const std::string& path, std::string& target);
 // The resolved absolute path; empty when it cannot be resolved.

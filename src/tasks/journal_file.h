@@ -1,17 +1,72 @@
 #pragma once
-// The journal of a run written to a file, so that a later process can undo it (quorvane-cli
-// --journal / --undo). Records hold full paths, so the file does not depend on row order.
-// Format: JSON (UTF-8); engine texts are stored as UTF-8, on-disk name escapes included.
+// The journal of a run kept in a file, so that a later process can undo it (quorvane-cli
+// --journal / --undo). The file is written ahead while the run works: one JSON object per line
+// (UTF-8; engine texts as UTF-8, on-disk name escapes included):
+//   {"format":"quorvane-journal","version":2}       first line
+//   {"seq":N,"kind":"name",...,"id":{...}}           a change about to be made
+//   {"done":N,"id":{...}} / {"void":N}               it was made (the entry now) / it was not
+//   {"closed":N}                                     the run ended and the journal is complete
+//   {"undone":true}                                  the journal was undone
+// A run killed at any point leaves every change it made in the file, the last one possibly
+// without its "done" line; undo then looks at the disk.
 
 #include "engine/journal.h"
+#include "platform/posix_io.h"
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace qv {
 
-// Writes the journal's records atomically. False with a reason on failure.
-bool saveJournalFile(const RenameJournal& journal, const std::string& path, std::string& error);
-// Replaces the journal's records by the file's. False with a reason when it cannot be read.
-bool loadJournalFile(RenameJournal& journal, const std::string& path, std::string& error);
+class JournalWriter : public JournalSink {
+public:
+    // Creates the file at `path` (engine text), replacing a file there but never following a
+    // link. False with a reason when it cannot be created: the run must not start.
+    bool create(const std::string& path, std::string& error);
+    bool writeAhead(uint64_t seq, const JournalRecord& record, std::string* error) override;
+    void completed(uint64_t seq, const EntryIdentity& after) override;
+    void abandoned(uint64_t seq) override;
+    // Writes what is pending and the closing line, and syncs. False with a reason on any error.
+    bool close(std::string& error);
+    uint64_t recordCount() const { return m_records; }
+
+private:
+    bool flush(std::string* error);
+
+    posix::AppendFile m_file;
+    std::string m_pending; // "done" and "void" lines; they go out with the next record
+    uint64_t m_records = 0;
+    bool m_failed = false;
+    std::string m_error;
+};
+
+// A journal file opened for undo: scanned once, its records then read from the file as undo
+// asks for them, so a journal of a million records is never held in memory.
+class JournalReader : public JournalSource {
+public:
+    // False with a reason when the file is missing, not a journal, or damaged.
+    bool open(const std::string& path, std::string& error);
+    bool wasUndone() const { return m_undone; }
+    bool wasClosed() const { return m_closed; }
+    size_t recordCount() const override { return m_lines.size(); }
+    bool readRecord(size_t index, JournalItem& out, std::string* error) const override;
+    // Appends the line that marks the journal as undone.
+    bool markUndone(std::string& error);
+
+private:
+    struct Line {
+        uint64_t offset;
+        uint32_t length;
+        JournalItem::State state;
+        bool rewrite; // a tag record: its "done" identity is kept
+    };
+    std::string m_path;
+    std::vector<Line> m_lines;
+    std::unordered_map<uint64_t, EntryIdentity> m_after; // index -> identity after a rewrite
+    bool m_undone = false;
+    bool m_closed = false;
+};
 
 } // namespace qv

@@ -6,11 +6,9 @@
 #include "engine/attributes_times.h"
 #include "engine/tag_panel.h"
 #include "platform/filesystem.h"
+#include "tasks/journal_undo.h"
 #include "tasks/task_panels.h"
 
-#include <mutex>
-#include <optional>
-#include <unordered_map>
 
 namespace qv {
 namespace {
@@ -21,28 +19,6 @@ CreateTask& createTask() {
     static CreateTask task;
     return task;
 }
-
-// Finds the row that now stands for a journalled path: the recorded row while it still matches,
-// else through an index of every row's path, built once per undo (rows may have been sorted).
-class RowFinder {
-public:
-    explicit RowFinder(const EntryRows& rows) : m_rows(rows) {}
-    int rowOf(int recordedRow, const std::string& path) {
-        if (recordedRow >= 0 && recordedRow < m_rows.rowCount() && m_rows.fullPath(recordedRow) == path)
-            return recordedRow;
-        if (!m_index) {
-            m_index.emplace();
-            for (int r = 0; r < m_rows.rowCount(); ++r)
-                m_index->emplace(m_rows.fullPath(r), r);
-        }
-        const auto it = m_index->find(path);
-        return it == m_index->end() ? -1 : it->second;
-    }
-
-private:
-    const EntryRows& m_rows;
-    std::optional<std::unordered_map<std::string, int>> m_index;
-};
 
 } // namespace
 
@@ -108,6 +84,11 @@ RunOutcome startRun(RunMode mode, int panel, const PanelState& state, EntryRows&
         runState() = RunState::running;
         const int count = rows.rowCount();
         for (int i = 1; i <= count; ++i) {
+            // Ctrl-C and a journal that can no longer be written end the run between two rows.
+            if (interruptSignal() != 0 || renameJournal().broken()) {
+                out.stoppedEarly = true;
+                break;
+            }
             if (rows.isChecked(i - 1))
                 computeEntry(mode, i - 1, snap, rows, counters, renameJournal());
             progressPosition() = i;
@@ -127,27 +108,6 @@ RunOutcome startRun(RunMode mode, int panel, const PanelState& state, EntryRows&
     return out;
 }
 
-namespace {
-
-// Undoes every record of one list in recorded order. `apply` changes the file and rewrites the
-// row's cells; a failure is logged with `failureLine`.
-template <typename Record, typename Apply, typename FailureLine>
-void undoRecords(const std::vector<Record>& records, EntryRows& rows, UndoOutcome& out, Apply apply,
-                 FailureLine failureLine) {
-    RowFinder finder(rows);
-    for (const Record& rec : records) {
-        const int row = finder.rowOf(rec.row, rec.path);
-        if (apply(rec, row))
-            ++out.restored;
-        else
-            runCounters().addFailure(failureLine(rec));
-    }
-}
-
-std::string bracketed(const std::string& path) { return g("【") + fileNameOf(path) + g("】"); }
-
-} // namespace
-
 UndoOutcome undoLastRun(EntryRows& rows) {
     UndoOutcome out;
     resetCounters();
@@ -156,58 +116,8 @@ UndoOutcome undoLastRun(EntryRows& rows) {
         notifier().showBalloon(g("不能撤销"), g("当前不能撤销，因为尚未有更名记录或更名记录已被删除！"), 2);
         return out;
     }
-    out.undone = true;
-    // Only the first list that holds records is undone.
-    if (const auto names = journal.names(); !names.empty()) {
-        undoRecords(
-            names, rows, out,
-            [&](const NameRecord& rec, int row) {
-                if (!fileSystem().rename(rec.path, withTrailingSlash(folderOf(rec.path)) + rec.oldName))
-                    return false;
-                if (row >= 0)
-                    rows.setCellText(row, nameColumn, rec.oldName);
-                return true;
-            },
-            [](const NameRecord& rec) {
-                return g("【") + fileNameOf(rec.path) + g("】恢复到【") + rec.oldName + g("】");
-            });
-    } else if (const auto attributes = journal.attributes(); !attributes.empty()) {
-        undoRecords(
-            attributes, rows, out,
-            [&](const AttributeRecord& rec, int row) {
-                if (!undoAttributeRecord(rec))
-                    return false;
-                if (row >= 0)
-                    rows.setCellText(row, attributeColumn, attributeText(rec.oldWord));
-                return true;
-            },
-            [](const AttributeRecord& rec) { return bracketed(rec.path); });
-    } else if (const auto times = journal.times(); !times.empty()) {
-        undoRecords(
-            times, rows, out,
-            [&](const TimeRecord& rec, int row) {
-                if (!undoTimeRecord(rec))
-                    return false;
-                if (row >= 0) {
-                    rows.setCellText(row, createdColumn, fileTimeText(rec.oldTimes.created));
-                    rows.setCellText(row, accessedColumn, fileTimeText(rec.oldTimes.accessed));
-                    rows.setCellText(row, modifiedColumn, fileTimeText(rec.oldTimes.modified));
-                }
-                return true;
-            },
-            [](const TimeRecord& rec) { return bracketed(rec.path); });
-    } else if (const auto tagsV1 = journal.tagsV1(); !tagsV1.empty()) {
-        // A copy run also recorded its version-2 changes; only the version-1 tags go back.
-        undoRecords(
-            tagsV1, rows, out, [](const TagV1Record& rec, int) { return undoTagV1Record(rec); },
-            [](const TagV1Record& rec) { return bracketed(rec.path); });
-    } else if (const auto tagsV2 = journal.tagsV2(); !tagsV2.empty()) {
-        undoRecords(
-            tagsV2, rows, out, [](const TagV2Record& rec, int) { return undoTagV2Record(rec); },
-            [](const TagV2Record& rec) { return bracketed(rec.path); });
-    }
-    out.failed = runCounters().failed();
-    out.failureLog = runCounters().failureLog();
+    // Every record, newest first: a chain or a file renamed before its folder comes back whole.
+    out = undoJournal(journal, rows);
     discardJournal();
     return out;
 }

@@ -7,6 +7,7 @@
 #include "core/run_control.h"
 #include "engine/journal.h"
 #include "engine/pipeline.h"
+#include "tasks/journal_undo.h"
 
 #include <atomic>
 #include <functional>
@@ -23,6 +24,7 @@ struct RunOutcome {
     std::string warning;    // e.g. an invalid expression: the run went on, nothing matched
     std::string error;      // why the run was refused, engine text
     long long elapsedMs = 0;
+    bool stoppedEarly = false; // interrupted (Ctrl-C) or the journal could not be written
 };
 
 // The create task (panel 16) is walked by its own code; the task layer installs it.
@@ -39,13 +41,7 @@ std::string runSummary(RunMode mode, int processed, long long elapsedMs);
 // total time and the average per entry.
 std::string taskSummary(const std::string& head, int processed, long long elapsedMs);
 
-struct UndoOutcome {
-    bool undone = false; // false: nothing to undo ("不能撤销")
-    int restored = 0;
-    int failed = 0;
-    std::string failureLog;
-};
-// Undoes the first journal list that holds records, then discards the journal.
+// Undoes the program-wide journal (every record, newest first), then discards it.
 UndoOutcome undoLastRun(EntryRows& rows);
 
 } // namespace qv

@@ -10,8 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
 
 namespace {
 
@@ -207,6 +212,104 @@ TEST_F(CliTest, ListControlsAndHelp) {
     r = runCli({"--help"}, dir);
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("--journal"), std::string::npos);
+}
+
+TEST_F(CliTest, AJournalThatCannotBeCreatedRefusesTheRun) {
+    dir.write("d/a.txt");
+    const Result r = runCli({"--panel", "替换", "--set", "编辑框替换源=a", "--set", "编辑框替换标=b", "--apply",
+                             "--journal", (dir.path() / "missing" / "run.journal").string(), folder()},
+                            dir);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("无法创建更名记录文件"), std::string::npos) << r.err;
+    EXPECT_TRUE(has("a.txt") && !has("b.txt"));
+}
+
+TEST_F(CliTest, AJournalIsUndoneOnlyOnce) {
+    dir.write("d/a.txt", "1");
+    const std::string journal = (dir.path() / "run.journal").string();
+    ASSERT_EQ(runCli({"--panel", "替换", "--set", "编辑框替换源=a", "--set", "编辑框替换标=b", "--apply", "--journal",
+                      journal, folder()},
+                     dir)
+                  .status,
+              0);
+    ASSERT_EQ(runCli({"--undo", journal}, dir).status, 0);
+    // Renamed again by hand: a second undo must not touch it.
+    std::filesystem::rename(dir.path() / "d" / "a.txt", dir.path() / "d" / "b.txt");
+    const Result r = runCli({"--undo", journal}, dir);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("already undone"), std::string::npos) << r.err;
+    EXPECT_TRUE(has("b.txt") && !has("a.txt"));
+}
+
+// Counts the records that reached the journal.
+int journalRecords(const std::filesystem::path& journal) {
+    std::ifstream in(journal);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string s = text.str();
+    int n = 0;
+    for (size_t at = 0; (at = s.find("\"seq\"", at)) != std::string::npos; ++at)
+        ++n;
+    return n;
+}
+
+// A run over many files is stopped by `signal` once some records are in the journal; whatever
+// was renamed by then comes back with --undo.
+void stopMidRunThenUndo(const qv::test::TempDir& dir, int signal) {
+    constexpr int kFiles = 4000;
+    for (int i = 0; i < kFiles; ++i)
+        dir.write("d/file_" + std::to_string(i) + ".txt", std::to_string(i));
+    const auto journal = dir.path() / "run.journal";
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", QString::fromStdString((dir.path() / ".config").string()));
+    p.setProcessEnvironment(env);
+    p.start(QString(QV_BIN_DIR) + "/quorvane-cli",
+            {"--panel", "替换", "--set", "编辑框替换源=file", "--set", "编辑框替换标=done", "--apply", "--journal",
+             QString::fromStdString(journal.string()), QString::fromStdString((dir.path() / "d").string())});
+    ASSERT_TRUE(p.waitForStarted());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (journalRecords(journal) < 20 && p.state() == QProcess::Running && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    if (p.state() == QProcess::Running && p.processId() > 0)
+        ::kill(static_cast<pid_t>(p.processId()), signal);
+    p.waitForFinished(30000);
+    const bool stopped = p.exitStatus() == QProcess::CrashExit || p.exitCode() == 128 + signal;
+    if (signal == SIGINT && stopped) {
+        EXPECT_EQ(p.exitCode(), 130);
+        std::ifstream in(journal);
+        std::string last, line;
+        while (std::getline(in, line))
+            last = line;
+        EXPECT_EQ(last.rfind("{\"closed\":", 0), 0u) << "an interrupted run closes its journal: " << last;
+    }
+    const Result r = runCli({"--undo", journal.string()}, dir);
+    EXPECT_EQ(r.status, 0) << r.err.substr(0, 2000);
+    for (int i = 0; i < kFiles; ++i)
+        ASSERT_EQ(dir.read("d/file_" + std::to_string(i) + ".txt"), std::to_string(i)) << i;
+}
+
+TEST_F(CliTest, KilledMidRunEveryRenameIsUndone) { stopMidRunThenUndo(dir, SIGKILL); }
+
+TEST_F(CliTest, CtrlCStopsBetweenRowsAndLeavesACompleteJournal) { stopMidRunThenUndo(dir, SIGINT); }
+
+TEST_F(CliTest, AClosedOutputPipeIsReportedAndTheRunCompletes) {
+    for (int i = 0; i < 3000; ++i)
+        dir.write("d/a_rather_long_file_name_for_the_pipe_" + std::to_string(i) + ".txt");
+    const std::string journal = (dir.path() / "run.journal").string();
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", QString::fromStdString((dir.path() / ".config").string()));
+    p.setProcessEnvironment(env);
+    const QString cli = QString(QV_BIN_DIR) + "/quorvane-cli";
+    p.start("/bin/sh", {"-c", "\"$0\" --panel 替换 --set 编辑框替换源=rather --set 编辑框替换标=very --apply --journal "
+                              "\"$1\" \"$2\" | head -c 1 >/dev/null",
+                        cli, QString::fromStdString(journal), QString::fromStdString(folder())});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const std::string err = p.readAllStandardError().toStdString();
+    EXPECT_NE(err.find("cannot write the output"), std::string::npos) << err.substr(0, 500);
+    EXPECT_TRUE(has("a_very_long_file_name_for_the_pipe_2999.txt"));
+    EXPECT_EQ(journalRecords(journal), 3000);
 }
 
 } // namespace

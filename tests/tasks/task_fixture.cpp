@@ -32,7 +32,11 @@ bool RefusingFileSystem::rename(const std::string& from, const std::string& to, 
             *e = "refused";
         return false;
     }
-    return m_real->rename(from, to, e);
+    if (!m_real->rename(from, to, e))
+        return false;
+    if (afterRename)
+        afterRename(from);
+    return true;
 }
 
 bool RefusingFileSystem::remove(const std::string& p, std::string* e) {

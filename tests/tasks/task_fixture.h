@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -38,6 +39,8 @@ public:
     RefusingFileSystem();
     ~RefusingFileSystem() override;
     std::set<std::string> refuseRemove, refuseRename, refuseWrite;
+    // Called after each rename that succeeded (a test stops or kills the run there).
+    std::function<void(const std::string& from)> afterRename;
 
     bool listFolder(const std::string& f, std::vector<DirEntry>& out) override { return m_real->listFolder(f, out); }
     bool exists(const std::string& p) override { return m_real->exists(p); }
@@ -48,6 +51,11 @@ public:
     bool readFileTimes(const std::string& p, FileTimes& out) override { return m_real->readFileTimes(p, out); }
     bool writeFileTimes(const std::string& p, const FileTimes& t, std::string* e) override {
         return m_real->writeFileTimes(p, t, e);
+    }
+    bool stampOf(const std::string& p, bool follow, EntryStamp& out) override { return m_real->stampOf(p, follow, out); }
+    bool setMode(const std::string& p, uint32_t m, std::string* e) override { return m_real->setMode(p, m, e); }
+    bool setExactTimes(const std::string& p, int64_t a, int64_t m, std::string* e) override {
+        return m_real->setExactTimes(p, a, m, e);
     }
     bool rename(const std::string& from, const std::string& to, std::string* e) override;
     bool copy(const std::string& from, const std::string& to, std::string* e) override { return m_real->copy(from, to, e); }

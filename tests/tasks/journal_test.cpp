@@ -1,0 +1,307 @@
+// The journal written ahead of every change, its file, and undo that walks it backwards under the
+// same rules as a run.
+
+#include "core/codec.h"
+#include "engine/id3.h"
+#include "support/mp3_fixture.h"
+#include "tasks/journal_file.h"
+#include "tasks/journal_undo.h"
+#include "tasks/runner.h"
+#include "tasks/task_fixture.h"
+
+#include <csignal>
+#include <fcntl.h>
+#include <fstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace qv::test {
+namespace {
+
+PanelState replaceState(const std::string& from, const std::string& to) {
+    PanelState s;
+    s.setFlag("单选框替换文件名", true);
+    s.set("编辑框替换源", gb(from));
+    s.set("编辑框替换标", gb(to));
+    return s;
+}
+
+class JournalTest : public TaskTest {
+protected:
+    ~JournalTest() override {
+        renameJournal().attach(nullptr, true);
+        discardJournal();
+        clearInterrupt();
+    }
+    // Renames row `row` to `name` through the run's own tail, journalled in the program's journal.
+    bool renameRow(int row, const std::string& nameUtf8) {
+        RunCounters counters;
+        finishName(RunMode::renameMode, row, gb(nameUtf8), list, counters, renameJournal());
+        return counters.failed() == 0;
+    }
+    std::string journalPath() const { return dir.gbFolder() + "run.journal"; }
+    std::vector<std::string> namesOnDisk(const std::string& sub = {}) const {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path() / sub))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    static mode_t modeOf(const std::filesystem::path& p) {
+        struct stat st {};
+        ::stat(p.c_str(), &st);
+        return st.st_mode & 07777;
+    }
+};
+
+TEST_F(JournalTest, ChainsAndAFolderAfterItsFileUndoWhole) {
+    // f1→f0, f2→f1, f3→f2: undone in recorded order the chain would collide at every step.
+    for (const char* name : {"f1", "f2", "f3"})
+        addFile(name, name);
+    ASSERT_TRUE(renameRow(0, "f0"));
+    ASSERT_TRUE(renameRow(1, "f1"));
+    ASSERT_TRUE(renameRow(2, "f2"));
+    // A file renamed, then its folder.
+    addFile("d/a.txt", "A");
+    const int folderRow = list.addEntry(dir.gbFolder() + "d");
+    ASSERT_TRUE(renameRow(3, "b.txt"));
+    ASSERT_TRUE(renameRow(folderRow, "e"));
+    ASSERT_TRUE(existsOnDisk("e/b.txt"));
+
+    const UndoOutcome out = undoLastRun(list);
+    EXPECT_EQ(out.restored, 5);
+    EXPECT_EQ(out.failed, 0) << gbToUtf8Text(out.failureLog);
+    EXPECT_EQ(dir.read("f1"), "f1");
+    EXPECT_EQ(dir.read("f2"), "f2");
+    EXPECT_EQ(dir.read("f3"), "f3");
+    EXPECT_FALSE(existsOnDisk("f0"));
+    EXPECT_EQ(dir.read("d/a.txt"), "A");
+    EXPECT_EQ(cell(0, nameColumn), "f1");
+}
+
+TEST_F(JournalTest, UndoSkipsWhatIsNoLongerTheEntryTheRunChanged) {
+    addFile("a.txt", "mine");
+    addFile("b.txt", "B");
+    const RunOutcome run = startRun(RunMode::renameMode, panelReplace, replaceState(".txt", ".md"), list);
+    ASSERT_EQ(run.failed, 0);
+    // Another program replaced a.md with a file of its own.
+    std::filesystem::remove(dir.path() / "a.md");
+    dir.write("a.md", "theirs");
+
+    const UndoOutcome out = undoLastRun(list);
+    EXPECT_EQ(out.restored, 1);
+    EXPECT_EQ(out.failed, 1);
+    EXPECT_NE(gbToUtf8Text(out.failureLog).find("【a.md】恢复到【a.txt】："), std::string::npos)
+        << gbToUtf8Text(out.failureLog);
+    EXPECT_EQ(dir.read("a.md"), "theirs");
+    EXPECT_FALSE(existsOnDisk("a.txt"));
+    EXPECT_EQ(dir.read("b.txt"), "B");
+}
+
+TEST_F(JournalTest, EditedRecordsCannotMoveFilesOrTagOtherFiles) {
+    dir.write("d/moved.txt", "M");
+    dir.write("elsewhere/.keep");
+    dir.write("d/notes.txt", std::string(200, 'n'));
+    dir.write("d/run.sh", "#!/bin/sh\necho hi\n");
+    const std::string d = dir.gbFolder() + "d/";
+    RenameJournal journal;
+    for (const char* old : {"../elsewhere/moved.txt", "..", ".", "sub/x.txt"})
+        journal.add(NameRecord{-1, d + "moved.txt", old, identityOf(d + "moved.txt", false)});
+    journal.add(NameRecord{-1, d + "../d/moved.txt", "back.txt", identityOf(d + "moved.txt", false)});
+    // Tag records with the files' true identities still only apply to MP3 files.
+    journal.add(TagV1Record{-1, d + "notes.txt", {}, false, identityOf(d + "notes.txt", true)});
+    journal.add(TagV2Record{-1, d + "run.sh", {}, false, identityOf(d + "run.sh", true)});
+
+    const UndoOutcome out = undoJournal(journal, list);
+    EXPECT_EQ(out.restored, 0);
+    EXPECT_EQ(out.failed, 7);
+    EXPECT_EQ(namesOnDisk("d"), (std::vector<std::string>{"moved.txt", "notes.txt", "run.sh"}));
+    EXPECT_EQ(namesOnDisk("elsewhere"), std::vector<std::string>{".keep"});
+    EXPECT_EQ(dir.read("d/notes.txt"), std::string(200, 'n'));
+    EXPECT_EQ(dir.read("d/run.sh"), "#!/bin/sh\necho hi\n");
+}
+
+TEST_F(JournalTest, ReadOnlyUndoGivesBackTheWholeMode) {
+    addFile("shared.txt");
+    ::chmod((dir.path() / "shared.txt").c_str(), 0666);
+    PanelState state;
+    state.setFlag("选择框属性只读", true);
+    ASSERT_EQ(startRun(RunMode::renameMode, panelAttributes, state, list).failed, 0);
+    ASSERT_EQ(modeOf(dir.path() / "shared.txt"), 0444u);
+    EXPECT_EQ(undoLastRun(list).restored, 1);
+    EXPECT_EQ(modeOf(dir.path() / "shared.txt"), 0666u);
+}
+
+TEST_F(JournalTest, TimesAreUndoneToTheNanosecond) {
+    addFile("t.txt");
+    const struct timespec before[2] = {{1'600'000'000, 123'456'789}, {1'500'000'000, 987'654'321}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (dir.path() / "t.txt").c_str(), before, 0), 0);
+    PanelState state;
+    state.setFlag("选择框修改修改时间", true);
+    state.set("编辑框修改时间_小时", "3");
+    ASSERT_EQ(startRun(RunMode::renameMode, panelTimes, state, list).failed, 0);
+    struct stat st {};
+    ::stat((dir.path() / "t.txt").c_str(), &st);
+    ASSERT_NE(st.st_mtim.tv_nsec, before[1].tv_nsec);
+
+    EXPECT_EQ(undoLastRun(list).restored, 1);
+    ::stat((dir.path() / "t.txt").c_str(), &st);
+    EXPECT_EQ(st.st_atim.tv_sec, before[0].tv_sec);
+    EXPECT_EQ(st.st_atim.tv_nsec, before[0].tv_nsec);
+    EXPECT_EQ(st.st_mtim.tv_sec, before[1].tv_sec);
+    EXPECT_EQ(st.st_mtim.tv_nsec, before[1].tv_nsec);
+}
+
+TEST_F(JournalTest, ACopyRunsTagsAreUndoneInBothVersions) {
+    const int row = addFile("song.mp3", mp3Audio());
+    Id3v1Tag v1;
+    v1.title = "one";
+    ASSERT_TRUE(writeId3v1(list.fullPath(row), v1));
+    const std::string original = dir.read("song.mp3");
+    PanelState state;
+    state.setFlag("单选框标签复制", true);
+    state.setFlag("单选框版本1到版本2", true);
+    const RunOutcome run = startRun(RunMode::renameMode, panelTags, state, list);
+    ASSERT_EQ(run.failed, 0) << gbToUtf8Text(run.failureLog);
+    ASSERT_NE(dir.read("song.mp3"), original);
+    undoLastRun(list);
+    EXPECT_EQ(dir.read("song.mp3"), original);
+}
+
+// The journal file: records reach it before each change and survive the process.
+class JournalFileTest : public JournalTest {
+protected:
+    // Replaces ".txt" by ".md" on `count` files with the journal file attached; `onRename` is
+    // called after each rename with its number.
+    RunOutcome runWithJournal(int count, std::function<void(int)> onRename) {
+        for (int i = 0; i < count; ++i)
+            addFile("f" + std::to_string(i) + ".txt", std::to_string(i));
+        RefusingFileSystem fs;
+        int renames = 0;
+        fs.afterRename = [&](const std::string&) { onRename(++renames); };
+        JournalWriter writer;
+        std::string error;
+        EXPECT_TRUE(writer.create(journalPath(), error)) << gbToUtf8Text(error);
+        renameJournal().attach(&writer, false);
+        const RunOutcome out = startRun(RunMode::renameMode, panelReplace, replaceState(".txt", ".md"), list);
+        renameJournal().attach(nullptr, true);
+        EXPECT_TRUE(writer.close(error)) << gbToUtf8Text(error);
+        return out;
+    }
+    UndoOutcome undoFile(std::string* openError = nullptr) {
+        JournalReader reader;
+        std::string error;
+        if (!reader.open(journalPath(), error)) {
+            if (openError)
+                *openError = gbToUtf8Text(error);
+            return {};
+        }
+        FileList empty;
+        return undoJournal(reader, empty);
+    }
+    void expectAllOriginal(int count) {
+        for (int i = 0; i < count; ++i)
+            EXPECT_EQ(dir.read("f" + std::to_string(i) + ".txt"), std::to_string(i)) << i;
+    }
+};
+
+TEST_F(JournalFileTest, AKilledRunLeavesAJournalThatUndoesEveryRename) {
+    // Killed right after the 37th rename, before anything else was written.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        runWithJournal(60, [](int n) {
+            if (n == 37)
+                ::raise(SIGKILL);
+        });
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    ASSERT_TRUE(existsOnDisk("f36.md") && existsOnDisk("f37.txt"));
+
+    JournalReader reader;
+    std::string error;
+    ASSERT_TRUE(reader.open(journalPath(), error)) << gbToUtf8Text(error);
+    EXPECT_FALSE(reader.wasClosed());
+    FileList empty;
+    const UndoOutcome out = undoJournal(reader, empty);
+    EXPECT_EQ(out.restored, 37);
+    EXPECT_EQ(out.failed, 0) << gbToUtf8Text(out.failureLog);
+    expectAllOriginal(60);
+}
+
+TEST_F(JournalFileTest, AnInterruptStopsBetweenRowsAndLeavesACompleteJournal) {
+    const RunOutcome out = runWithJournal(20, [](int n) {
+        if (n == 5)
+            requestInterrupt(SIGINT);
+    });
+    EXPECT_TRUE(out.stoppedEarly);
+    EXPECT_EQ(out.processed, 5);
+    EXPECT_TRUE(existsOnDisk("f4.md") && existsOnDisk("f5.txt"));
+
+    JournalReader reader;
+    std::string error;
+    ASSERT_TRUE(reader.open(journalPath(), error));
+    EXPECT_TRUE(reader.wasClosed());
+    EXPECT_EQ(reader.recordCount(), 5u);
+    FileList empty;
+    EXPECT_EQ(undoJournal(reader, empty).restored, 5);
+    expectAllOriginal(20);
+}
+
+TEST_F(JournalFileTest, FailedRenamesAndADamagedEndAreHandled) {
+    // f1 collides with an existing name: recorded ahead, then marked as not made.
+    dir.write("f1.md", "existing");
+    runWithJournal(3, [](int) {});
+    EXPECT_EQ(dir.read("f1.md"), "existing");
+    // A write cut short by a kill leaves half a line at the end: it is ignored.
+    {
+        std::ofstream out(dir.path() / "run.journal", std::ios::app);
+        out << R"({"seq":99,"kind":"na)";
+    }
+    const UndoOutcome out = undoFile();
+    EXPECT_EQ(out.restored, 2);
+    EXPECT_EQ(out.failed, 0) << gbToUtf8Text(out.failureLog);
+    expectAllOriginal(3);
+    EXPECT_EQ(dir.read("f1.md"), "existing");
+}
+
+TEST_F(JournalFileTest, FilesThatAreNotJournalsAreRefused) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", "不是更名记录文件"},
+        {"hello\n", "不是更名记录文件"},
+        {R"({"format":"quorvane-journal","version":1,"names":[]})" "\n", "版本不受支持"},
+        {R"({"format":"quorvane-journal","version":2})" "\n" R"({"seq":2,"kind":"name"})" "\n", "已损坏"},
+        {R"({"format":"quorvane-journal","version":2})" "\n" "garbage\n", "已损坏"},
+    };
+    for (const auto& [bytes, expected] : cases) {
+        dir.write("run.journal", bytes);
+        std::string error;
+        undoFile(&error);
+        EXPECT_NE(error.find(expected), std::string::npos) << bytes << " -> " << error;
+    }
+}
+
+TEST_F(JournalFileTest, AJournalCannotBeCreatedInAMissingFolder) {
+    JournalWriter writer;
+    std::string error;
+    EXPECT_FALSE(writer.create(dir.gbFolder() + "missing/run.journal", error));
+    EXPECT_NE(gbToUtf8Text(error).find("无法创建更名记录文件"), std::string::npos);
+}
+
+TEST_F(JournalFileTest, APlantedLinkIsReplacedNotFollowed) {
+    dir.write("secret", "keep me");
+    std::filesystem::create_symlink(dir.path() / "secret", dir.path() / "run.journal");
+    JournalWriter writer;
+    std::string error;
+    ASSERT_TRUE(writer.create(journalPath(), error));
+    ASSERT_TRUE(writer.close(error));
+    EXPECT_EQ(dir.read("secret"), "keep me");
+    EXPECT_FALSE(std::filesystem::is_symlink(dir.path() / "run.journal"));
+}
+
+} // namespace
+} // namespace qv::test
