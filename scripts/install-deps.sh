@@ -16,6 +16,7 @@ PACKAGES=(
   libfluidsynth-dev fluid-soundfont-gm
   xvfb xauth x11-apps imagemagick
   rename attr bc
+  poppler-utils
   xdg-utils
   dbus libglib2.0-bin
   clang libclang-rt-14-dev

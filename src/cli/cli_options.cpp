@@ -79,6 +79,23 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
         } else if (a == "--import") {
             if (!needValue(i, out.importFile))
                 return false;
+        } else if (a == "--print-pdf") {
+            if (!needValue(i, out.printPdf))
+                return false;
+        } else if (a == "--print-column" || a == "--print-sum") {
+            if (!needValue(i, value))
+                return false;
+            (a == "--print-column" ? out.printColumns : out.printSums).push_back(value);
+        } else if (a == "--print-formula") {
+            if (!needValue(i, value))
+                return false;
+            if (value.find('=') == std::string::npos || value.front() == '=') {
+                error = "--print-formula needs NAME=FORMULA, got: " + value;
+                return false;
+            }
+            out.printFormulas.push_back(value);
+        } else if (a == "--print-count") {
+            out.printCount = true;
         } else if (a == "--list-controls") {
             out.listControls = true;
             if (i + 1 < args.size() && !args[i + 1].empty() && args[i + 1][0] != '-') {
@@ -93,6 +110,15 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
             error = "unknown option: " + a + " (see --help)";
             return false;
         }
+    }
+    if (out.printPdf.empty() &&
+        (!out.printColumns.empty() || !out.printFormulas.empty() || !out.printSums.empty() || out.printCount)) {
+        error = "the --print-* options need --print-pdf FILE";
+        return false;
+    }
+    if (out.printCount && !out.printSums.empty()) {
+        error = "--print-count and --print-sum exclude each other (one total row)";
+        return false;
     }
     if (!out.journalFile.empty() && !out.apply) {
         error = "--journal records a run on disk: it needs --apply";
@@ -134,6 +160,16 @@ Options:
                          UTF-8 or GB18030; relative lines are taken from the current folder)
   --export FILE          after the run, write the list to FILE in the export form stored in
                          the settings file (section 导出; full paths by default)
+  --print-pdf FILE       after the run, print the checked rows as a table report to the PDF
+                         FILE, with the options stored in 打印配置.txt beside the settings
+                         file (title, header and footer "左|中|右", page numbers, paper,
+                         sequence column, colours); needs no display
+  --print-column TITLE   a list column to print (repeatable; default: the shown columns)
+  --print-formula NAME=FORMULA
+                         a computed column, e.g. 千字节=[文件大小]/1024 (repeatable);
+                         + - * / and parentheses over numbers and [column] cells
+  --print-sum TITLE      a statistics row summing this column (repeatable)
+  --print-count          a total row counting the records
   --list-controls [P]    print the controls (name, kind, default, INI place) of all panels
                          or of panel P
   -h, --help             this text
@@ -155,6 +191,7 @@ Examples:
                --set 编辑框创建上限=3 --apply
   find . -name '*.jpg' > list.txt; quorvane-cli --import list.txt --export names.txt
   quorvane-cli --list-controls 替换
+  quorvane-cli --print-pdf list.pdf --print-formula 两倍=[序号]*2 --print-sum 两倍 ~/Music
 )";
 }
 

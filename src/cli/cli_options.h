@@ -19,6 +19,11 @@ struct Options {
     int listPanel = -1;               // --list-controls PANEL
     std::string exportFile;           // --export
     std::string importFile;           // --import
+    std::string printPdf;                  // --print-pdf
+    std::vector<std::string> printColumns; // --print-column TITLE, UTF-8
+    std::vector<std::string> printFormulas; // --print-formula NAME=FORMULA, UTF-8
+    std::vector<std::string> printSums;    // --print-sum TITLE, UTF-8
+    bool printCount = false;               // --print-count
     bool help = false;
     std::vector<std::string> paths;   // raw bytes as given
 };

@@ -8,6 +8,9 @@
 #include "filelist/file_list.h"
 #include "filelist/loader.h"
 #include "platform/filesystem.h"
+#include "print/render/report_painter.h"
+#include "print/formula.h"
+#include "print/report.h"
 #include "settings/control_table.h"
 #include "settings/settings_store.h"
 #include "tasks/append_text.h"
@@ -18,7 +21,9 @@
 #include "tasks/runner.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -172,6 +177,71 @@ void printRows(const FileList& list, int panel, const std::vector<std::string>& 
     }
 }
 
+// The checked rows as a PDF table report, with the stored print options and those given here.
+bool printPdf(const FileList& list, const cli::Options& opt) {
+    PrintSettings settings;
+    loadPrintConfig(printConfigFile(), settings);
+    for (const std::string& title : opt.printColumns) {
+        int found = -1;
+        for (int c = 0; c < kColumnCount; ++c)
+            if (title == kColumnTitles[c])
+                found = c;
+        if (found < 0) {
+            say("quorvane-cli: no list column is titled " + title);
+            return false;
+        }
+        settings.printColumns.push_back(found);
+    }
+    if (opt.printColumns.empty())
+        for (int c = 0; c < kColumnCount; ++c)
+            if (list.isColumnShown(c))
+                settings.printColumns.push_back(c);
+    std::vector<std::string> printTitles;
+    for (int c : settings.printColumns)
+        printTitles.push_back(utf8ToGb(kColumnTitles[c]));
+    for (const std::string& assignment : opt.printFormulas) {
+        const size_t eq = assignment.find('=');
+        const FormulaColumn column{utf8ToGb(assignment.substr(0, eq)), utf8ToGb(assignment.substr(eq + 1))};
+        const FormulaProblem problem = checkFormulaColumn(column, printTitles, settings.formulas);
+        if (problem != FormulaProblem::none) {
+            say("quorvane-cli: " + assignment + ": " + formulaProblemText(problem));
+            return false;
+        }
+        settings.formulas.push_back(column);
+    }
+    for (const std::string& title : opt.printSums)
+        settings.statisticColumns.push_back(utf8ToGb(title));
+    if (!opt.printSums.empty())
+        settings.totalRow = TotalRowKind::statistics;
+    else if (opt.printCount)
+        settings.totalRow = TotalRowKind::count;
+    else if (settings.totalRow == TotalRowKind::statistics)
+        settings.totalRow = TotalRowKind::none;
+    for (const auto& problem : {checkSetupRanges(settings), checkSetupChoices(settings)})
+        if (problem) {
+            say("quorvane-cli: " + problem->message);
+            return false;
+        }
+
+    ListSnapshot snapshot = snapshotList(list, true);
+    fitSnapshotWidths(snapshot);
+    const ReportTable table = buildReportTable(settings, snapshot);
+    for (const std::string& warning : table.warnings)
+        say("quorvane-cli: " + warning);
+    // Nobody can answer the question about a table wider than the paper: it is scaled to fit.
+    if (tableTooWide(table, settings))
+        say("quorvane-cli: the table is wider than the paper and is scaled to fit");
+    const PageLayout layout = layoutPages(table, settings, true);
+    std::string file, error;
+    if (!absolutePath(opt.printPdf, file) || !writeReportPdf(file, table, layout, &error)) {
+        say("quorvane-cli: cannot write the report: " + (error.empty() ? opt.printPdf : error));
+        return false;
+    }
+    say("quorvane-cli: " + std::to_string(table.dataRowCount) + " rows on " + std::to_string(layout.pages.size()) +
+        " pages written to " + opt.printPdf);
+    return true;
+}
+
 int run(const cli::Options& opt) {
     if (opt.listControls) {
         listControls(opt.listPanel);
@@ -305,6 +375,8 @@ int run(const cli::Options& opt) {
             status = kExitFailures;
         }
     }
+    if (!opt.printPdf.empty() && !printPdf(list, opt))
+        status = kExitFailures;
     if (interruptSignal() != 0)
         return 128 + interruptSignal();
     if (outcome.stoppedEarly)
@@ -315,8 +387,14 @@ int run(const cli::Options& opt) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv); // the MIME database and the locale need it
     std::vector<std::string> args(argv + 1, argv + argc);
+    // Drawing a report needs fonts, which need a GUI application; it runs on the offscreen
+    // platform unless asked otherwise, so no display is needed. Other runs stay headless.
+    const bool printing = std::find(args.begin(), args.end(), "--print-pdf") != args.end();
+    if (printing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> app = printing ? std::make_unique<QGuiApplication>(argc, argv)
+                                                     : std::make_unique<QCoreApplication>(argc, argv);
     cli::Options opt;
     std::string error;
     if (!cli::parseOptions(args, opt, error)) {

@@ -117,15 +117,6 @@ CalendarTime parseStoredDate(std::string_view field) {
     return parseDateText(text);
 }
 
-const std::string& trueText() {
-    static const std::string t = utf8ToGb("真");
-    return t;
-}
-const std::string& falseText() {
-    static const std::string t = utf8ToGb("假");
-    return t;
-}
-
 std::string gbName(std::string_view utf8) { return utf8ToGb(utf8); }
 
 std::string encodeField(const ControlInfo& c, const PanelState& state) {
@@ -133,7 +124,7 @@ std::string encodeField(const ControlInfo& c, const PanelState& state) {
     switch (c.kind) {
     case ControlKind::check:
     case ControlKind::radio:
-        return value == "1" ? trueText() : falseText();
+        return value == "1" ? iniTrueText() : iniFalseText();
     case ControlKind::combo:
         return std::to_string(integerValue(value));
     case ControlKind::edit:
@@ -151,7 +142,7 @@ void applyField(const ControlInfo& c, std::string_view piece, PanelState& state)
     switch (c.kind) {
     case ControlKind::check:
     case ControlKind::radio:
-        setControl(state, c, piece == trueText() ? "1" : "0");
+        setControl(state, c, piece == iniTrueText() ? "1" : "0");
         return;
     case ControlKind::combo: {
         // An index the box does not have selects its first item.
@@ -182,6 +173,15 @@ std::string fromDisk(const fs::path& path) { return gbToUtf8(diskToGb(path.nativ
 QString qtPath(const fs::path& path) { return QFile::decodeName(QByteArray::fromStdString(path.native())); }
 
 } // namespace
+
+const std::string& iniTrueText() {
+    static const std::string t = utf8ToGb("真");
+    return t;
+}
+const std::string& iniFalseText() {
+    static const std::string t = utf8ToGb("假");
+    return t;
+}
 
 fs::path settingsFolder() {
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
@@ -295,11 +295,11 @@ bool SettingsStore::readBool(std::string_view section, std::string_view key, boo
     std::lock_guard lock(m_mutex);
     refresh();
     const auto v = m_doc.value(gbName(section), gbName(key));
-    return v ? *v == trueText() : fallback;
+    return v ? *v == iniTrueText() : fallback;
 }
 
 bool SettingsStore::storeToggle(std::string_view section, std::string_view key, bool state) {
-    return writeValue(section, key, state ? trueText() : falseText());
+    return writeValue(section, key, state ? iniTrueText() : iniFalseText());
 }
 
 std::string SettingsStore::readOption(std::string_view section, std::string_view key) {
@@ -308,7 +308,7 @@ std::string SettingsStore::readOption(std::string_view section, std::string_view
 }
 
 bool SettingsStore::readOptionBool(std::string_view section, std::string_view key) {
-    return readOption(section, key) == trueText();
+    return readOption(section, key) == iniTrueText();
 }
 
 void SettingsStore::loadKey(const PanelKey& key, PanelState& state) {

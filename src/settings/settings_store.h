@@ -22,6 +22,10 @@ namespace qv {
 std::filesystem::path settingsFolder();
 std::filesystem::path defaultSettingsFile(); // settingsFolder() / "Quorvane.ini"
 
+// Booleans as the program's own files store them: "真" and "假" (engine text).
+const std::string& iniTrueText();
+const std::string& iniFalseText();
+
 class SettingsStore {
 public:
     // The user's Quorvane.ini, found again on every access (so a changed XDG_CONFIG_HOME counts).

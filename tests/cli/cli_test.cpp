@@ -313,3 +313,66 @@ TEST_F(CliTest, AClosedOutputPipeIsReportedAndTheRunCompletes) {
 }
 
 } // namespace
+
+// The text of a PDF as pdftotext reads it, pages separated by form feeds.
+std::string pdfText(const std::string& pdf) {
+    QProcess p;
+    p.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    p.waitForFinished(60000);
+    return p.readAllStandardOutput().toStdString();
+}
+
+TEST_F(CliTest, PrintPdfOfThreeHundredRowsWithFormulaAndStatistics) {
+    for (int i = 1; i <= 300; ++i)
+        dir.write("d/报告_第" + std::to_string(i) + "号_西湖.txt");
+    dir.write(".config/Quorvane/打印配置.txt",
+              qv::test::gb("[打印设置]\r\n标题=文件清单\r\n页眉=左边|中间|右边\r\n增加序号=真\r\n页号位置=5\r\n"
+                           "自配色=真\r\n默认色=假\r\n"));
+    const std::string pdf = (dir.path() / "清单.pdf").string();
+    const Result r = runCli({"--print-pdf", pdf, "--print-column", "文件名称", "--print-formula", "两倍=[序号]*2",
+                             "--print-sum", "两倍", folder()},
+                            dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string text = pdfText(pdf);
+    ASSERT_FALSE(text.empty());
+    for (int i = 1; i <= 300; ++i)
+        EXPECT_NE(text.find("报告_第" + std::to_string(i) + "号_西湖.txt"), std::string::npos) << i;
+    // Twice 1 + ... + 300, with the default two decimals.
+    EXPECT_NE(text.find("90300.00"), std::string::npos);
+    EXPECT_NE(text.find("统计"), std::string::npos);
+    EXPECT_NE(text.find("600.00"), std::string::npos); // the formula cell of row 300
+    // Every page carries its number at the bottom centre, after its rows, and the header.
+    const std::vector<std::string> pages = [&] {
+        std::vector<std::string> out;
+        size_t start = 0;
+        for (size_t ff; (ff = text.find('\f', start)) != std::string::npos; start = ff + 1)
+            out.push_back(text.substr(start, ff - start));
+        return out;
+    }();
+    ASSERT_GT(pages.size(), 3u);
+    for (size_t p = 0; p < pages.size(); ++p) {
+        // pdftotext drops the spaces between Chinese characters and digits.
+        const std::string number = "第" + std::to_string(p + 1) + "页/共" + std::to_string(pages.size()) + "页";
+        const size_t at = pages[p].find(number);
+        ASSERT_NE(at, std::string::npos) << p;
+        EXPECT_GT(at, pages[p].find("文件名称")) << p;
+        EXPECT_NE(pages[p].find("中间"), std::string::npos) << p;
+    }
+    EXPECT_NE(r.err.find("300 rows on " + std::to_string(pages.size()) + " pages"), std::string::npos) << r.err;
+}
+
+TEST_F(CliTest, PrintPdfRefusesBadFormulasAndKeepsAnOldFile) {
+    dir.write("d/a.txt");
+    const std::string pdf = (dir.path() / "old.pdf").string();
+    dir.write("old.pdf", "old");
+    Result r = runCli({"--print-pdf", pdf, "--print-formula", "文件名称=1+1", folder()}, dir);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("存在同名列！"), std::string::npos) << r.err;
+    r = runCli({"--print-pdf", pdf, "--print-formula", "x=require('fs')", folder()}, dir);
+    EXPECT_NE(r.err.find("公式设置有误！"), std::string::npos) << r.err;
+    r = runCli({"--print-pdf", pdf, "--print-sum", "两倍", folder()}, dir);
+    EXPECT_EQ(r.status, 0) << r.err; // a sum over no column prints dashes
+    EXPECT_NE(dir.read("old.pdf"), "old");
+    r = runCli({"--print-count", folder()}, dir);
+    EXPECT_EQ(r.status, 2);
+}
