@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -35,10 +36,16 @@ uint16_t syllableOfCodePoint(char32_t cp) {
     return hit != end && *hit == cp ? kPinyinSyllableOf[hit - kPinyinCodePoints] : kNoReading;
 }
 
-// The syllable of every two-byte GB code, worked out once so that the common case is a lookup.
+// A character's code point and its own (most frequent) reading.
+struct CharReading {
+    char32_t codePoint = 0;
+    uint16_t syllable = kNoReading;
+};
+
+// The reading of every two-byte GB code, worked out once so that the common case is a lookup.
 class TwoByteTable {
 public:
-    TwoByteTable() : m_syllable(kLeads * kTrails, kNoReading) {
+    TwoByteTable() : m_reading(kLeads * kTrails) {
         std::string codes;
         codes.reserve(kLeads * kTrails * 2);
         std::vector<int> cells;
@@ -57,13 +64,13 @@ public:
         for (size_t k = 0; k < cells.size(); ++k) {
             const char32_t cp =
                 aligned ? cps[k] : gbToCodePoints(std::string_view(codes).substr(2 * k, 2)).front();
-            m_syllable[static_cast<size_t>(cells[k])] = syllableOfCodePoint(cp);
+            m_reading[static_cast<size_t>(cells[k])] = {cp, syllableOfCodePoint(cp)};
         }
     }
-    uint16_t syllable(unsigned char lead, unsigned char trail) const {
+    CharReading reading(unsigned char lead, unsigned char trail) const {
         if (lead < 0x81 || lead > 0xFE || trail < 0x40 || trail > 0xFE)
-            return kNoReading;
-        return m_syllable[static_cast<size_t>(slot(lead, trail))];
+            return {};
+        return m_reading[static_cast<size_t>(slot(lead, trail))];
     }
 
 private:
@@ -72,7 +79,7 @@ private:
     static int slot(unsigned char lead, unsigned char trail) {
         return (lead - 0x81) * kTrails + (trail - 0x40);
     }
-    std::vector<uint16_t> m_syllable;
+    std::vector<CharReading> m_reading;
 };
 
 const TwoByteTable& twoByteTable() {
@@ -80,14 +87,86 @@ const TwoByteTable& twoByteTable() {
     return t;
 }
 
-uint16_t syllableOf(std::string_view ch) {
+CharReading readingOf(std::string_view ch) {
     if (ch.size() == 2)
-        return twoByteTable().syllable(static_cast<unsigned char>(ch[0]), static_cast<unsigned char>(ch[1]));
+        return twoByteTable().reading(static_cast<unsigned char>(ch[0]), static_cast<unsigned char>(ch[1]));
     if (ch.size() == 4) {
         const std::u32string cps = gbToCodePoints(ch);
-        return cps.size() == 1 ? syllableOfCodePoint(cps[0]) : kNoReading;
+        if (cps.size() == 1)
+            return {cps[0], syllableOfCodePoint(cps[0])};
     }
-    return kNoReading;
+    return {};
+}
+
+uint16_t syllableOf(std::string_view ch) {
+    return readingOf(ch).syllable;
+}
+
+// The dictionary's words, sorted by code points: word w is kPinyinWordChars[kPinyinWordStart[w]]
+// onwards, kPinyinWordStart[w + 1] - kPinyinWordStart[w] characters long.
+size_t wordLength(uint32_t w) {
+    return kPinyinWordStart[w + 1] - kPinyinWordStart[w];
+}
+
+char32_t wordChar(uint32_t w, size_t k) {
+    return kPinyinWordChars[kPinyinWordStart[w] + k];
+}
+
+// The first word of [from, to) whose k-th character is not below cp (or, with `orEqual`, above
+// it). The words share their first k characters and are longer than k, so they are sorted by the
+// k-th.
+uint32_t wordBound(uint32_t from, uint32_t to, size_t k, char32_t cp, bool orEqual) {
+    while (from < to) {
+        const uint32_t mid = from + (to - from) / 2;
+        const char32_t c = wordChar(mid, k);
+        if (c < cp || (orEqual && c == cp))
+            from = mid + 1;
+        else
+            to = mid;
+    }
+    return from;
+}
+
+std::pair<uint32_t, uint32_t> narrowWords(uint32_t from, uint32_t to, size_t k, char32_t cp) {
+    const uint32_t lo = wordBound(from, to, k, cp, false);
+    return {lo, wordBound(lo, to, k, cp, true)};
+}
+
+// The longest word of two or more characters that `run` begins with: its index and length
+// (length 0 when there is none).
+std::pair<uint32_t, size_t> longestWord(const char32_t* run, size_t n) {
+    auto [from, to] = narrowWords(0, kPinyinWordCount, 0, run[0]);
+    uint32_t best = 0;
+    size_t bestLength = 0;
+    for (size_t k = 1; k < n && from < to; ++k) {
+        // A word of exactly k characters sorts before the longer ones it begins.
+        if (wordLength(from) == k)
+            ++from;
+        std::tie(from, to) = narrowWords(from, to, k, run[k]);
+        if (from < to && wordLength(from) == k + 1) {
+            best = from;
+            bestLength = k + 1;
+        }
+    }
+    return {best, bestLength};
+}
+
+// Gives the characters of a run of Chinese characters the readings of the words they form,
+// longest word first from the left.
+void readWords(const std::vector<char32_t>& run, std::vector<uint16_t>& syllables) {
+    for (size_t at = 0; at + 1 < run.size();) {
+        const auto [word, length] = longestWord(run.data() + at, run.size() - at);
+        if (length == 0) {
+            ++at;
+            continue;
+        }
+        for (size_t k = 0; k < length; ++k) {
+            const uint16_t s = kPinyinWordSyllables[kPinyinWordStart[word] + k];
+            if (s != kPinyinOwnReading)
+                syllables[at + k] = s;
+        }
+        at += length;
+    }
 }
 
 bool inGbkHanziArea(unsigned char b1, unsigned char b2) {
@@ -152,36 +231,59 @@ bool isHanzi(std::string_view character) {
     return character.size() == 4 && syllableOf(character) != kNoReading;
 }
 
+char pinyinInitial(std::string_view character) {
+    const uint16_t s = syllableOf(character);
+    return s == kNoReading ? '\0' : syllableText(s)[0];
+}
+
 std::string pinyinText(std::string_view part, const PinyinSettings& s) {
+    // One run of Chinese characters at a time, so that the words in it can be found.
+    thread_local std::vector<char32_t> runChars;
+    thread_local std::vector<uint16_t> runSyllables;
+    thread_local std::vector<size_t> runStarts;
+
     std::string out;
     out.reserve(part.size() * 3);
-    bool previousWasHanzi = false;
     for (size_t i = 0; i < part.size();) {
-        const size_t n = charBytesAt(part, i);
-        const std::string_view ch = part.substr(i, n);
-        const uint16_t index = isHanzi(ch) ? syllableOf(ch) : kNoReading;
-        if (index == kNoReading) {
+        size_t n = charBytesAt(part, i);
+        std::string_view ch = part.substr(i, n);
+        CharReading r = isHanzi(ch) ? readingOf(ch) : CharReading{};
+        if (r.syllable == kNoReading) {
             out.append(ch);
-            previousWasHanzi = false;
             i += n;
             continue;
         }
-        const std::string_view syllable = syllableText(index);
-        const bool capitalize =
-            s.caseMode == PinyinCase::capitalizeEach || (s.caseMode == PinyinCase::capitalizeFirst && i == 0);
-        if (previousWasHanzi && !out.empty())
-            out += s.separator;
-        if (capitalize) {
-            out += upper(syllable[0]);
-            if (!s.initialsOnly)
-                out.append(syllable.substr(1));
-        } else {
-            const std::string_view kept = s.initialsOnly ? syllable.substr(0, 1) : syllable;
-            for (char c : kept)
-                out += s.caseMode == PinyinCase::allUpper ? upper(c) : c;
+        runChars.clear();
+        runSyllables.clear();
+        runStarts.clear();
+        while (r.syllable != kNoReading) {
+            runChars.push_back(r.codePoint);
+            runSyllables.push_back(r.syllable);
+            runStarts.push_back(i);
+            i += n;
+            if (i >= part.size())
+                break;
+            n = charBytesAt(part, i);
+            ch = part.substr(i, n);
+            r = isHanzi(ch) ? readingOf(ch) : CharReading{};
         }
-        previousWasHanzi = true;
-        i += n;
+        readWords(runChars, runSyllables);
+        for (size_t k = 0; k < runSyllables.size(); ++k) {
+            const std::string_view syllable = syllableText(runSyllables[k]);
+            const bool capitalize = s.caseMode == PinyinCase::capitalizeEach ||
+                                    (s.caseMode == PinyinCase::capitalizeFirst && runStarts[k] == 0);
+            if (k > 0)
+                out += s.separator;
+            if (capitalize) {
+                out += upper(syllable[0]);
+                if (!s.initialsOnly)
+                    out.append(syllable.substr(1));
+            } else {
+                const std::string_view kept = s.initialsOnly ? syllable.substr(0, 1) : syllable;
+                for (char c : kept)
+                    out += s.caseMode == PinyinCase::allUpper ? upper(c) : c;
+            }
+        }
     }
     return out;
 }

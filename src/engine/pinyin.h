@@ -1,7 +1,8 @@
 #pragma once
-// The pinyin panel: Chinese characters become their pinyin (from Unihan's kMandarin readings,
-// first reading, no tone marks, u-umlaut written "v"), then an output expression in which "?"
-// stands for the converted text is filled in.
+// The pinyin panel: Chinese characters become their pinyin (no tone marks, u-umlaut written "v"),
+// then an output expression in which "?" stands for the converted text is filled in. A character
+// reads as in the dictionary words it forms with its neighbours, else by its most frequent
+// reading (see pinyin_table.py).
 
 #include "core/panel_state.h"
 #include "core/text.h"
@@ -25,14 +26,17 @@ struct PinyinSettings {
 
 PinyinSettings readPinyinSettings(const PanelState& state);
 
-// The first reading of one character (its bytes) in lower-case letters; empty when unknown.
+// The most frequent reading of one character (its bytes) in lower-case letters; empty when unknown.
 std::string pinyinOf(std::string_view character);
+// The first letter of that reading (lower case), as initials input matches it; '\0' when unknown.
+char pinyinInitial(std::string_view character);
 // A Chinese character: a two-byte character of the GBK hanzi areas, or a four-byte character
 // that has a reading.
 bool isHanzi(std::string_view character);
 
-// The part with its Chinese characters turned into pinyin. A Chinese character without a reading
-// stays as it is and counts as not Chinese.
+// The part with its Chinese characters turned into pinyin, one syllable per character, read by
+// words within each run of Chinese characters. A Chinese character without a reading stays as
+// it is and counts as not Chinese.
 std::string pinyinText(std::string_view part, const PinyinSettings& settings);
 
 // The new whole name for the entry at `fullPath`.

@@ -26,10 +26,14 @@ TEST(PinyinTest, ReadingsFromTheTable) {
         const char* reading;
         bool hanzi;
     } cases[] = {
-        {"你", "ni", true}, {"绿", "lv", true},  {"女", "nv", true},
-        {"嗯", "n", true},  {"丂", "kao", true}, {"㐀", "qiu", true}, // four-byte, CJK extension A
-        {"𠀀", "he", true},                                           // four-byte, extension B
-        {"兙", "", true},                                             // in a hanzi area, without a reading
+        // the most frequent reading, not the first one listed
+        {"长", "chang", true}, {"地", "di", true},  {"行", "xing", true}, {"乐", "le", true},
+        {"你", "ni", true},    {"绿", "lv", true},  {"女", "nv", true},
+        // simplified shapes that are also rare traditional characters read as the simplified
+        {"开", "kai", true},   {"广", "guang", true}, {"儿", "er", true},
+        {"丂", "kao", true},   {"㐀", "qiu", true}, // four-byte, CJK extension A
+        {"𠀀", "he", true},                          // four-byte, extension B
+        {"嗧", "", true},                            // in a hanzi area, without a reading
         {"Ａ", "", false},  {"a", "", false},    {"😀", "", false},
     };
     for (const auto& c : cases) {
@@ -52,11 +56,43 @@ TEST(PinyinTest, CaseSeparatorAndInitials) {
         {"北京", pinyin(PinyinCase::allUpper, "_"), "BEI_JING"},
         {"北京", pinyin(PinyinCase::capitalizeFirst, "-", true), "B-j"},
         {"你a好", pinyin(PinyinCase::capitalizeEach), "NiaHao"},
-        {"你兙好", pinyin(PinyinCase::capitalizeEach), "Ni兙Hao"}, // a character without reading stays
+        {"你嗧好", pinyin(PinyinCase::capitalizeEach), "Ni嗧Hao"}, // a character without reading stays
         {"𠀀中", pinyin(PinyinCase::capitalizeEach), "He Zhong"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(pinyinText(gb(c.part), c.settings), gb(c.expected)) << c.part;
+}
+
+TEST(PinyinTest, WordsReadInContext) {
+    const struct {
+        const char* part;
+        const char* expected;
+    } cases[] = {
+        {"银行", "yin hang"},     {"行走", "xing zou"},       {"长城", "chang cheng"},
+        {"长大", "zhang da"},     {"重庆", "chong qing"},     {"重要", "zhong yao"},
+        {"音乐", "yin yue"},      {"快乐", "kuai le"},        {"地方", "di fang"},
+        {"銀行", "yin hang"},     {"長大", "zhang da"}, // traditional names find the same words
+        // words inside a longer run, one syllable per character
+        {"银行流水", "yin hang liu shui"}, {"重庆火锅", "chong qing huo guo"},
+        {"自行车行长", "zi xing che hang zhang"},
+        // a word never spans a character that is not Chinese
+        {"银_行", "yin_xing"},    {"长a城", "changacheng"},   {"音乐2", "yin yue2"},
+        {"长嗧城", "chang嗧cheng"}, // nor one without a reading
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pinyinText(gb(c.part), pinyin(PinyinCase::allLower)), gb(c.expected)) << c.part;
+
+    EXPECT_EQ(pinyinText(gb("重庆abc银行"), pinyin(PinyinCase::capitalizeEach, "", true)), gb("CQabcYH"));
+    EXPECT_EQ(pinyinText(gb("长城"), pinyin(PinyinCase::capitalizeFirst, "-")), gb("Chang-cheng"));
+}
+
+TEST(PinyinTest, InitialsFromTheMostFrequentReading) {
+    const struct {
+        const char* ch;
+        char initial;
+    } cases[] = {{"长", 'c'}, {"地", 'd'}, {"父", 'f'}, {"目", 'm'}, {"绿", 'l'}, {"嗧", '\0'}, {"a", '\0'}, {"", '\0'}};
+    for (const auto& c : cases)
+        EXPECT_EQ(pinyinInitial(gb(c.ch)), c.initial) << c.ch;
 }
 
 TEST(PinyinTest, ExpressionAndScope) {
