@@ -2,6 +2,7 @@
 
 #include "app/text_lines.h"
 #include "core/codec.h"
+#include "platform/filesystem.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -16,7 +17,6 @@
 #include <QPointer>
 #include <QTextCursor>
 #include <QPushButton>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -178,9 +178,8 @@ void TextInputDialog::saveFile() {
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    QSaveFile file(dialog.selectedFiles().first());
-    const QByteArray bytes = m_text->toPlainText().toUtf8();
-    const bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    const std::string path = diskToGb(QFile::encodeName(dialog.selectedFiles().first()).toStdString());
+    const bool ok = fileSystem().writeOutputFile(path, m_text->toPlainText().toUtf8().toStdString());
     QMessageBox::information(this, QString(), ok ? QStringLiteral("写出成功！") : QStringLiteral("写出失败！"));
 }
 

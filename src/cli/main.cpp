@@ -287,7 +287,7 @@ int run(const cli::Options& opt) {
             if (!list.isColumnShown(c))
                 list.toggleColumn(c);
 
-    std::vector<std::string> candidates;
+    std::vector<std::string> candidates, unreadable;
     runState() = RunState::running;
     for (const std::string& raw : opt.paths) {
         std::string path;
@@ -296,7 +296,15 @@ int run(const cli::Options& opt) {
             return kExitUsage;
         }
         if (fileSystem().isFolder(path)) {
-            collectDirectory(path, opt.recursive, false, false, candidates);
+            const size_t known = unreadable.size();
+            collectDirectory(path, opt.recursive, false, false, candidates, &unreadable);
+            // A folder named on the command line that cannot be read stops everything.
+            std::vector<DirEntry> probe;
+            std::string error;
+            if (unreadable.size() > known && !fileSystem().readFolder(path, probe, &error)) {
+                say("quorvane-cli: cannot read " + raw + ": " + u8(error));
+                return kExitFailures;
+            }
         } else {
             candidates.push_back(path);
         }
@@ -313,6 +321,8 @@ int run(const cli::Options& opt) {
         }
         candidates.insert(candidates.end(), listed.begin(), listed.end());
     }
+    for (const std::string& problem : unreadable)
+        say("quorvane-cli: " + u8(problem));
     LoadSettings load = readLoadSettings(state, InputOptions{});
     Loader loader(list);
     if (!candidates.empty())
@@ -325,7 +335,7 @@ int run(const cli::Options& opt) {
 
     if (list.rowCount() == 0 && panel != panelCreate) {
         say("quorvane-cli: nothing to do: the list is empty");
-        return kExitOk;
+        return unreadable.empty() ? kExitOk : kExitFailures;
     }
     if (interruptSignal() != 0)
         return 128 + interruptSignal(); // stopped while loading: nothing was changed
@@ -344,7 +354,7 @@ int run(const cli::Options& opt) {
     const RunMode mode = opt.apply ? RunMode::renameMode : RunMode::previewMode;
     const RunOutcome outcome = startRun(mode, panel, state, list);
     renameJournal().attach(nullptr, true);
-    int status = outcome.failed > 0 ? kExitFailures : kExitOk;
+    int status = outcome.failed > 0 || !unreadable.empty() ? kExitFailures : kExitOk;
     if (!opt.journalFile.empty()) {
         std::string error;
         if (!journal.close(error)) {

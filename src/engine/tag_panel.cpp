@@ -312,7 +312,7 @@ std::optional<Notice> lyricsExtractNotice(bool rowSelected, const std::string& s
 Notice saveLyrics(const std::string& path, const std::string& lyrics) {
     // An existing read-only file is not replaced behind its owner's back.
     const bool ok =
-        !(fileSystem().attributes(path) & attrReadOnly) && fileSystem().writeFileAtomic(path, lyrics);
+        !(fileSystem().attributes(path) & attrReadOnly) && fileSystem().writeOutputFile(path, lyrics);
     return Notice{utf8ToGb("保存歌词"),
                   utf8ToGb(ok ? "写出成功，MP3音乐的内置歌词已经保存到本地，您可用记事本等程序打开它"
                               : "写出失败！请检查该写出位置是否被占用"),

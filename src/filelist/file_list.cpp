@@ -230,10 +230,8 @@ int FileList::addIcon(const std::string& path, bool isFolder) {
     const std::string ext = extensionOf(path);
     const bool cacheable = !isFolder && !ownIconType(ext);
     auto lookUp = [&]() -> int {
-        for (const auto& [cachedExt, index] : m_iconCache)
-            if (cachedExt == ext)
-                return index;
-        return -1;
+        const auto it = m_iconCache.find(ext);
+        return it == m_iconCache.end() ? -1 : it->second;
     };
     if (cacheable) {
         std::lock_guard lock(m_mutex);
@@ -248,7 +246,7 @@ int FileList::addIcon(const std::string& path, bool isFolder) {
     m_imageList.push_back(ImageSlot{path, isFolder, {}, false});
     const int index = static_cast<int>(m_imageList.size()) - 1;
     if (cacheable)
-        m_iconCache.emplace_back(ext, index);
+        m_iconCache.emplace(ext, index);
     return index;
 }
 

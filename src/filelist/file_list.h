@@ -15,6 +15,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace qv {
@@ -170,7 +171,9 @@ private:
         bool resolved = false;
     };
     mutable std::vector<ImageSlot> m_imageList;
-    std::vector<std::pair<std::string, int>> m_iconCache; // (extension, icon index)
+    // Extension -> icon index of the first entry with it; a map, so a folder of many different
+    // extensions does not search a growing list for every row.
+    std::unordered_map<std::string, int> m_iconCache;
     std::array<int, kColumnCount> m_widths{};
     std::array<int, kColumnCount> m_rememberedWidths{};
     std::array<bool, kColumnCount> m_shown{};

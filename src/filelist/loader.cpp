@@ -7,6 +7,7 @@
 #include "engine/journal.h"
 #include "platform/filesystem.h"
 
+#include <climits>
 #include <cmath>
 #include <tuple>
 
@@ -204,18 +205,37 @@ bool InputFilter::passesFilter(const std::string& path) {
 
 // ---- collecting ----
 
+namespace {
+
+// Whether the system can name the path at all (its on-disk form, with the terminating NUL,
+// must fit PATH_MAX). An on-disk byte takes at most 1.5 engine-text bytes' room, so short paths
+// are never converted.
+bool pathTooLong(const std::string& path) {
+    return path.size() * 3 / 2 + 1 > static_cast<size_t>(PATH_MAX) && gbToDisk(path).size() + 1 > PATH_MAX;
+}
+
+} // namespace
+
 CollectResult collectDirectory(const std::string& folder, bool recurse, bool ignoreFolders, bool ignoreFiles,
-                               std::vector<std::string>& out) {
+                               std::vector<std::string>& out, std::vector<std::string>* problems) {
     if (ignoreFiles && ignoreFolders && !recurse)
         return CollectResult::completed;
     FileSystem& fs = fileSystem();
     const std::string prefix = withTrailingSlash(folder);
     std::vector<DirEntry> entries;
-    fs.listFolder(folder, entries); // an unreadable folder gives nothing; the load goes on
+    std::string error;
+    // An unreadable folder gives nothing and the load goes on, but it is said.
+    if (!fs.readFolder(folder, entries, &error) && problems)
+        problems->push_back(error + utf8ToGb("（") + folder + utf8ToGb("）"));
     std::vector<const DirEntry*> subfolders;
     for (const DirEntry& e : entries) {
         if (!checkpoint("计算"))
             return CollectResult::stopped;
+        if (pathTooLong(prefix + e.name)) {
+            if (problems)
+                problems->push_back(utf8ToGb("路径过长，无法处理（") + prefix + e.name + utf8ToGb("）"));
+            continue;
+        }
         if (!e.isFolder) {
             if (!ignoreFiles)
                 out.push_back(prefix + e.name);
@@ -230,7 +250,7 @@ CollectResult collectDirectory(const std::string& folder, bool recurse, bool ign
         for (const DirEntry* sub : subfolders) {
             if (sub->isSymlink)
                 continue;
-            if (collectDirectory(prefix + sub->name, true, ignoreFolders, ignoreFiles, out) ==
+            if (collectDirectory(prefix + sub->name, true, ignoreFolders, ignoreFiles, out, problems) ==
                 CollectResult::stopped)
                 return CollectResult::stopped;
         }
@@ -281,6 +301,7 @@ LoadResult Loader::loadFromTree(const std::string& folder, const LoadSettings& s
         return {};
     const TaskGuard active;
     runState() = RunState::running;
+    m_problems.clear();
     const DragDropSettings& d = settings.dragDrop;
     std::vector<std::string> paths;
     CollectResult collected;
@@ -293,10 +314,10 @@ LoadResult Loader::loadFromTree(const std::string& folder, const LoadSettings& s
                          "稍等..."),
                 1);
         readingStarted(-1);
-        collected = collectDirectory(folder, d.traverseSubfolders, d.ignoreFolders, d.ignoreFiles, paths);
+        collected = collectDirectory(folder, d.traverseSubfolders, d.ignoreFolders, d.ignoreFiles, paths, &m_problems);
     } else {
         readingStarted(-1);
-        collected = collectDirectory(folder, false, false, false, paths);
+        collected = collectDirectory(folder, false, false, false, paths, &m_problems);
     }
     if (collected == CollectResult::stopped) {
         readingFinished();
@@ -310,8 +331,13 @@ LoadResult Loader::loadBatch(std::vector<std::string> paths, LoadSource source,
                              const LoadSettings& settings) {
     const TaskGuard active;
     LoadResult result;
+    result.problems = std::move(m_problems);
+    m_problems.clear();
     if (paths.empty()) {
-        notifier().showBalloon(utf8ToGb("不存在子目录数据"), utf8ToGb("您选择的目录下不存在子目录数据！"), 1);
+        if (result.problems.empty())
+            notifier().showBalloon(utf8ToGb("不存在子目录数据"), utf8ToGb("您选择的目录下不存在子目录数据！"), 1);
+        else
+            reportProblems(result.problems);
         readingFinished();
         runState() = RunState::stopped;
         return result;
@@ -359,14 +385,31 @@ LoadResult Loader::loadBatch(std::vector<std::string> paths, LoadSource source,
     if (m_hooks.statusText)
         m_hooks.statusText(result.report);
     notifier().showBalloon(utf8ToGb("载入列表完毕"), result.report, 1);
+    reportProblems(result.problems);
     return result;
+}
+
+void Loader::reportProblems(const std::vector<std::string>& problems) const {
+    if (problems.empty())
+        return;
+    constexpr size_t kShown = 5;
+    std::string text = utf8ToGb("有 ") + std::to_string(problems.size()) + utf8ToGb(" 处无法读取，已略过：");
+    for (size_t i = 0; i < problems.size() && i < kShown; ++i)
+        text += "\r\n" + problems[i];
+    if (problems.size() > kShown)
+        text += utf8ToGb("\r\n……");
+    if (m_hooks.statusText)
+        m_hooks.statusText(text);
+    notifier().showBalloon(utf8ToGb("部分内容无法读取"), text, 2);
 }
 
 std::optional<LoadResult> Loader::handleDroppedPath(const std::string& directory, const std::string& name,
                                                     int total, const LoadSettings& settings) {
     // The busy test is asked once per drop, so a refused drop shows one notice, not one per path.
-    if (m_dropCount == 0)
+    if (m_dropCount == 0) {
         m_dropRefused = isTaskRunning();
+        m_problems.clear();
+    }
     ++m_dropCount;
     if (!m_dropRefused) {
         const std::string full = directory + name;
@@ -376,8 +419,8 @@ std::optional<LoadResult> Loader::handleDroppedPath(const std::string& directory
             m_dropBatch.push_back(full);
         if (d.traverseSubfolders && isFolder) {
             runState() = RunState::running;
-            collectDirectory(full, true, d.ignoreFolders, d.ignoreFiles,
-                             m_dropBatch); // kept also when stopped
+            collectDirectory(full, true, d.ignoreFolders, d.ignoreFiles, m_dropBatch,
+                             &m_problems); // kept also when stopped
         }
     }
     if (m_dropCount < total)

@@ -130,8 +130,10 @@ enum class CollectResult { completed, stopped };
 // Appends the folder's files, then its sub-folders, then (recursing) each sub-folder's content in
 // the same order. checkpoint("计算") before each entry; a stop returns at once. Symbolically
 // linked folders are listed but not entered, so a link to an ancestor cannot loop.
+// A folder that cannot be read and an entry whose path is too long for the system are left out
+// with a line (engine text) in `problems`, when given.
 CollectResult collectDirectory(const std::string& folder, bool recurse, bool ignoreFolders, bool ignoreFiles,
-                               std::vector<std::string>& out);
+                               std::vector<std::string>& out, std::vector<std::string>* problems = nullptr);
 
 // What the GUI does around a load.
 struct LoadHooks {
@@ -150,6 +152,7 @@ struct LoadResult {
     int rowCount = 0;
     long long elapsedMs = 0;
     std::string report; // engine text, also shown in the balloon
+    std::vector<std::string> problems; // what could not be read (engine text lines), also shown
 };
 
 class Loader {
@@ -174,6 +177,7 @@ public:
 private:
     void readingStarted(long long total) const;
     void readingFinished() const;
+    void reportProblems(const std::vector<std::string>& problems) const;
 
     FileList& m_list;
     LoadHooks m_hooks;
@@ -181,6 +185,7 @@ private:
     int m_dropCount = 0;
     bool m_dropRefused = false;
     std::vector<std::string> m_dropBatch;
+    std::vector<std::string> m_problems; // of the folders collected for the coming batch
 };
 
 } // namespace qv

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qv {
@@ -45,6 +46,9 @@ public:
     // The folder's entries without "." and "..", sorted by name (case-insensitive byte order,
     // ties by plain byte order), so loads and numbering are the same every time.
     virtual bool listFolder(const std::string& folder, std::vector<DirEntry>& out) = 0;
+    // listFolder with the reason when the folder cannot be read (engine text). The default gives
+    // a reason without the system's cause.
+    virtual bool readFolder(const std::string& folder, std::vector<DirEntry>& out, std::string* error);
 
     virtual bool exists(const std::string& path) = 0;
     virtual bool isFolder(const std::string& path) = 0;
@@ -106,6 +110,16 @@ public:
     virtual bool writeFileAtomic(const std::string& path, const std::string& bytes, std::string* error = nullptr) = 0;
     // Creates a new file with the bytes; fails when it exists.
     virtual bool writeNewFile(const std::string& path, const std::string& bytes, std::string* error = nullptr) = 0;
+
+    // How many more files and folders the file system holding `folder` has room for; -1 when it
+    // keeps no such count (or cannot say). The default cannot say.
+    virtual int64_t freeEntries(const std::string& folder);
+
+    // The program's own output files (journals, exports, settings, saved texts, lyrics): written
+    // aside and renamed over `path` with every write and sync checked, so on any error the old
+    // file stays. A symbolic link at `path` is refused, never followed, so a link planted in a
+    // shared folder cannot redirect the write. The default refuses links and writes atomically.
+    virtual bool writeOutputFile(const std::string& path, const std::string& bytes, std::string* error = nullptr);
 };
 
 // The process-wide file system: the Linux one unless a test put another in place.

@@ -12,6 +12,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -83,12 +84,17 @@ uint32_t attributeWord(const std::string& disk, unsigned mode, bool withDosFlags
 class LinuxFileSystem final : public FileSystem {
 public:
     bool listFolder(const std::string& folder, std::vector<DirEntry>& out) override {
+        return readFolder(folder, out, nullptr);
+    }
+
+    bool readFolder(const std::string& folder, std::vector<DirEntry>& out, std::string* error) override {
         out.clear();
         if (folder.empty())
-            return false;
-        DIR* dir = ::opendir(gbToDisk(folder).c_str());
+            return fail(error, "无法读取目录", ENOENT);
+        const std::string disk = gbToDisk(folder);
+        DIR* dir = ::opendir(disk.c_str());
         if (!dir)
-            return false;
+            return fail(error, "无法读取目录", errno);
         struct Item {
             std::string key; // folded for the case-insensitive order
             DirEntry entry;
@@ -99,6 +105,12 @@ public:
             const std::string_view raw = e->d_name;
             if (raw == "." || raw == "..")
                 continue;
+            if (posix::isOwnTemporaryName(raw)) {
+                // Half-written copies are never rows; a killed run's leftovers are cleaned up.
+                posix::removeStaleTemporary(withTrailingSlash(disk) + std::string(raw));
+                errno = 0;
+                continue;
+            }
             DirEntry d;
             d.name = diskToGb(raw);
             // d_type spares a stat per entry; only links and file systems without it need one.
@@ -113,10 +125,10 @@ public:
             items.push_back({std::move(key), std::move(d)});
             errno = 0;
         }
-        const bool readOk = errno == 0;
+        const int readError = errno;
         ::closedir(dir);
-        if (!readOk)
-            return false;
+        if (readError)
+            return fail(error, "无法读取目录", readError);
         std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
             const int c = a.key.compare(b.key);
             return c != 0 ? c < 0 : a.entry.name < b.entry.name;
@@ -395,6 +407,17 @@ public:
                posix::installTemp(temp, disk, false, error);
     }
 
+    int64_t freeEntries(const std::string& folder) override {
+        struct statvfs st;
+        if (::statvfs(gbToDisk(folder).c_str(), &st) != 0 || st.f_files == 0)
+            return -1; // some file systems (btrfs) allocate entries as needed and count none
+        return static_cast<int64_t>(::geteuid() == 0 ? st.f_ffree : st.f_favail);
+    }
+
+    bool writeOutputFile(const std::string& path, const std::string& bytes, std::string* error) override {
+        return posix::writeOutputFile(gbToDisk(path), bytes, error);
+    }
+
 private:
     static std::string hexText(uint32_t v) {
         char buf[16];
@@ -428,6 +451,18 @@ bool FileSystem::setMode(const std::string&, uint32_t, std::string* error) {
 }
 bool FileSystem::setExactTimes(const std::string&, int64_t, int64_t, std::string* error) {
     return fail(error, "无法设置文件时间", ENOTSUP);
+}
+
+int64_t FileSystem::freeEntries(const std::string&) { return -1; }
+
+bool FileSystem::readFolder(const std::string& folder, std::vector<DirEntry>& out, std::string* error) {
+    return listFolder(folder, out) || fail(error, "无法读取目录");
+}
+
+bool FileSystem::writeOutputFile(const std::string& path, const std::string& bytes, std::string* error) {
+    if (!symlinkTarget(path).empty())
+        return fail(error, posix::kLinkRefused);
+    return writeFileAtomic(path, bytes, error);
 }
 
 FileSystem& fileSystem() {

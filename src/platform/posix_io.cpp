@@ -2,17 +2,21 @@
 
 #include "core/codec.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <stdio.h>
+#include <sys/file.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 #include <utility>
@@ -146,6 +150,55 @@ bool sameContent(int in, const std::string& copyPath, std::string* error) {
     }
 }
 
+constexpr std::string_view kTempMark = ".qvtmp-";
+constexpr size_t kTempRandom = 6; // the XXXXXX of mkstemp
+
+// The name of a temporary beside `path`: hidden, named after the file so a leftover is easy to
+// place, and marked so that listings recognise it.
+std::string tempPattern(const std::string& path) {
+    const std::string_view name = lastComponent(path);
+    return joinPath(folderPart(path), "." + std::string(name.substr(0, std::min<size_t>(name.size(), 200))) +
+                                          std::string(kTempMark) + std::string(kTempRandom, 'X'));
+}
+
+// A fresh temporary file (mode 0600) beside `path`, locked for as long as it is open so nobody
+// takes it for a leftover; its path goes to `tempPath`. -1 on failure.
+int createTempBeside(const std::string& path, std::string& tempPath, std::string* error) {
+    std::string pattern = tempPattern(path);
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) {
+        fail(error, "无法创建临时文件", errno);
+        return -1;
+    }
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    tempPath = pattern;
+    return fd;
+}
+
+// A fresh temporary folder (mode 0700) beside `path`, locked like a temporary file.
+int createTempFolderBeside(const std::string& path, std::string& tempPath, std::string* error) {
+    std::string pattern = tempPattern(path);
+    if (!::mkdtemp(pattern.data())) {
+        fail(error, "无法创建临时目录", errno);
+        return -1;
+    }
+    const int fd = ::open(pattern.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        fail(error, "无法创建临时目录", errno);
+        ::rmdir(pattern.c_str());
+        return -1;
+    }
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    tempPath = pattern;
+    return fd;
+}
+
+void syncFolderOf(const std::string& path) {
+    Fd folder(::open(folderPart(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.valid())
+        ::fsync(folder.get());
+}
+
 void keepOwner(int fd, const struct stat& st) {
     // Only root (or the owner, for the group) may; otherwise the copy belongs to the caller.
     if ((st.st_uid != ::geteuid() || st.st_gid != ::getegid()) && ::fchown(fd, st.st_uid, st.st_gid) != 0)
@@ -155,15 +208,10 @@ void keepOwner(int fd, const struct stat& st) {
 bool copyTree(const std::string& from, const std::string& to, const struct stat& st, bool forMove, bool& created,
               std::string* error);
 
-bool copyFile(const std::string& from, const std::string& to, const struct stat& st, bool forMove, bool& created,
+// Copies the content, extended attributes, owner, mode and times of `from` into the new, empty
+// file `out` at `to`; for a move, synced and verified byte for byte.
+bool fillCopy(const Fd& in, const struct stat& st, const Fd& out, const std::string& to, bool forMove,
               std::string* error) {
-    Fd in(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
-    if (!in.valid())
-        return fail(error, "无法读取源文件", errno);
-    Fd out(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-    if (!out.valid())
-        return fail(error, "无法创建目标文件", errno);
-    created = true;
     if (!copyBytes(in.get(), out.get(), error))
         return false;
     if (forMove) {
@@ -180,6 +228,20 @@ bool copyFile(const std::string& from, const std::string& to, const struct stat&
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
     if (::futimens(out.get(), times) != 0)
         return fail(error, "无法设置目标文件的时间", errno);
+    return true;
+}
+
+bool copyFile(const std::string& from, const std::string& to, const struct stat& st, bool forMove, bool& created,
+              std::string* error) {
+    Fd in(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    if (!in.valid())
+        return fail(error, "无法读取源文件", errno);
+    Fd out(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    if (!out.valid())
+        return fail(error, "无法创建目标文件", errno);
+    created = true;
+    if (!fillCopy(in, st, out, to, forMove, error))
+        return false;
     if (!out.close())
         return fail(error, "写入目标文件失败", errno);
     return true;
@@ -204,8 +266,9 @@ bool copyLink(const std::string& from, const std::string& to, const struct stat&
     return true;
 }
 
+// `toMade`: `to` is a folder made for the copy already (a temporary).
 bool copyFolder(const std::string& from, const std::string& to, const struct stat& st, bool forMove, bool& created,
-                std::string* error) {
+                std::string* error, bool toMade = false) {
     DIR* dir = ::opendir(from.c_str());
     if (!dir)
         return fail(error, "无法读取源目录", errno);
@@ -231,7 +294,7 @@ bool copyFolder(const std::string& from, const std::string& to, const struct sta
     if (readError)
         return fail(error, "无法读取源目录", readError);
 
-    if (::mkdir(to.c_str(), 0700) != 0)
+    if (!toMade && ::mkdir(to.c_str(), 0700) != 0)
         return fail(error, "无法创建目标目录", errno);
     created = true;
     for (const auto& [name, cst] : children) {
@@ -294,10 +357,53 @@ bool removable(const std::string& path, const struct stat& st) {
     return !ec;
 }
 
+// The copy of a move is made under a temporary name beside `to` and renamed into place only once
+// it is complete and synced, so a move killed half way never leaves a partial file under the
+// final name; the leftover temporary is recognised and cleaned up later.
+bool copyForMove(const std::string& from, const struct stat& st, const std::string& to, std::string* error) {
+    if (S_ISLNK(st.st_mode)) {
+        bool created = false; // a link is made in one step
+        if (copyLink(from, to, st, true, created, error))
+            return true;
+        if (created)
+            ::unlink(to.c_str());
+        return false;
+    }
+    if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
+        return fail(error, "无法复制设备、管道或套接字文件");
+    if (S_ISDIR(st.st_mode) && landsInside(from, to))
+        return fail(error, "无法把目录复制到它自己里面");
+    std::string temp;
+    bool copied = false;
+    if (S_ISREG(st.st_mode)) {
+        Fd in(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+        if (!in.valid())
+            return fail(error, "无法读取源文件", errno);
+        Fd out(createTempBeside(to, temp, error));
+        if (!out.valid())
+            return false;
+        copied = fillCopy(in, st, out, temp, true, error) && (out.close() || fail(error, "写入目标文件失败", errno));
+    } else {
+        Fd lock(createTempFolderBeside(to, temp, error));
+        if (!lock.valid())
+            return false;
+        bool created = false;
+        copied = copyFolder(from, temp, st, true, created, error, true);
+        if (copied && ::fsync(lock.get()) != 0)
+            copied = fail(error, "写入目标目录失败", errno);
+    }
+    if (copied && renameNoReplace(temp, to, error)) {
+        syncFolderOf(to);
+        return true;
+    }
+    removeEntry(temp, nullptr);
+    return false;
+}
+
 bool moveAcross(const std::string& from, const struct stat& st, const std::string& to, std::string* error) {
     if (!removable(from, st))
         return fail(error, "无法移动到其他磁盘：原文件不能删除", EACCES);
-    if (!copyEntry(from, to, true, error))
+    if (!copyForMove(from, st, to, error))
         return false;
     std::string removeError;
     if (removeEntry(from, &removeError))
@@ -466,26 +572,9 @@ bool removeEntry(const std::string& path, std::string* error) {
     return !ec || fail(error, "无法删除", ec.value());
 }
 
-namespace {
-
-// A new, exclusively created temporary file beside `path`: hidden and named after the file, so a
-// leftover of a crash is easy to place.
-int openTempBeside(const std::string& path, std::string& tempPath, std::string* error) {
-    const std::string_view name = lastComponent(path);
-    std::string pattern =
-        joinPath(folderPart(path), "." + std::string(name.substr(0, std::min<size_t>(name.size(), 200))) + "-XXXXXX");
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0)
-        return fail(error, "无法创建临时文件", errno), -1;
-    tempPath = pattern;
-    return fd;
-}
-
-} // namespace
-
 bool writeTempBeside(const std::string& path, const std::string& bytes, mode_t mode, const struct stat* like,
                      std::string& tempPath, std::string* error) {
-    Fd out(openTempBeside(path, tempPath, error));
+    Fd out(createTempBeside(path, tempPath, error));
     if (!out.valid())
         return false;
     auto abandon = [&](const char* action, int err) {
@@ -502,6 +591,7 @@ bool writeTempBeside(const std::string& path, const std::string& bytes, mode_t m
             copyUserXattrs(original.get(), out.get());
         keepOwner(out.get(), *like);
     }
+    // The mode last: changing the owner clears set-id bits.
     if (::fchmod(out.get(), mode) != 0)
         return abandon("无法设置文件权限", errno);
     if (::fsync(out.get()) != 0)
@@ -520,18 +610,77 @@ bool installTemp(const std::string& tempPath, const std::string& path, bool repl
         return replace ? fail(error, "无法写入文件", e) : false;
     }
     // The new name must be on disk too before the old content is gone for good.
-    Fd folder(::open(folderPart(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.valid())
-        ::fsync(folder.get());
+    syncFolderOf(path);
     return true;
+}
+
+namespace {
+
+// What an output file at `path` gets: the mode of the file it replaces when that one is ours,
+// else the usual mode of a new file. A symbolic link or anything but a regular file is refused.
+bool outputTarget(const std::string& path, mode_t& mode, std::string* error) {
+    if (path.empty() || lastComponent(path).empty() || path.back() == '/')
+        return fail(error, "无法写入文件", ENOENT);
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0) {
+        if (errno != ENOENT)
+            return fail(error, "无法写入文件", errno);
+        mode = 0666 & ~currentUmask();
+        return true;
+    }
+    if (S_ISLNK(st.st_mode))
+        return fail(error, kLinkRefused);
+    if (!S_ISREG(st.st_mode))
+        return fail(error, "无法写入文件", S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+    // Someone else's file lends nothing: a planted file must not make ours writable to its owner.
+    mode = st.st_uid == ::geteuid() ? st.st_mode & 07777 : 0666 & ~currentUmask();
+    return true;
+}
+
+} // namespace
+
+bool writeOutputFile(const std::string& path, const std::string& bytes, std::string* error) {
+    mode_t mode = 0;
+    if (!outputTarget(path, mode, error))
+        return false;
+    std::string temp;
+    return writeTempBeside(path, bytes, mode, nullptr, temp, error) && installTemp(temp, path, true, error);
+}
+
+bool isOwnTemporaryName(std::string_view name) {
+    if (name.size() < 2 + kTempMark.size() + kTempRandom || name.front() != '.')
+        return false;
+    const std::string_view tail = name.substr(name.size() - kTempRandom);
+    return name.substr(name.size() - kTempRandom - kTempMark.size(), kTempMark.size()) == kTempMark &&
+           std::all_of(tail.begin(), tail.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+bool removeStaleTemporary(const std::string& path, int minAgeSeconds) {
+    if (!isOwnTemporaryName(lastComponent(path)))
+        return false;
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st;
+    if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || st.st_uid != ::geteuid() ||
+        !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)))
+        return false;
+    // A live writer holds the lock; the change time (which nobody can set back) covers the moment
+    // between creating a temporary and locking it.
+    struct timespec now;
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    if (now.tv_sec - st.st_ctim.tv_sec < minAgeSeconds || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
+        return false;
+    return removeEntry(path, nullptr);
 }
 
 AppendFile::~AppendFile() { close(nullptr); }
 
 bool AppendFile::create(const std::string& path, mode_t mode, std::string_view firstBytes, std::string* error) {
     close(nullptr);
+    mode_t usual = 0;
+    if (!outputTarget(path, usual, error)) // refuses a planted link
+        return false;
     std::string temp;
-    Fd out(openTempBeside(path, temp, error));
+    Fd out(createTempBeside(path, temp, error));
     if (!out.valid())
         return false;
     const bool written = writeAll(out.get(), firstBytes.data(), firstBytes.size()) || fail(error, "写入文件失败", errno);
@@ -541,7 +690,7 @@ bool AppendFile::create(const std::string& path, mode_t mode, std::string_view f
         ::unlink(temp.c_str());
         return false;
     }
-    // rename() replaces whatever sits at the path, a link included, without following it.
+    // rename() replaces a link planted since the check instead of following it.
     if (!installTemp(temp, path, true, error))
         return false;
     m_fd = out.release();

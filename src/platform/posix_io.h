@@ -63,9 +63,28 @@ bool writeTempBeside(const std::string& path, const std::string& bytes, mode_t m
 // and syncs the folder; on failure the temporary file is removed and `path` is untouched.
 bool installTemp(const std::string& tempPath, const std::string& path, bool replace, std::string* error);
 
+// The program's own output files (journals, exports, settings, saved texts). Each is made under a
+// temporary name beside `path` (created with O_EXCL) and renamed over `path`; rename replaces a
+// symbolic link instead of following it, and one found at `path` beforehand is refused, so a link
+// planted in a shared folder can never redirect the write. An existing file keeps its mode.
+
+inline constexpr std::string_view kLinkRefused =
+    "无法写入文件：目标是一个符号链接（为安全起见不经链接写入，请换一个文件名）";
+
+// Replaces `path` with `bytes`; every write, fsync and close is checked and on any error the old
+// file stays as it was.
+bool writeOutputFile(const std::string& path, const std::string& bytes, std::string* error);
+
+// Whether a name is one of the temporaries this program makes beside a file it writes or moves
+// (".NAME.qvtmp-XXXXXX"). Listings never show them.
+bool isOwnTemporaryName(std::string_view name);
+// Removes such a temporary (file or folder) when it is provably a leftover of a killed run: ours,
+// not locked by a live writer and unchanged for `minAgeSeconds`. True when it was removed.
+bool removeStaleTemporary(const std::string& path, int minAgeSeconds = 60);
+
 // A file the program appends to while it works (a run's journal). `create` writes the first bytes
-// to a temporary beside `path`, syncs it and renames it over `path`, so a link planted at `path`
-// is replaced, never followed; `openForAppend` opens an existing file without following a link.
+// to a temporary beside `path`, syncs it and renames it over `path`; like writeOutputFile it
+// refuses a link at `path`. `openForAppend` opens an existing file without following a link.
 // Every write and sync is checked.
 class AppendFile {
 public:

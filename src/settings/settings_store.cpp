@@ -3,11 +3,11 @@
 #include "core/codec.h"
 #include "core/text.h"
 #include "engine/pipeline.h"
+#include "platform/filesystem.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <cstdlib>
 #include <fstream>
@@ -170,8 +170,6 @@ void applyField(const ControlInfo& c, std::string_view piece, PanelState& state)
 
 std::string fromDisk(const fs::path& path) { return gbToUtf8(diskToGb(path.native())); }
 
-QString qtPath(const fs::path& path) { return QFile::decodeName(QByteArray::fromStdString(path.native())); }
-
 } // namespace
 
 const std::string& iniTrueText() {
@@ -241,12 +239,10 @@ bool SettingsStore::flush() {
     std::error_code ec;
     if (path.has_parent_path())
         fs::create_directories(path.parent_path(), ec);
-    QSaveFile out(qtPath(path));
-    const std::string text = m_doc.serialize(); // engine text is GB18030 already
-    if (!out.open(QIODevice::WriteOnly) ||
-        out.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
-        !out.commit()) {
-        m_error = "无法写入配置文件 " + fromDisk(path) + "：" + out.errorString().toStdString();
+    std::string error;
+    // engine text is GB18030 already
+    if (!fileSystem().writeOutputFile(diskToGb(path.native()), m_doc.serialize(), &error)) {
+        m_error = "无法写入配置文件 " + fromDisk(path) + "：" + gbToUtf8(error);
         return false;
     }
     m_error.clear();

@@ -8,6 +8,8 @@
 #include "tasks/failure_line.h"
 #include "tasks/path_panel.h"
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -43,12 +45,13 @@ CreateSettings readCreateSettings(const PanelState& state) {
     return s;
 }
 
-std::vector<PlannedEntry> plannedEntries(const CreateSettings& s) {
-    std::vector<PlannedEntry> planned;
+EntryPlan::EntryPlan(const CreateSettings& s) {
     if (s.useDynamicPath) {
-        for (long long i = 1; i <= s.createLimit; ++i)
-            planned.push_back({replaceAll(s.dynamicPath, "*", std::to_string(i)), s.createKind != CreateKind::files});
-        return planned;
+        m_numbered = true;
+        m_template = s.dynamicPath;
+        m_folders = s.createKind != CreateKind::files;
+        m_size = std::max(0LL, s.createLimit);
+        return;
     }
     const std::string separator = s.separator.empty() ? std::string("\r\n") : s.separator;
     size_t start = 0;
@@ -63,23 +66,59 @@ std::vector<PlannedEntry> plannedEntries(const CreateSettings& s) {
             folder = true;
         }
         if (!item.empty())
-            planned.push_back({std::move(item), folder});
+            m_listed.push_back({std::move(item), folder});
         start = end + separator.size();
     }
+    m_size = static_cast<long long>(m_listed.size());
+}
+
+PlannedEntry EntryPlan::at(long long index) const {
+    if (!m_numbered)
+        return m_listed[static_cast<size_t>(index)];
+    return {replaceAll(m_template, "*", std::to_string(index + 1)), m_folders};
+}
+
+std::vector<PlannedEntry> plannedEntries(const CreateSettings& settings) {
+    const EntryPlan plan(settings);
+    std::vector<PlannedEntry> planned;
+    for (long long i = 0; i < plan.size(); ++i)
+        planned.push_back(plan.at(i));
     return planned;
 }
 
-int listPlannedEntries(const CreateSettings& settings, FileList& list, bool automatic) {
+std::string planProblem(const CreateSettings& settings) {
+    if (!settings.useDynamicPath || settings.createLimit < 1 || !isAbsolutePath(settings.dynamicPath))
+        return {};
+    // The nearest existing folder above the first numbered part is where the entries land.
+    std::string folder = folderOf(std::string_view(settings.dynamicPath).substr(0, settings.dynamicPath.find('*')));
+    FileSystem& fs = fileSystem();
+    while (!folder.empty() && !fs.isFolder(folder))
+        folder = folderOf(folder);
+    const long long room = fs.freeEntries(folder.empty() ? "/" : folder);
+    if (room < 0 || settings.createLimit <= room)
+        return {};
+    return utf8ToGb("创建上限 ") + std::to_string(settings.createLimit) +
+           utf8ToGb(" 超过了目标磁盘还能容纳的文件和目录数（") + std::to_string(room) +
+           utf8ToGb("），请减小创建上限");
+}
+
+long long listPlannedEntries(const CreateSettings& settings, FileList& list, bool automatic) {
     if (settings.useDynamicPath && automatic && settings.dynamicPath.empty())
         return 0;
     if (settings.useDynamicPath && settings.createLimit < 1)
         return 0;
-    const std::vector<PlannedEntry> planned = plannedEntries(settings);
+    const EntryPlan plan(settings);
     list.removeAllRows();
-    for (const PlannedEntry& entry : planned)
-        addStatusRow(list, entry.path);
+    const long long shown = std::min<long long>(plan.size(), kPreviewedEntries);
+    for (long long i = 0; i < shown; ++i)
+        addStatusRow(list, plan.at(i).path);
+    if (const std::string problem = planProblem(settings); !problem.empty())
+        addStatusRow(list, problem);
+    else if (shown < plan.size())
+        addStatusRow(list, utf8ToGb("…… 共 ") + std::to_string(plan.size()) + utf8ToGb(" 项，预览只列出前 ") +
+                               std::to_string(shown) + utf8ToGb(" 项"));
     list.autoFitColumns();
-    return static_cast<int>(planned.size());
+    return plan.size();
 }
 
 int createEntries(const CreateSettings& settings, FileList& list, const LoadSettings& load) {
@@ -88,7 +127,12 @@ int createEntries(const CreateSettings& settings, FileList& list, const LoadSett
                              notAbsolute = utf8ToGb("不是完整的路径");
     if (settings.useDynamicPath && settings.createLimit < 1)
         return 0;
-    const std::vector<PlannedEntry> planned = plannedEntries(settings);
+    if (const std::string problem = planProblem(settings); !problem.empty()) {
+        runCounters().addFailure(problem);
+        notifier().showBalloon(utf8ToGb("创建上限过大"), problem, 2);
+        return 0;
+    }
+    const EntryPlan plan(settings);
     list.removeAllRows();
     FileSystem& fs = fileSystem();
     runState() = RunState::running;
@@ -96,9 +140,10 @@ int createEntries(const CreateSettings& settings, FileList& list, const LoadSett
     std::vector<std::string> present;
     std::vector<std::string> failures;
     int created = 0, processed = 0;
-    for (const PlannedEntry& entry : planned) {
+    for (long long i = 0; i < plan.size(); ++i) {
         if (!checkpoint("创建"))
             break;
+        const PlannedEntry entry = plan.at(i);
         std::string error;
         bool ok = false;
         if (!isAbsolutePath(entry.path))

@@ -42,7 +42,7 @@ ExportResult exportList(const FileList& list, const ExportSettings& settings,
     const std::string file = chooseFile ? chooseFile() : std::string();
     if (file.empty())
         return ExportResult::cancelled;
-    const bool written = fileSystem().writeFileAtomic(file, exportText(list, settings));
+    const bool written = fileSystem().writeOutputFile(file, exportText(list, settings));
     notifier().showBalloon(utf8ToGb("导出"), utf8ToGb(written ? "导出成功" : "导出失败"), 1);
     return written ? ExportResult::written : ExportResult::failed;
 }

@@ -126,6 +126,33 @@ TEST_F(CliTest, SaveWritesTheSettingsAndIniReadsThem) {
     EXPECT_EQ(r.out, "report.txt\ty.txt\n");
 }
 
+TEST_F(CliTest, SaveOnAFullDiskFailsAndKeepsTheSettings) {
+    qv::test::SmallTmpfs disk(64 * 1024);
+    if (!disk.mounted())
+        GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+    const std::string ini = (disk.path() / "Quorvane.ini").string();
+    Result r = runCli({"--ini", ini, "--set", "编辑框替换源=old", "--save"}, dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto before = qv::test::TempDir::readFile(ini);
+    ASSERT_FALSE(before.empty());
+    disk.fill();
+    r = runCli({"--ini", ini, "--set", "编辑框替换源=" + std::string(40000, 'n'), "--save"}, dir);
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.err.find("cannot write the settings file"), std::string::npos) << r.err;
+    EXPECT_EQ(qv::test::TempDir::readFile(ini), before);
+}
+
+TEST_F(CliTest, OutputFilesAreNotWrittenThroughAPlantedLink) {
+    dir.write("d/a.txt");
+    dir.write("victim", "keep me");
+    const auto link = dir.path() / "list.txt";
+    std::filesystem::create_symlink(dir.path() / "victim", link);
+    const Result r = runCli({"--panel", "替换", "--export", link.string(), folder()}, dir);
+    EXPECT_NE(r.status, 0);
+    EXPECT_EQ(dir.read("victim"), "keep me");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+}
+
 TEST_F(CliTest, PathPanelCopiesIntoTheTemplateFolderAndPrintsWhereEachEntryIs) {
     dir.write("d/a.mp3", "tune");
     const Result r = runCli({"--panel", "路径", "--set", "组合框目录操作=1", "--apply", folder()}, dir);

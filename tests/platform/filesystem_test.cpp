@@ -1,5 +1,6 @@
 #include "core/codec.h"
 #include "platform/filesystem.h"
+#include "platform/posix_io.h"
 #include "support/fake_filesystem.h"
 #include "support/test_support.h"
 
@@ -8,7 +9,9 @@
 #include <csignal>
 #include <fcntl.h>
 #include <cstdlib>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -163,6 +166,70 @@ TEST_F(LinuxFs, MoveAcrossFileSystemsCopiesVerifiesAndDeletes) {
     m_dir.write("single.txt", "two");
     EXPECT_FALSE(m_fs->rename(at("single.txt"), other.gbFolder() + "single.txt"));
     EXPECT_EQ(m_dir.read("single.txt"), "two");
+}
+
+// A move across file systems killed half way (the child dies of SIGXFSZ after 1 MB): nothing
+// under the final name, the source whole, and the leftover is never listed and is removed once no
+// live process holds it.
+TEST_F(LinuxFs, KilledMoveAcrossFileSystemsLeavesNoPartialFile) {
+    OtherFileSystemDir other(m_dir.path());
+    if (!other.available())
+        GTEST_SKIP() << "/dev/shm is not a separate file system here";
+    const std::string big(4 << 20, 'B');
+    m_dir.write("big.bin", big);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const struct rlimit limit {1 << 20, 1 << 20}, noCore {0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_DFL);
+        m_fs->rename(at("big.bin"), other.gbFolder() + "big.bin");
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+
+    EXPECT_FALSE(stdfs::exists(other.path() / "big.bin"));
+    EXPECT_EQ(m_dir.read("big.bin"), big);
+    std::vector<stdfs::path> leftovers;
+    for (const auto& e : stdfs::directory_iterator(other.path()))
+        leftovers.push_back(e.path());
+    ASSERT_EQ(leftovers.size(), 1u);
+    const std::string leftover = leftovers[0].string();
+    EXPECT_EQ(leftovers[0].filename().string().rfind(".big.bin.qvtmp-", 0), 0u) << leftover;
+    std::vector<DirEntry> listed;
+    ASSERT_TRUE(m_fs->listFolder(other.gbFolder(), listed));
+    EXPECT_TRUE(listed.empty());
+
+    {
+        posix::Fd held(::open(leftover.c_str(), O_RDONLY));
+        ASSERT_EQ(::flock(held.get(), LOCK_EX), 0);
+        EXPECT_FALSE(posix::removeStaleTemporary(leftover, 0)); // a live writer holds it
+    }
+    EXPECT_TRUE(stdfs::exists(leftover));
+    EXPECT_TRUE(posix::removeStaleTemporary(leftover, 0));
+    EXPECT_FALSE(stdfs::exists(leftover));
+
+    std::string error;
+    ASSERT_TRUE(m_fs->rename(at("big.bin"), other.gbFolder() + "big.bin", &error)) << gbToUtf8(error);
+    EXPECT_EQ(stdfs::file_size(other.path() / "big.bin"), big.size());
+}
+
+TEST(OwnTemporaryNames, OnlyTheMarkedPatternCounts) {
+    const std::pair<const char*, bool> cases[] = {
+        {".report.txt.qvtmp-a1B2c3", true},
+        {".x.qvtmp-000000", true},
+        {"report.txt.qvtmp-a1B2c3", false}, // not hidden
+        {".report.txt.qvtmp-a1B2c", false}, // five random characters
+        {".report.txt.qvtmp-a1B2c3d", false},
+        {".report.txt.qvtmp-a1B-c3", false},
+        {".notes-a1B2c3", false},
+        {".qvtmp-a1B2c3", false}, // no name
+    };
+    for (const auto& [name, own] : cases)
+        EXPECT_EQ(posix::isOwnTemporaryName(name), own) << name;
 }
 
 TEST_F(LinuxFs, ListFolderSortsCaseInsensitivelyWithoutStats) {
@@ -408,6 +475,85 @@ TEST_F(LinuxFs, WriteFileAtomicKeepsModeAndNeverHalfWrites) {
     EXPECT_FALSE(m_fs->writeFileAtomic(at("folder"), "x"));
     EXPECT_FALSE(m_fs->writeFileAtomic(at("no/such.txt"), "x"));
     EXPECT_EQ(names(), namesBefore);
+}
+
+// The program's own files never go through a link someone planted at the path, whether it points
+// at an existing file or at a name that does not exist yet.
+TEST_F(LinuxFs, OutputFilesRefusePlantedLinks) {
+    stdfs::remove_all(disk(".config"));
+    m_dir.write("secret", "root only");
+    ::chmod(disk("secret").c_str(), 0600);
+    stdfs::create_symlink("secret", disk("to-secret"));
+    stdfs::create_symlink("not-yet", disk("dangling"));
+    for (const char* name : {"to-secret", "dangling"}) {
+        std::string error;
+        EXPECT_FALSE(m_fs->writeOutputFile(at(name), "planted", &error)) << name;
+        EXPECT_EQ(error, gb("无法写入文件：目标是一个符号链接（为安全起见不经链接写入，请换一个文件名）"));
+        posix::AppendFile streamed;
+        EXPECT_FALSE(streamed.create(disk(name), 0644, "first", &error)) << name;
+        EXPECT_EQ(error, gb("无法写入文件：目标是一个符号链接（为安全起见不经链接写入，请换一个文件名）"));
+        EXPECT_TRUE(stdfs::is_symlink(disk(name))) << name;
+    }
+    EXPECT_EQ(m_dir.read("secret"), "root only");
+    EXPECT_EQ(modeOf("secret"), 0600u);
+    EXPECT_FALSE(stdfs::exists(disk("not-yet")));
+    EXPECT_EQ(names(), (std::vector<std::string>{"dangling", "secret", "to-secret"}));
+
+    // A folder or a missing folder is refused too.
+    stdfs::create_directories(disk("folder"));
+    EXPECT_FALSE(m_fs->writeOutputFile(at("folder"), "x"));
+    EXPECT_FALSE(m_fs->writeOutputFile(at("no/such.txt"), "x"));
+}
+
+TEST_F(LinuxFs, OutputFilesReplaceKeepingOurMode) {
+    stdfs::remove_all(disk(".config"));
+    m_dir.write("mine.ini", "old");
+    ::chmod(disk("mine.ini").c_str(), 0600);
+    ASSERT_TRUE(m_fs->writeOutputFile(at("mine.ini"), "new"));
+    EXPECT_EQ(m_dir.read("mine.ini"), "new");
+    EXPECT_EQ(modeOf("mine.ini"), 0600u);
+
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    // A file someone else left there lends neither owner nor mode.
+    m_dir.write("theirs.json", "old");
+    ::chmod(disk("theirs.json").c_str(), 0666);
+    if (::geteuid() == 0 && ::chown(disk("theirs.json").c_str(), 4321, 4321) == 0) {
+        ASSERT_TRUE(m_fs->writeOutputFile(at("theirs.json"), "ours"));
+        struct stat st {};
+        ::lstat(disk("theirs.json").c_str(), &st);
+        EXPECT_EQ(st.st_uid, 0u);
+        EXPECT_EQ(st.st_mode & 07777, 0666u & ~mask);
+    }
+    EXPECT_EQ(names(), (std::vector<std::string>{"mine.ini", "theirs.json"}));
+}
+
+// A full disk: the old file stays whole and no temporary is left behind.
+TEST(OutputFileOnFullDisk, KeepsTheOldFile) {
+    qv::test::SmallTmpfs disk(64 * 1024);
+    if (!disk.mounted())
+        GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+    const auto fs = makeLinuxFileSystem();
+    const std::string path = disk.gbFolder() + "Quorvane.ini";
+    ASSERT_TRUE(fs->writeOutputFile(path, "[设置]\r\nkey=old\r\n"));
+    disk.fill();
+    std::string error;
+    EXPECT_FALSE(fs->writeOutputFile(path, std::string(32 * 1024, 'n'), &error));
+    EXPECT_EQ(error, gb("写入文件失败：磁盘空间不足"));
+    std::string kept;
+    ASSERT_TRUE(fs->readFile(path, kept));
+    EXPECT_EQ(kept, "[设置]\r\nkey=old\r\n");
+
+    // Streamed, the failing write is reported, never swallowed.
+    posix::AppendFile journal;
+    if (journal.create((disk.path() / "journal").string(), 0644, {}, &error)) {
+        EXPECT_FALSE(journal.append(std::string(32 * 1024, 'j'), &error) && journal.sync(&error));
+        journal.close(nullptr);
+    }
+    std::vector<DirEntry> entries;
+    ASSERT_TRUE(fs->listFolder(disk.gbFolder(), entries));
+    for (const auto& e : entries)
+        EXPECT_TRUE(e.name == "Quorvane.ini" || e.name == "filler" || e.name == "journal") << e.name;
 }
 
 TEST_F(LinuxFs, CreatingNeverReplaces) {

@@ -6,7 +6,9 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <sys/mount.h>
 #include <unistd.h>
+#include <vector>
 
 namespace qv::test {
 
@@ -47,11 +49,38 @@ std::filesystem::path TempDir::write(const std::string& relativeUtf8, const std:
     return p;
 }
 
-std::string TempDir::read(const std::string& relativeUtf8) const {
-    std::ifstream in(m_path / relativeUtf8, std::ios::binary);
+std::string TempDir::read(const std::string& relativeUtf8) const { return readFile(m_path / relativeUtf8); }
+
+std::string TempDir::readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
     std::ostringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+SmallTmpfs::SmallTmpfs(size_t bytes) {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "quorvane-tmpfs-XXXXXX").string();
+    if (!mkdtemp(tmpl.data()))
+        return;
+    m_path = tmpl;
+    const std::string options = "size=" + std::to_string(bytes);
+    m_mounted = ::mount("tmpfs", m_path.c_str(), "tmpfs", 0, options.c_str()) == 0;
+}
+
+SmallTmpfs::~SmallTmpfs() {
+    if (m_mounted)
+        ::umount2(m_path.c_str(), MNT_DETACH);
+    if (!m_path.empty())
+        ::rmdir(m_path.c_str());
+}
+
+std::string SmallTmpfs::gbFolder() const { return diskToGb(m_path.string()) + "/"; }
+
+void SmallTmpfs::fill() const {
+    std::ofstream out(m_path / "filler", std::ios::binary);
+    const std::vector<char> block(4096, 'f');
+    while (out.write(block.data(), static_cast<std::streamsize>(block.size())))
+        out.flush();
 }
 
 std::string gb(const std::string& utf8) { return utf8ToGb(utf8); }

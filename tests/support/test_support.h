@@ -22,11 +22,33 @@ public:
     // Writes a file (raw bytes) under the folder; returns its disk path.
     std::filesystem::path write(const std::string& relativeUtf8, const std::string& bytes = {}) const;
     std::string read(const std::string& relativeUtf8) const;
+    static std::string readFile(const std::filesystem::path& path);
 
 private:
     std::filesystem::path m_path;
     std::string m_oldConfigHome;
     bool m_hadConfigHome = false;
+};
+
+// A tiny tmpfs mounted on a fresh folder, to run out of disk space for real. Mounting needs root
+// (or a user namespace); where it is not permitted, mounted() is false and the test skips.
+class SmallTmpfs {
+public:
+    explicit SmallTmpfs(size_t bytes);
+    ~SmallTmpfs();
+    SmallTmpfs(const SmallTmpfs&) = delete;
+    SmallTmpfs& operator=(const SmallTmpfs&) = delete;
+
+    bool mounted() const { return m_mounted; }
+    const std::filesystem::path& path() const { return m_path; }
+    // Engine text of the folder, ending with "/".
+    std::string gbFolder() const;
+    // Fills the remaining space with a file, so the next write fails.
+    void fill() const;
+
+private:
+    std::filesystem::path m_path;
+    bool m_mounted = false;
 };
 
 // Engine text from a UTF-8 literal.

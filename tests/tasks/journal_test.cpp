@@ -292,15 +292,15 @@ TEST_F(JournalFileTest, AJournalCannotBeCreatedInAMissingFolder) {
     EXPECT_NE(gbToUtf8Text(error).find("无法创建更名记录文件"), std::string::npos);
 }
 
-TEST_F(JournalFileTest, APlantedLinkIsReplacedNotFollowed) {
+TEST_F(JournalFileTest, APlantedLinkIsRefusedNotFollowed) {
     dir.write("secret", "keep me");
     std::filesystem::create_symlink(dir.path() / "secret", dir.path() / "run.journal");
     JournalWriter writer;
     std::string error;
-    ASSERT_TRUE(writer.create(journalPath(), error));
-    ASSERT_TRUE(writer.close(error));
+    EXPECT_FALSE(writer.create(journalPath(), error));
+    EXPECT_NE(gbToUtf8Text(error).find("符号链接"), std::string::npos) << gbToUtf8Text(error);
     EXPECT_EQ(dir.read("secret"), "keep me");
-    EXPECT_FALSE(std::filesystem::is_symlink(dir.path() / "run.journal"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "run.journal"));
 }
 
 } // namespace
