@@ -357,13 +357,14 @@ bool removable(const std::string& path, const struct stat& st) {
     return !ec;
 }
 
-// The copy of a move is made under a temporary name beside `to` and renamed into place only once
-// it is complete and synced, so a move killed half way never leaves a partial file under the
-// final name; the leftover temporary is recognised and cleaned up later.
-bool copyForMove(const std::string& from, const struct stat& st, const std::string& to, std::string* error) {
+// A copy is made under a temporary name beside `to` and renamed into place only once it is
+// complete (and, for a move, synced and verified), so a copy or move killed half way never leaves
+// a partial file under the final name; the leftover temporary is recognised and cleaned up later.
+bool copyViaTemporary(const std::string& from, const struct stat& st, const std::string& to, bool forMove,
+                      std::string* error) {
     if (S_ISLNK(st.st_mode)) {
         bool created = false; // a link is made in one step
-        if (copyLink(from, to, st, true, created, error))
+        if (copyLink(from, to, st, forMove, created, error))
             return true;
         if (created)
             ::unlink(to.c_str());
@@ -373,6 +374,9 @@ bool copyForMove(const std::string& from, const struct stat& st, const std::stri
         return fail(error, "无法复制设备、管道或套接字文件");
     if (S_ISDIR(st.st_mode) && landsInside(from, to))
         return fail(error, "无法把目录复制到它自己里面");
+    struct stat existing;
+    if (::lstat(to.c_str(), &existing) == 0) // known before copying anything
+        return fail(error, "无法创建目标文件", EEXIST);
     std::string temp;
     bool copied = false;
     if (S_ISREG(st.st_mode)) {
@@ -382,18 +386,19 @@ bool copyForMove(const std::string& from, const struct stat& st, const std::stri
         Fd out(createTempBeside(to, temp, error));
         if (!out.valid())
             return false;
-        copied = fillCopy(in, st, out, temp, true, error) && (out.close() || fail(error, "写入目标文件失败", errno));
+        copied = fillCopy(in, st, out, temp, forMove, error) && (out.close() || fail(error, "写入目标文件失败", errno));
     } else {
         Fd lock(createTempFolderBeside(to, temp, error));
         if (!lock.valid())
             return false;
         bool created = false;
-        copied = copyFolder(from, temp, st, true, created, error, true);
-        if (copied && ::fsync(lock.get()) != 0)
+        copied = copyFolder(from, temp, st, forMove, created, error, true);
+        if (copied && forMove && ::fsync(lock.get()) != 0)
             copied = fail(error, "写入目标目录失败", errno);
     }
     if (copied && renameNoReplace(temp, to, error)) {
-        syncFolderOf(to);
+        if (forMove)
+            syncFolderOf(to);
         return true;
     }
     removeEntry(temp, nullptr);
@@ -403,7 +408,7 @@ bool copyForMove(const std::string& from, const struct stat& st, const std::stri
 bool moveAcross(const std::string& from, const struct stat& st, const std::string& to, std::string* error) {
     if (!removable(from, st))
         return fail(error, "无法移动到其他磁盘：原文件不能删除", EACCES);
-    if (!copyForMove(from, st, to, error))
+    if (!copyViaTemporary(from, st, to, true, error))
         return false;
     std::string removeError;
     if (removeEntry(from, &removeError))
@@ -551,14 +556,7 @@ bool copyEntry(const std::string& from, const std::string& to, bool forMove, std
     struct stat st;
     if (::lstat(from.c_str(), &st) != 0)
         return fail(error, "无法复制", errno);
-    if (S_ISDIR(st.st_mode) && landsInside(from, to))
-        return fail(error, "无法把目录复制到它自己里面");
-    bool created = false;
-    if (copyTree(from, to, st, forMove, created, error))
-        return true;
-    if (created)
-        removeEntry(to, nullptr);
-    return false;
+    return copyViaTemporary(from, st, to, forMove, error);
 }
 
 bool removeEntry(const std::string& path, std::string* error) {

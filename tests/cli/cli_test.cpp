@@ -18,6 +18,10 @@
 #include <sstream>
 #include <thread>
 
+#include <linux/capability.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+
 namespace {
 
 struct Result {
@@ -25,8 +29,16 @@ struct Result {
     std::string out, err;
 };
 
-Result runCli(const std::vector<std::string>& args, const qv::test::TempDir& home, const std::string& cwd = {}) {
+// `asUser`: without the power to pass over file permissions that root has, so an unreadable
+// folder is unreadable to the program even when the tests run as root.
+Result runCli(const std::vector<std::string>& args, const qv::test::TempDir& home, const std::string& cwd = {},
+              bool asUser = false) {
     QProcess p;
+    if (asUser)
+        p.setChildProcessModifier([] {
+            ::prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
+            ::prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
+        });
     if (!cwd.empty())
         p.setWorkingDirectory(QString::fromStdString(cwd));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -151,6 +163,31 @@ TEST_F(CliTest, OutputFilesAreNotWrittenThroughAPlantedLink) {
     EXPECT_NE(r.status, 0);
     EXPECT_EQ(dir.read("victim"), "keep me");
     EXPECT_TRUE(std::filesystem::is_symlink(link));
+}
+
+TEST_F(CliTest, UnreadableFoldersAreReportedAndFailTheRun) {
+    dir.write("d/a.txt");
+    dir.write("d/closed/inner.txt");
+    dir.write("shut/x.txt");
+    ::chmod((dir.path() / "d/closed").c_str(), 0);
+    ::chmod((dir.path() / "shut").c_str(), 0);
+    // A folder named on the command line: said, and nothing runs.
+    Result r = runCli({"--panel", "替换", "--set", "编辑框替换源=a", "--set", "编辑框替换标=b", "--apply",
+                       (dir.path() / "shut").string(), folder()},
+                      dir, {}, true);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("cannot read " + (dir.path() / "shut").string()), std::string::npos) << r.err;
+    EXPECT_TRUE(has("a.txt"));
+
+    // A sub-folder: the rest is done, the folder is named and the run fails.
+    r = runCli({"--panel", "替换", "--set", "编辑框替换源=a", "--set", "编辑框替换标=b", "--apply", "--recursive",
+                folder()},
+               dir, {}, true);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("无法读取目录：没有权限（" + folder() + "/closed）"), std::string::npos) << r.err;
+    EXPECT_TRUE(has("b.txt"));
+    ::chmod((dir.path() / "d/closed").c_str(), 0755);
+    ::chmod((dir.path() / "shut").c_str(), 0755);
 }
 
 TEST_F(CliTest, PathPanelCopiesIntoTheTemplateFolderAndPrintsWhereEachEntryIs) {

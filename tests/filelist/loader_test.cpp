@@ -340,6 +340,37 @@ TEST_F(LoaderTest, NothingToLoadChangesNothing) {
     EXPECT_EQ(runState().load(), RunState::stopped);
 }
 
+// What cannot be read is left out but said: in the result, the balloon and the status text.
+TEST_F(LoaderTest, UnreadableFoldersAndOverlongPathsAreReported) {
+    makeTree();
+    fs.unreadable.insert("/r/s1");
+    const std::string overlong = "/r/s2/" + std::string(4100, 'x');
+    fs.addFile(overlong);
+    settings.dragDrop.applyToTree = true;
+    settings.dragDrop.traverseSubfolders = true;
+    std::string status;
+    Loader reporting(list, LoadHooks{{}, {}, [&](const std::string& text) { status = text; }});
+    LoadResult r = reporting.loadFromTree("/r", settings);
+    EXPECT_TRUE(r.loaded);
+    EXPECT_EQ(names(), (Paths{"/r/A.txt", "/r/b.txt", "/r/s1", "/r/s2", "/r/s2/z.txt"}));
+    ASSERT_EQ(r.problems.size(), 2u);
+    EXPECT_EQ(r.problems[0], gb("无法读取目录（/r/s1）"));
+    EXPECT_EQ(r.problems[1], gb("路径过长，无法处理（") + overlong + gb("）"));
+    ASSERT_TRUE(notices.shown("部分内容无法读取"));
+    EXPECT_EQ(notices.balloons.back().icon, 2);
+    EXPECT_EQ(status, notices.balloons.back().text);
+    EXPECT_EQ(status.substr(0, status.find('\r')), gb("有 2 处无法读取，已略过："));
+
+    // The chosen folder itself: nothing loads, and the notice says why rather than "empty".
+    notices.balloons.clear();
+    fs.unreadable.insert("/r");
+    r = reporting.loadFromTree("/r", settings);
+    EXPECT_FALSE(r.loaded);
+    EXPECT_EQ(r.problems, (Paths{gb("无法读取目录（/r）")}));
+    EXPECT_FALSE(notices.shown("不存在子目录数据"));
+    EXPECT_TRUE(notices.shown("部分内容无法读取"));
+}
+
 TEST_F(LoaderTest, RefusedTreeReads) {
     makeTree();
     {

@@ -25,6 +25,7 @@ class FakeFileSystem : public FileSystem {
 public:
     std::map<std::string, FakeFile> files;
     std::set<std::string> symlinks; // folders that are symbolic links
+    std::set<std::string> unreadable; // folders whose listing fails
     int timeReads = 0, contentReads = 0, attributeReads = 0, sizeReads = 0, listings = 0, renames = 0;
     // Called on every attribute read and folder listing (a test can press stop from there).
     std::function<void(const std::string& path)> onAttributes, onList;
@@ -50,6 +51,8 @@ public:
         if (onList)
             onList(folder);
         const std::string prefix = withTrailingSlash(folder);
+        if (unreadable.count(prefix.substr(0, prefix.size() - 1)))
+            return false;
         for (const auto& [path, f] : files)
             if (path.size() > prefix.size() && path.compare(0, prefix.size(), prefix) == 0 &&
                 path.find('/', prefix.size()) == std::string::npos)

@@ -58,12 +58,14 @@ std::string TempDir::readFile(const std::filesystem::path& path) {
     return ss.str();
 }
 
-SmallTmpfs::SmallTmpfs(size_t bytes) {
+SmallTmpfs::SmallTmpfs(size_t bytes, size_t entries) {
     std::string tmpl = (std::filesystem::temp_directory_path() / "quorvane-tmpfs-XXXXXX").string();
     if (!mkdtemp(tmpl.data()))
         return;
     m_path = tmpl;
-    const std::string options = "size=" + std::to_string(bytes);
+    std::string options = "size=" + std::to_string(bytes);
+    if (entries)
+        options += ",nr_inodes=" + std::to_string(entries);
     m_mounted = ::mount("tmpfs", m_path.c_str(), "tmpfs", 0, options.c_str()) == 0;
 }
 

@@ -34,7 +34,8 @@ private:
 // (or a user namespace); where it is not permitted, mounted() is false and the test skips.
 class SmallTmpfs {
 public:
-    explicit SmallTmpfs(size_t bytes);
+    // `entries`: how many files and folders it can hold; 0 for the system's default.
+    explicit SmallTmpfs(size_t bytes, size_t entries = 0);
     ~SmallTmpfs();
     SmallTmpfs(const SmallTmpfs&) = delete;
     SmallTmpfs& operator=(const SmallTmpfs&) = delete;

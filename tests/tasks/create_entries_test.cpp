@@ -78,6 +78,48 @@ TEST_F(CreateEntriesTest, AnExistingFileIsNeverEmptied) {
     EXPECT_NE(gbToUtf8(out.failureLog).find("创建空白文件失败"), std::string::npos);
 }
 
+// Two thousand million numbered entries: planned one at a time, previewed by their first rows.
+TEST_F(CreateEntriesTest, AHugeLimitIsPlannedLazilyAndPreviewedByItsFirstRows) {
+    CreateSettings huge;
+    huge.useDynamicPath = true;
+    huge.createLimit = 2'000'000'000;
+    huge.dynamicPath = gb(root() + "*.txt");
+    const EntryPlan plan(huge);
+    EXPECT_EQ(plan.size(), 2'000'000'000);
+    EXPECT_EQ(plan.at(1'999'999'999).path, gb(root() + "2000000000.txt"));
+
+    EXPECT_EQ(listPlannedEntries(huge, list, true), 2'000'000'000);
+    ASSERT_EQ(list.rowCount(), kPreviewedEntries + 1);
+    EXPECT_EQ(cell(0, previewColumn), root() + "1.txt");
+    EXPECT_EQ(cell(kPreviewedEntries - 1, previewColumn), root() + "1000.txt");
+    const std::string last = cell(kPreviewedEntries, previewColumn);
+    // Either the total or, where the disk counts its entries, why it cannot be made.
+    EXPECT_TRUE(last == "…… 共 2000000000 项，预览只列出前 1000 项" || last.find("创建上限 2000000000") == 0) << last;
+}
+
+// A limit beyond what the file system can hold is refused whole, before anything is made.
+TEST_F(CreateEntriesTest, ALimitBeyondTheDiskIsRefused) {
+    SmallTmpfs small(1 << 20, 64);
+    if (!small.mounted())
+        GTEST_SKIP() << "mounting a tmpfs is not permitted here";
+    kind("单选框创建目录");
+    state.setFlag("选择框动态路径", true);
+    state.set("编辑框动态路径", small.gbFolder() + gb("sub/*.txt")); // the nearest existing folder counts
+    state.set("编辑框创建上限", "100");
+    run(RunMode::previewMode);
+    ASSERT_EQ(list.rowCount(), 101);
+    EXPECT_EQ(cell(100, previewColumn).find("创建上限 100 超过了目标磁盘还能容纳的文件和目录数"), 0u);
+
+    const RunOutcome out = run(RunMode::renameMode);
+    EXPECT_EQ(out.failed, 1);
+    EXPECT_EQ(gbToUtf8(out.failureLog).find("创建上限 100"), 0u) << gbToUtf8(out.failureLog);
+    EXPECT_TRUE(std::filesystem::is_empty(small.path()));
+
+    state.set("编辑框创建上限", "20");
+    EXPECT_EQ(run(RunMode::renameMode).failed, 0);
+    EXPECT_TRUE(std::filesystem::is_directory(small.path() / "sub" / "20.txt"));
+}
+
 TEST_F(CreateEntriesTest, ACustomSeparatorAndNothingToDo) {
     kind("单选框创建目录");
     state.set("编辑框路径符", ";");
