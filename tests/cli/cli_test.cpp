@@ -159,8 +159,14 @@ TEST_F(CliTest, OutputFilesAreNotWrittenThroughAPlantedLink) {
     dir.write("victim", "keep me");
     const auto link = dir.path() / "list.txt";
     std::filesystem::create_symlink(dir.path() / "victim", link);
-    const Result r = runCli({"--panel", "替换", "--export", link.string(), folder()}, dir);
+    Result r = runCli({"--panel", "替换", "--export", link.string(), folder()}, dir);
     EXPECT_NE(r.status, 0);
+    // A journal there: the run does not start.
+    r = runCli({"--panel", "替换", "--set", "编辑框替换源=a", "--set", "编辑框替换标=b", "--apply", "--journal",
+                link.string(), folder()},
+               dir);
+    EXPECT_NE(r.status, 0);
+    EXPECT_TRUE(has("a.txt"));
     EXPECT_EQ(dir.read("victim"), "keep me");
     EXPECT_TRUE(std::filesystem::is_symlink(link));
 }

@@ -1,8 +1,9 @@
 #include "print/render/report_painter.h"
 
 #include "core/codec.h"
+#include "platform/filesystem.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -10,7 +11,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -229,7 +229,9 @@ void paintReport(QPainter& painter, QPagedPaintDevice& device, const ReportTable
 }
 
 bool writeReportPdf(const std::string& file, const ReportTable& table, const PageLayout& layout, std::string* error) {
-    QSaveFile out(QFile::decodeName(QByteArray::fromStdString(gbToDisk(file))));
+    // Drawn in memory, then written like every file of ours: never through a planted link, never
+    // half-written.
+    QBuffer out;
     auto fail = [&](const QString& why) {
         if (error)
             *error = ("无法写入 " + gbToUtf8(file) + "：") + why.toStdString();
@@ -250,8 +252,9 @@ bool writeReportPdf(const std::string& file, const ReportTable& table, const Pag
         if (!painter.end())
             return fail(QStringLiteral("无法完成绘制"));
     }
-    if (!out.commit())
-        return fail(out.errorString());
+    std::string why;
+    if (!fileSystem().writeOutputFile(file, out.data().toStdString(), &why))
+        return fail(QString::fromStdString(gbToUtf8(why)));
     return true;
 }
 
