@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "platform/desktop.h"
+#include "system/file_manager_entries.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -27,7 +28,10 @@ int main(int argc, char* argv[]) {
     });
     qv::setDesktop(desktop.get());
     // The command-line arguments joined end to end: the file manager passes one path.
-    const QStringList args = QApplication::arguments().mid(1);
+    QStringList args = QApplication::arguments().mid(1);
+    // Nemo's entry passes the clicked item as a file URI.
+    if (args.size() == 1)
+        args[0] = qv::launchArgumentPath(args[0]);
     qv::MainWindow window(args.join(QString()));
     window.show();
     return QApplication::exec();

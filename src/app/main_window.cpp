@@ -154,6 +154,7 @@ MainWindow::~MainWindow() {
     // Workers may still report; from here on notices go nowhere near the widgets.
     setNotifier(nullptr);
     runState() = RunState::stopped;
+    m_updateAbort = true; // an update request ends within a second
     while (m_workers.load() > 0)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }

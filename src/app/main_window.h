@@ -123,6 +123,16 @@ public:
     void setRestartHandler(std::function<bool()> handler) { m_restartHandler = std::move(handler); }
 
     void showAbout();
+
+    // ---- update check, file-manager entries, power actions ----
+    // "&4、检查更新" (verbose) and the quiet check of 时钟1; on a worker, one at a time.
+    void checkForUpdate(bool verbose);
+    // The limit of one update request in milliseconds (0: 90 seconds).
+    void setUpdateTimeout(int ms) { m_updateTimeoutMs = ms; }
+    void addContextMenuEntries();
+    void removeContextMenuEntries();
+    // Power action 1 to 5 after the question (unless switched off); `force`: Ctrl was held.
+    void runPowerAction(int code, bool force);
     // Current folder of the tree as engine text ending with "/"; empty when none.
     std::string treeFolder() const;
     void selectTreeFolder(const QString& folder, bool load);
@@ -152,6 +162,8 @@ private:
                      bool checkable = false, bool checked = false);
     QAction* addToggle(QMenu* menu, const QString& path, const QString& caption, const char* section, const char* key,
                        bool designChecked, std::function<void(bool)> handler = {});
+    void buildSystemMenus();
+    void restoreSystemOptions();
     void storeToggle(const char* section, const char* key, bool on);
     bool storedBool(const char* section, const char* key);
 
@@ -186,6 +198,9 @@ private:
     QLabel* m_statusParts[4] = {};
     QProgressBar* m_progress = nullptr;
     QTimer m_loadTimer; // 时钟读入文件
+    QTimer m_updateTimer; // 时钟1
+    std::atomic<bool> m_updateAbort{false};
+    int m_updateTimeoutMs = 0;
     NoticeCenter* m_notices = nullptr;
     QPointer<AboutWindow> m_about;
     BackgroundMusic m_music;

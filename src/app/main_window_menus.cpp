@@ -197,6 +197,7 @@ void MainWindow::buildMenus() {
         endProcess(0);
     });
 
+    buildSystemMenus();
     paintMenus(1);
 }
 
@@ -370,6 +371,7 @@ void MainWindow::restoreOptions() {
     applyColourScheme(colourSchemeFromText(gbToQString(store.readOption("菜单风格", "配色方案"))));
     selectTreeFolder(QFile::decodeName(QByteArray::fromStdString(gbToDisk(store.readOption("目录树", "最后目录")))),
                      false);
+    restoreSystemOptions();
     for (int c = 1; c < kColumnCount; ++c) {
         const bool stored = store.readBool("选择列", FileList::columnChoiceKey(c), FileList::columnShownByDefault(c));
         if (stored != FileList::columnShownByDefault(c))

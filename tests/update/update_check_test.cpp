@@ -2,7 +2,7 @@
 #include "settings/settings_store.h"
 #include "support/test_support.h"
 #include "update/http_fetch.h"
-#include "update/local_http_server.h"
+#include "support/local_http_server.h"
 #include "update/update_check.h"
 
 #include <gtest/gtest.h>
