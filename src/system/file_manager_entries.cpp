@@ -141,16 +141,16 @@ bool makeFolders(const std::string& folder, IntegrationResult& r) {
         if (S_ISDIR(st.st_mode))
             return true;
         std::string why;
-        posix::fail(&why, "不是目录：" + gbToUtf8(diskToGb(folder)), ENOTDIR);
-        return fail(r, why);
+        posix::fail(&why, "无法创建目录", ENOTDIR);
+        return fail(r, why + utf8ToGb("：") + diskToGb(folder));
     }
     const size_t slash = folder.find_last_of('/');
     if (slash != std::string::npos && slash > 0 && !makeFolders(folder.substr(0, slash), r))
         return false;
     if (::mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) {
         std::string why;
-        posix::fail(&why, "无法创建目录 " + gbToUtf8(diskToGb(folder)), errno);
-        return fail(r, why);
+        posix::fail(&why, "无法创建目录", errno);
+        return fail(r, why + utf8ToGb("：") + diskToGb(folder));
     }
     r.createdFolders.push_back(folder);
     return true;
@@ -226,7 +226,7 @@ IntegrationResult addFileManagerEntries(const UserPlaces& places, const std::str
             continue;
         }
         if (exists(e.path) && !isOurEntry(e.path)) {
-            fail(r, diskToGb(e.path) + utf8ToGb("：已有同名文件，不是本程序写入的，未覆盖"));
+            fail(r, utf8ToGb("已有同名文件，不是本程序写入的，未覆盖：") + diskToGb(e.path));
             continue;
         }
         if (!makeFolders(folderOfPath(e.path), r))
@@ -234,7 +234,7 @@ IntegrationResult addFileManagerEntries(const UserPlaces& places, const std::str
         std::string temp, why;
         if (!posix::writeTempBeside(e.path, e.content, e.mode, nullptr, temp, &why) ||
             !posix::installTemp(temp, e.path, true, &why)) {
-            fail(r, diskToGb(e.path) + utf8ToGb("：") + why);
+            fail(r, why + utf8ToGb("：") + diskToGb(e.path)); // the reason survives a cut
             continue;
         }
         r.files.push_back(e.path);
@@ -250,7 +250,7 @@ IntegrationResult removeFileManagerEntries(const UserPlaces& places, const std::
         if (::unlink(e.path.c_str()) != 0) {
             std::string why;
             posix::fail(&why, "无法删除", errno);
-            fail(r, diskToGb(e.path) + utf8ToGb("：") + why);
+            fail(r, why + utf8ToGb("：") + diskToGb(e.path));
             continue;
         }
         r.files.push_back(e.path);
