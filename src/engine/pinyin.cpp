@@ -36,72 +36,6 @@ uint16_t syllableOfCodePoint(char32_t cp) {
     return hit != end && *hit == cp ? kPinyinSyllableOf[hit - kPinyinCodePoints] : kNoReading;
 }
 
-// A character's code point and its own (most frequent) reading.
-struct CharReading {
-    char32_t codePoint = 0;
-    uint16_t syllable = kNoReading;
-};
-
-// The reading of every two-byte GB code, worked out once so that the common case is a lookup.
-class TwoByteTable {
-public:
-    TwoByteTable() : m_reading(kLeads * kTrails) {
-        std::string codes;
-        codes.reserve(kLeads * kTrails * 2);
-        std::vector<int> cells;
-        for (int lead = 0x81; lead <= 0xFE; ++lead)
-            for (int trail = 0x40; trail <= 0xFE; ++trail) {
-                if (trail == 0x7F)
-                    continue;
-                codes += static_cast<char>(lead);
-                codes += static_cast<char>(trail);
-                cells.push_back(slot(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail)));
-            }
-        const std::u32string cps = gbToCodePoints(codes);
-        // Every two-byte code decodes to one code point; should the decoder disagree, decode
-        // one code at a time.
-        const bool aligned = cps.size() == cells.size();
-        for (size_t k = 0; k < cells.size(); ++k) {
-            const char32_t cp =
-                aligned ? cps[k] : gbToCodePoints(std::string_view(codes).substr(2 * k, 2)).front();
-            m_reading[static_cast<size_t>(cells[k])] = {cp, syllableOfCodePoint(cp)};
-        }
-    }
-    CharReading reading(unsigned char lead, unsigned char trail) const {
-        if (lead < 0x81 || lead > 0xFE || trail < 0x40 || trail > 0xFE)
-            return {};
-        return m_reading[static_cast<size_t>(slot(lead, trail))];
-    }
-
-private:
-    static constexpr int kLeads = 0xFE - 0x81 + 1;
-    static constexpr int kTrails = 0xFE - 0x40 + 1;
-    static int slot(unsigned char lead, unsigned char trail) {
-        return (lead - 0x81) * kTrails + (trail - 0x40);
-    }
-    std::vector<CharReading> m_reading;
-};
-
-const TwoByteTable& twoByteTable() {
-    static const TwoByteTable t;
-    return t;
-}
-
-CharReading readingOf(std::string_view ch) {
-    if (ch.size() == 2)
-        return twoByteTable().reading(static_cast<unsigned char>(ch[0]), static_cast<unsigned char>(ch[1]));
-    if (ch.size() == 4) {
-        const std::u32string cps = gbToCodePoints(ch);
-        if (cps.size() == 1)
-            return {cps[0], syllableOfCodePoint(cps[0])};
-    }
-    return {};
-}
-
-uint16_t syllableOf(std::string_view ch) {
-    return readingOf(ch).syllable;
-}
-
 // The dictionary's words, sorted by code points: word w is kPinyinWordChars[kPinyinWordStart[w]]
 // onwards, kPinyinWordStart[w + 1] - kPinyinWordStart[w] characters long.
 size_t wordLength(uint32_t w) {
@@ -132,17 +66,91 @@ std::pair<uint32_t, uint32_t> narrowWords(uint32_t from, uint32_t to, size_t k, 
     return {lo, wordBound(lo, to, k, cp, true)};
 }
 
+// A character's code point, its own (most frequent) reading and the words it begins.
+struct CharReading {
+    char32_t codePoint = 0;
+    uint16_t syllable = kNoReading;
+    uint32_t wordsFrom = 0;
+    uint32_t wordsTo = 0;
+};
+
+CharReading readingOfCodePoint(char32_t cp) {
+    const auto [from, to] = narrowWords(0, kPinyinWordCount, 0, cp);
+    return {cp, syllableOfCodePoint(cp), from, to};
+}
+
+// The reading of every two-byte GB code, worked out once so that the common case is a lookup.
+class TwoByteTable {
+public:
+    TwoByteTable() : m_reading(kLeads * kTrails) {
+        std::string codes;
+        codes.reserve(kLeads * kTrails * 2);
+        std::vector<int> cells;
+        for (int lead = 0x81; lead <= 0xFE; ++lead)
+            for (int trail = 0x40; trail <= 0xFE; ++trail) {
+                if (trail == 0x7F)
+                    continue;
+                codes += static_cast<char>(lead);
+                codes += static_cast<char>(trail);
+                cells.push_back(slot(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail)));
+            }
+        const std::u32string cps = gbToCodePoints(codes);
+        // Every two-byte code decodes to one code point; should the decoder disagree, decode
+        // one code at a time.
+        const bool aligned = cps.size() == cells.size();
+        for (size_t k = 0; k < cells.size(); ++k) {
+            const char32_t cp =
+                aligned ? cps[k] : gbToCodePoints(std::string_view(codes).substr(2 * k, 2)).front();
+            m_reading[static_cast<size_t>(cells[k])] = readingOfCodePoint(cp);
+        }
+    }
+    CharReading reading(unsigned char lead, unsigned char trail) const {
+        if (lead < 0x81 || lead > 0xFE || trail < 0x40 || trail > 0xFE)
+            return {};
+        return m_reading[static_cast<size_t>(slot(lead, trail))];
+    }
+
+private:
+    static constexpr int kLeads = 0xFE - 0x81 + 1;
+    static constexpr int kTrails = 0xFE - 0x40 + 1;
+    static int slot(unsigned char lead, unsigned char trail) {
+        return (lead - 0x81) * kTrails + (trail - 0x40);
+    }
+    std::vector<CharReading> m_reading;
+};
+
+const TwoByteTable& twoByteTable() {
+    static const TwoByteTable t;
+    return t;
+}
+
+CharReading readingOf(std::string_view ch) {
+    if (ch.size() == 2)
+        return twoByteTable().reading(static_cast<unsigned char>(ch[0]), static_cast<unsigned char>(ch[1]));
+    if (ch.size() == 4) {
+        const std::u32string cps = gbToCodePoints(ch);
+        if (cps.size() == 1)
+            return readingOfCodePoint(cps[0]);
+    }
+    return {};
+}
+
+uint16_t syllableOf(std::string_view ch) {
+    return readingOf(ch).syllable;
+}
+
 // The longest word of two or more characters that `run` begins with: its index and length
 // (length 0 when there is none).
-std::pair<uint32_t, size_t> longestWord(const char32_t* run, size_t n) {
-    auto [from, to] = narrowWords(0, kPinyinWordCount, 0, run[0]);
+std::pair<uint32_t, size_t> longestWord(const CharReading* run, size_t n) {
+    uint32_t from = run[0].wordsFrom;
+    uint32_t to = run[0].wordsTo;
     uint32_t best = 0;
     size_t bestLength = 0;
     for (size_t k = 1; k < n && from < to; ++k) {
         // A word of exactly k characters sorts before the longer ones it begins.
         if (wordLength(from) == k)
             ++from;
-        std::tie(from, to) = narrowWords(from, to, k, run[k]);
+        std::tie(from, to) = narrowWords(from, to, k, run[k].codePoint);
         if (from < to && wordLength(from) == k + 1) {
             best = from;
             bestLength = k + 1;
@@ -153,7 +161,7 @@ std::pair<uint32_t, size_t> longestWord(const char32_t* run, size_t n) {
 
 // Gives the characters of a run of Chinese characters the readings of the words they form,
 // longest word first from the left.
-void readWords(const std::vector<char32_t>& run, std::vector<uint16_t>& syllables) {
+void readWords(std::vector<CharReading>& run) {
     for (size_t at = 0; at + 1 < run.size();) {
         const auto [word, length] = longestWord(run.data() + at, run.size() - at);
         if (length == 0) {
@@ -163,7 +171,7 @@ void readWords(const std::vector<char32_t>& run, std::vector<uint16_t>& syllable
         for (size_t k = 0; k < length; ++k) {
             const uint16_t s = kPinyinWordSyllables[kPinyinWordStart[word] + k];
             if (s != kPinyinOwnReading)
-                syllables[at + k] = s;
+                run[at + k].syllable = s;
         }
         at += length;
     }
@@ -238,8 +246,7 @@ char pinyinInitial(std::string_view character) {
 
 std::string pinyinText(std::string_view part, const PinyinSettings& s) {
     // One run of Chinese characters at a time, so that the words in it can be found.
-    thread_local std::vector<char32_t> runChars;
-    thread_local std::vector<uint16_t> runSyllables;
+    thread_local std::vector<CharReading> run;
     thread_local std::vector<size_t> runStarts;
 
     std::string out;
@@ -253,12 +260,10 @@ std::string pinyinText(std::string_view part, const PinyinSettings& s) {
             i += n;
             continue;
         }
-        runChars.clear();
-        runSyllables.clear();
+        run.clear();
         runStarts.clear();
         while (r.syllable != kNoReading) {
-            runChars.push_back(r.codePoint);
-            runSyllables.push_back(r.syllable);
+            run.push_back(r);
             runStarts.push_back(i);
             i += n;
             if (i >= part.size())
@@ -267,9 +272,9 @@ std::string pinyinText(std::string_view part, const PinyinSettings& s) {
             ch = part.substr(i, n);
             r = isHanzi(ch) ? readingOf(ch) : CharReading{};
         }
-        readWords(runChars, runSyllables);
-        for (size_t k = 0; k < runSyllables.size(); ++k) {
-            const std::string_view syllable = syllableText(runSyllables[k]);
+        readWords(run);
+        for (size_t k = 0; k < run.size(); ++k) {
+            const std::string_view syllable = syllableText(run[k].syllable);
             const bool capitalize = s.caseMode == PinyinCase::capitalizeEach ||
                                     (s.caseMode == PinyinCase::capitalizeFirst && runStarts[k] == 0);
             if (k > 0)

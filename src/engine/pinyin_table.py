@@ -4,10 +4,11 @@
 usage: pinyin_table.py Unihan_Readings.txt[.bz2] luna_pinyin.dict.yaml OPENCC OUTPUT.inc
 
 Readings come from the weighted dictionary luna_pinyin.dict.yaml: each character takes its most
-frequent reading; a simplified character whose reading is not one of its traditional form's takes
-the traditional form's reading (the dictionary is traditional first, and some simplified shapes
-double as rare traditional characters: 开 is listed as jian). Characters the dictionary lacks keep
-Unihan's first kMandarin reading. Readings have no tone marks; u-umlaut is written "v".
+frequent reading (a reading listed without a weight counts as 100%, ties go to Unihan's). The
+dictionary is traditional first, and some simplified shapes double as rare traditional characters
+(开 is listed as jian, 价 as jie), so a simplified character is weighed by its traditional form's
+weights over the readings the two share, and takes the traditional form's reading when they share
+none. Characters the dictionary lacks keep Unihan's first kMandarin reading. Readings have no tone marks; u-umlaut is written "v".
 
 The dictionary's words (mostly traditional) are keyed in their own form and, through OpenCC's
 t2s conversion done here once, in simplified form. A word listed with several readings keeps only
@@ -93,12 +94,13 @@ def weight_of(text):
     return float(text[:-1]) if text.endswith("%") else float(text)
 
 
-def most_frequent(readings, unihan_reading):
-    """The reading of highest weight; among equals (or without weights) Unihan's, else the first."""
-    weighted = [w for _, w in readings if w is not None]
-    top = max(weighted) if weighted else None
-    candidates = [s for s, w in readings if w == top] if weighted else [s for s, _ in readings]
-    return unihan_reading if unihan_reading in candidates else candidates[0]
+def most_frequent(readings, preferred=()):
+    """The reading of highest weight, a reading without a weight counting as 100%; among equals
+    the first of `preferred` that is one of them, else the first listed."""
+    weights = [100.0 if w is None else w for _, w in readings]
+    top = max(weights)
+    candidates = [s for (s, _), w in zip(readings, weights) if w == top]
+    return next((p for p in preferred if p in candidates), candidates[0])
 
 
 def opencc_lines(opencc, config, lines):
@@ -116,13 +118,15 @@ def opencc_lines(opencc, config, lines):
 def character_readings(unihan, chars, opencc):
     readings = dict(unihan)
     listed = sorted(chars)
-    own = {c: most_frequent(chars[c], unihan.get(c)) for c in listed}
+    own = {c: most_frequent(chars[c], [unihan.get(c)]) for c in listed}
     for c, trad in zip(listed, opencc_lines(opencc, "s2t.json", listed)):
         reading = own[c]
         if trad != c and len(trad) == 1 and trad in chars:
-            trad_readings = [s for s, _ in chars[trad]]
-            if reading not in trad_readings:
-                reading = own[trad]
+            # The weights of a simplified character that doubles as a rare traditional one are
+            # those of its rare use (价 jie 99.98%): weigh its readings as its traditional form.
+            mine = {s for s, _ in chars[c]}
+            shared = [(s, w) for s, w in chars[trad] if s in mine]
+            reading = most_frequent(shared, [unihan.get(c), own[c]]) if shared else own[trad]
         readings[c] = reading
     return readings
 
