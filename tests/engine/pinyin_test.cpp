@@ -30,7 +30,8 @@ TEST(PinyinTest, ReadingsFromTheTable) {
         {"长", "chang", true}, {"地", "di", true},  {"行", "xing", true}, {"乐", "le", true},
         {"你", "ni", true},    {"绿", "lv", true},  {"女", "nv", true},
         // simplified shapes that are also rare traditional characters read as the simplified
-        {"开", "kai", true},   {"广", "guang", true}, {"儿", "er", true},
+        {"开", "kai", true},   {"广", "guang", true}, {"儿", "er", true}, {"价", "jia", true}, {"宁", "ning", true},
+        {"隙", "xi", true}, {"崖", "ya", true}, // a reading listed without a weight beats one listed at 0%
         {"丂", "kao", true},   {"㐀", "qiu", true}, // four-byte, CJK extension A
         {"𠀀", "he", true},                          // four-byte, extension B
         {"嗧", "", true},                            // in a hanzi area, without a reading
