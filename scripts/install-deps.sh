@@ -18,7 +18,7 @@ PACKAGES=(
   xvfb xauth x11-apps imagemagick
   rename attr bc
   poppler-utils
-  xdg-utils
+  xdg-utils qt6-translations-l10n openbox locales desktop-file-utils appstream dpkg-dev file
   dbus libglib2.0-bin
   clang libclang-rt-14-dev
 )

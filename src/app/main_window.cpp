@@ -12,8 +12,10 @@
 #include "app/text_lines.h"
 #include "core/codec.h"
 #include "core/paths.h"
+#include "core/version.h"
 #include "engine/pipeline.h"
 #include "platform/desktop.h"
+#include "settings/options.h"
 #include "settings/settings_store.h"
 #include "tasks/list_file_ops.h"
 #include "tasks/task_panels.h"
@@ -81,7 +83,7 @@ std::string gbPathOf(const QString& path) { return diskToGb(QFile::encodeName(pa
 
 } // namespace
 
-QString MainWindow::caption() { return QStringLiteral("Vextal系列之Quorvane v2.2.2.0125"); }
+QString MainWindow::caption() { return QStringLiteral("Vextal系列之Quorvane v") + QString::fromLatin1(kProgramVersion); }
 
 QString specialFolderPath(int kind) {
     auto location = [](QStandardPaths::StandardLocation l) { return QStandardPaths::writableLocation(l); };
@@ -112,8 +114,7 @@ QString specialFolderPath(int kind) {
     return path;
 }
 
-MainWindow::MainWindow(const QString& commandLine, QWidget* parent)
-    : QMainWindow(parent), m_commandLine(commandLine) {
+MainWindow::MainWindow(const QStringList& paths, QWidget* parent) : QMainWindow(parent), m_startPaths(paths) {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(caption());
     setWindowIcon(appIcon());
@@ -361,16 +362,8 @@ void MainWindow::showPanel(int panel) {
     for (int p = 0; p < kPanelCount; ++p)
         if (p != panel)
             m_panelButtons[p]->setChecked(false);
+    // The tree keeps the width the user gave it; a wide panel scrolls instead.
     m_panels->setCurrentPanel(panel);
-    // A wide panel takes room from the tree rather than scrolling.
-    const int needed = m_panels->sizeHint().width();
-    const QList<int> sizes = m_splitter->sizes();
-    if (sizes.size() == 2 && sizes[1] < needed) {
-        const int total = sizes[0] + sizes[1];
-        const int tree = std::max(m_tree->minimumWidth(), total - needed);
-        m_splitter->setSizes({tree, total - tree});
-        m_panels->setCurrentPanel(panel); // height with or without the side scroll bar
-    }
     m_panels->show();
     QTimer::singleShot(0, this, &MainWindow::layoutMainWindow);
 }
@@ -416,6 +409,15 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 // ---- tree ----
+
+int MainWindow::treeWidth() const { return m_splitter->sizes().value(0); }
+
+void MainWindow::setTreeWidth(int width) {
+    const QList<int> sizes = m_splitter->sizes();
+    const int total = sizes.size() == 2 && sizes[0] + sizes[1] > 0 ? sizes[0] + sizes[1] : m_splitter->width();
+    width = std::max(width, m_tree->minimumWidth());
+    m_splitter->setSizes({width, std::max(1, total - width)});
+}
 
 std::string MainWindow::treeFolder() const {
     const QModelIndex current = m_tree->currentIndex();
@@ -491,11 +493,9 @@ bool MainWindow::queryClose() {
     }
     SettingsStore& store = settingsStore();
     if (!isMinimized()) {
-        const std::string rect = isMaximized() ? std::string("3")
-                                               : std::to_string(x()) + "," + std::to_string(y()) + "," +
-                                                     std::to_string(width()) + "," + std::to_string(height());
-        store.writeValue("窗口尺寸", "矩形", rect);
-        store.writeValue("目录树", "最后目录", treeFolder());
+        storeWindowRect(store, currentWindowRect());
+        storeLastFolder(store, treeFolder());
+        storeTreeWidth(store, treeWidth());
     }
     savePanels(true, true);
     m_notices->removeTrayIcon();

@@ -10,10 +10,12 @@
 #include "engine/pipeline.h"
 #include "filelist/file_list.h"
 #include "filelist/loader.h"
+#include "settings/run_settings.h"
 
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 
 #include <atomic>
@@ -44,13 +46,18 @@ class AboutWindow;
 // empty when the folder cannot be found. 9 is the program's settings folder.
 QString specialFolderPath(int kind);
 
+// Where a window whose client area is `client` goes so that its whole title bar (titleHeight
+// above the client area) lies on `area`: shrunk to fit, then moved in.
+QRect placedOnScreen(QRect client, const QRect& area, int titleHeight);
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     static QString caption();
 
-    // `commandLine`: the arguments joined end to end (a path to select and load).
-    explicit MainWindow(const QString& commandLine = {}, QWidget* parent = nullptr);
+    // `paths`: the command line's paths. One is selected in the tree and loaded (a file gives its
+    // folder); several are loaded together, files as rows and folders with their entries.
+    explicit MainWindow(const QStringList& paths = {}, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     FileList& fileList() { return m_list; }
@@ -75,6 +82,8 @@ public:
 
     // ---- start-up (also run by the constructor's queued jobs) ----
     void restoreWindowRect(bool keepDesign);
+    // What the close path stores under 窗口尺寸/矩形.
+    WindowRect currentWindowRect() const;
     void restoreOptions();
     void finishStartup();
     bool startupDone() const { return m_startupDone; }
@@ -90,6 +99,7 @@ public:
     bool busyQuietly() const;
     void loadFromTree();
     void loadFolder(const QString& folder); // selects the folder in the tree, then loads it
+    void loadPaths(const QStringList& paths); // files as rows, folders with their entries
     void dropPaths(const QStringList& paths);
     void startRun(RunMode mode);
     void undoLastRun();
@@ -133,6 +143,9 @@ public:
     void removeContextMenuEntries();
     // Power action 1 to 5 after the question (unless switched off); `force`: Ctrl was held.
     void runPowerAction(int code, bool force);
+    // The folder tree's width, kept while panels open and close and stored at the close.
+    int treeWidth() const;
+    void setTreeWidth(int width);
     // Current folder of the tree as engine text ending with "/"; empty when none.
     std::string treeFolder() const;
     void selectTreeFolder(const QString& folder, bool load);
@@ -158,6 +171,7 @@ private:
     void connectSignals();
     void layoutMainWindow();
     void paintMenus(int scheme);
+    int titleBarHeight() const;
     QAction* addItem(QMenu* menu, const QString& path, const QString& caption, std::function<void()> handler,
                      bool checkable = false, bool checked = false);
     QAction* addToggle(QMenu* menu, const QString& path, const QString& caption, const char* section, const char* key,
@@ -168,6 +182,7 @@ private:
     bool storedBool(const char* section, const char* key);
 
     void runWorker(std::function<void()> work, std::function<void()> done = {});
+    RunSettings runSettings() const;
     LoadSettings loadSettings() const;
     LoadHooks loadHooks();
     void readingStarted(long long total);
@@ -210,7 +225,7 @@ private:
     QActionGroup* m_schemeGroup = nullptr;
     int m_scheme = 1;
     QString m_statusText;
-    QString m_commandLine;
+    QStringList m_startPaths;
 
     // Busy state seen by workers (the panes' visibility mirrored as flags).
     std::atomic<bool> m_reading{false};

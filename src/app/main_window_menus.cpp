@@ -9,6 +9,7 @@
 #include "app/panel_window.h"
 #include "app/sounds.h"
 #include "core/codec.h"
+#include "settings/options.h"
 #include "settings/settings_store.h"
 
 #include <QActionGroup>
@@ -154,6 +155,8 @@ void MainWindow::buildMenus() {
     const QString mousePath = view + u("/&9、鼠标输入");
     QMenu* mouseMenu = sub(viewMenu, view, u("&9、鼠标输入"));
     addToggle(mouseMenu, mousePath, u("&1、单击输入"), "鼠标输入", "单击输入", false);
+    // Folders give their "." entries only when asked, as file managers show them.
+    addToggle(viewMenu, view, u("显示隐藏文件"), "视图", "显示隐藏文件", false);
     const QString goPath = view + u("/&1、转到目录");
     QMenu* goMenu = sub(viewMenu, view, u("&1、转到目录"));
     for (int k = 1; k <= 11; ++k)
@@ -171,6 +174,7 @@ void MainWindow::buildMenus() {
               [this](bool off) { setMusicDisabled(off); });
     addToggle(fnMenu, fn, u("&3、退出询问"), "程序操作", "关闭询问", false);
     addToggle(fnMenu, fn, u("&5、Esc键退出"), "程序操作", "Esc退出", false);
+    addToggle(fnMenu, fn, u("删除到回收站"), "程序操作", "删除到回收站", false);
     const QString clearPath = fn + u("/&8、输入清空");
     QMenu* clearMenu = sub(fnMenu, fn, u("&8、输入清空"));
     addToggle(clearMenu, clearPath, u("&1、拖放列表前清空"), "输入文件", "拖放前清空", false);
@@ -272,7 +276,7 @@ void MainWindow::setAutoPreview(bool on) {
 
 void MainWindow::applyColourScheme(int scheme) {
     paintMenus(scheme);
-    settingsStore().writeValue("菜单风格", "配色方案", std::to_string(m_scheme));
+    storeColourScheme(settingsStore(), m_scheme);
 }
 
 void MainWindow::paintMenus(int scheme) {
@@ -312,71 +316,107 @@ void MainWindow::fitColumnsNow() {
 
 // ---- start-up jobs ----
 
+QRect placedOnScreen(QRect client, const QRect& area, int titleHeight) {
+    // The frame must fit: shrink first, then move every edge of the title bar onto the area.
+    client.setWidth(std::min(client.width(), area.width()));
+    client.setHeight(std::min(client.height(), area.height() - titleHeight));
+    if (client.left() < area.left())
+        client.moveLeft(area.left());
+    if (client.right() > area.right())
+        client.moveRight(area.right());
+    if (client.top() - titleHeight < area.top())
+        client.moveTop(area.top() + titleHeight);
+    if (client.top() > area.bottom() - titleHeight)
+        client.moveBottom(area.bottom());
+    return client;
+}
+
+int MainWindow::titleBarHeight() const {
+    const int known = geometry().top() - frameGeometry().top();
+    if (known > 0)
+        return known;
+    // The window manager has not framed the window yet; assume a common title bar.
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal") ? 0 : 28;
+}
+
+WindowRect MainWindow::currentWindowRect() const {
+    WindowRect r;
+    if (isMaximized()) {
+        r.kind = WindowRect::Kind::maximised;
+        return r;
+    }
+    // The client rectangle, saved and restored alike: the frame's size is the window manager's.
+    const QRect g = normalGeometry().isValid() ? normalGeometry() : geometry();
+    r.kind = WindowRect::Kind::placed;
+    r.left = g.x();
+    r.top = g.y();
+    r.width = g.width();
+    r.height = g.height();
+    return r;
+}
+
 void MainWindow::restoreWindowRect(bool keepDesign) {
     if (keepDesign)
         return;
-    const QString stored = gbToQString(settingsStore().readValue("窗口尺寸", "矩形")).trimmed();
-    if (stored.isEmpty())
+    const WindowRect stored = readWindowRect(settingsStore());
+    if (stored.kind == WindowRect::Kind::designRect)
         return;
-    if (stored == QLatin1String("3")) {
+    if (stored.kind == WindowRect::Kind::maximised) {
         setWindowState(windowState() | Qt::WindowMaximized);
         return;
     }
-    const QStringList pieces = stored.split(QLatin1Char(','));
-    int v[4] = {0, 0, 0, 0};
-    for (int i = 0; i < 4 && i < pieces.size(); ++i)
-        v[i] = static_cast<int>(pieces[i].trimmed().toDouble());
+    QRect rect(stored.left, stored.top, std::max(stored.width, minimumSizeHint().width()),
+               std::max(stored.height, minimumSizeHint().height()));
     // A rectangle that no longer fits any screen (a monitor was removed) is pulled back onto one.
-    QRect rect(v[0], v[1], std::max(v[2], minimumSizeHint().width()), std::max(v[3], minimumSizeHint().height()));
     const QScreen* screen = QGuiApplication::screenAt(rect.center());
     if (!screen)
+        screen = QGuiApplication::screenAt(rect.topLeft());
+    if (!screen)
         screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect area = screen->availableGeometry();
-        rect.setSize(rect.size().boundedTo(area.size()));
-        if (!area.intersects(rect))
-            rect.moveTopLeft(area.topLeft());
-    }
-    move(rect.topLeft());
-    resize(rect.size());
+    if (screen)
+        rect = placedOnScreen(rect, screen->availableGeometry(), titleBarHeight());
+    setGeometry(rect);
 }
 
 void MainWindow::restoreOptions() {
     SettingsStore& store = settingsStore();
-    if (!store.readOptionBool("状态条", "是否显示")) {
+    const ProgramSettings o = readProgramSettings(store);
+    if (!o.statusBarShown) {
         statusBar()->hide();
         action(u("&2、视图/&2、显示状态"))->setChecked(false);
     }
-    if (!store.readOptionBool("工具条", "是否显示")) {
+    if (!o.toolBarShown) {
         m_toolbar->hide();
         action(u("&2、视图/&1、显示工具"))->setChecked(false);
     }
-    action(u("&2、视图/&3、位于前端"))->setChecked(store.readOptionBool("保持前端", "是否保持"));
-    setMusicDisabled(store.readOptionBool("背景音乐", "是否播放"));
-    if (!store.readOptionBool("列宽调节", "自动调节")) {
+    action(u("&2、视图/&3、位于前端"))->setChecked(o.keepOnTop);
+    setMusicDisabled(o.musicOff);
+    if (!o.autoFitColumns) {
         action(u("&2、视图/&4、调节列度/&1、自动调节"))->setChecked(false);
         m_list.setAutoFitEnabled(false);
     }
-    action(u("&3、功能/&3、退出询问"))->setChecked(store.readOptionBool("程序操作", "关闭询问"));
-    if (store.readOptionBool("程序操作", "Esc退出"))
+    action(u("&3、功能/&3、退出询问"))->setChecked(o.askOnClose);
+    if (o.escCloses)
         action(u("&3、功能/&5、Esc键退出"))->setChecked(true);
-    action(u("&3、功能/&8、输入清空/&1、拖放列表前清空"))->setChecked(store.readOptionBool("输入文件", "拖放前清空"));
-    action(u("&3、功能/&8、输入清空/&2、读入列表前清空"))->setChecked(store.readOptionBool("输入文件", "读入前清空"));
-    action(u("&3、功能/&8、输入清空/&3、导入列表前清空"))->setChecked(store.readOptionBool("输入文件", "导入前清空"));
-    if (!store.readOptionBool("即时预览", "列表预览")) {
+    action(u("&3、功能/删除到回收站"))->setChecked(o.deleteToTrash);
+    action(u("&3、功能/&8、输入清空/&1、拖放列表前清空"))->setChecked(o.clearBeforeDrop);
+    action(u("&3、功能/&8、输入清空/&2、读入列表前清空"))->setChecked(o.clearBeforeRead);
+    action(u("&3、功能/&8、输入清空/&3、导入列表前清空"))->setChecked(o.clearBeforeImport);
+    if (!o.autoPreview) {
         action(u("&2、视图/&8、预览内容/&4、自动更名预览"))->setChecked(false);
         m_previewButton->setChecked(false);
     }
-    action(u("&2、视图/&9、鼠标输入/&1、单击输入"))->setChecked(store.readOptionBool("鼠标输入", "单击输入"));
-    applyColourScheme(colourSchemeFromText(gbToQString(store.readOption("菜单风格", "配色方案"))));
-    selectTreeFolder(QFile::decodeName(QByteArray::fromStdString(gbToDisk(store.readOption("目录树", "最后目录")))),
-                     false);
+    action(u("&2、视图/&9、鼠标输入/&1、单击输入"))->setChecked(o.singleClickLoad);
+    action(u("&2、视图/显示隐藏文件"))->setChecked(o.showHidden);
+    paintMenus(o.colourScheme);
+    if (o.treeWidth > 0)
+        setTreeWidth(o.treeWidth);
+    selectTreeFolder(QFile::decodeName(QByteArray::fromStdString(gbToDisk(o.lastFolder))), false);
     restoreSystemOptions();
-    for (int c = 1; c < kColumnCount; ++c) {
-        const bool stored = store.readBool("选择列", FileList::columnChoiceKey(c), FileList::columnShownByDefault(c));
-        if (stored != FileList::columnShownByDefault(c))
+    for (int c = 1; c < kColumnCount; ++c)
+        if (o.columnShown[c] != FileList::columnShownByDefault(c))
             toggleColumnItem(c);
-    }
 }
 
 void MainWindow::finishStartup() {
@@ -388,9 +428,13 @@ void MainWindow::finishStartup() {
                            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
                        1);
     m_startupDone = true;
-    if (m_commandLine.isEmpty())
+    if (m_startPaths.isEmpty())
         return;
-    QString path = QDir::cleanPath(QDir::current().absoluteFilePath(m_commandLine));
+    if (m_startPaths.size() > 1) {
+        loadPaths(m_startPaths);
+        return;
+    }
+    QString path = QDir::cleanPath(QDir::current().absoluteFilePath(m_startPaths.first()));
     const QFileInfo info(path);
     // A path that names no folder yields its folder; one that does not exist stays as it is.
     if (info.exists() && !info.isDir())

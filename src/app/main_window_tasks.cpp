@@ -7,6 +7,7 @@
 #include "app/notices.h"
 #include "app/panel_window.h"
 #include "core/codec.h"
+#include "settings/run_settings.h"
 #include "settings/settings_store.h"
 #include "tasks/create_entries.h"
 #include "tasks/list_file_ops.h"
@@ -15,8 +16,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -47,14 +50,9 @@ bool MainWindow::isTaskRunning() {
     return true;
 }
 
-LoadSettings MainWindow::loadSettings() const {
-    InputOptions options;
-    options.clearBeforeDrop = action(QStringLiteral("&3、功能/&8、输入清空/&1、拖放列表前清空"))->isChecked();
-    options.clearBeforeRead = action(QStringLiteral("&3、功能/&8、输入清空/&2、读入列表前清空"))->isChecked();
-    options.clearBeforeImport = action(QStringLiteral("&3、功能/&8、输入清空/&3、导入列表前清空"))->isChecked();
-    options.singleClickLoad = action(QStringLiteral("&2、视图/&9、鼠标输入/&1、单击输入"))->isChecked();
-    return readLoadSettings(m_panels->state(), options);
-}
+RunSettings MainWindow::runSettings() const { return assembleRunSettings(settingsStore(), &m_panels->state()); }
+
+LoadSettings MainWindow::loadSettings() const { return runSettings().load; }
 
 LoadHooks MainWindow::loadHooks() {
     LoadHooks hooks;
@@ -128,6 +126,26 @@ void MainWindow::loadFromTree() {
               });
 }
 
+void MainWindow::loadPaths(const QStringList& paths) {
+    if (paths.isEmpty() || isTaskRunning())
+        return;
+    std::vector<std::string> gbPaths;
+    for (const QString& p : paths) {
+        const QString clean = QDir::cleanPath(QDir::current().absoluteFilePath(p));
+        if (QFileInfo::exists(clean))
+            gbPaths.push_back(diskToGb(QFile::encodeName(clean).toStdString()));
+    }
+    if (gbPaths.empty())
+        return;
+    const LoadSettings settings = loadSettings();
+    m_reading = true;
+    runWorker([this, gbPaths = std::move(gbPaths), settings] { m_loader->loadPaths(gbPaths, settings); },
+              [this] {
+                  m_reading = false;
+                  m_model->poll();
+              });
+}
+
 void MainWindow::dropPaths(const QStringList& paths) {
     if (paths.isEmpty() || isTaskRunning())
         return;
@@ -177,7 +195,7 @@ void MainWindow::startRun(RunMode mode) {
     m_renamePane->start();
     layoutMainWindow();
 
-    const PanelState state = m_panels->state();
+    const PanelState state = runSettings().state;
     auto outcome = std::make_shared<RunOutcome>();
     runWorker([this, mode, panel, state, outcome] { *outcome = qv::startRun(mode, panel, state, m_list); },
               [this, outcome] {
@@ -232,7 +250,7 @@ void MainWindow::autoPreview() {
         return;
     if (panel == panelNumbering && !m_list.isColumnShown(previewColumn))
         toggleColumnItem(previewColumn);
-    previewFirstRows(panel, m_panels->state(), m_list, m_previewCounters);
+    previewFirstRows(panel, runSettings().state, m_list, m_previewCounters);
     m_list.autoFitColumns();
     m_model->poll();
 }
@@ -246,6 +264,7 @@ void MainWindow::copyCells(int kind) {
 void MainWindow::runFileOp(int code) {
     const std::string lastFolder = settingsStore().readOption("文件操作", "最后目录");
     FileOpHooks hooks;
+    hooks.deleteToTrash = runSettings().program.deleteToTrash;
     // The folder browser and the list's enabled state belong to the GUI thread.
     hooks.chooseFolder = [this](const std::string& title, const std::string& initial) {
         std::string chosen;

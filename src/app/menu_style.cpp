@@ -27,14 +27,6 @@ const Scheme& scheme(int n) { return kSchemes[(n >= 1 && n <= kColourSchemeCount
 
 } // namespace
 
-int colourSchemeFromText(const QString& text) {
-    const QString t = text.trimmed();
-    for (int n = 2; n <= kColourSchemeCount; ++n)
-        if (t == QString::number(n))
-            return n;
-    return 1;
-}
-
 QString colourSchemeCaption(int n) { return QString::fromUtf8(scheme(n).caption); }
 
 QString colourSchemeStyleSheet(int n) {

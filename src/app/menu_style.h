@@ -8,8 +8,6 @@ namespace qv {
 
 constexpr int kColourSchemeCount = 6;
 
-// The scheme number read from stored text: "2" to "6" give that scheme, anything else 1.
-int colourSchemeFromText(const QString& text);
 // Menu-item caption of a scheme ("&1、蓝色海洋" ...).
 QString colourSchemeCaption(int scheme);
 QString colourSchemeStyleSheet(int scheme);

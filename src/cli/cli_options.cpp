@@ -42,6 +42,12 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
             onlyPaths = true;
         } else if (a == "--help" || a == "-h") {
             out.help = true;
+        } else if (a == "--version" || a == "-V") {
+            out.version = true;
+        } else if (a == "--json") {
+            out.json = true;
+        } else if (a == "--hidden") {
+            out.hidden = true;
         } else if (a == "--panel" || a == "-p") {
             if (!needValue(i, value))
                 return false;
@@ -137,7 +143,10 @@ input filter stored in the settings file, checks every row, runs one panel as a 
 prints one line per row: the current name, a TAB, the preview cell. Panel 7 (属性) prints the
 attribute cell instead, panel 8 (时间) the three time cells; after --apply, panel 13 (路径)
 prints where each entry is now. Panel 16 (创建) takes no PATH. The run's summary goes to
-standard error.
+standard error; while a long run works, a progress line is drawn there when it is a terminal.
+
+In each line a backslash, TAB, newline or carriage return inside a name is written as \\, \t,
+\n or \r, so every line is one row and every TAB separates two cells.
 
 Options:
   -p, --panel N          the panel: 0 to 17 or the tab's name
@@ -157,7 +166,13 @@ Options:
                          is no longer the one the run changed is skipped and reported; a
                          journal is undone only once
   --import FILE          also load the paths listed in FILE, one per line (LF or CR LF,
-                         UTF-8 or GB18030; relative lines are taken from the current folder)
+                         UTF-8 or GB18030; relative lines are taken from the current folder);
+                         "-" or a pipe reads the list from standard input
+  --hidden               also load entries whose names start with "." from folders
+                         (as the option 显示隐藏文件 of the desktop program)
+  --json                 print one JSON object per row instead of TSV:
+                         {"name", "folder", "preview" or "new_name", "status", "error"};
+                         status is "preview", "renamed", "unchanged" or "failed"
   --export FILE          after the run, write the list to FILE in the export form stored in
                          the settings file (section 导出; full paths by default)
   --print-pdf FILE       after the run, print the checked rows as a table report to the PDF
@@ -173,6 +188,7 @@ Options:
   --list-controls [P]    print the controls (name, kind, default, INI place) of all panels
                          or of panel P
   -h, --help             this text
+  -V, --version          the program's version
 
 Exit status: 0 when every entry went through, 1 when some failed (their log on standard
 error) or the output could not be written, 2 for a usage error, an unknown control name, a
@@ -190,6 +206,7 @@ Examples:
   quorvane-cli --panel 创建 --set 选择框动态路径=真 --set 编辑框动态路径=/tmp/t/*.txt \
                --set 编辑框创建上限=3 --apply
   find . -name '*.jpg' > list.txt; quorvane-cli --import list.txt --export names.txt
+  find . -name '*.log' | quorvane-cli --import - --panel 替换 --set 编辑框替换源=.log --json
   quorvane-cli --list-controls 替换
   quorvane-cli --print-pdf list.pdf --print-formula 两倍=[序号]*2 --print-sum 两倍 ~/Music
 )";

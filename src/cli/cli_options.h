@@ -18,13 +18,16 @@ struct Options {
     bool listControls = false;
     int listPanel = -1;               // --list-controls PANEL
     std::string exportFile;           // --export
-    std::string importFile;           // --import
+    std::string importFile;           // --import ("-": standard input)
+    bool json = false;                // --json: one JSON object per row
+    bool hidden = false;              // --hidden: load entries whose names start with "."
     std::string printPdf;                  // --print-pdf
     std::vector<std::string> printColumns; // --print-column TITLE, UTF-8
     std::vector<std::string> printFormulas; // --print-formula NAME=FORMULA, UTF-8
     std::vector<std::string> printSums;    // --print-sum TITLE, UTF-8
     bool printCount = false;               // --print-count
     bool help = false;
+    bool version = false;
     std::vector<std::string> paths;   // raw bytes as given
 };
 

@@ -1,10 +1,12 @@
 // quorvane-cli: the headless front end on the same engine as the desktop program.
 
 #include "cli/cli_options.h"
+#include "cli/progress_line.h"
+#include "cli/row_output.h"
 #include "core/codec.h"
 #include "core/formats.h"
 #include "core/paths.h"
-#include "engine/extract.h"
+#include "core/version.h"
 #include "filelist/file_list.h"
 #include "filelist/loader.h"
 #include "platform/filesystem.h"
@@ -12,8 +14,8 @@
 #include "print/formula.h"
 #include "print/report.h"
 #include "settings/control_table.h"
+#include "settings/run_settings.h"
 #include "settings/settings_store.h"
-#include "tasks/append_text.h"
 #include "tasks/journal_file.h"
 #include "tasks/journal_undo.h"
 #include "tasks/list_export.h"
@@ -29,6 +31,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
 #include <memory>
 
 using namespace qv;
@@ -146,34 +152,81 @@ void installSignalHandlers() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
-void printRows(const FileList& list, int panel, const std::vector<std::string>& namesBefore, bool applied) {
+// Failure lines by the name they begin with ("【name】..." or the bare name), in log order, so
+// each failed row finds its own line.
+std::multimap<std::string, std::string> failuresByName(const std::string& log) {
+    std::multimap<std::string, std::string> out;
+    const std::string open = utf8ToGb("【"), close = utf8ToGb("】");
+    size_t start = 0;
+    while (start < log.size()) {
+        size_t end = log.find("\r\n", start);
+        if (end == std::string::npos)
+            end = log.size();
+        const std::string line = log.substr(start, end - start);
+        start = end + 2;
+        if (line.empty())
+            continue;
+        std::string name = line;
+        if (line.compare(0, open.size(), open) == 0)
+            if (const size_t c = line.find(close, open.size()); c != std::string::npos)
+                name = line.substr(open.size(), c - open.size());
+        out.emplace(name, line);
+    }
+    return out;
+}
+
+void printRows(const FileList& list, int panel, const std::vector<std::string>& namesBefore, bool applied,
+               bool json, const std::string& failureLog) {
+    std::multimap<std::string, std::string> failures = failuresByName(failureLog);
     for (int r = 0; r < list.rowCount(); ++r) {
-        std::string line = u8(r < static_cast<int>(namesBefore.size()) ? namesBefore[r] : list.cellText(r, nameColumn));
-        line += '\t';
+        const std::string before = r < static_cast<int>(namesBefore.size()) ? namesBefore[r] : list.cellText(r, nameColumn);
+        // The cells after the name: (JSON key, text).
+        std::vector<std::pair<const char*, std::string>> cells;
+        bool renamed = false;
         if (panel == panelAttributes) {
-            line += u8(applied ? attributeText(fileSystem().attributes(list.fullPath(r)))
-                               : list.cellText(r, attributeColumn));
+            cells.emplace_back("attributes", applied ? attributeText(fileSystem().attributes(list.fullPath(r)))
+                                                     : list.cellText(r, attributeColumn));
         } else if (panel == panelTimes) {
             FileTimes t;
             if (applied)
                 fileSystem().readFileTimes(list.fullPath(r), t);
-            line += u8(applied ? fileTimeText(t.created) : list.cellText(r, createdColumn)) + '\t';
-            line += u8(applied ? fileTimeText(t.accessed) : list.cellText(r, accessedColumn)) + '\t';
-            line += u8(applied ? fileTimeText(t.modified) : list.cellText(r, modifiedColumn));
+            cells.emplace_back("created", applied ? fileTimeText(t.created) : list.cellText(r, createdColumn));
+            cells.emplace_back("accessed", applied ? fileTimeText(t.accessed) : list.cellText(r, accessedColumn));
+            cells.emplace_back("modified", applied ? fileTimeText(t.modified) : list.cellText(r, modifiedColumn));
         } else if (panel == panelPath && applied) {
-            line += u8(list.fullPath(r)); // where the entry (or, for a copy, its copy) is now
+            cells.emplace_back("path", list.fullPath(r)); // where the entry (or, for a copy, its copy) is now
         } else if (panel == panelCreate && applied) {
             // A created entry by its path; a status row (nothing was loaded) by its status.
             const std::string name = list.cellText(r, nameColumn);
-            line += u8(name.empty() ? list.cellText(r, previewColumn) : list.fullPath(r));
-        } else if (applied && (r >= static_cast<int>(namesBefore.size()) ||
-                               list.cellText(r, nameColumn) != namesBefore[r])) {
-            line += u8(list.cellText(r, nameColumn));
+            cells.emplace_back("path", name.empty() ? list.cellText(r, previewColumn) : list.fullPath(r));
+        } else if (applied && (r >= static_cast<int>(namesBefore.size()) || list.cellText(r, nameColumn) != before)) {
+            cells.emplace_back("new_name", list.cellText(r, nameColumn));
+            renamed = true;
         } else {
-            line += u8(list.cellText(r, previewColumn));
+            cells.emplace_back(applied ? "new_name" : "preview", list.cellText(r, previewColumn));
         }
+        std::string error;
+        if (const auto it = failures.find(before); it != failures.end()) {
+            error = it->second;
+            failures.erase(it);
+        }
+        if (!json) {
+            std::string line = cli::tsvField(u8(before));
+            for (const auto& cell : cells)
+                line += '\t' + cli::tsvField(u8(cell.second));
+            if (std::printf("%s\n", line.c_str()) < 0)
+                return; // a closed pipe: reported by the caller
+            continue;
+        }
+        const char* status = !error.empty() ? "failed" : !applied ? "preview" : renamed ? "renamed" : "unchanged";
+        std::string line = "{\"name\":" + cli::jsonString(u8(before)) +
+                           ",\"folder\":" + cli::jsonString(u8(list.cellText(r, folderColumn)));
+        for (const auto& cell : cells)
+            line += ",\"" + std::string(cell.first) + "\":" + cli::jsonString(u8(cell.second));
+        line += ",\"status\":\"" + std::string(status) + "\",\"error\":" +
+                (error.empty() ? std::string("null") : cli::jsonString(u8(error))) + "}";
         if (std::printf("%s\n", line.c_str()) < 0)
-            return; // a closed pipe: reported by the caller
+            return;
     }
 }
 
@@ -242,6 +295,24 @@ bool printPdf(const FileList& list, const cli::Options& opt) {
     return true;
 }
 
+// The bytes of an import list: "-" is standard input; pipes and devices are read as streams
+// (the file layer refuses them so that a load never waits on one).
+bool readImportList(const std::string& raw, const std::string& file, std::string& bytes) {
+    if (raw == "-") {
+        std::cin >> std::noskipws;
+        bytes.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+        return !std::cin.bad();
+    }
+    std::error_code ec;
+    const auto status = std::filesystem::status(raw, ec);
+    if (!ec && (std::filesystem::is_fifo(status) || std::filesystem::is_character_file(status))) {
+        std::ifstream in(raw, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return !in.bad();
+    }
+    return fileSystem().readFile(file, bytes);
+}
+
 int run(const cli::Options& opt) {
     if (opt.listControls) {
         listControls(opt.listPanel);
@@ -254,17 +325,15 @@ int run(const cli::Options& opt) {
     if (!opt.iniFile.empty())
         ownStore = std::make_unique<SettingsStore>(std::filesystem::absolute(opt.iniFile));
     SettingsStore& store = ownStore ? *ownStore : settingsStore();
-    PanelState state = defaultPanelState();
-    store.loadAllPanels(state);
-    state.set(kAppendTextTypesKey, store.readOption("文本配置", "文本类型"));
-    state.set(kExtractTextTypesKey, store.readOption("提取配置", "文本类型"));
-    for (const std::string& assignment : opt.sets) {
-        const std::string error = applyAssignment(state, assignment);
-        if (!error.empty()) {
-            say("quorvane-cli: " + error);
-            return kExitUsage;
-        }
+    std::string error;
+    RunSettings settings = assembleRunSettings(store, nullptr, opt.sets, &error);
+    if (!error.empty()) {
+        say("quorvane-cli: " + error);
+        return kExitUsage;
     }
+    if (opt.hidden)
+        settings.load.options.showHidden = true;
+    const PanelState& state = settings.state;
     if (opt.save && !store.saveAllPanels(state)) {
         say("quorvane-cli: cannot write the settings file: " + store.lastError());
         return kExitUsage;
@@ -297,7 +366,7 @@ int run(const cli::Options& opt) {
         }
         if (fileSystem().isFolder(path)) {
             const size_t known = unreadable.size();
-            collectDirectory(path, opt.recursive, false, false, candidates, &unreadable);
+            collectDirectory(path, opt.recursive, false, false, candidates, &unreadable, settings.load.options.showHidden);
             // A folder named on the command line that cannot be read stops everything.
             std::vector<DirEntry> probe;
             std::string error;
@@ -313,7 +382,7 @@ int run(const cli::Options& opt) {
         // Relative lines (as `find .` writes them) are taken from the current folder.
         std::string file, here, bytes;
         std::vector<std::string> listed;
-        if (absolutePath(opt.importFile, file) && absolutePath(".", here) && fileSystem().readFile(file, bytes))
+        if (absolutePath(opt.importFile, file) && absolutePath(".", here) && readImportList(opt.importFile, file, bytes))
             listed = importedPaths(bytes, here);
         if (listed.empty()) {
             say("quorvane-cli: " + opt.importFile + ": 您选择的文件格式错误或没有内容！导入失败！");
@@ -323,10 +392,13 @@ int run(const cli::Options& opt) {
     }
     for (const std::string& problem : unreadable)
         say("quorvane-cli: " + u8(problem));
-    LoadSettings load = readLoadSettings(state, InputOptions{});
+    const LoadSettings& load = settings.load;
     Loader loader(list);
-    if (!candidates.empty())
+    if (!candidates.empty()) {
+        const cli::ProgressLine progress("读入", static_cast<long long>(candidates.size()),
+                                         [] { return progressPosition().load(); });
         loader.loadBatch(std::move(candidates), LoadSource::fromTree, load);
+    }
     runState() = RunState::stopped;
 
     std::vector<std::string> namesBefore;
@@ -352,7 +424,12 @@ int run(const cli::Options& opt) {
     }
     renameJournal().attach(opt.journalFile.empty() ? nullptr : &journal, false);
     const RunMode mode = opt.apply ? RunMode::renameMode : RunMode::previewMode;
-    const RunOutcome outcome = startRun(mode, panel, state, list);
+    RunOutcome outcome;
+    {
+        const cli::ProgressLine progress(opt.apply ? "更名" : "预览", list.rowCount(),
+                                         [] { return progressPosition().load(); });
+        outcome = startRun(mode, panel, state, list);
+    }
     renameJournal().attach(nullptr, true);
     int status = outcome.failed > 0 || !unreadable.empty() ? kExitFailures : kExitOk;
     if (!opt.journalFile.empty()) {
@@ -371,7 +448,7 @@ int run(const cli::Options& opt) {
     if (outcome.stoppedEarly)
         say(interruptSignal() != 0 ? "quorvane-cli: interrupted; the entries after the last one handled were left as they are"
                                    : "quorvane-cli: the run stopped because its journal could not be written");
-    printRows(list, panel, namesBefore, opt.apply);
+    printRows(list, panel, namesBefore, opt.apply, opt.json, outcome.failureLog);
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         say(std::string("quorvane-cli: cannot write the output: ") + std::strerror(errno));
         status = kExitFailures;
@@ -413,6 +490,10 @@ int main(int argc, char** argv) {
     }
     if (opt.help) {
         std::fputs(cli::helpText(), stdout);
+        return kExitOk;
+    }
+    if (opt.version) {
+        std::printf("Quorvane %s\n", kProgramVersion);
         return kExitOk;
     }
     CliNotifier notices;

@@ -217,7 +217,8 @@ bool pathTooLong(const std::string& path) {
 } // namespace
 
 CollectResult collectDirectory(const std::string& folder, bool recurse, bool ignoreFolders, bool ignoreFiles,
-                               std::vector<std::string>& out, std::vector<std::string>* problems) {
+                               std::vector<std::string>& out, std::vector<std::string>* problems,
+                               bool includeHidden) {
     if (ignoreFiles && ignoreFolders && !recurse)
         return CollectResult::completed;
     FileSystem& fs = fileSystem();
@@ -231,6 +232,8 @@ CollectResult collectDirectory(const std::string& folder, bool recurse, bool ign
     for (const DirEntry& e : entries) {
         if (!checkpoint("计算"))
             return CollectResult::stopped;
+        if (!includeHidden && !e.name.empty() && e.name[0] == '.')
+            continue;
         if (pathTooLong(prefix + e.name)) {
             if (problems)
                 problems->push_back(utf8ToGb("路径过长，无法处理（") + prefix + e.name + utf8ToGb("）"));
@@ -250,7 +253,7 @@ CollectResult collectDirectory(const std::string& folder, bool recurse, bool ign
         for (const DirEntry* sub : subfolders) {
             if (sub->isSymlink)
                 continue;
-            if (collectDirectory(prefix + sub->name, true, ignoreFolders, ignoreFiles, out, problems) ==
+            if (collectDirectory(prefix + sub->name, true, ignoreFolders, ignoreFiles, out, problems, includeHidden) ==
                 CollectResult::stopped)
                 return CollectResult::stopped;
         }
@@ -314,10 +317,12 @@ LoadResult Loader::loadFromTree(const std::string& folder, const LoadSettings& s
                          "稍等..."),
                 1);
         readingStarted(-1);
-        collected = collectDirectory(folder, d.traverseSubfolders, d.ignoreFolders, d.ignoreFiles, paths, &m_problems);
+        collected = collectDirectory(folder, d.traverseSubfolders, d.ignoreFolders, d.ignoreFiles, paths, &m_problems,
+                                     settings.options.showHidden);
     } else {
         readingStarted(-1);
-        collected = collectDirectory(folder, false, false, false, paths, &m_problems);
+        collected = collectDirectory(folder, false, false, false, paths, &m_problems,
+                                     settings.options.showHidden);
     }
     if (collected == CollectResult::stopped) {
         readingFinished();
@@ -325,6 +330,26 @@ LoadResult Loader::loadFromTree(const std::string& folder, const LoadSettings& s
         return {};
     }
     return loadBatch(std::move(paths), LoadSource::fromTree, settings);
+}
+
+LoadResult Loader::loadPaths(const std::vector<std::string>& paths, const LoadSettings& settings) {
+    if (isTaskRunning())
+        return {};
+    const TaskGuard active;
+    runState() = RunState::running;
+    readingStarted(-1);
+    std::vector<std::string> batch;
+    for (const std::string& path : paths) {
+        if (!fileSystem().isFolder(path)) {
+            batch.push_back(path);
+        } else if (collectDirectory(path, false, false, false, batch, &m_problems, settings.options.showHidden) ==
+                   CollectResult::stopped) {
+            readingFinished();
+            runState() = RunState::stopped;
+            return {};
+        }
+    }
+    return loadBatch(std::move(batch), LoadSource::fromTree, settings);
 }
 
 LoadResult Loader::loadBatch(std::vector<std::string> paths, LoadSource source,
@@ -420,7 +445,7 @@ std::optional<LoadResult> Loader::handleDroppedPath(const std::string& directory
         if (d.traverseSubfolders && isFolder) {
             runState() = RunState::running;
             collectDirectory(full, true, d.ignoreFolders, d.ignoreFiles, m_dropBatch,
-                             &m_problems); // kept also when stopped
+                             &m_problems, settings.options.showHidden); // kept also when stopped
         }
     }
     if (m_dropCount < total)

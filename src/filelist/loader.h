@@ -63,6 +63,7 @@ struct InputOptions {
     bool clearBeforeRead = true;   // "&2、读入列表前清空"
     bool clearBeforeImport = true; // "&3、导入列表前清空"
     bool singleClickLoad = false;  // "&1、单击输入"
+    bool showHidden = false;       // "显示隐藏文件": folders give their "." entries too
 };
 enum class InputOption { clearBeforeDrop, clearBeforeRead, clearBeforeImport, singleClickLoad };
 // Flips one item; returns what to store (section 输入文件 or 鼠标输入).
@@ -131,9 +132,11 @@ enum class CollectResult { completed, stopped };
 // the same order. checkpoint("计算") before each entry; a stop returns at once. Symbolically
 // linked folders are listed but not entered, so a link to an ancestor cannot loop.
 // A folder that cannot be read and an entry whose path is too long for the system are left out
-// with a line (engine text) in `problems`, when given.
+// with a line (engine text) in `problems`, when given. Entries whose names start with "." are
+// passed over, as file managers hide them, unless `includeHidden`.
 CollectResult collectDirectory(const std::string& folder, bool recurse, bool ignoreFolders, bool ignoreFiles,
-                               std::vector<std::string>& out, std::vector<std::string>* problems = nullptr);
+                               std::vector<std::string>& out, std::vector<std::string>* problems = nullptr,
+                               bool includeHidden = false);
 
 // What the GUI does around a load.
 struct LoadHooks {
@@ -163,6 +166,9 @@ public:
     // before discarding an undo record, collects the folder (recursively when the drop settings
     // apply to the tree) and loads the batch. Loads count as active tasks while they work.
     LoadResult loadFromTree(const std::string& folder, const LoadSettings& settings);
+    // Paths named on a command line: a file is a row, a folder gives its entries (not its
+    // sub-folders' entries). Refused while another task runs.
+    LoadResult loadPaths(const std::vector<std::string>& paths, const LoadSettings& settings);
     // The common batch: clears when the source's option says so, filters (never drops), appends,
     // checks every row and reports.
     LoadResult loadBatch(std::vector<std::string> paths, LoadSource source, const LoadSettings& settings);

@@ -93,6 +93,8 @@ public:
     virtual bool copy(const std::string& from, const std::string& to, std::string* error = nullptr) = 0;
     // Removes a file, a symbolic link or a folder with its content.
     virtual bool remove(const std::string& path, std::string* error = nullptr) = 0;
+    // Moves the entry into the desktop's trash (freedesktop trash), from where it can be restored.
+    virtual bool moveToTrash(const std::string& path, std::string* error = nullptr);
     virtual bool createFolder(const std::string& path, std::string* error = nullptr) = 0;
     // Creates an empty file; fails when the path exists.
     virtual bool createEmptyFile(const std::string& path, std::string* error = nullptr) = 0;

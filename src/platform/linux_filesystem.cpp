@@ -4,6 +4,10 @@
 #include "core/paths.h"
 #include "platform/posix_io.h"
 
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -305,6 +309,23 @@ public:
         return posix::removeEntry(gbToDisk(path), error);
     }
 
+    bool moveToTrash(const std::string& path, std::string* error) override {
+        // Without an existing data folder Qt may take the trash to be relative to the working
+        // folder and move the entry there; make sure the folder is there first.
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        if (data.isEmpty() || !QDir().mkpath(data)) {
+            if (error)
+                *error = utf8ToGb("找不到回收站");
+            return false;
+        }
+        QFile file(QFile::decodeName(QByteArray::fromStdString(gbToDisk(path))));
+        if (file.moveToTrash())
+            return true;
+        if (error)
+            *error = utf8ToGb(file.errorString().toStdString());
+        return false;
+    }
+
     bool createFolder(const std::string& path, std::string* error) override {
         return ::mkdir(gbToDisk(path).c_str(), 0777) == 0 || fail(error, "无法创建目录", errno);
     }
@@ -451,6 +472,11 @@ bool FileSystem::setMode(const std::string&, uint32_t, std::string* error) {
 }
 bool FileSystem::setExactTimes(const std::string&, int64_t, int64_t, std::string* error) {
     return fail(error, "无法设置文件时间", ENOTSUP);
+}
+bool FileSystem::moveToTrash(const std::string&, std::string* error) {
+    if (error)
+        *error = utf8ToGb("此文件系统没有回收站");
+    return false;
 }
 
 int64_t FileSystem::freeEntries(const std::string&) { return -1; }

@@ -2,6 +2,8 @@
 
 #include "core/text.h"
 
+#include <algorithm>
+
 namespace qv {
 
 ProgramSettings readProgramSettings(SettingsStore& store) {
@@ -23,7 +25,10 @@ ProgramSettings readProgramSettings(SettingsStore& store) {
     s.clearBeforeRead = flag("输入文件", "读入前清空");
     s.clearBeforeImport = flag("输入文件", "导入前清空");
     s.singleClickLoad = flag("鼠标输入", "单击输入");
+    s.showHidden = flag("视图", "显示隐藏文件");
+    s.deleteToTrash = flag("程序操作", "删除到回收站");
     s.colourScheme = colourSchemeOf(store.readOption("菜单风格", "配色方案"));
+    s.treeWidth = static_cast<int>(std::max(0LL, integerValue(store.readOption("目录树", "宽度"))));
     s.lastFolder = store.readOption("目录树", "最后目录");
     for (int column = 1; column < static_cast<int>(s.columnShown.size()); ++column)
         s.columnShown[column] = flag("选择列", columnOptionKey(column).c_str());
@@ -74,6 +79,31 @@ std::string windowRectText(const WindowRect& rect) {
     }
     return std::to_string(rect.left) + "," + std::to_string(rect.top) + "," + std::to_string(rect.width) + "," +
            std::to_string(rect.height);
+}
+
+WindowRect readWindowRect(SettingsStore& store) {
+    std::string stored = store.readOption("窗口尺寸", "矩形");
+    while (!stored.empty() && (stored.back() == ' ' || stored.back() == '\t'))
+        stored.pop_back();
+    while (!stored.empty() && (stored.front() == ' ' || stored.front() == '\t'))
+        stored.erase(0, 1);
+    return parseWindowRect(stored);
+}
+
+bool storeWindowRect(SettingsStore& store, const WindowRect& rect) {
+    return store.writeValue("窗口尺寸", "矩形", windowRectText(rect));
+}
+
+bool storeColourScheme(SettingsStore& store, int scheme) {
+    return store.writeValue("菜单风格", "配色方案", std::to_string(scheme >= 1 && scheme <= 6 ? scheme : 1));
+}
+
+bool storeTreeWidth(SettingsStore& store, int width) {
+    return store.writeValue("目录树", "宽度", std::to_string(std::max(0, width)));
+}
+
+bool storeLastFolder(SettingsStore& store, const std::string& folder) {
+    return store.writeValue("目录树", "最后目录", folder);
 }
 
 } // namespace qv

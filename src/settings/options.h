@@ -2,6 +2,7 @@
 // The program options of the INI file as one typed record, read at start-up, and the forms of
 // the two options that are not plain booleans (the window rectangle and the menu scheme).
 // Each toggle stores its own key when it is flipped: SettingsStore::storeToggle(section, key, on).
+// Both programs read and write the options only through this file.
 
 #include "settings/settings_store.h"
 
@@ -28,7 +29,10 @@ struct ProgramSettings {
     bool clearBeforeRead = true;    // 输入文件/读入前清空
     bool clearBeforeImport = true;  // 输入文件/导入前清空
     bool singleClickLoad = false;   // 鼠标输入/单击输入
+    bool showHidden = false;        // 视图/显示隐藏文件
+    bool deleteToTrash = false;     // 程序操作/删除到回收站
     int colourScheme = 1;           // 菜单风格/配色方案, 1 to 6
+    int treeWidth = 0;              // 目录树/宽度 in pixels, 0: the design width
     std::string lastFolder;         // 目录树/最后目录 (engine text), the home folder when missing
     std::array<bool, 9> columnShown{true, true, true, true, false, false, false, false, false}; // 选择列
 };
@@ -51,5 +55,13 @@ struct WindowRect {
 // read as numbers (missing pieces count as 0).
 WindowRect parseWindowRect(std::string_view stored);
 std::string windowRectText(const WindowRect& rect);
+
+// The writers of the options that are not toggles; false when the file cannot be written
+// (store.lastError() says why; the value stays in effect for this run).
+WindowRect readWindowRect(SettingsStore& store);
+bool storeWindowRect(SettingsStore& store, const WindowRect& rect);
+bool storeColourScheme(SettingsStore& store, int scheme);
+bool storeTreeWidth(SettingsStore& store, int width);
+bool storeLastFolder(SettingsStore& store, const std::string& folder);
 
 } // namespace qv

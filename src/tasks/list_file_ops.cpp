@@ -84,6 +84,12 @@ std::string listFileOpLabel(int code) {
     return {};
 }
 
+std::string deleteQuestion(bool toTrash) {
+    if (toTrash)
+        return utf8ToGb("确定要把所选择的文件或目录移到回收站吗？\r\n（可以从回收站还原）");
+    return utf8ToGb("确定要删除所选择的文件或目录吗？\r\n删除是永久的：它们不会进入回收站，也无法撤销！");
+}
+
 FileOpOutcome runListFileOp(int code, FileList& list, const std::string& lastFolder, const FileOpHooks& hooks) {
     FileOpOutcome out;
     const std::string label = listFileOpLabel(code);
@@ -105,7 +111,7 @@ FileOpOutcome runListFileOp(int code, FileList& list, const std::string& lastFol
         out.chosenFolder = chosen;
         target = withTrailingSlash(chosen);
     } else if (op == ListFileOp::remove) {
-        const std::string question = utf8ToGb("确定要") + label + utf8ToGb("吗？");
+        const std::string question = deleteQuestion(hooks.deleteToTrash);
         if (!(hooks.confirm ? hooks.confirm(question) : notifier().ask(std::string(), question)))
             return out;
     }
@@ -137,7 +143,7 @@ FileOpOutcome runListFileOp(int code, FileList& list, const std::string& lastFol
                     failure = copyTo + target + name + close;
                 break;
             case ListFileOp::remove:
-                if (fs.remove(path, &error))
+                if (hooks.deleteToTrash ? fs.moveToTrash(path, &error) : fs.remove(path, &error))
                     deleted.emplace_back(row, path);
                 else
                     failure = notDeleted;

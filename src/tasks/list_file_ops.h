@@ -32,7 +32,12 @@ struct FileOpHooks {
     std::function<bool(const std::string& question)> confirm;
     // Disables the list while the rows are worked on, and enables it again.
     std::function<void(bool enabled)> setListEnabled;
+    // A delete moves entries to the desktop's trash instead of removing them for good.
+    bool deleteToTrash = false;
 };
+
+// The question asked before a delete (engine text); it says whether the delete is permanent.
+std::string deleteQuestion(bool toTrash);
 
 struct FileOpOutcome {
     bool ran = false;         // false: nothing selected, cancelled, or an unknown code

@@ -105,8 +105,8 @@ void AppTest::TearDown() {
     m_dir.reset();
 }
 
-MainWindow& AppTest::start(const QString& commandLine) {
-    m_window = std::make_unique<MainWindow>(commandLine);
+MainWindow& AppTest::start(const QStringList& paths) {
+    m_window = std::make_unique<MainWindow>(paths);
     m_window->setExitHandler([this](int code) { m_exitCode = code; });
     m_window->setRestartHandler([] { return true; });
     m_window->show();

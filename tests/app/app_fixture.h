@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -32,8 +33,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Starts a main window and waits for its start-up jobs; `commandLine` as the program gets it.
-    MainWindow& start(const QString& commandLine = {});
+    // Starts a main window and waits for its start-up jobs; `paths` as the program gets them.
+    MainWindow& start(const QStringList& paths = {});
     // Destroys the window (no saving; the close path is tested on its own).
     void stop();
     // Waits until no worker runs and the list has been repainted.

@@ -11,6 +11,7 @@
 #include "app/tip_window.h"
 #include "core/codec.h"
 #include "settings/settings_store.h"
+#include "tasks/list_file_ops.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -356,9 +358,9 @@ TEST_F(MainWindowTest, OptionsAreStoredWhenToggledAndRestored) {
 
 TEST_F(MainWindowTest, WindowRectangleFromTheSettingsFile) {
     // Left, top, width, height; a fifth piece is ignored. (The test screen is 800 x 600.)
-    settingsStore().writeValue("窗口尺寸", "矩形", "40,30,900,500,99");
+    settingsStore().writeValue("窗口尺寸", "矩形", "40,30,700,500,99");
     MainWindow& w = start();
-    EXPECT_EQ(w.pos(), QPoint(40, 30));
+    EXPECT_EQ(w.geometry().top(), 30);
     EXPECT_EQ(w.height(), 500);
     stop();
     settingsStore().writeValue("窗口尺寸", "矩形", "3");
@@ -370,12 +372,68 @@ TEST_F(MainWindowTest, WindowRectangleFromTheSettingsFile) {
     EXPECT_EQ(design.size(), QSize(889, 575));
 }
 
+TEST_F(MainWindowTest, WindowRectangleComesBackUnchangedAfterRestarts) {
+    settingsStore().writeValue("窗口尺寸", "矩形", "0,50,640,420");
+    QRect first;
+    for (int restart = 0; restart < 5; ++restart) {
+        MainWindow& w = start();
+        if (restart == 0)
+            first = w.geometry();
+        EXPECT_EQ(w.geometry(), first) << "restart " << restart;
+        EXPECT_TRUE(w.queryClose());
+        stop();
+    }
+    EXPECT_EQ(first.top(), 50);
+    EXPECT_EQ(iniValue("窗口尺寸", "矩形"), QStringLiteral("%1,%2,%3,%4")
+                                                  .arg(first.left())
+                                                  .arg(first.top())
+                                                  .arg(first.width())
+                                                  .arg(first.height()));
+}
+
+TEST(WindowPlacement, TheTitleBarIsAlwaysOnTheScreen) {
+    const QRect area(0, 0, 1000, 700);
+    struct Case {
+        const char* what;
+        QRect stored, placed;
+    };
+    const Case cases[] = {
+        {"inside", {100, 100, 600, 400}, {100, 100, 600, 400}},
+        {"title bar above the top", {100, 10, 600, 400}, {100, 30, 600, 400}},
+        {"off to the left", {-50, 100, 600, 400}, {0, 100, 600, 400}},
+        {"off to the right", {700, 100, 600, 400}, {400, 100, 600, 400}},
+        {"below the bottom", {100, 900, 600, 400}, {100, 300, 600, 400}},
+        {"larger than the screen", {-10, -10, 1200, 900}, {0, 30, 1000, 670}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(placedOnScreen(c.stored, area, 30), c.placed) << c.what;
+}
+
 TEST_F(MainWindowTest, CommandLineFileLoadsItsFolder) {
     const QString folder = makeFolder("cmd", {"a.txt", "b.txt"});
-    MainWindow& w = start(folder + QStringLiteral("/a.txt"));
+    MainWindow& w = start({folder + QStringLiteral("/a.txt")});
     settle();
     EXPECT_EQ(w.treeFolder(), diskToGb(folder.toStdString()) + "/");
     EXPECT_EQ(w.listModel()->rowCount(), 2);
+}
+
+TEST_F(MainWindowTest, SeveralCommandLinePathsAreAllLoadedAndFoldersHideDotEntries) {
+    const QString one = makeFolder("one", {"a.txt", ".hidden"});
+    const QString two = makeFolder("two", {"b.txt", "c.txt"});
+    MainWindow& w = start({one, two + QStringLiteral("/b.txt")});
+    settle();
+    std::vector<std::string> names;
+    for (int r = 0; r < w.fileList().rowCount(); ++r)
+        names.push_back(w.fileList().cellText(r, nameColumn));
+    EXPECT_EQ(names, (std::vector<std::string>{"a.txt", "b.txt"}));
+    stop();
+
+    // The stored view option brings the dot entries back.
+    settingsStore().storeToggle("视图", "显示隐藏文件", true);
+    MainWindow& shown = start({one});
+    settle();
+    EXPECT_TRUE(shown.action(QStringLiteral("&2、视图/显示隐藏文件"))->isChecked());
+    EXPECT_EQ(shown.fileList().rowCount(), 2);
 }
 
 TEST_F(MainWindowTest, CloseQuestionNoKeepsRunningAndSavesNothing) {
@@ -409,28 +467,61 @@ TEST_F(MainWindowTest, RestoreDefaultsDeletesTheFileAndRestarts) {
 namespace qv::test {
 namespace {
 
-TEST_F(MainWindowTest, DeleteKeyAsksThenRemovesTheSelectedEntries) {
-    const QString folder = makeFolder("del", {"keep.txt", "gone.txt"});
+TEST_F(MainWindowTest, DeleteKeyAsksThenRemovesForGoodOrToTheTrash) {
+    const fs::path dataHome = m_dir->path() / "share"; // not there yet: the trash makes it
+    const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dataHome.string()));
+    for (const bool toTrash : {false, true}) {
+        SCOPED_TRACE(toTrash ? "to the trash" : "for good");
+        const QString folder = makeFolder(toTrash ? "trash" : "del", {"keep.txt", "gone.txt"});
+        MainWindow& w = start();
+        QAction* option = w.action(QStringLiteral("&3、功能/删除到回收站"));
+        ASSERT_NE(option, nullptr);
+        EXPECT_EQ(option->isChecked(), toTrash); // stored by the first round
+        loadThroughTree(folder);
+        ListView* view = w.listView();
+        view->setFocus();
+        view->setCurrentIndex(w.listModel()->index(0, 0)); // gone.txt sorts first
+        ASSERT_EQ(cell(w, 0, nameColumn), QStringLiteral("gone.txt"));
+        QString question;
+        whenModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            question = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        QTest::keyClick(view, Qt::Key_Delete);
+        settle();
+        EXPECT_TRUE(question.contains(toTrash ? QStringLiteral("回收站") : QStringLiteral("永久"))) << question.toStdString();
+        EXPECT_FALSE(fs::exists(folder.toStdString() + "/gone.txt"));
+        EXPECT_EQ(fs::exists(dataHome / "Trash" / "files" / "gone.txt"), toTrash);
+        ASSERT_EQ(w.listModel()->rowCount(), 1);
+        EXPECT_EQ(cell(w, 0, nameColumn), QStringLiteral("keep.txt"));
+        EXPECT_TRUE(w.statusText().contains(QStringLiteral("1 个文件参与执行")));
+        if (!toTrash) {
+            option->trigger();
+            EXPECT_EQ(iniValue("程序操作", "删除到回收站"), QStringLiteral("真"));
+        }
+        stop();
+    }
+    if (oldDataHome.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", oldDataHome);
+}
+
+TEST_F(MainWindowTest, ExtractRunHonoursTheStoredTextTypes) {
+    m_dir->write("ext/page.html", "<html><title>Page Title</title></html>");
+    settingsStore().writeValue("提取配置", "文本类型", "txt,html");
     MainWindow& w = start();
-    loadThroughTree(folder);
-    ListView* view = w.listView();
-    view->setFocus();
-    view->setCurrentIndex(w.listModel()->index(0, 0)); // gone.txt sorts first
-    ASSERT_EQ(cell(w, 0, nameColumn), QStringLiteral("gone.txt"));
-    QString question;
-    whenModal([&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        ASSERT_NE(box, nullptr);
-        question = box->text();
-        box->button(QMessageBox::Ok)->click();
-    });
-    QTest::keyClick(view, Qt::Key_Delete);
+    loadThroughTree(QString::fromStdString((m_dir->path() / "ext").string()));
+    QTest::mouseClick(w.panelButton(panelExtract), Qt::LeftButton);
+    w.panelWindow()->findChild<QRadioButton*>(QStringLiteral("单选框提取网页标题"))->click();
     settle();
-    EXPECT_EQ(question, QStringLiteral("确定要删除所选择的文件或目录吗？"));
-    EXPECT_FALSE(fs::exists(m_dir->path() / "del" / "gone.txt"));
-    ASSERT_EQ(w.listModel()->rowCount(), 1);
-    EXPECT_EQ(cell(w, 0, nameColumn), QStringLiteral("keep.txt"));
-    EXPECT_TRUE(w.statusText().contains(QStringLiteral("1 个文件参与执行")));
+    EXPECT_EQ(cell(w, 0, previewColumn), QStringLiteral("Page Title")); // the automatic preview
+    w.startRun(RunMode::renameMode);
+    settle();
+    EXPECT_TRUE(fs::exists(m_dir->path() / "ext" / "Page Title"));
 }
 
 TEST_F(MainWindowTest, ImportedListFileBecomesRows) {

@@ -5,6 +5,7 @@
 
 #include "app/background_music.h"
 #include "app/menu_style.h"
+#include "app/qt_translations.h"
 #include "app/notices.h"
 #include "app/sounds.h"
 #include "app/text_input_dialog.h"
@@ -12,6 +13,9 @@
 #include "core/codec.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QTranslator>
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
@@ -82,11 +86,20 @@ TEST(Sounds, ClipsAreStereo16BitWaves) {
     EXPECT_NEAR((tip.size() - 44) / 4.0 / 22050, 0.9, 0.01);
 }
 
-TEST(MenuStyle, SchemeFromStoredText) {
-    EXPECT_EQ(colourSchemeFromText(QStringLiteral("3")), 3);
-    EXPECT_EQ(colourSchemeFromText(QStringLiteral("7")), 1);
-    EXPECT_EQ(colourSchemeFromText(QStringLiteral("abc")), 1);
-    EXPECT_EQ(colourSchemeFromText(QString()), 1);
+TEST(QtTexts, DialogButtonsAndEditMenusSpeakChinese) {
+    QTranslator* translator = installQtTranslations(*QCoreApplication::instance());
+    ASSERT_NE(translator, nullptr) << "Qt's zh_CN translations are not installed";
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(box.button(QMessageBox::Ok)->text(), QStringLiteral("确定"));
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QStringLiteral("取消"));
+    EXPECT_NE(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Yes"));
+    EXPECT_NE(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("&Copy"));
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+}
+
+TEST(MenuStyle, SchemeCaptionsAndSheets) {
     EXPECT_EQ(colourSchemeCaption(6), QStringLiteral("&6、古朴纯然"));
     EXPECT_NE(colourSchemeStyleSheet(2), colourSchemeStyleSheet(4));
 }

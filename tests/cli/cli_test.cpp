@@ -32,7 +32,7 @@ struct Result {
 // `asUser`: without the power to pass over file permissions that root has, so an unreadable
 // folder is unreadable to the program even when the tests run as root.
 Result runCli(const std::vector<std::string>& args, const qv::test::TempDir& home, const std::string& cwd = {},
-              bool asUser = false) {
+              bool asUser = false, const std::string& input = {}) {
     QProcess p;
     if (asUser)
         p.setChildProcessModifier([] {
@@ -48,6 +48,9 @@ Result runCli(const std::vector<std::string>& args, const qv::test::TempDir& hom
     for (const auto& a : args)
         list << QString::fromStdString(a);
     p.start(QString(QV_BIN_DIR) + "/quorvane-cli", list);
+    p.waitForStarted();
+    p.write(input.data(), static_cast<qint64>(input.size()));
+    p.closeWriteChannel();
     p.waitForFinished(60000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput().toStdString(),
             p.readAllStandardError().toStdString()};
@@ -445,4 +448,88 @@ TEST_F(CliTest, PrintPdfRefusesBadFormulasAndKeepsAnOldFile) {
     EXPECT_NE(dir.read("old.pdf"), "old");
     r = runCli({"--print-count", folder()}, dir);
     EXPECT_EQ(r.status, 2);
+}
+
+TEST_F(CliTest, VersionAndHelpAreOptionsNotPaths) {
+    Result r = runCli({"--version"}, dir);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "Quorvane 2.2.2.0125\n");
+    r = runCli({"--help"}, dir);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("--json"), std::string::npos);
+    EXPECT_NE(r.out.find("--hidden"), std::string::npos);
+}
+
+TEST_F(CliTest, NamesWithTabNewlineOrBackslashStayOneEscapedRow) {
+    dir.write("d/a\tb.txt");
+    dir.write("d/c\nd.txt");
+    dir.write("d/e\\f.txt");
+    const Result r = runCli({"--panel", "替换", "--set", "编辑框替换源=.txt", "--set", "编辑框替换标=.md", folder()}, dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "a\\tb.txt\ta\\tb.md\nc\\nd.txt\tc\\nd.md\ne\\\\f.txt\te\\\\f.md\n");
+}
+
+TEST_F(CliTest, ImportReadsTheListFromStandardInput) {
+    dir.write("d/one.txt");
+    dir.write("d/two.txt");
+    dir.write("d/other.log");
+    // Relative lines as `find .` writes them, taken from the current folder.
+    const Result r = runCli({"--import", "-", "--panel", "替换", "--set", "编辑框替换源=o", "--set", "编辑框替换标=0"},
+                            dir, folder(), false, "./one.txt\n./two.txt\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "one.txt\t0ne.txt\ntwo.txt\ttw0.txt\n");
+
+    const Result empty = runCli({"--import", "-"}, dir, folder(), false, "");
+    EXPECT_EQ(empty.status, 2);
+    EXPECT_NE(empty.err.find("导入失败"), std::string::npos) << empty.err;
+}
+
+TEST_F(CliTest, JsonGivesOneObjectPerRowWithStatusAndError) {
+    dir.write("d/A.txt", "upper");
+    dir.write("d/a.txt", "lower");
+    dir.write("d/keep.log");
+    dir.write("d/q\"uote.txt");
+    Result r = runCli({"--json", "--panel", "替换", "--set", "编辑框替换源=a", "--set", "编辑框替换标=b", folder()}, dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("{\"name\":\"q\\\"uote.txt\",\"folder\":\"" + folder() + "/\",\"preview\":\"q\\\"uote.txt\","
+                         "\"status\":\"preview\",\"error\":null}\n"),
+              std::string::npos)
+        << r.out;
+
+    r = runCli({"--json", "--panel", "替换", "--set", "编辑框替换源=a", "--set", "编辑框替换标=b", "--apply", folder()}, dir);
+    EXPECT_EQ(r.status, 1);
+    // A and a both become b.txt: one is renamed, the other fails with its log line.
+    int lines = 0, renamed = 0, failed = 0, unchanged = 0;
+    for (size_t start = 0, end; (end = r.out.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string line = r.out.substr(start, end - start);
+        ++lines;
+        EXPECT_EQ(line.front(), '{');
+        EXPECT_EQ(line.back(), '}');
+        renamed += line.find("\"new_name\":\"b.txt\",\"status\":\"renamed\",\"error\":null") != std::string::npos;
+        failed += line.find("\"status\":\"failed\",\"error\":\"【") != std::string::npos;
+        unchanged += line.find("\"name\":\"keep.log\"") != std::string::npos &&
+                     line.find("\"status\":\"unchanged\"") != std::string::npos;
+    }
+    EXPECT_EQ(lines, 4) << r.out;
+    EXPECT_EQ(renamed, 1) << r.out;
+    EXPECT_EQ(failed, 1) << r.out;
+    EXPECT_EQ(unchanged, 1) << r.out;
+}
+
+TEST_F(CliTest, HiddenEntriesLoadOnlyWhenAsked) {
+    dir.write("d/shown.txt");
+    dir.write("d/.hidden.txt");
+    dir.write("d/.git/config");
+    dir.write("d/sub/.x");
+    Result r = runCli({"--recursive", folder()}, dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "shown.txt\t空\nsub\t空\n");
+
+    r = runCli({"--recursive", "--hidden", folder()}, dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* name : {".hidden.txt\t", ".git\t", "config\t", ".x\t"})
+        EXPECT_NE(r.out.find(name), std::string::npos) << name << r.out;
+    // A hidden path named on the command line is loaded: only folders hide their dot entries.
+    r = runCli({(dir.path() / "d" / ".hidden.txt").string()}, dir);
+    EXPECT_EQ(r.out, ".hidden.txt\t空\n");
 }

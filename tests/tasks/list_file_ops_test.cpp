@@ -60,7 +60,8 @@ TEST_F(ListFileOpsTest, DeletingThreeRowsWhoseMiddleFailsRemovesExactlyTheOtherT
     RefusingFileSystem fs;
     fs.refuseRemove.insert(path("b.txt"));
     const FileOpOutcome out = run(ListFileOp::remove);
-    EXPECT_EQ(asked, "确定要删除所选择的文件或目录吗？");
+    EXPECT_EQ(asked, gbToUtf8(deleteQuestion(false)));
+    EXPECT_NE(asked.find("永久"), std::string::npos);
     EXPECT_EQ(out.processed, 3);
     EXPECT_EQ(out.failed, 1);
     ASSERT_EQ(list.rowCount(), 2);

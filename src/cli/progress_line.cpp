@@ -1,0 +1,53 @@
+#include "cli/progress_line.h"
+
+#include <chrono>
+#include <cstdio>
+#include <unistd.h>
+
+namespace qv::cli {
+
+ProgressLine::ProgressLine(std::string label, long long total, std::function<long long()> position)
+    : m_label(std::move(label)), m_total(total), m_position(std::move(position)) {
+    // Pipes and files get no progress: scripts read standard error as a log.
+    if (isatty(STDERR_FILENO))
+        m_thread = std::thread([this] { loop(); });
+}
+
+ProgressLine::~ProgressLine() {
+    if (!m_thread.joinable())
+        return;
+    {
+        std::lock_guard lock(m_mutex);
+        m_done = true;
+    }
+    m_wake.notify_all();
+    m_thread.join();
+    if (m_drawn) {
+        std::fputs("\r\033[K", stderr);
+        std::fflush(stderr);
+    }
+}
+
+std::string ProgressLine::lineText(const std::string& label, long long position, long long total) {
+    std::string text = label + " " + std::to_string(position);
+    if (total > 0) {
+        const long long clamped = position < total ? position : total;
+        text += "/" + std::to_string(total) + " (" + std::to_string(clamped * 100 / total) + "%)";
+    }
+    return text;
+}
+
+void ProgressLine::loop() {
+    using namespace std::chrono_literals;
+    std::unique_lock lock(m_mutex);
+    if (m_wake.wait_for(lock, 1s, [this] { return m_done; }))
+        return; // finished within a second: nothing shown
+    while (!m_done) {
+        std::fprintf(stderr, "\r\033[K%s", lineText(m_label, m_position(), m_total).c_str());
+        std::fflush(stderr);
+        m_drawn = true;
+        m_wake.wait_for(lock, 200ms, [this] { return m_done; });
+    }
+}
+
+} // namespace qv::cli
