@@ -245,7 +245,7 @@ TEST(ControlTable, DisplayValueAndProgramOptions) {
     EXPECT_EQ(displayValue(*findControl("选择框启用元变量"), "1"), "真");
     EXPECT_EQ(displayValue(*findControl("编辑框追加的文本"), gb("甲\r\n乙")), "甲\n乙");
 
-    EXPECT_EQ(programOptions().size(), 36u);
+    EXPECT_EQ(programOptions().size(), 39u);
     const ProgramOption* scheme = findOption("菜单风格", "配色方案");
     ASSERT_NE(scheme, nullptr);
     EXPECT_EQ(optionDefault(*scheme), "1");
