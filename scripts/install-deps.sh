@@ -18,14 +18,16 @@ PACKAGES=(
   xvfb xauth x11-apps imagemagick
   rename attr bc
   poppler-utils
-  xdg-utils qt6-translations-l10n openbox locales desktop-file-utils appstream dpkg-dev file
+  xdg-utils qt6-translations-l10n openbox locales desktop-file-utils appstream dpkg-dev file librsvg2-bin
   dbus libglib2.0-bin
   clang libclang-rt-14-dev
 )
 
+# One query for all packages keeps the common case (nothing missing) fast.
 missing=()
+installed=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${PACKAGES[@]}" 2>/dev/null | awk '$2 == "installed" { print $1 }' || true)
 for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+  if ! grep -qx -- "$p" <<<"$installed"; then
     missing+=("$p")
   fi
 done

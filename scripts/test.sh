@@ -6,3 +6,7 @@ bash scripts/install-deps.sh
 bash scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure --timeout 300 -j "$(nproc)"
+# The Debian package, installed and run (QUORVANE_SKIP_DEB=1 leaves it out).
+if [ "${QUORVANE_SKIP_DEB:-0}" != 1 ]; then
+  bash scripts/check-deb.sh "${BUILD_DIR:-build}"
+fi
