@@ -16,7 +16,7 @@ PACKAGES=(
   adwaita-icon-theme hicolor-icon-theme
   libfluidsynth-dev fluid-soundfont-gm
   xvfb xauth x11-apps imagemagick
-  rename attr bc
+  rename attr bc time
   poppler-utils
   xdg-utils qt6-translations-l10n openbox locales desktop-file-utils appstream dpkg-dev file librsvg2-bin
   dbus libglib2.0-bin

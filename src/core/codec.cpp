@@ -219,6 +219,25 @@ std::string utf8ToGb(std::string_view utf8) {
     return codePointsToGb(utf8ToCodePoints(utf8));
 }
 
+void appendJsonString(std::string& out, std::string_view utf8) {
+    static constexpr char hex[] = "0123456789abcdef";
+    out += '"';
+    for (const char c : utf8) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (u < 0x20) {
+            out += "\\u00";
+            out += hex[u >> 4];
+            out += hex[u & 15];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
 std::string gbToUtf8(std::string_view gb) {
     if (isAscii(gb))
         return std::string(gb);

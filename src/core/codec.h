@@ -20,6 +20,8 @@ void appendUtf8(std::string& out, char32_t cp);
 
 std::string utf8ToGb(std::string_view utf8);
 std::string gbToUtf8(std::string_view gb);
+// Appends UTF-8 text as a JSON string literal, quotes included.
+void appendJsonString(std::string& out, std::string_view utf8);
 std::u16string gbToUtf16(std::string_view gb);
 std::string utf16ToGb(std::u16string_view utf16);
 QString gbToQString(std::string_view gb);

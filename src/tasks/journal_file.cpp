@@ -1,6 +1,7 @@
 #include "tasks/journal_file.h"
 
 #include "core/codec.h"
+#include "core/run_control.h"
 #include "platform/filesystem.h"
 
 #include <QJsonArray>
@@ -11,31 +12,66 @@ namespace qv {
 namespace {
 
 constexpr int kFormatVersion = 2;
-// The file is synced now and then, so a power cut loses at most this many records.
-constexpr uint64_t kSyncEvery = 4096;
+constexpr long long kSyncIntervalMs = 1000;
 
 std::string g(const char* utf8) { return utf8ToGb(utf8); }
-QString q(const std::string& gb) { return QString::fromStdString(gbToUtf8(gb)); }
 std::string gbOf(const QJsonValue& v) { return utf8ToGb(v.toString().toStdString()); }
 
+// Lines are written by hand (a million records must cost little) and read with QJsonDocument.
 // 64-bit values are kept as decimal texts: JSON numbers are doubles.
-QString big(uint64_t v) { return QString::number(v); }
-QString big(int64_t v) { return QString::number(v); }
+class LineWriter {
+public:
+    explicit LineWriter(std::string& out) : m_out(out) { m_out += '{'; }
+    LineWriter& number(const char* key, int64_t v) { return field(key) += std::to_string(v), *this; }
+    LineWriter& big(const char* key, int64_t v) { return field(key) += '"' + std::to_string(v) + '"', *this; }
+    LineWriter& big(const char* key, uint64_t v) { return field(key) += '"' + std::to_string(v) + '"', *this; }
+    LineWriter& flag(const char* key, bool v) { return field(key) += v ? "true" : "false", *this; }
+    LineWriter& text(const char* key, const std::string& gb) { return appendJsonString(field(key), gbToUtf8(gb)), *this; }
+    LineWriter& identity(const char* key, const EntryIdentity& id) {
+        LineWriter(field(key)).big("dev", id.device).big("ino", id.inode).big("size", id.size).big("mtime", id.modifiedNs)
+            .big("born", id.bornNs).close();
+        return *this;
+    }
+    LineWriter& time(const char* key, const CalendarTime& t) {
+        LineWriter(field(key)).number("y", t.year).number("mo", t.month).number("wd", t.weekday).number("d", t.day)
+            .number("h", t.hour).number("mi", t.minute).number("s", t.second).number("ms", t.millisecond).close();
+        return *this;
+    }
+    template <size_t N> LineWriter& texts(const char* key, const std::array<std::string, N>& texts) {
+        std::string& out = field(key);
+        out += '[';
+        for (size_t i = 0; i < N; ++i) {
+            if (i)
+                out += ',';
+            appendJsonString(out, gbToUtf8(texts[i]));
+        }
+        out += ']';
+        return *this;
+    }
+    void close() { m_out += '}'; }
+    void end() { m_out += "}\n"; }
+
+private:
+    std::string& field(const char* key) {
+        if (!m_first)
+            m_out += ',';
+        m_first = false;
+        m_out += '"';
+        m_out += key;
+        m_out += "\":";
+        return m_out;
+    }
+    std::string& m_out;
+    bool m_first = true;
+};
+
 uint64_t unsignedOf(const QJsonValue& v) { return v.toString().toULongLong(); }
 int64_t signedOf(const QJsonValue& v) { return v.toString().toLongLong(); }
 
-QJsonObject identityObject(const EntryIdentity& id) {
-    return QJsonObject{{"dev", big(id.device)},       {"ino", big(id.inode)}, {"size", big(id.size)},
-                       {"mtime", big(id.modifiedNs)}, {"born", big(id.bornNs)}};
-}
 EntryIdentity identityFrom(const QJsonObject& o) {
     return {unsignedOf(o["dev"]), unsignedOf(o["ino"]), signedOf(o["size"]), signedOf(o["mtime"]), signedOf(o["born"])};
 }
 
-QJsonObject timeObject(const CalendarTime& t) {
-    return QJsonObject{{"y", t.year},   {"mo", t.month},  {"wd", t.weekday}, {"d", t.day},
-                       {"h", t.hour},   {"mi", t.minute}, {"s", t.second},   {"ms", t.millisecond}};
-}
 CalendarTime timeFrom(const QJsonObject& o) {
     CalendarTime t;
     t.year = static_cast<uint16_t>(o["y"].toInt());
@@ -49,12 +85,6 @@ CalendarTime timeFrom(const QJsonObject& o) {
     return t;
 }
 
-template <size_t N> QJsonArray textArray(const std::array<std::string, N>& texts) {
-    QJsonArray a;
-    for (const auto& t : texts)
-        a.append(q(t));
-    return a;
-}
 template <size_t N> std::array<std::string, N> textsFrom(const QJsonArray& a) {
     std::array<std::string, N> out;
     for (size_t i = 0; i < N && i < static_cast<size_t>(a.size()); ++i)
@@ -63,49 +93,35 @@ template <size_t N> std::array<std::string, N> textsFrom(const QJsonArray& a) {
 }
 
 struct RecordFields {
-    QJsonObject operator()(const NameRecord& r) const { return {{"kind", "name"}, {"oldName", q(r.oldName)}}; }
-    QJsonObject operator()(const AttributeRecord& r) const {
-        QJsonObject o{{"kind", "attributes"}, {"oldWord", static_cast<qint64>(r.oldWord)}};
+    LineWriter& line;
+    void operator()(const NameRecord& r) const { line.text("kind", "name").text("oldName", r.oldName); }
+    void operator()(const AttributeRecord& r) const {
+        line.text("kind", "attributes").number("oldWord", r.oldWord);
         if (r.hasMode)
-            o["oldMode"] = static_cast<qint64>(r.oldMode);
-        return o;
+            line.number("oldMode", r.oldMode);
     }
-    QJsonObject operator()(const TimeRecord& r) const {
-        QJsonObject o{{"kind", "times"},
-                      {"created", timeObject(r.oldTimes.created)},
-                      {"accessed", timeObject(r.oldTimes.accessed)},
-                      {"modified", timeObject(r.oldTimes.modified)}};
-        if (r.exact) {
-            o["accessedNs"] = big(r.oldAccessedNs);
-            o["modifiedNs"] = big(r.oldModifiedNs);
-        }
-        return o;
+    void operator()(const TimeRecord& r) const {
+        line.text("kind", "times")
+            .time("created", r.oldTimes.created)
+            .time("accessed", r.oldTimes.accessed)
+            .time("modified", r.oldTimes.modified);
+        if (r.exact)
+            line.big("accessedNs", r.oldAccessedNs).big("modifiedNs", r.oldModifiedNs);
     }
-    QJsonObject operator()(const TagV1Record& r) const {
-        return {{"kind", "tagsV1"}, {"hadTag", r.hadTag}, {"texts", textArray(r.oldTexts)}};
+    void operator()(const TagV1Record& r) const {
+        line.text("kind", "tagsV1").flag("hadTag", r.hadTag).texts("texts", r.oldTexts);
     }
-    QJsonObject operator()(const TagV2Record& r) const {
-        return {{"kind", "tagsV2"}, {"hadTag", r.hadTag}, {"texts", textArray(r.oldTexts)}};
+    void operator()(const TagV2Record& r) const {
+        line.text("kind", "tagsV2").flag("hadTag", r.hadTag).texts("texts", r.oldTexts);
     }
 };
 
-std::string lineOf(const QJsonObject& o) {
-    std::string line = QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString();
-    line += '\n';
-    return line;
-}
-
-std::string recordLine(uint64_t seq, const JournalRecord& record) {
-    QJsonObject o = std::visit(RecordFields{}, record);
-    std::visit(
-        [&](const auto& r) {
-            o["row"] = r.row;
-            o["path"] = q(r.path);
-            o["id"] = identityObject(r.identity);
-        },
-        record);
-    o["seq"] = static_cast<qint64>(seq);
-    return lineOf(o);
+void appendRecordLine(std::string& out, uint64_t seq, const JournalRecord& record) {
+    LineWriter line(out);
+    line.number("seq", static_cast<int64_t>(seq));
+    std::visit(RecordFields{line}, record);
+    std::visit([&](const auto& r) { line.number("row", r.row).text("path", r.path).identity("id", r.identity); }, record);
+    line.end();
 }
 
 // False for a record line that names no kind this program writes.
@@ -154,7 +170,8 @@ bool parseLine(const std::string& bytes, QJsonObject& out) {
 } // namespace
 
 bool JournalWriter::create(const std::string& path, std::string& error) {
-    const std::string header = lineOf(QJsonObject{{"format", "quorvane-journal"}, {"version", kFormatVersion}});
+    std::string header;
+    LineWriter(header).text("format", "quorvane-journal").number("version", kFormatVersion).end();
     std::string why;
     if (!m_file.create(gbToDisk(path), 0666 & ~posix::currentUmask(), header, &why)) {
         error = g("无法创建更名记录文件 ") + path + (why.empty() ? "" : g("：") + why);
@@ -163,6 +180,7 @@ bool JournalWriter::create(const std::string& path, std::string& error) {
     m_pending.clear();
     m_records = 0;
     m_failed = false;
+    m_lastSync = nowMs();
     return true;
 }
 
@@ -187,10 +205,14 @@ bool JournalWriter::flush(std::string* error) {
 bool JournalWriter::writeAhead(uint64_t seq, const JournalRecord& record, std::string* error) {
     // The confirmations of earlier changes go out in the same write as the new record: one
     // system call per change, and the record is with the kernel before the change is made.
-    m_pending += recordLine(seq, record);
+    appendRecordLine(m_pending, seq, record);
+    m_lastRewrites = std::holds_alternative<TagV1Record>(record) || std::holds_alternative<TagV2Record>(record);
     if (!flush(error))
         return false;
-    if (++m_records % kSyncEvery == 0 && !m_file.sync(&m_error)) {
+    ++m_records;
+    // Synced now and then for a power cut; a killed process loses nothing the kernel has.
+    const long long now = nowMs();
+    if (now - m_lastSync >= kSyncIntervalMs && (m_lastSync = now, !m_file.sync(&m_error))) {
         m_failed = true;
         if (error)
             *error = m_error;
@@ -200,10 +222,15 @@ bool JournalWriter::writeAhead(uint64_t seq, const JournalRecord& record, std::s
 }
 
 void JournalWriter::completed(uint64_t seq, const EntryIdentity& after) {
-    m_pending += lineOf(QJsonObject{{"done", static_cast<qint64>(seq)}, {"id", identityObject(after)}});
+    // A rename or a change in place keeps the entry; only a rewritten file needs its new identity.
+    LineWriter line(m_pending);
+    line.number("done", static_cast<int64_t>(seq));
+    if (m_lastRewrites)
+        line.identity("id", after);
+    line.end();
 }
 
-void JournalWriter::abandoned(uint64_t seq) { m_pending += lineOf(QJsonObject{{"void", static_cast<qint64>(seq)}}); }
+void JournalWriter::abandoned(uint64_t seq) { LineWriter(m_pending).number("void", static_cast<int64_t>(seq)).end(); }
 
 bool JournalWriter::close(std::string& error) {
     if (!m_file.isOpen()) {
@@ -211,7 +238,7 @@ bool JournalWriter::close(std::string& error) {
             error = m_error;
         return !m_failed;
     }
-    m_pending += lineOf(QJsonObject{{"closed", static_cast<qint64>(m_records)}});
+    LineWriter(m_pending).number("closed", static_cast<int64_t>(m_records)).end();
     std::string why;
     const bool flushed = flush(&why);
     const bool closed = m_file.close(flushed ? &why : nullptr);
@@ -223,6 +250,8 @@ bool JournalWriter::close(std::string& error) {
 
 bool JournalReader::open(const std::string& path, std::string& error) {
     m_path = path;
+    m_chunk.clear();
+    m_chunkStart = 0;
     m_lines.clear();
     m_after.clear();
     m_undone = m_closed = false;
@@ -302,10 +331,18 @@ bool JournalReader::readRecord(size_t index, JournalItem& out, std::string* erro
     if (index >= m_lines.size())
         return false;
     const Line& line = m_lines[index];
-    std::string bytes;
+    const uint64_t end = line.offset + line.length;
+    if (line.offset < m_chunkStart || end > m_chunkStart + m_chunk.size()) {
+        // Undo reads backwards: fetch the block that ends with this line.
+        constexpr uint64_t kBlock = 1 << 20;
+        const uint64_t start = end > kBlock ? std::min(line.offset, end - kBlock) : 0;
+        if (!fileSystem().readRange(m_path, static_cast<int64_t>(start), static_cast<int64_t>(end - start), m_chunk))
+            m_chunk.clear();
+        m_chunkStart = start;
+    }
     QJsonObject o;
-    if (!fileSystem().readRange(m_path, static_cast<int64_t>(line.offset), line.length, bytes) ||
-        bytes.size() != line.length || !parseLine(bytes, o) || !recordFrom(o, out.record)) {
+    if (line.offset < m_chunkStart || end > m_chunkStart + m_chunk.size() ||
+        !parseLine(m_chunk.substr(line.offset - m_chunkStart, line.length), o) || !recordFrom(o, out.record)) {
         if (error)
             *error = g("记录无效");
         return false;
@@ -319,7 +356,7 @@ bool JournalReader::readRecord(size_t index, JournalItem& out, std::string* erro
 bool JournalReader::markUndone(std::string& error) {
     posix::AppendFile file;
     std::string why;
-    if (file.openForAppend(gbToDisk(m_path), &why) && file.append(lineOf(QJsonObject{{"undone", true}}), &why) &&
+    if (file.openForAppend(gbToDisk(m_path), &why) && file.append(R"({"undone":true})" "\n", &why) &&
         file.close(&why)) {
         m_undone = true;
         return true;

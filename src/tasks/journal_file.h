@@ -38,6 +38,8 @@ private:
     posix::AppendFile m_file;
     std::string m_pending; // "done" and "void" lines; they go out with the next record
     uint64_t m_records = 0;
+    long long m_lastSync = 0;
+    bool m_lastRewrites = false; // the record begun last rewrites its file
     bool m_failed = false;
     std::string m_error;
 };
@@ -65,6 +67,8 @@ private:
     std::string m_path;
     std::vector<Line> m_lines;
     std::unordered_map<uint64_t, EntryIdentity> m_after; // index -> identity after a rewrite
+    mutable std::string m_chunk; // the block of the file read last
+    mutable uint64_t m_chunkStart = 0;
     bool m_undone = false;
     bool m_closed = false;
 };
