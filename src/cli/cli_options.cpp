@@ -198,8 +198,8 @@ the run between two entries, completes the journal and exits with 130 or 143.
 Examples:
   quorvane-cli --panel 替换 --set 编辑框替换源=IMG_ --set 编辑框替换标=照片_ ~/Pictures
   quorvane-cli --panel 替换 --set 编辑框替换源=IMG_ --set 编辑框替换标=照片_ \
-               --apply --journal /tmp/run.json ~/Pictures
-  quorvane-cli --undo /tmp/run.json
+               --apply --journal /tmp/run.journal ~/Pictures
+  quorvane-cli --undo /tmp/run.journal
   quorvane-cli --panel 递增 --set 单选框新前缀递增=真 --set 编辑框新前缀=歌曲_ -r ~/Music
   quorvane-cli --panel 路径 --set 组合框目录操作=1 --apply ~/Music
   quorvane-cli --panel 分割 --set 编辑框分割参数=1048576 --apply big.log

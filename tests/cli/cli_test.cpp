@@ -385,6 +385,35 @@ TEST_F(CliTest, AClosedOutputPipeIsReportedAndTheRunCompletes) {
     EXPECT_EQ(journalRecords(journal), 3000);
 }
 
+TEST_F(CliTest, AFullDiskStopsTheRunWithEveryRenameJournalled) {
+    // The journal on a tiny file system of its own; needs the right to mount one.
+    const auto small = dir.path() / "small";
+    std::filesystem::create_directory(small);
+    const std::string mount = "mount -t tmpfs -o size=64k tmpfs '" + small.string() + "' 2>/dev/null";
+    if (std::system(mount.c_str()) != 0)
+        GTEST_SKIP() << "cannot mount a small file system here";
+    struct Unmount {
+        std::string path;
+        ~Unmount() { (void)std::system(("umount '" + path + "'").c_str()); }
+    } unmount{small.string()};
+    constexpr int kFiles = 2000;
+    for (int i = 0; i < kFiles; ++i)
+        dir.write("d/file_" + std::to_string(i) + ".txt", std::to_string(i));
+    const std::string journal = (small / "run.journal").string();
+    Result r = runCli({"--panel", "替换", "--set", "编辑框替换源=file", "--set", "编辑框替换标=done", "--apply",
+                       "--journal", journal, folder()},
+                      dir);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("journal could not be written"), std::string::npos) << r.err.substr(0, 1000);
+    EXPECT_NE(r.err.find("磁盘空间不足"), std::string::npos);
+    EXPECT_TRUE(has("file_" + std::to_string(kFiles - 1) + ".txt")) << "the run stopped early";
+
+    r = runCli({"--undo", journal}, dir);
+    EXPECT_EQ(r.status, 0) << r.err.substr(0, 1000);
+    for (int i = 0; i < kFiles; ++i)
+        ASSERT_EQ(dir.read("d/file_" + std::to_string(i) + ".txt"), std::to_string(i)) << i;
+}
+
 } // namespace
 
 // The text of a PDF as pdftotext reads it, pages separated by form feeds.
