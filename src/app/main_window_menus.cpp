@@ -175,6 +175,7 @@ void MainWindow::buildMenus() {
     addToggle(fnMenu, fn, u("&3、退出询问"), "程序操作", "关闭询问", false);
     addToggle(fnMenu, fn, u("&5、Esc键退出"), "程序操作", "Esc退出", false);
     addToggle(fnMenu, fn, u("删除到回收站"), "程序操作", "删除到回收站", false);
+    addToggle(fnMenu, fn, u("&9、ID3v2文本用UTF-16"), "MP3标签", "UTF16文本", false);
     const QString clearPath = fn + u("/&8、输入清空");
     QMenu* clearMenu = sub(fnMenu, fn, u("&8、输入清空"));
     addToggle(clearMenu, clearPath, u("&1、拖放列表前清空"), "输入文件", "拖放前清空", false);
@@ -397,6 +398,7 @@ void MainWindow::restoreOptions() {
         m_list.setAutoFitEnabled(false);
     }
     action(u("&3、功能/&3、退出询问"))->setChecked(o.askOnClose);
+    action(u("&3、功能/&9、ID3v2文本用UTF-16"))->setChecked(store.readOptionBool("MP3标签", "UTF16文本"));
     if (o.escCloses)
         action(u("&3、功能/&5、Esc键退出"))->setChecked(true);
     action(u("&3、功能/删除到回收站"))->setChecked(o.deleteToTrash);

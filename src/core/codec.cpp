@@ -316,7 +316,7 @@ DecodedText decodeFileText(std::string_view bytes) {
     if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF" && isValidUtf8(bytes.substr(3))) {
         d.encoding = TextEncoding::utf8Bom;
         d.text = utf8ToGb(bytes.substr(3));
-    } else if (!isAscii(bytes) && isValidUtf8(bytes)) {
+    } else if (isValidUtf8(bytes)) { // an ASCII or empty file too: UTF-8 is this system's default
         d.encoding = TextEncoding::utf8;
         d.text = utf8ToGb(bytes);
     } else {

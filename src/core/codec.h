@@ -19,6 +19,20 @@ std::string codePointToGb(char32_t cp);
 void appendUtf8(std::string& out, char32_t cp);
 
 std::string utf8ToGb(std::string_view utf8);
+
+// UTF-8 bytes from the world outside (a terminal, the command line) on their way in. Its own type,
+// so they cannot reach the engine-text helpers (replaceAll, charCount, ...) unconverted: those
+// count GB18030 characters, and on UTF-8 a lead byte swallows the byte after it ("行" + LF loses
+// its LF). Convert with toEngineText; bytes() is for parsing ASCII syntax (numbers, dates).
+class Utf8View {
+public:
+    constexpr explicit Utf8View(std::string_view bytes) : m_bytes(bytes) {}
+    constexpr std::string_view bytes() const { return m_bytes; }
+
+private:
+    std::string_view m_bytes;
+};
+inline std::string toEngineText(Utf8View text) { return utf8ToGb(text.bytes()); }
 std::string gbToUtf8(std::string_view gb);
 // Appends UTF-8 text as a JSON string literal, quotes included.
 void appendJsonString(std::string& out, std::string_view utf8);
@@ -32,7 +46,8 @@ std::string qstringToGb(const QString& text);
 std::string diskToGb(std::string_view diskBytes);
 std::string gbToDisk(std::string_view gb);
 
-// Text file contents: valid UTF-8 (BOM or not) is read as UTF-8, anything else as GB18030.
+// Text file contents: valid UTF-8 (BOM or not; an ASCII or empty file too) is read as UTF-8,
+// anything else as GB18030.
 enum class TextEncoding { gb18030, utf8, utf8Bom };
 struct DecodedText {
     std::string text; // engine text

@@ -73,7 +73,8 @@ std::optional<FileText> readText(const std::string& path) {
     return t;
 }
 
-// The title as a browser shows it: white space runs folded to one space, none at either end.
+// The text between the tags as it is, spaces included. Only line breaks and tabs, which cannot
+// stand in a name typed on one line, go: dropped at either end, one space inside.
 std::string webTitleOf(const FileText& file) {
     static const std::string_view open = "<title>", close = "</title>";
     const size_t start = findChars(file.text, open, 0, false);
@@ -83,17 +84,19 @@ std::string webTitleOf(const FileText& file) {
     const size_t end = findChars(file.text, close, from, false);
     if (end == std::string::npos)
         return {};
+    const auto isBreak = [](char c) { return c == '\r' || c == '\n' || c == '\t'; };
+    std::string_view raw = std::string_view(file.text).substr(from, end - from);
+    while (!raw.empty() && isBreak(raw.front()))
+        raw.remove_prefix(1);
+    while (!raw.empty() && isBreak(raw.back()))
+        raw.remove_suffix(1);
     std::string title;
-    bool pendingSpace = false;
-    const std::string_view raw = trimmed(std::string_view(file.text).substr(from, end - from));
     for (size_t i = 0; i < raw.size();) {
-        const size_t n = charBytesAt(raw, i);
-        if (n == 1 && isSpace(raw[i])) {
-            pendingSpace = true;
-        } else {
-            if (pendingSpace)
+        const size_t n = std::min(charBytesAt(raw, i), raw.size() - i);
+        if (n == 1 && isBreak(raw[i])) {
+            if (!isBreak(raw[i - 1])) // one space for a run
                 title += ' ';
-            pendingSpace = false;
+        } else {
             title.append(raw.substr(i, n));
         }
         i += n;

@@ -1,9 +1,12 @@
 #include "engine/id3.h"
 
+#include "engine/id3_frames.h"
+
 #include "core/codec.h"
 #include "core/text.h"
 #include "platform/filesystem.h"
 
+#include <algorithm>
 #include <type_traits>
 #include <vector>
 
@@ -48,114 +51,17 @@ Id3v2Tag Id3v2Tag::fromTexts(const std::array<std::string, 14>& t) {
 
 namespace {
 
+using namespace id3;
+
 constexpr size_t kV1Size = 128;
 constexpr size_t kV2Padding = 126;
 constexpr uint32_t kSynchsafeMax = 0x0FFFFFFF;
-
-uint8_t byteAt(std::string_view b, size_t i) {
-    return static_cast<uint8_t>(b[i]);
-}
-
-uint32_t bigEndian(std::string_view b, size_t i, int count) {
-    uint32_t v = 0;
-    for (int k = 0; k < count; ++k)
-        v = (v << 8) | byteAt(b, i + k);
-    return v;
-}
-
-// Four bytes of seven bits; none when a high bit is set.
-std::optional<uint32_t> synchsafe(std::string_view b, size_t i) {
-    uint32_t v = 0;
-    for (int k = 0; k < 4; ++k) {
-        const uint8_t c = byteAt(b, i + k);
-        if (c & 0x80)
-            return std::nullopt;
-        v = (v << 7) | c;
-    }
-    return v;
-}
-
-std::string bigEndianBytes(uint32_t v) {
-    return {char(v >> 24), char((v >> 16) & 0xFF), char((v >> 8) & 0xFF), char(v & 0xFF)};
-}
 
 std::string synchsafeBytes(uint32_t v) {
     return {char((v >> 21) & 0x7F), char((v >> 14) & 0x7F), char((v >> 7) & 0x7F), char(v & 0x7F)};
 }
 
-// Unsynchronisation inserts a zero after every 0xFF; this takes them out again.
-std::string removeUnsync(std::string_view b) {
-    std::string out;
-    out.reserve(b.size());
-    for (size_t i = 0; i < b.size(); ++i) {
-        out += b[i];
-        if (byteAt(b, i) == 0xFF && i + 1 < b.size() && b[i + 1] == 0)
-            ++i;
-    }
-    return out;
-}
-
-// The size field S of a tag header; none when `header` is no ID3v2 header.
-std::optional<uint32_t> headerSize(std::string_view header) {
-    if (header.size() < 10 || header.substr(0, 3) != "ID3" || byteAt(header, 3) == 0xFF ||
-        byteAt(header, 4) == 0xFF)
-        return std::nullopt;
-    return synchsafe(header, 6);
-}
-
 // --- Text of frame contents -------------------------------------------------------------------
-
-enum TextEncoding : uint8_t { latin = 0, utf16Bom = 1, utf16Be = 2, utf8 = 3 };
-
-bool isWide(uint8_t encoding) {
-    return encoding == utf16Bom || encoding == utf16Be;
-}
-
-// A string of `encoding` up to its terminator; leading terminators are skipped first.
-std::string decodeString(uint8_t encoding, std::string_view b) {
-    if (!isWide(encoding)) {
-        size_t i = 0;
-        while (i < b.size() && b[i] == 0)
-            ++i;
-        const size_t end = b.find('\0', i);
-        const std::string_view raw = b.substr(i, end == std::string_view::npos ? b.size() - i : end - i);
-        return encoding == utf8 ? utf8ToGb(raw) : std::string(raw);
-    }
-    size_t i = 0;
-    while (i + 1 < b.size() && b[i] == 0 && b[i + 1] == 0)
-        i += 2;
-    bool little = encoding == utf16Bom; // a missing BOM is most often little-endian
-    if (i + 1 < b.size()) {
-        if (byteAt(b, i) == 0xFF && byteAt(b, i + 1) == 0xFE) {
-            little = true;
-            i += 2;
-        } else if (byteAt(b, i) == 0xFE && byteAt(b, i + 1) == 0xFF) {
-            little = false;
-            i += 2;
-        }
-    }
-    std::u16string units;
-    for (; i + 1 < b.size(); i += 2) {
-        const char16_t u = little ? char16_t(byteAt(b, i) | (byteAt(b, i + 1) << 8))
-                                  : char16_t((byteAt(b, i) << 8) | byteAt(b, i + 1));
-        if (u == 0)
-            break;
-        units += u;
-    }
-    return utf16ToGb(units);
-}
-
-// Position just after the terminator of the string that starts `b`; none without one.
-std::optional<size_t> afterTerminator(uint8_t encoding, std::string_view b) {
-    if (!isWide(encoding)) {
-        const size_t z = b.find('\0');
-        return z == std::string_view::npos ? std::nullopt : std::optional<size_t>(z + 1);
-    }
-    for (size_t i = 0; i + 1 < b.size(); i += 2)
-        if (b[i] == 0 && b[i + 1] == 0)
-            return i + 2;
-    return std::nullopt;
-}
 
 // Encoding byte, then the text.
 std::string textFrameText(std::string_view content) {
@@ -190,134 +96,6 @@ std::string genreNumber(std::string text) {
 
 // --- Frames -----------------------------------------------------------------------------------
 
-struct Frame {
-    std::string id;      // four characters (ID3v2.2 ids mapped)
-    std::string content; // after the frame's own extra bytes, unsynchronisation removed
-    bool readable = true;
-    // For keeping the frame in a rewritten tag: its ID3v2.3 flags and content.
-    bool keepable = false;
-    uint8_t status = 0, format = 0;
-    std::string keptContent;
-};
-
-struct FrameWalk {
-    std::vector<Frame> frames;
-    bool clean = true; // false: the frame list broke off (fall back to searching the ids)
-};
-
-std::string mapV22Id(std::string_view id) {
-    static const std::pair<const char*, const char*> ids[] = {
-        {"TT2", "TIT2"}, {"TP1", "TPE1"}, {"TAL", "TALB"}, {"TYE", "TYER"}, {"COM", "COMM"},
-        {"ULT", "USLT"}, {"TRK", "TRCK"}, {"TCO", "TCON"}, {"WXX", "WXXX"}, {"TCR", "TCOP"},
-        {"TEN", "TENC"}, {"TOA", "TOPE"}, {"TCM", "TCOM"}};
-    for (const auto& [from, to] : ids)
-        if (id == from)
-            return to;
-    return std::string(id) + ' ';
-}
-
-bool isFrameIdChar(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
-// Walks the frames of a whole tag (header included, `size` = the header's S).
-FrameWalk walkFrames(std::string_view tag, uint32_t size) {
-    FrameWalk walk;
-    const uint8_t major = byteAt(tag, 3);
-    const uint8_t flags = byteAt(tag, 5);
-    if (major < 2 || major > 4) {
-        walk.clean = false;
-        return walk;
-    }
-    if (major == 2 && (flags & 0x40)) // a compressed ID3v2.2 tag: nothing can be read
-        return walk;
-    std::string body(tag.substr(10, size));
-    if (major < 4 && (flags & 0x80))
-        body = removeUnsync(body);
-    size_t pos = 0;
-    if (major >= 3 && (flags & 0x40)) { // extended header
-        if (body.size() < 4) {
-            walk.clean = false;
-            return walk;
-        }
-        std::optional<uint64_t> ext = synchsafe(body, 0);
-        if (major == 3)
-            ext = uint64_t(4) + bigEndian(body, 0, 4);
-        if (!ext || *ext > body.size()) {
-            walk.clean = false;
-            return walk;
-        }
-        pos = *ext;
-    }
-    const size_t idLen = major == 2 ? 3 : 4;
-    const size_t headLen = major == 2 ? 6 : 10;
-    while (pos + headLen <= body.size() && body[pos] != 0) {
-        const std::string_view rawId = std::string_view(body).substr(pos, idLen);
-        for (char c : rawId)
-            if (!isFrameIdChar(c)) {
-                walk.clean = false;
-                return walk;
-            }
-        std::optional<uint32_t> frameSize;
-        if (major == 2)
-            frameSize = bigEndian(body, pos + 3, 3);
-        else if (major == 3)
-            frameSize = bigEndian(body, pos + 4, 4);
-        else
-            frameSize = synchsafe(body, pos + 4);
-        if (!frameSize || *frameSize > body.size() - pos - headLen) {
-            walk.clean = false;
-            return walk;
-        }
-        Frame f;
-        f.id = major == 2 ? mapV22Id(rawId) : std::string(rawId);
-        std::string data = body.substr(pos + headLen, *frameSize);
-        if (major == 3) {
-            const uint8_t status = byteAt(body, pos + 8), format = byteAt(body, pos + 9);
-            f.readable = !(format & 0xC0); // compressed or encrypted
-            f.content = (format & 0x20) && !data.empty() ? data.substr(1) : data;
-            f.keepable = !(status & 0x80); // "discard when the tag is altered"
-            f.status = status;
-            f.format = format;
-            f.keptContent = std::move(data);
-        } else if (major == 4) {
-            const uint8_t status = byteAt(body, pos + 8), format = byteAt(body, pos + 9);
-            const bool grouped = format & 0x40;
-            f.readable = !(format & 0x0C);
-            std::string group;
-            if (grouped && !data.empty()) {
-                group = data.substr(0, 1);
-                data.erase(0, 1);
-            }
-            if (f.readable && (format & 0x01)) // data length indicator
-                data.erase(0, std::min<size_t>(4, data.size()));
-            if (f.readable && ((format & 0x02) || (flags & 0x80)))
-                data = removeUnsync(data);
-            f.content = data;
-            f.keepable = f.readable && !(status & 0x40);
-            f.status = uint8_t(((status & 0x20) << 1) | ((status & 0x10) << 1));
-            f.format = grouped ? 0x20 : 0;
-            f.keptContent = group + data;
-        } else {
-            f.content = std::move(data);
-        }
-        walk.frames.push_back(std::move(f));
-        pos += headLen + *frameSize;
-    }
-    return walk;
-}
-
-// The frame ids this program writes, in the order it writes them.
-constexpr const char* kWrittenIds[] = {"TENC", "WXXX", "TCOP", "COMM", "USLT", "TDRC", "TYER",
-                                       "TOPE", "TCOM", "TALB", "TPE1", "TCON", "TRCK", "TIT2"};
-
-bool isWrittenId(std::string_view id) {
-    for (const char* w : kWrittenIds)
-        if (id == w)
-            return true;
-    return false;
-}
-
 // The content of the first readable frame with `id`. When the frame list broke off, the tag is
 // searched for the id as bytes instead, so a tag another tool damaged still gives what it can.
 std::optional<std::string> frameContent(const FrameWalk& walk, std::string_view tag, std::string_view id) {
@@ -333,104 +111,154 @@ std::optional<std::string> frameContent(const FrameWalk& walk, std::string_view 
     return std::string(tag.substr(start, bigEndian(tag, at + 4, 4)));
 }
 
-std::string frameBytes(std::string_view id, uint8_t status, uint8_t format, std::string_view content) {
-    std::string out(id);
-    out += bigEndianBytes(static_cast<uint32_t>(content.size()));
-    out += char(status);
-    out += char(format);
-    out += content;
+// The frame ids this program writes, in the order it writes them, with the slot each stands for.
+constexpr std::pair<const char*, int> kWrittenFrames[] = {
+    {"TENC", 13}, {"WXXX", 11}, {"TCOP", 12}, {"COMM", 7}, {"USLT", 8}, {"TDRC", 6}, {"TYER", 6},
+    {"TOPE", 3},  {"TCOM", 4},  {"TALB", 5},  {"TPE1", 2}, {"TCON", 10}, {"TRCK", 9}, {"TIT2", 1}};
+
+// True when the engine text comes back unchanged through UTF-16.
+bool survivesUtf16(const std::string& text) {
+    return utf16ToGb(gbToUtf16(text)) == text;
+}
+
+// A string of the frame's encoding: GB bytes as they are, or UTF-16 with BOM.
+std::string encodedText(const std::string& text, bool utf16, bool terminated) {
+    if (!utf16)
+        return terminated ? text + '\0' : text;
+    std::string out = "\xFF\xFE";
+    for (char16_t u : gbToUtf16(text)) {
+        out += char(u & 0xFF);
+        out += char(u >> 8);
+    }
+    if (terminated)
+        out.append(2, '\0');
     return out;
 }
 
-// Frames of the old tag that this program does not write, as ID3v2.3 frames.
-std::string foreignFrames(std::string_view tag) {
-    const std::optional<uint32_t> size = headerSize(tag);
-    if (!size || tag.size() < 10 + *size)
-        return {};
+// The frame this program writes for a non-empty field.
+V23Frame newFrame(std::string_view id, const std::string& text, bool utf16) {
+    // WXXX holds a link, which is plain bytes whatever the encoding byte says.
+    utf16 = utf16 && id != "WXXX" && survivesUtf16(text);
+    std::string data(1, char(utf16 ? utf16Bom : latin));
+    if (id == "TCON") {
+        data += encodedText("(" + text + ")", utf16, false);
+    } else if (id == "COMM" || id == "USLT") {
+        data += "chi" + encodedText({}, utf16, true) + encodedText(text, utf16, false);
+    } else if (id == "WXXX") {
+        data += '\0' + text;
+    } else {
+        data += encodedText(text, utf16, false);
+    }
+    return {std::string(id), 0, 0, std::move(data)};
+}
+
+// ID3v2.3 allows one frame per id for text frames; a later one (a duplicate another tool wrote,
+// or the ID3v2.3 form of an ID3v2.4 frame that a kept frame already stands for) goes.
+bool isSingleFrame(std::string_view id) {
+    return (id[0] == 'T' && id != "TXXX") || id == "IPLS";
+}
+
+// The frames of the tag to write: the thirteen fields in this program's order, where a field the
+// run left as it was keeps its old frame; then every other frame of the old tag, in its order,
+// made legal for ID3v2.3.
+std::string composeFrames(const Id3v2Tag& tag, std::string_view oldTag, bool utf16) {
+    FrameWalk walk;
+    std::optional<Id3v2Tag> old;
+    if (const std::optional<uint32_t> size = tagHeaderSize(oldTag); size && oldTag.size() >= 10 + *size) {
+        walk = walkFrames(oldTag.substr(0, 10 + *size), *size);
+        old = parseId3v2(oldTag);
+    }
+    const auto primary = [&](std::string_view id) -> std::optional<size_t> {
+        for (size_t i = 0; i < walk.frames.size(); ++i)
+            if (walk.frames[i].id == id && walk.frames[i].readable)
+                return i;
+        return std::nullopt;
+    };
+    std::vector<bool> used(walk.frames.size(), false);
+    std::vector<V23Frame> frames;
+    for (const auto& [id, slot] : kWrittenFrames) {
+        const std::string& text = tag.slot(slot);
+        const bool changed = !old || old->slot(slot) != text;
+        const std::optional<size_t> p = primary(id);
+        if (p)
+            used[*p] = true; // kept here or replaced
+        if (!changed) {
+            if (p) {
+                frames.insert(frames.end(), walk.frames[*p].kept.begin(), walk.frames[*p].kept.end());
+                continue;
+            }
+            // An unchanged year is carried by whichever of its two frames the tag has.
+            if (slot == 6 && primary(std::string_view(id) == "TDRC" ? "TYER" : "TDRC"))
+                continue;
+        }
+        if (!text.empty())
+            frames.push_back(newFrame(id, text, utf16));
+    }
+    for (size_t i = 0; i < walk.frames.size(); ++i)
+        if (!used[i])
+            frames.insert(frames.end(), walk.frames[i].kept.begin(), walk.frames[i].kept.end());
+
     std::string out;
-    for (const Frame& f : walkFrames(tag, *size).frames)
-        if (f.keepable && !isWrittenId(f.id))
-            out += frameBytes(f.id, f.status, f.format, f.keptContent);
+    std::vector<std::string> seen;
+    for (const V23Frame& f : frames) {
+        if (isSingleFrame(f.id)) {
+            if (std::find(seen.begin(), seen.end(), f.id) != seen.end())
+                continue;
+            seen.push_back(f.id);
+        }
+        out += frameBytes(f);
+    }
     return out;
 }
 
-// --- Whole-file rewrites ----------------------------------------------------------------------
+// --- File changes -----------------------------------------------------------------------------
 
 void setError(std::string* error, const char* utf8) {
     if (error)
         *error = utf8ToGb(utf8);
 }
 
-// A read-only file keeps its content, as it would where read-only files cannot be opened for
-// writing (the atomic replacement alone would not notice the missing write permission).
-bool writeBack(const std::string& path, const std::string& bytes, std::string* error) {
-    if (fileSystem().attributes(path) & attrReadOnly) {
-        setError(error, "文件是只读的");
-        return false;
-    }
-    return fileSystem().writeFileAtomic(path, bytes, error);
-}
-
-bool readWhole(const std::string& path, std::string& bytes, std::string* error) {
-    if (fileSystem().readFile(path, bytes, error))
-        return true;
-    if (error && error->empty())
+// The file's ID3v2 tag as bytes (empty without one). Fails when the file cannot be read or the
+// tag header is damaged (it announces more bytes than the file has).
+bool readV2Region(const std::string& path, std::string& region, std::string* error) {
+    region.clear();
+    std::string head;
+    if (!fileSystem().readRange(path, 0, 10, head)) {
         setError(error, "无法读取文件");
-    return false;
-}
-
-bool hasV1(std::string_view bytes) {
-    return bytes.size() >= kV1Size && bytes.substr(bytes.size() - kV1Size, 3) == "TAG";
-}
-
-bool rewriteV1(const std::string& path, const Id3v1Tag& tag, bool allowEmpty, std::string* error) {
-    std::string record;
-    if (!buildId3v1(tag, record, allowEmpty)) {
-        setError(error, "ID3v1标签的文本超出字段长度或标签为空");
         return false;
     }
-    std::string bytes;
-    if (!readWhole(path, bytes, error))
-        return false;
-    if (hasV1(bytes))
-        bytes.resize(bytes.size() - kV1Size);
-    bytes += record;
-    return writeBack(path, bytes, error);
-}
-
-// Reads the file; where its audio starts after its old ID3v2 tag (0 without one). None when the
-// file cannot be read or the old tag's header is damaged (it says more bytes than the file has).
-std::optional<size_t> readBeforeV2Change(const std::string& path, std::string& bytes, std::string* error) {
-    if (!readWhole(path, bytes, error))
-        return std::nullopt;
-    if (bytes.substr(0, 3) != "ID3")
-        return 0;
-    const std::optional<int64_t> length = id3v2TagLength(bytes);
-    if (!length || static_cast<uint64_t>(*length) > bytes.size()) {
+    if (head.substr(0, 3) != "ID3")
+        return true;
+    const std::optional<int64_t> length = id3v2TagLength(head);
+    if (!length || *length > fileSystem().fileSize(path)) {
         setError(error, "文件原有的ID3v2标签头已损坏");
-        return std::nullopt;
+        return false;
     }
-    return static_cast<size_t>(*length);
+    if (!fileSystem().readRange(path, 0, *length, region) || int64_t(region.size()) != *length) {
+        region.clear();
+        setError(error, "无法读取文件");
+        return false;
+    }
+    return true;
 }
 
-bool rewriteV2(const std::string& path, const Id3v2Tag& tag, bool allowEmpty, std::string* error) {
-    const std::string frames = buildId3v2Frames(tag);
-    if (frames.empty() && !allowEmpty) {
-        setError(error, "ID3v2标签没有任何内容");
+// The file's size and its last 128 bytes when they are an ID3v1 record (else empty).
+bool readV1Record(const std::string& path, int64_t& size, std::string& record, std::string* error) {
+    record.clear();
+    size = fileSystem().fileSize(path);
+    if (size < 0) {
+        setError(error, "无法读取文件");
         return false;
     }
-    std::string bytes;
-    const std::optional<size_t> audio = readBeforeV2Change(path, bytes, error);
-    if (!audio)
-        return false;
-    const std::string newTag =
-        buildId3v2Tag(frames + foreignFrames(std::string_view(bytes).substr(0, *audio)));
-    if (newTag.empty()) {
-        setError(error, "ID3v2标签过大");
-        return false;
+    if (size >= int64_t(kV1Size)) {
+        if (!fileSystem().readRange(path, size - int64_t(kV1Size), kV1Size, record)) {
+            setError(error, "无法读取文件");
+            return false;
+        }
+        if (record.size() != kV1Size || record.compare(0, 3, "TAG") != 0)
+            record.clear();
     }
-    bytes.replace(0, *audio, newTag); // in place: an MP3 may be large
-    return writeBack(path, bytes, error);
+    return true;
 }
 
 // --- Summaries and the shared fields ----------------------------------------------------------
@@ -520,7 +348,7 @@ bool buildId3v1(const Id3v1Tag& tag, std::string& out, bool allowEmpty) {
 }
 
 std::optional<int64_t> id3v2TagLength(std::string_view header) {
-    const std::optional<uint32_t> size = headerSize(header);
+    const std::optional<uint32_t> size = tagHeaderSize(header);
     if (!size)
         return std::nullopt;
     const bool footer = byteAt(header, 3) == 4 && (byteAt(header, 5) & 0x10);
@@ -528,7 +356,7 @@ std::optional<int64_t> id3v2TagLength(std::string_view header) {
 }
 
 std::optional<Id3v2Tag> parseId3v2(std::string_view bytes) {
-    const std::optional<uint32_t> size = headerSize(bytes);
+    const std::optional<uint32_t> size = tagHeaderSize(bytes);
     if (!size || bytes.size() - 10 < *size)
         return std::nullopt;
     const std::string_view tag = bytes.substr(0, 10 + *size);
@@ -560,29 +388,8 @@ std::optional<Id3v2Tag> parseId3v2(std::string_view bytes) {
     return t;
 }
 
-std::string buildId3v2Frames(const Id3v2Tag& tag) {
-    const std::string zero(1, '\0');
-    const std::pair<const char*, std::string> frames[] = {
-        {"TENC", tag.encodedBy.empty() ? "" : zero + tag.encodedBy},
-        {"WXXX", tag.link.empty() ? "" : zero + zero + tag.link},
-        {"TCOP", tag.rightsNotice.empty() ? "" : zero + tag.rightsNotice},
-        {"COMM", tag.comment.empty() ? "" : zero + "chi" + zero + tag.comment},
-        {"USLT", tag.lyrics.empty() ? "" : zero + "chi" + zero + tag.lyrics},
-        {"TDRC", tag.year.empty() ? "" : zero + tag.year},
-        {"TYER", tag.year.empty() ? "" : zero + tag.year},
-        {"TOPE", tag.originArtist.empty() ? "" : zero + tag.originArtist},
-        {"TCOM", tag.composer.empty() ? "" : zero + tag.composer},
-        {"TALB", tag.album.empty() ? "" : zero + tag.album},
-        {"TPE1", tag.artist.empty() ? "" : zero + tag.artist},
-        {"TCON", tag.genre.empty() ? "" : zero + "(" + tag.genre + ")"},
-        {"TRCK", tag.track.empty() ? "" : zero + tag.track},
-        {"TIT2", tag.title.empty() ? "" : zero + tag.title},
-    };
-    std::string out;
-    for (const auto& [id, content] : frames)
-        if (!content.empty())
-            out += frameBytes(id, 0, 0, content);
-    return out;
+std::string buildId3v2Frames(const Id3v2Tag& tag, bool utf16) {
+    return composeFrames(tag, {}, utf16);
 }
 
 std::string buildId3v2Tag(std::string_view frames) {
@@ -609,48 +416,96 @@ std::optional<Id3v2Tag> readId3v2(const std::string& path) {
     std::string bytes;
     if (!fileSystem().readRange(path, 0, 10, bytes))
         return std::nullopt;
-    const std::optional<uint32_t> size = headerSize(bytes);
+    const std::optional<uint32_t> size = tagHeaderSize(bytes);
     if (!size || fileSystem().fileSize(path) < int64_t(10) + *size ||
         !fileSystem().readRange(path, 0, int64_t(10) + *size, bytes))
         return std::nullopt;
     return parseId3v2(bytes);
 }
 
-bool writeId3v1(const std::string& path, const Id3v1Tag& tag, std::string* error) {
-    return rewriteV1(path, tag, false, error);
-}
-
-bool writeId3v2(const std::string& path, const Id3v2Tag& tag, std::string* error) {
-    return rewriteV2(path, tag, false, error);
-}
-
-bool restoreId3v1(const std::string& path, const Id3v1Tag& tag, std::string* error) {
-    return rewriteV1(path, tag, true, error);
-}
-
-bool restoreId3v2(const std::string& path, const Id3v2Tag& tag, std::string* error) {
-    return rewriteV2(path, tag, true, error);
-}
-
-bool removeId3v1(const std::string& path, std::string* error) {
-    std::string bytes;
-    if (!readWhole(path, bytes, error))
+bool writeId3v1(const std::string& path, const Id3v1Tag& tag, const std::string* expectedOld, std::string* error) {
+    std::string record;
+    if (!buildId3v1(tag, record)) {
+        setError(error, "ID3v1标签的文本超出字段长度或标签为空");
         return false;
-    if (!hasV1(bytes))
-        return true;
-    bytes.resize(bytes.size() - kV1Size);
-    return writeBack(path, bytes, error);
+    }
+    int64_t size = 0;
+    std::string old;
+    if (!readV1Record(path, size, old, error))
+        return false;
+    if (expectedOld && old != *expectedOld) {
+        setError(error, "文件在读取标签之后被改动了");
+        return false;
+    }
+    const int64_t at = old.empty() ? size : size - int64_t(kV1Size);
+    return fileSystem().spliceFile(path, at, int64_t(old.size()), record, error);
 }
 
-bool removeId3v2(const std::string& path, std::string* error) {
-    std::string bytes;
-    const std::optional<size_t> audio = readBeforeV2Change(path, bytes, error);
-    if (!audio)
+bool writeId3v2(const std::string& path, const Id3v2Tag& tag, const Id3v2WriteOptions& options,
+                const std::string* expectedOld, std::string* error) {
+    bool anyField = false;
+    for (int n = 1; n <= kTagSlotCount; ++n)
+        anyField = anyField || !tag.slot(n).empty();
+    if (!anyField) {
+        setError(error, "ID3v2标签没有任何内容");
         return false;
-    if (*audio == 0)
-        return true;
-    bytes.erase(0, *audio);
-    return writeBack(path, bytes, error);
+    }
+    std::string region;
+    if (!readV2Region(path, region, error))
+        return false;
+    if (expectedOld && region != *expectedOld) {
+        setError(error, "文件在读取标签之后被改动了");
+        return false;
+    }
+    const std::string newTag = buildId3v2Tag(composeFrames(tag, region, options.utf16Text));
+    if (newTag.empty()) {
+        setError(error, "ID3v2标签过大");
+        return false;
+    }
+    return fileSystem().spliceFile(path, 0, int64_t(region.size()), newTag, error);
+}
+
+bool readId3v1Record(const std::string& path, std::string& record, std::string* error) {
+    int64_t size = 0;
+    return readV1Record(path, size, record, error);
+}
+
+bool readId3v2Region(const std::string& path, std::string& region, std::string* error) {
+    return readV2Region(path, region, error);
+}
+
+bool restoreId3v1Record(const std::string& path, std::string_view oldRecord, std::string* error) {
+    if (!oldRecord.empty() && (oldRecord.size() != kV1Size || oldRecord.substr(0, 3) != "TAG")) {
+        setError(error, "记录中的ID3v1标签无效");
+        return false;
+    }
+    int64_t size = 0;
+    std::string current;
+    if (!readV1Record(path, size, current, error))
+        return false;
+    if (current.empty()) {
+        setError(error, "文件末尾已没有ID3v1标签，文件已被改动");
+        return false;
+    }
+    return fileSystem().spliceFile(path, size - int64_t(kV1Size), int64_t(kV1Size), oldRecord, error);
+}
+
+bool restoreId3v2Region(const std::string& path, std::string_view oldRegion, std::string* error) {
+    if (!oldRegion.empty()) {
+        const std::optional<int64_t> length = id3v2TagLength(oldRegion);
+        if (!length || *length != int64_t(oldRegion.size())) {
+            setError(error, "记录中的ID3v2标签无效");
+            return false;
+        }
+    }
+    std::string current;
+    if (!readV2Region(path, current, error))
+        return false;
+    if (current.empty()) {
+        setError(error, "文件开头已没有ID3v2标签，文件已被改动");
+        return false;
+    }
+    return fileSystem().spliceFile(path, 0, int64_t(current.size()), oldRegion, error);
 }
 
 // --- Summaries --------------------------------------------------------------------------------

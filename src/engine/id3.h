@@ -1,8 +1,10 @@
 #pragma once
 // ID3 tags of MP3 files: ID3v1 (the 128-byte ID3v1.1 record at the end of the file) and ID3v2
 // (written as ID3v2.3.0 at the start of the file). Texts are engine text; this program writes them
-// with text encoding byte 0 as they are, and reads frames written by other tools in UTF-16 (with
-// BOM or big-endian) or UTF-8 as well. Every file change is a whole-file atomic rewrite.
+// with text encoding byte 0 as they are (or as UTF-16 when asked), and reads frames written by
+// other tools in UTF-16 (with BOM or big-endian) or UTF-8 as well. A rewritten ID3v2 tag keeps
+// every frame of the old one that the change did not touch. Every file change is an atomic
+// rewrite that streams the audio, and hands back the bytes it replaced so undo is exact.
 
 #include <array>
 #include <cstdint>
@@ -52,8 +54,8 @@ std::optional<int64_t> id3v2TagLength(std::string_view header);
 // The tag at the start of `bytes` (the file's first bytes, at least the whole tag region).
 std::optional<Id3v2Tag> parseId3v2(std::string_view bytes);
 // The frames this program writes for `tag`, in its fixed order (TENC ... TIT2); empty when every
-// field is empty.
-std::string buildId3v2Frames(const Id3v2Tag& tag);
+// field is empty. `utf16`: texts as UTF-16 with BOM (encoding byte 1) instead of GB bytes.
+std::string buildId3v2Frames(const Id3v2Tag& tag, bool utf16 = false);
 // Header + `frames` + 126 padding bytes; empty when the size does not fit the 28-bit header field.
 std::string buildId3v2Tag(std::string_view frames);
 
@@ -62,22 +64,32 @@ std::string buildId3v2Tag(std::string_view frames);
 std::optional<Id3v1Tag> readId3v1(const std::string& path);
 std::optional<Id3v2Tag> readId3v2(const std::string& path);
 
-// Overwrites the file's ID3v1 record or appends one. Fails (nothing changed) when the file cannot
-// be read or written, a text does not fit, or the record would be empty.
-bool writeId3v1(const std::string& path, const Id3v1Tag& tag, std::string* error = nullptr);
-// Replaces the file's ID3v2 tag or puts one in front of the audio. Frames of the old tag that
-// this program does not write itself (pictures, other texts) are kept after the new frames.
-// Fails (nothing changed) when the tag would hold none of the thirteen fields, the file cannot
-// be read or written, or its old tag header announces more bytes than the file has.
-bool writeId3v2(const std::string& path, const Id3v2Tag& tag, std::string* error = nullptr);
+struct Id3v2WriteOptions {
+    bool utf16Text = false; // new texts as UTF-16 with BOM, for players that read no GB text
+};
 
-// For undo: the same writers without the refusal of an empty record, so a tag that held only a
-// track number or only foreign frames is given back as it was.
-bool restoreId3v1(const std::string& path, const Id3v1Tag& tag, std::string* error = nullptr);
-bool restoreId3v2(const std::string& path, const Id3v2Tag& tag, std::string* error = nullptr);
-// Removes the tag again (undo of a tag that a run created). A file without one succeeds unchanged.
-bool removeId3v1(const std::string& path, std::string* error = nullptr);
-bool removeId3v2(const std::string& path, std::string* error = nullptr);
+// What a write would replace, for the journal: the file's ID3v1 record (empty: none) and its
+// whole ID3v2 tag (empty: none). Fail when the file cannot be read or its ID3v2 header is damaged.
+bool readId3v1Record(const std::string& path, std::string& record, std::string* error = nullptr);
+bool readId3v2Region(const std::string& path, std::string& region, std::string* error = nullptr);
+
+// Overwrites the file's ID3v1 record or appends one. Fails (nothing changed) when the file cannot
+// be read or written, a text does not fit, or the record would be empty. With `expectedOld` the
+// write also fails unless the record it replaces is exactly that (what the journal holds).
+bool writeId3v1(const std::string& path, const Id3v1Tag& tag, const std::string* expectedOld = nullptr,
+                std::string* error = nullptr);
+// Replaces the file's ID3v2 tag or puts one in front of the audio. The fields the change leaves as
+// they were keep their old frames, and every other frame of the old tag is kept, made legal for
+// ID3v2.3. Fails (nothing changed) when the tag would hold none of the thirteen fields, the file
+// cannot be read or written, or its old tag header announces more bytes than the file has; with
+// `expectedOld`, also unless the tag it replaces is exactly that.
+bool writeId3v2(const std::string& path, const Id3v2Tag& tag, const Id3v2WriteOptions& options = {},
+                const std::string* expectedOld = nullptr, std::string* error = nullptr);
+
+// Undo: put back what a write replaced, byte for byte. The file must still end with an ID3v1 record
+// (start with an ID3v2 tag), as the write left it; an empty record (region) removes the tag.
+bool restoreId3v1Record(const std::string& path, std::string_view oldRecord, std::string* error = nullptr);
+bool restoreId3v2Region(const std::string& path, std::string_view oldRegion, std::string* error = nullptr);
 
 // --- Summaries --------------------------------------------------------------------------------
 

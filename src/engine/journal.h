@@ -55,18 +55,18 @@ struct TimeRecord {
     bool exact = false;
     EntryIdentity identity;
 };
+// Tag records keep the tag bytes the run replaced, so undo gives the file back byte for byte
+// whatever tool wrote the old tag.
 struct TagV1Record {
     int row = -1;
     std::string path;
-    std::array<std::string, 9> oldTexts;
-    bool hadTag = true; // false: the run created the tag, undo removes it again
+    std::string oldRecord;  // the last 128 bytes as they were; empty: the run added the ID3v1 tag
     EntryIdentity identity; // before the write; the file is rewritten, so the journal keeps the after too
 };
 struct TagV2Record {
     int row = -1;
     std::string path;
-    std::array<std::string, 14> oldTexts;
-    bool hadTag = true;
+    std::string oldRegion; // the whole ID3v2 tag as it was; empty: the run added it
     EntryIdentity identity;
 };
 

@@ -191,18 +191,23 @@ char upper(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-// Fills in the expression: "?" stands for the converted text. The meta-variables are expanded in
-// the pieces between the "?" marks only, so a "?" brought in by a value (a name may hold one)
+// Fills in the expression: "?" stands for the converted text. The "?" marks become NUL bytes,
+// which no expanded value can hold (a name cannot), so the expression is expanded in one go (one
+// value per variable, "[随机数字]?[随机数字]" repeats its digit) and a "?" that a value brings in
 // stays as it is.
 std::string fillExpression(const PinyinSettings& s, const std::string& converted,
                            const std::string& fullPath) {
+    std::string marked = s.expression;
+    std::replace(marked.begin(), marked.end(), '?', '\0');
+    if (s.expandMeta)
+        marked = expandMetaVariables(marked, fullPath);
     std::string out;
-    bool first = true;
-    for (std::string_view piece : splitText(s.expression, "?")) {
-        if (!first)
+    out.reserve(marked.size() + converted.size());
+    for (char c : marked) {
+        if (c == '\0')
             out += converted;
-        first = false;
-        out += s.expandMeta && !piece.empty() ? expandMetaVariables(piece, fullPath) : std::string(piece);
+        else
+            out += c;
     }
     return out;
 }

@@ -46,6 +46,19 @@ void StepContext::finishName(const std::string& newName) {
     qv::finishName(mode, row, newName, rows, counters, journal);
 }
 
+std::string visibleName(const std::string& name) {
+    if (name.find('\0') == std::string::npos)
+        return name;
+    std::string out;
+    for (char c : name) {
+        if (c == '\0')
+            out += "\\0";
+        else
+            out += c;
+    }
+    return out;
+}
+
 bool isAcceptableName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
            name.find('\0') == std::string::npos;
@@ -56,12 +69,13 @@ void finishName(RunMode mode, int row, const std::string& newName, EntryRows& ro
     const std::string& result = newName.empty() ? emptyMark() : newName;
     counters.addProcessed();
     if (mode != RunMode::renameMode || result == emptyMark()) {
-        rows.setCellText(row, previewColumn, result);
+        rows.setCellText(row, previewColumn, visibleName(result));
         return;
     }
     const std::string oldName = rows.cellText(row, nameColumn);
     const std::string folder = rows.cellText(row, folderColumn);
-    const std::string failureLine = utf8ToGb("【") + oldName + utf8ToGb("】更改到【") + result + utf8ToGb("】");
+    const std::string failureLine =
+        utf8ToGb("【") + oldName + utf8ToGb("】更改到【") + visibleName(result) + utf8ToGb("】");
     // A name holding "/" would move the entry elsewhere: refused like any failed rename.
     if (!isAcceptableName(result)) {
         counters.addFailure(failureLine);

@@ -86,6 +86,9 @@ void computeEntry(RunMode mode, int row, RunSnapshot& snapshot, EntryRows& rows,
 void finishName(RunMode mode, int row, const std::string& newName, EntryRows& rows, RunCounters& counters,
                 RenameJournal& journal);
 
+// The name as the preview and the failure log show it: a NUL byte (a name can never hold one,
+// but a line of a file can) as the two characters "\0", so nothing after it is cut off.
+std::string visibleName(const std::string& name);
 // True for a name that may be given to a file: not empty, no "/" and no NUL, not "." or "..".
 bool isAcceptableName(const std::string& name);
 

@@ -106,14 +106,20 @@ template <typename Tag> std::string buildName(std::string expression, const Tag&
     return expression;
 }
 
-bool writeChosen(StepContext& ctx, const std::string& path, const PreparedTags& p, TagVersion version) {
-    const EntryIdentity before = identityOf(path, true);
+bool writeChosen(StepContext& ctx, const std::string& path, const PreparedTags& p, TagVersion version,
+                 const TagSettings& s) {
     const bool v1 = version == TagVersion::id3v1;
-    const bool begun = v1 ? ctx.journal.begin(TagV1Record{ctx.row, path, p.oldV1.texts(), p.hadV1, before})
-                          : ctx.journal.begin(TagV2Record{ctx.row, path, p.oldV2.texts(), p.hadV2, before});
+    // The bytes the write replaces go to the journal first; the write then checks they are still
+    // what it replaces, so undo puts back exactly what was there.
+    std::string old;
+    if (!(v1 ? readId3v1Record(path, old) : readId3v2Region(path, old)))
+        return false;
+    const EntryIdentity before = identityOf(path, true);
+    const bool begun =
+        v1 ? ctx.journal.begin(TagV1Record{ctx.row, path, old, before}) : ctx.journal.begin(TagV2Record{ctx.row, path, old, before});
     if (!begun)
         return false;
-    if (!(v1 ? writeId3v1(path, p.v1) : writeId3v2(path, p.v2))) {
+    if (!(v1 ? writeId3v1(path, p.v1, &old) : writeId3v2(path, p.v2, Id3v2WriteOptions{s.utf16Text}, &old))) {
         ctx.journal.abandon();
         return false;
     }
@@ -141,8 +147,8 @@ void runTagStep(StepContext& ctx, const TagSettings& s) {
         }
         // ID3v2 only after ID3v1 succeeded; a written ID3v1 is journalled even when ID3v2 then
         // fails, so undo can still give it back.
-        if (!p.found || !writeChosen(ctx, path, p, TagVersion::id3v1) ||
-            !writeChosen(ctx, path, p, TagVersion::id3v2))
+        if (!p.found || !writeChosen(ctx, path, p, TagVersion::id3v1, s) ||
+            !writeChosen(ctx, path, p, TagVersion::id3v2, s))
             ctx.counters.addFailure(ctx.name());
         break;
     case TagOperation::writeTag:
@@ -151,7 +157,7 @@ void runTagStep(StepContext& ctx, const TagSettings& s) {
             ctx.finishName(s.tagVersion == TagVersion::id3v1 ? tagSummary(p.v1, ",") : tagSummary(p.v2, ","));
             return;
         }
-        if (!p.found || !writeChosen(ctx, path, p, s.tagVersion))
+        if (!p.found || !writeChosen(ctx, path, p, s.tagVersion, s))
             ctx.counters.addFailure(ctx.name());
         break;
     }
@@ -205,6 +211,7 @@ TagSettings readTagSettings(const PanelState& state) {
     else if (state.flag("单选框交换标签"))
         s.copyMode = CopyMode::swapTags;
     s.expandMeta = readMetaVariableSettings(state).expandEnabled;
+    s.utf16Text = state.has(kTagUtf16TextKey) && state.flag(kTagUtf16TextKey);
     return s;
 }
 
@@ -225,8 +232,8 @@ PreparedTags prepareTags(const std::string& path, const TagSettings& s) {
     p.found = true;
     p.hadV1 = v1.has_value();
     p.hadV2 = v2.has_value();
-    p.v1 = p.oldV1 = v1.value_or(Id3v1Tag{});
-    p.v2 = p.oldV2 = v2.value_or(Id3v2Tag{});
+    p.v1 = v1.value_or(Id3v1Tag{});
+    p.v2 = v2.value_or(Id3v2Tag{});
     const bool useV1 = s.tagVersion == TagVersion::id3v1;
     switch (s.tagOperation) {
     case TagOperation::readTag:
@@ -268,15 +275,11 @@ EntryStep prepareTagStep(const PanelState& state, std::string& error) {
 }
 
 bool undoTagV1Record(const TagV1Record& record, std::string* error) {
-    if (!record.hadTag)
-        return removeId3v1(record.path, error);
-    return restoreId3v1(record.path, Id3v1Tag::fromTexts(record.oldTexts), error);
+    return restoreId3v1Record(record.path, record.oldRecord, error);
 }
 
 bool undoTagV2Record(const TagV2Record& record, std::string* error) {
-    if (!record.hadTag)
-        return removeId3v2(record.path, error);
-    return restoreId3v2(record.path, Id3v2Tag::fromTexts(record.oldTexts), error);
+    return restoreId3v2Region(record.path, record.oldRegion, error);
 }
 
 // --- Lyrics -----------------------------------------------------------------------------------

@@ -33,7 +33,12 @@ struct TagSettings {
     ConvertSettings tagConvert;
     CopyMode copyMode = CopyMode::complementTags;
     bool expandMeta = true; // 选择框启用元变量: expand the built name (read) or the written fields
+    bool utf16Text = false; // program option: new ID3v2 texts as UTF-16 instead of GB bytes
 };
+
+// The PanelState key of the program option "write ID3v2 text as UTF-16" (INI section MP3标签,
+// key UTF16文本); no control. A state without it writes GB text.
+inline constexpr const char* kTagUtf16TextKey = "MP3标签/UTF16文本";
 
 // 单选框版本1/2, 单选框标签读出/写入/转换/复制, 编辑框标签读出表达式, 选择框交换标签版本,
 // 选择框标签1..13 with 编辑框标签1..13, the convert controls ending in "1", the copy radio boxes
@@ -48,8 +53,6 @@ std::string slotPlaceholder(int slot);
 struct PreparedTags {
     Id3v1Tag v1; // after the operation
     Id3v2Tag v2;
-    Id3v1Tag oldV1; // as read, for the journal
-    Id3v2Tag oldV2;
     bool hadV1 = false, hadV2 = false;
     std::string name;   // read mode: the built name ("" when the expression gives nothing)
     bool found = false; // any tag was read
@@ -68,7 +71,8 @@ std::string copySummary(const Id3v1Tag& v1, const Id3v2Tag& v2);
 // Pipeline step (panel_registry.cpp).
 EntryStep prepareTagStep(const PanelState& state, std::string& error);
 
-// Undo of one journal record: the old tag is written back, or removed when the run created it.
+// Undo of one journal record: the old tag bytes are put back, or the tag removed when the run
+// created it.
 bool undoTagV1Record(const TagV1Record& record, std::string* error = nullptr);
 bool undoTagV2Record(const TagV2Record& record, std::string* error = nullptr);
 

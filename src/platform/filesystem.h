@@ -122,6 +122,13 @@ public:
     // file stays. A symbolic link at `path` is refused, never followed, so a link planted in a
     // shared folder cannot redirect the write. The default refuses links and writes atomically.
     virtual bool writeOutputFile(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+    // Rewrites an existing regular file with the `length` bytes at `offset` replaced by `bytes`
+    // (`length` -1: up to the end). The rest is streamed through a temporary file beside it that
+    // is renamed into place, so the file is never half-written and memory stays small whatever its
+    // size. A read-only file (no owner write bit) and a range beyond the end are refused, nothing
+    // changed. The default reads and writes the whole file.
+    virtual bool spliceFile(const std::string& path, int64_t offset, int64_t length, std::string_view bytes,
+                            std::string* error = nullptr);
 };
 
 // The process-wide file system: the Linux one unless a test put another in place.

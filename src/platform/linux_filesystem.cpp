@@ -439,6 +439,38 @@ public:
         return posix::writeOutputFile(gbToDisk(path), bytes, error);
     }
 
+    bool spliceFile(const std::string& path, int64_t offset, int64_t length, std::string_view bytes,
+                    std::string* error) override {
+        std::string disk = gbToDisk(path);
+        struct stat st;
+        if (!disk.empty() && ::lstat(disk.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+            // The file the link points to changes; the link stays.
+            disk = posix::realPath(disk);
+            if (disk.empty())
+                return fail(error, "无法改写文件：符号链接指向的文件不存在", ENOENT);
+        }
+        Fd in(::open(disk.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+        if (!in.valid())
+            return fail(error, "无法读取文件", errno);
+        if (::fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode))
+            return fail(error, "无法读取文件：不是普通文件");
+        if (!(st.st_mode & S_IWUSR))
+            return fail(error, "文件是只读的，未改动");
+        const int64_t size = st.st_size;
+        if (length < 0)
+            length = size - offset;
+        if (offset < 0 || offset > size || length < 0 || length > size - offset)
+            return fail(error, "改写的位置超出了文件末尾");
+        const auto fill = [&](int out) {
+            return posix::copyRangeTo(in.get(), 0, offset, out, error) &&
+                   (posix::writeFully(out, bytes) || fail(error, "写入文件失败", errno)) &&
+                   posix::copyRangeTo(in.get(), offset + length, size - offset - length, out, error);
+        };
+        std::string temp;
+        return posix::writeTempBeside(disk, fill, st.st_mode & 07777, &st, temp, error) &&
+               posix::installTemp(temp, disk, true, error);
+    }
+
 private:
     static std::string hexText(uint32_t v) {
         char buf[16];
@@ -489,6 +521,22 @@ bool FileSystem::writeOutputFile(const std::string& path, const std::string& byt
     if (!symlinkTarget(path).empty())
         return fail(error, posix::kLinkRefused);
     return writeFileAtomic(path, bytes, error);
+}
+
+bool FileSystem::spliceFile(const std::string& path, int64_t offset, int64_t length, std::string_view bytes,
+                            std::string* error) {
+    if (attributes(path) & attrReadOnly)
+        return fail(error, "文件是只读的，未改动");
+    std::string content;
+    if (!readFile(path, content, error))
+        return false;
+    const auto size = static_cast<int64_t>(content.size());
+    if (length < 0)
+        length = size - offset;
+    if (offset < 0 || offset > size || length < 0 || length > size - offset)
+        return fail(error, "改写的位置超出了文件末尾");
+    content.replace(static_cast<size_t>(offset), static_cast<size_t>(length), bytes);
+    return writeFileAtomic(path, content, error);
 }
 
 FileSystem& fileSystem() {

@@ -572,6 +572,13 @@ bool removeEntry(const std::string& path, std::string* error) {
 
 bool writeTempBeside(const std::string& path, const std::string& bytes, mode_t mode, const struct stat* like,
                      std::string& tempPath, std::string* error) {
+    return writeTempBeside(
+        path, [&](int fd) { return writeFully(fd, bytes) || fail(error, "写入文件失败", errno); }, mode, like,
+        tempPath, error);
+}
+
+bool writeTempBeside(const std::string& path, const std::function<bool(int fd)>& fill, mode_t mode,
+                     const struct stat* like, std::string& tempPath, std::string* error) {
     Fd out(createTempBeside(path, tempPath, error));
     if (!out.valid())
         return false;
@@ -579,10 +586,10 @@ bool writeTempBeside(const std::string& path, const std::string& bytes, mode_t m
         out.close();
         ::unlink(tempPath.c_str());
         tempPath.clear();
-        return fail(error, action, err);
+        return action ? fail(error, action, err) : false;
     };
-    if (!writeAll(out.get(), bytes.data(), bytes.size()))
-        return abandon("写入文件失败", errno);
+    if (!fill(out.get()))
+        return abandon(nullptr, 0);
     if (like) {
         Fd original(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
         if (original.valid())
@@ -597,6 +604,29 @@ bool writeTempBeside(const std::string& path, const std::string& bytes, mode_t m
     if (!out.close())
         return abandon("写入文件失败", errno);
     return true;
+}
+
+bool copyRangeTo(int in, int64_t offset, int64_t count, int out, std::string* error) {
+    std::vector<char> buf(static_cast<size_t>(std::min<int64_t>(count, kChunk)));
+    while (count > 0) {
+        const ssize_t n = ::pread(in, buf.data(), static_cast<size_t>(std::min<int64_t>(count, int64_t(buf.size()))),
+                                  static_cast<off_t>(offset));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return fail(error, "读取文件失败", errno);
+        if (n == 0)
+            return fail(error, "读取文件失败：文件在改写时变短了");
+        if (!writeAll(out, buf.data(), static_cast<size_t>(n)))
+            return fail(error, "写入文件失败", errno);
+        offset += n;
+        count -= n;
+    }
+    return true;
+}
+
+bool writeFully(int fd, std::string_view data) {
+    return writeAll(fd, data.data(), data.size());
 }
 
 bool installTemp(const std::string& tempPath, const std::string& path, bool replace, std::string* error) {

@@ -3,6 +3,8 @@
 // error texts, a file descriptor guard, and the never-overwrite transfers (rename, copy, move
 // across file systems, temporary files) that LinuxFileSystem is made of.
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -58,6 +60,15 @@ bool removeEntry(const std::string& path, std::string* error);
 // returns its path in `tempPath`. `like` (may be null) lends owner and extended attributes.
 bool writeTempBeside(const std::string& path, const std::string& bytes, mode_t mode, const struct stat* like,
                      std::string& tempPath, std::string* error);
+// The same with the content written by `fill` into the open temporary file (false: abandon it).
+bool writeTempBeside(const std::string& path, const std::function<bool(int fd)>& fill, mode_t mode,
+                     const struct stat* like, std::string& tempPath, std::string* error);
+
+// Writes `count` bytes of `in` from `offset` to `out` at its current position; false on a read or
+// write error or when `in` ends early.
+bool copyRangeTo(int in, int64_t offset, int64_t count, int out, std::string* error);
+// Writes all of `data` (EINTR and short writes handled).
+bool writeFully(int fd, std::string_view data);
 
 // Moves a finished temporary file to `path` (replacing it, or never replacing when `replace` is false)
 // and syncs the folder; on failure the temporary file is removed and `path` is untouched.

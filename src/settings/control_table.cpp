@@ -530,7 +530,8 @@ void setControl(PanelState& state, const ControlInfo& control, std::string gbVal
     state.set(control.name, std::move(gbValue));
 }
 
-std::string setControlFromUser(PanelState& state, std::string_view name, std::string_view value) {
+std::string setControlFromUser(PanelState& state, std::string_view name, Utf8View typed) {
+    const std::string_view value = typed.bytes(); // for the ASCII syntax of numbers, dates, booleans
     const ControlInfo* c = findControl(name);
     if (!c)
         return "未知的控件" + inQuotes(name) + "（用 --list-controls 列出全部控件）";
@@ -583,23 +584,24 @@ std::string setControlFromUser(PanelState& state, std::string_view name, std::st
             return where + "是单行编辑框，不能含有换行";
         if (c->integerInput && !value.empty() && !isInteger(value))
             return where + "只接受整数，而不是" + inQuotes(value);
-        setControl(state, *c, utf8ToGb(value));
+        setControl(state, *c, toEngineText(typed));
         return {};
     case ControlKind::lineList: {
         // Lines typed on a terminal end with LF; the boxes hold CR LF.
-        const std::string lines = replaceAll(replaceAll(value, "\r\n", "\n"), "\n", "\r\n");
-        setControl(state, *c, utf8ToGb(lines));
+        const std::string text = toEngineText(typed);
+        setControl(state, *c, replaceAll(replaceAll(text, "\r\n", "\n"), "\n", "\r\n"));
         return {};
     }
     }
     return {};
 }
 
-std::string applyAssignment(PanelState& state, std::string_view assignment) {
-    const size_t eq = assignment.find('=');
+std::string applyAssignment(PanelState& state, Utf8View assignment) {
+    const std::string_view text = assignment.bytes();
+    const size_t eq = text.find('=');
     if (eq == std::string_view::npos)
-        return "设置须写成 控件名=值，而不是" + inQuotes(assignment);
-    return setControlFromUser(state, assignment.substr(0, eq), assignment.substr(eq + 1));
+        return "设置须写成 控件名=值，而不是" + inQuotes(text);
+    return setControlFromUser(state, text.substr(0, eq), Utf8View(text.substr(eq + 1)));
 }
 
 std::string displayValue(const ControlInfo& control, const std::string& gbValue) {
@@ -664,6 +666,7 @@ const std::vector<ProgramOption>& programOptions() {
         {"检查更新", "发布页", K::text, "", "检查更新读取的发布页网址（空：构建时的默认网址）", true},
         {"检查更新", "下载页", K::text, "", "新版本提示链接的下载页网址（空：构建时的默认网址或发布页）", true},
         {"集成右键", "新建目录", K::text, "", "添加右键菜单时新建的目录（删除右键菜单时一并删除）", true},
+        {"MP3标签", "UTF16文本", K::boolean, "假", "&9、ID3v2文本用UTF-16（写入标签时）"},
     };
     return options;
 }

@@ -7,6 +7,8 @@
 #include "core/panel_state.h"
 
 #include <string>
+#include "core/codec.h"
+
 #include <string_view>
 #include <vector>
 
@@ -74,9 +76,9 @@ void setControl(PanelState& state, const ControlInfo& control, std::string gbVal
 // Booleans as 真/假, true/false or 1/0; combo boxes by index (or by item text); dates as
 // YYYY-MM-DD[ HH:MM:SS]; whole-number boxes as integers. Returns the empty text on success, else
 // a message (UTF-8) that names the control.
-std::string setControlFromUser(PanelState& state, std::string_view name, std::string_view value);
+std::string setControlFromUser(PanelState& state, std::string_view name, Utf8View value);
 // The same for "NAME=VALUE" in one text.
-std::string applyAssignment(PanelState& state, std::string_view assignment);
+std::string applyAssignment(PanelState& state, Utf8View assignment);
 
 // A control's value for people (UTF-8): 真/假, "index (item)", the text; lines joined by "\n".
 std::string displayValue(const ControlInfo& control, const std::string& gbValue);

@@ -1,6 +1,7 @@
 #include "settings/run_settings.h"
 
 #include "engine/extract.h"
+#include "engine/tag_panel.h"
 #include "settings/control_table.h"
 #include "tasks/append_text.h"
 
@@ -27,8 +28,9 @@ RunSettings assembleRunSettings(SettingsStore& store, const PanelState* controls
     }
     rs.state.set(kAppendTextTypesKey, store.readOption("文本配置", "文本类型"));
     rs.state.set(kExtractTextTypesKey, store.readOption("提取配置", "文本类型"));
+    rs.state.setFlag(kTagUtf16TextKey, store.readOptionBool("MP3标签", "UTF16文本"));
     for (const std::string& assignment : assignments) {
-        const std::string problem = applyAssignment(rs.state, assignment);
+        const std::string problem = applyAssignment(rs.state, Utf8View(assignment));
         if (!problem.empty()) {
             if (error)
                 *error = problem;

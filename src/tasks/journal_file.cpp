@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <optional>
+
 namespace qv {
 namespace {
 
@@ -37,15 +39,12 @@ public:
             .number("h", t.hour).number("mi", t.minute).number("s", t.second).number("ms", t.millisecond).close();
         return *this;
     }
-    template <size_t N> LineWriter& texts(const char* key, const std::array<std::string, N>& texts) {
+    // Raw bytes (the tag bytes a run replaced) as base64.
+    LineWriter& bytes(const char* key, const std::string& raw) {
         std::string& out = field(key);
-        out += '[';
-        for (size_t i = 0; i < N; ++i) {
-            if (i)
-                out += ',';
-            appendJsonString(out, gbToUtf8(texts[i]));
-        }
-        out += ']';
+        out += '"';
+        out += QByteArray::fromStdString(raw).toBase64().toStdString();
+        out += '"';
         return *this;
     }
     void close() { m_out += '}'; }
@@ -85,11 +84,15 @@ CalendarTime timeFrom(const QJsonObject& o) {
     return t;
 }
 
-template <size_t N> std::array<std::string, N> textsFrom(const QJsonArray& a) {
-    std::array<std::string, N> out;
-    for (size_t i = 0; i < N && i < static_cast<size_t>(a.size()); ++i)
-        out[i] = gbOf(a[static_cast<qsizetype>(i)]);
-    return out;
+// Tag bytes from base64; none when the value is missing or damaged.
+std::optional<std::string> bytesOf(const QJsonValue& v) {
+    if (!v.isString())
+        return std::nullopt;
+    const auto decoded =
+        QByteArray::fromBase64Encoding(v.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return std::nullopt;
+    return decoded.decoded.toStdString();
 }
 
 struct RecordFields {
@@ -109,10 +112,10 @@ struct RecordFields {
             line.big("accessedNs", r.oldAccessedNs).big("modifiedNs", r.oldModifiedNs);
     }
     void operator()(const TagV1Record& r) const {
-        line.text("kind", "tagsV1").flag("hadTag", r.hadTag).texts("texts", r.oldTexts);
+        line.text("kind", "tagsV1").bytes("tag", r.oldRecord);
     }
     void operator()(const TagV2Record& r) const {
-        line.text("kind", "tagsV2").flag("hadTag", r.hadTag).texts("texts", r.oldTexts);
+        line.text("kind", "tagsV2").bytes("tag", r.oldRegion);
     }
 };
 
@@ -148,10 +151,15 @@ bool recordFrom(const QJsonObject& o, JournalRecord& out) {
                          signedOf(o["modifiedNs"]),
                          o.contains("accessedNs") && o.contains("modifiedNs"),
                          id};
-    } else if (kind == "tagsV1") {
-        out = TagV1Record{row, path, textsFrom<9>(o["texts"].toArray()), o["hadTag"].toBool(true), id};
-    } else if (kind == "tagsV2") {
-        out = TagV2Record{row, path, textsFrom<14>(o["texts"].toArray()), o["hadTag"].toBool(true), id};
+    } else if (kind == "tagsV1" || kind == "tagsV2") {
+        // The tag bytes as they were; a record without them cannot be undone exactly.
+        const std::optional<std::string> tag = bytesOf(o["tag"]);
+        if (!tag)
+            return false;
+        if (kind == "tagsV1")
+            out = TagV1Record{row, path, *tag, id};
+        else
+            out = TagV2Record{row, path, *tag, id};
     } else {
         return false;
     }

@@ -232,6 +232,16 @@ TEST_F(CliTest, CreateTakesNoPathAndLoadsWhatItMade) {
     EXPECT_EQ(r.out, "1.txt\t" + folder() + "/1.txt\n2.txt\t" + folder() + "/2.txt\n");
 }
 
+TEST_F(CliTest, APathListTypedOverSeveralLinesGivesOneRowPerLine) {
+    // "行" ends in a byte that, read as GB text, would swallow the line feed after it.
+    dir.write("d/.keep");
+    const Result r = runCli({"--panel", "创建", "--set", "路径列表=" + folder() + "/行\n" + folder() + "/b.txt", "--apply"},
+                            dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(has("行") && has("b.txt"));
+    EXPECT_EQ(r.out, "行\t" + folder() + "/行\nb.txt\t" + folder() + "/b.txt\n");
+}
+
 TEST_F(CliTest, TagWriteAndAttributeRunsAreUndoneFromTheirJournals) {
     // An ID3v1 tag is there; the run writes a version-1 title and undo gives the bytes back.
     std::string tag(128, '\0');

@@ -74,7 +74,10 @@ TEST_F(ExtractTest, WebTitles) {
         const char* expected;
     } cases[] = {
         {"<html><TITLE>My Page</TITLE>", "My Page"},
-        {"<head><title>\r\n   My\t Page  \n</title>", "My Page"}, // white space as a browser shows it
+        {"<title>My  Page</title>", "My  Page"},                     // spaces as they are
+        {"<title> a </title>", " a "},
+        {"<head><title>\r\n   My\t Page  \n</title>", "   My  Page  "}, // only breaks and tabs go
+        {"<title>a\r\n\r\nb</title>", "a b"},
         {"<title>x</title><title>y</title>", "x"},
         {"<title>no end", ""},
         {"<body>no title</body>", ""},

@@ -1,4 +1,5 @@
 #include "engine/id3.h"
+#include "support/id3_bytes.h"
 #include "support/mp3_fixture.h"
 #include "support/test_support.h"
 
@@ -12,51 +13,7 @@ using qv::test::gb;
 
 namespace {
 
-std::string bytes(std::initializer_list<int> values) {
-    std::string out;
-    for (int v : values)
-        out += char(v);
-    return out;
-}
-
-std::string be32(uint32_t v) {
-    return bytes({int(v >> 24), int((v >> 16) & 0xFF), int((v >> 8) & 0xFF), int(v & 0xFF)});
-}
-
-std::string synchsafe(uint32_t v) {
-    return bytes({int((v >> 21) & 0x7F), int((v >> 14) & 0x7F), int((v >> 7) & 0x7F), int(v & 0x7F)});
-}
-
-std::string frame23(const std::string& id, const std::string& content) {
-    return id + be32(uint32_t(content.size())) + std::string(2, '\0') + content;
-}
-
-std::string frame24(const std::string& id, const std::string& content) {
-    return id + synchsafe(uint32_t(content.size())) + std::string(2, '\0') + content;
-}
-
-// A tag of `major` version holding `frames` and `padding` zero bytes.
-std::string tag(int major, const std::string& frames, size_t padding = 20) {
-    return "ID3" + bytes({major, 0, 0}) + synchsafe(uint32_t(frames.size() + padding)) + frames +
-           std::string(padding, '\0');
-}
-
-std::string utf16le(const std::u16string& s) {
-    std::string out;
-    for (char16_t c : s)
-        out += bytes({c & 0xFF, c >> 8});
-    return out;
-}
-
-std::string utf16be(const std::u16string& s) {
-    std::string out;
-    for (char16_t c : s)
-        out += bytes({c >> 8, c & 0xFF});
-    return out;
-}
-
-const std::string kBomLe = bytes({0xFF, 0xFE}), kBomBe = bytes({0xFE, 0xFF}), kZero(1, '\0'),
-                  kWideZero(2, '\0');
+using namespace qv::test;
 
 // The frame ids of a frame area, in order.
 std::vector<std::string> frameIds(const std::string& frames) {
@@ -134,7 +91,7 @@ TEST_F(Id3Test, V2WriteRefusesAnEmptyTagAndADamagedHeader) {
     Id3v2Tag t;
     t.title = "new";
     std::string error;
-    EXPECT_FALSE(writeId3v2(path, t, &error));
+    EXPECT_FALSE(writeId3v2(path, t, {}, nullptr, &error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(disk(), damaged);
 
@@ -212,9 +169,20 @@ TEST_F(Id3Test, V1RestoreGivesBackTheRecordByteForByte) {
     ASSERT_TRUE(old);
     Id3v1Tag changed = *old;
     changed.title = "new";
-    ASSERT_TRUE(writeId3v1(path, changed));
-    ASSERT_TRUE(restoreId3v1(path, *old));
+    std::string replaced;
+    ASSERT_TRUE(readId3v1Record(path, replaced));
+    EXPECT_EQ(replaced, record);
+    ASSERT_TRUE(writeId3v1(path, changed, &replaced));
+    ASSERT_TRUE(restoreId3v1Record(path, replaced));
     EXPECT_EQ(disk(), test::mp3Audio() + record);
+
+    // A record the write added is taken away again.
+    const std::string bare = put(test::mp3Audio());
+    ASSERT_TRUE(readId3v1Record(bare, replaced));
+    EXPECT_EQ(replaced, "");
+    ASSERT_TRUE(writeId3v1(bare, changed, &replaced));
+    ASSERT_TRUE(restoreId3v1Record(bare, replaced));
+    EXPECT_EQ(disk(), test::mp3Audio());
 }
 
 TEST_F(Id3Test, V2ReaderDecodesTheTextEncodingsOfOtherTools) {
@@ -264,25 +232,37 @@ TEST_F(Id3Test, V2ReaderWalksFramesOfBothVersions) {
     EXPECT_FALSE(readId3v2(put(test::mp3Audio())));
 }
 
-TEST_F(Id3Test, RewriteKeepsForeignFramesAndRemoveGivesBackTheAudio) {
+TEST_F(Id3Test, RewriteKeepsForeignFramesAndRestoreGivesBackTheOldTag) {
     const std::string picture = frame23("APIC", kZero + "image/png" + kZero + bytes({3}) + kZero + "PNGDATA");
-    const std::string path = put(tag(3, frame23("TIT2", kZero + "old") + picture) + test::mp3Audio());
-    const Id3v2Tag old = *readId3v2(path);
-    Id3v2Tag t = old;
+    const std::string original = tag(3, frame23("TIT2", kZero + "old") + picture) + test::mp3Audio();
+    const std::string path = put(original);
+    Id3v2Tag t = *readId3v2(path);
     t.title = "new";
     t.genre = "17";
-    ASSERT_TRUE(writeId3v2(path, t));
+    std::string region;
+    ASSERT_TRUE(readId3v2Region(path, region));
+    EXPECT_EQ(region, original.substr(0, original.size() - test::mp3Audio().size()));
+    // A write that finds other bytes than the journal holds changes nothing.
+    const std::string other = region + "x";
+    EXPECT_FALSE(writeId3v2(path, t, {}, &other));
+    EXPECT_EQ(disk(), original);
+    ASSERT_TRUE(writeId3v2(path, t, {}, &region));
     EXPECT_NE(disk().find(picture), std::string::npos);
     EXPECT_EQ(readId3v2(path)->title, "new");
     EXPECT_EQ(readId3v2(path)->genre, "17");
 
-    ASSERT_TRUE(restoreId3v2(path, old));
-    EXPECT_EQ(*readId3v2(path), old);
-    EXPECT_NE(disk().find(picture), std::string::npos);
+    ASSERT_TRUE(restoreId3v2Region(path, region));
+    EXPECT_EQ(disk(), original);
 
-    ASSERT_TRUE(removeId3v2(path));
+    // A tag the write created goes again; a file without a tag is not one the write left.
+    const std::string bare = put(test::mp3Audio());
+    ASSERT_TRUE(readId3v2Region(bare, region));
+    EXPECT_EQ(region, "");
+    ASSERT_TRUE(writeId3v2(bare, t, {}, &region));
+    ASSERT_TRUE(restoreId3v2Region(bare, region));
     EXPECT_EQ(disk(), test::mp3Audio());
-    ASSERT_TRUE(removeId3v2(path)); // nothing left to remove
+    EXPECT_FALSE(restoreId3v2Region(bare, region));
+    EXPECT_FALSE(restoreId3v1Record(bare, ""));
     EXPECT_EQ(disk(), test::mp3Audio());
 }
 

@@ -110,6 +110,17 @@ TEST(PinyinTest, ExpressionAndScope) {
     EXPECT_EQ(applyPinyin(gb("你好.txt"), path, s), gb("Ni hao[主名]Ni hao.txt"));
 }
 
+TEST(PinyinTest, ARandomVariableHasOneValueInTheWholeExpression) {
+    PinyinSettings s = pinyin(PinyinCase::capitalizeEach, " ", false, NameScope::wholeName, "");
+    s.expression = gb("[随机数字字母]?[随机数字字母]");
+    for (int i = 0; i < 20; ++i) { // two independent draws would differ in most of them
+        const std::string out = applyPinyin(gb("好.txt"), gb("/d/好.txt"), s);
+        ASSERT_EQ(out.size(), 9u) << out;
+        EXPECT_EQ(out.substr(1, 7), "Hao.txt");
+        EXPECT_EQ(out.front(), out.back()) << out;
+    }
+}
+
 TEST(PinyinTest, AQuestionMarkBroughtInByAMetaVariableStays) {
     PinyinSettings s = pinyin(PinyinCase::capitalizeEach, " ", false, NameScope::baseOnly, "?_[主名]");
     EXPECT_EQ(applyPinyin(gb("a?你.txt"), gb("/d/a?你.txt"), s), gb("a?Ni_a?你.txt"));

@@ -62,6 +62,17 @@ protected:
     RenameJournal journal;
 };
 
+TEST_F(PipelineTest, ANulInANewNameShowsEscapedInThePreviewAndTheLog) {
+    add("n.txt");
+    results()[gb("n.txt")] = std::string("ab\0cd", 5); // a line of a file may hold a NUL
+    runAll(RunMode::previewMode);
+    EXPECT_EQ(rows.cellText(0, previewColumn), "ab\\0cd");
+    runAll(RunMode::renameMode);
+    EXPECT_EQ(counters.failed(), 1);
+    EXPECT_EQ(counters.failureLog(), gb("【n.txt】更改到【ab\\0cd】"));
+    EXPECT_TRUE(onDisk("n.txt"));
+}
+
 TEST_F(PipelineTest, EmptyOrLiteralEmptyResultIsNeverApplied) {
     add("a.txt");
     add("b.txt");

@@ -144,7 +144,7 @@ TEST_F(TagPanelTest, WriteCreatesAnId3v2TagThatUndoRemovesAgain) {
 
     const std::vector<TagV2Record> records = journal.tagsV2();
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_FALSE(records[0].hadTag);
+    EXPECT_EQ(records[0].oldRegion, ""); // the run created the tag
     ASSERT_TRUE(undoTagV2Record(records[0]));
     EXPECT_EQ(dir.read("a.mp3"), original);
 }
@@ -193,7 +193,6 @@ TEST_F(TagPanelTest, SwapAndOneWayCopies) {
     s.copyMode = CopyMode::v1ToV2; // empty values are copied too
     p = prepareTags(path("a.mp3"), s);
     EXPECT_EQ(p.v2.title + "|" + p.v2.artist + "|" + p.v2.composer, "A||C");
-    EXPECT_EQ(p.oldV2.artist, "B");
 }
 
 TEST_F(TagPanelTest, ConvertAndMetaVariablesOnTheWrittenFields) {

@@ -1,6 +1,7 @@
-// libFuzzer target for the ID3 readers: random bytes as a whole MP3 file. Besides not crashing,
-// a tag that was read must survive a rewrite: writing it back and reading it again gives the same
-// fields, and the audio after the tag is kept byte for byte.
+// libFuzzer target for the ID3 readers and writers: random bytes as a whole MP3 file. Besides not
+// crashing: a tag that was read survives a rewrite of the same fields (they read back the same,
+// for the versions written without conversion of their dates and value lists), the audio after
+// the tag is kept byte for byte, and putting back the replaced bytes gives the input again.
 
 #include "engine/id3.h"
 #include "platform/filesystem.h"
@@ -39,16 +40,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         check(buildId3v1(*v1, record, true) && record.size() == 128);
         check(parseId3v1(record) == v1);
     }
-    if (v2 && restoreId3v2(path, *v2)) {
+    for (const bool utf16 : {false, true}) {
+        fs.files[path].content = input;
+        std::string region;
+        if (!v2 || !readId3v2Region(path, region) || !writeId3v2(path, *v2, Id3v2WriteOptions{utf16}, &region))
+            continue;
+        const std::string now = fs.files[path].content;
         const std::optional<Id3v2Tag> again = readId3v2(path);
-        check(again && *again == *v2);
+        check(again.has_value() && now[3] == 3);
+        if (input[3] != 4)
+            check(*again == *v2);
         // The audio after the old tag is what follows the new one.
-        const std::string& now = fs.files[path].content;
         const int64_t oldEnd = *id3v2TagLength(input);
         const int64_t newEnd = *id3v2TagLength(now);
         check(now.substr(size_t(newEnd)) == input.substr(size_t(oldEnd)));
+        check(restoreId3v2Region(path, region));
+        check(fs.files[path].content == input);
     }
-    if (removeId3v2(path))
-        (void)readId3v2(path);
     return 0;
 }

@@ -214,7 +214,7 @@ TEST(ControlTable, SetFromUserValidatesAndSets) {
     };
     for (const Case& c : cases) {
         PanelState s = defaultPanelState();
-        const std::string error = setControlFromUser(s, c.name, c.value);
+        const std::string error = setControlFromUser(s, c.name, Utf8View(c.value));
         SCOPED_TRACE(std::string(c.name) + "=" + c.value);
         if (c.ok) {
             EXPECT_EQ(error, "");
@@ -226,16 +226,16 @@ TEST(ControlTable, SetFromUserValidatesAndSets) {
     }
 
     PanelState s = defaultPanelState();
-    const std::string unknown = setControlFromUser(s, "选择框没有这个", "真");
+    const std::string unknown = setControlFromUser(s, "选择框没有这个", Utf8View("真"));
     EXPECT_NE(unknown.find("选择框没有这个"), std::string::npos);
-    EXPECT_NE(applyAssignment(s, "编辑框替换源"), "");
+    EXPECT_NE(applyAssignment(s, Utf8View("编辑框替换源")), "");
 
     // Checking a radio box clears the rest of its group, as the widgets do.
-    EXPECT_EQ(applyAssignment(s, "单选框替换主名=真"), "");
+    EXPECT_EQ(applyAssignment(s, Utf8View("单选框替换主名=真")), "");
     EXPECT_EQ(s.value("单选框替换主名"), "1");
     EXPECT_EQ(s.value("单选框替换文件名"), "0");
     EXPECT_EQ(s.value("单选框删除文件名"), "1"); // another panel's group is left alone
-    EXPECT_EQ(applyAssignment(s, "编辑框替换标=a=b"), "");
+    EXPECT_EQ(applyAssignment(s, Utf8View("编辑框替换标=a=b")), "");
     EXPECT_EQ(s.value("编辑框替换标"), "a=b");
 }
 
@@ -245,7 +245,8 @@ TEST(ControlTable, DisplayValueAndProgramOptions) {
     EXPECT_EQ(displayValue(*findControl("选择框启用元变量"), "1"), "真");
     EXPECT_EQ(displayValue(*findControl("编辑框追加的文本"), gb("甲\r\n乙")), "甲\n乙");
 
-    EXPECT_EQ(programOptions().size(), 39u);
+    EXPECT_EQ(programOptions().size(), 40u);
+    EXPECT_EQ(optionDefault(*findOption("MP3标签", "UTF16文本")), gb("假")); // GB text unless asked
     const ProgramOption* scheme = findOption("菜单风格", "配色方案");
     ASSERT_NE(scheme, nullptr);
     EXPECT_EQ(optionDefault(*scheme), "1");

@@ -4,6 +4,8 @@
 #include "tasks/append_text.h"
 #include "tasks/runner.h"
 
+#include <filesystem>
+
 using namespace qv;
 using namespace qv::test;
 
@@ -70,6 +72,69 @@ TEST_F(AppendTextTest, AnAppendToAUtf8FileKeepsItValidUtf8) {
     EXPECT_TRUE(isValidUtf8(bytes));
 }
 
+TEST_F(AppendTextTest, AnAsciiOrEmptyFileTakesUtf8) {
+    state.set("编辑框追加的文本", gb("中文"));
+    for (const std::string& content : {std::string("abc"), std::string()}) {
+        runOn("a.txt", content, AppendPosition::tail, 0);
+        EXPECT_EQ(dir.read("a.txt"), content + "中文");
+    }
+}
+
+TEST_F(AppendTextTest, ReadOnlyFilesAreNeverChanged) {
+    for (const bool clear : {false, true}) {
+        SCOPED_TRACE(clear ? "clear" : "append");
+        state.setFlag("选择框清空内容", clear);
+        list.clearList();
+        addFile("r.txt", "keep");
+        std::filesystem::permissions(dir.path() / "r.txt", std::filesystem::perms::owner_read |
+                                                               std::filesystem::perms::group_read |
+                                                               std::filesystem::perms::others_read);
+        const RunOutcome out = startRun(RunMode::renameMode, panelAppend, state, list);
+        EXPECT_EQ(out.failed, 1);
+        EXPECT_NE(gbToUtf8(out.failureLog).find("【r.txt】"), std::string::npos) << gbToUtf8(out.failureLog);
+        EXPECT_EQ(dir.read("r.txt"), "keep");
+        std::filesystem::permissions(dir.path() / "r.txt", std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
+    }
+}
+
+TEST_F(AppendTextTest, PositionsInFilesLargerThanOneReadPiece) {
+    // Files of more than 1 MiB are read in pieces; characters that straddle a piece boundary
+    // must be counted once and never cut.
+    std::string utf8;
+    for (int i = 0; i < 400000; ++i)
+        utf8 += "中";
+    std::string gbk = "a";
+    for (int i = 0; i < 600000; ++i)
+        gbk += gb("中");
+    const struct {
+        const char* what;
+        const std::string& content;
+        AppendPosition at;
+        long long n;
+        size_t offset; // where X lands in the file; npos: the row fails
+    } cases[] = {
+        {"UTF-8, the character across the first boundary", utf8, AppendPosition::charPosition, 349526, 349526 * 3},
+        {"UTF-8, GBK byte count across it", utf8, AppendPosition::bytePosition, 2 * 349526, 349526 * 3},
+        {"UTF-8, inside that character", utf8, AppendPosition::bytePosition, 2 * 349525 + 1, std::string::npos},
+        {"GBK, byte position at the boundary", gbk, AppendPosition::bytePosition, 1048577, 1048577},
+        {"GBK, inside a character at the boundary", gbk, AppendPosition::bytePosition, 1048576, std::string::npos},
+        {"GBK, tail", gbk, AppendPosition::tail, 0, 1200001},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RunOutcome out = runOn("big.txt", c.content, c.at, c.n);
+        const std::string now = dir.read("big.txt");
+        if (c.offset == std::string::npos) {
+            EXPECT_EQ(out.failed, 1);
+            EXPECT_TRUE(now == c.content);
+        } else {
+            EXPECT_EQ(out.failed, 0);
+            EXPECT_TRUE(now == c.content.substr(0, c.offset) + "X" + c.content.substr(c.offset));
+        }
+    }
+}
+
 TEST_F(AppendTextTest, ABytePositionInsideACharacterFailsTheRowAndLeavesTheFileAlone) {
     for (const std::string& content : {std::string("中文abc"), gb("中文abc")}) {
         const RunOutcome out = runOn("f.txt", content, AppendPosition::bytePosition, 3);
@@ -97,7 +162,7 @@ TEST_F(AppendTextTest, OnlyAcceptedTypesAreTouched) {
 TEST_F(AppendTextTest, TheTextExpandsItsMetaVariablesForEachFile) {
     state.set("编辑框追加的文本", gb("[主名]:"));
     runOn("名字.txt", "abc", AppendPosition::head, 0);
-    EXPECT_EQ(dir.read("名字.txt"), gb("名字:") + "abc");
+    EXPECT_EQ(dir.read("名字.txt"), "名字:abc"); // an ASCII file is UTF-8
 }
 
 TEST_F(AppendTextTest, ClearOnlyEmptiesTheFileWithoutCountingIt) {

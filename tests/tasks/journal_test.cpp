@@ -110,8 +110,8 @@ TEST_F(JournalTest, EditedRecordsCannotMoveFilesOrTagOtherFiles) {
         journal.add(NameRecord{-1, d + "moved.txt", old, identityOf(d + "moved.txt", false)});
     journal.add(NameRecord{-1, d + "../d/moved.txt", "back.txt", identityOf(d + "moved.txt", false)});
     // Tag records with the files' true identities still only apply to MP3 files.
-    journal.add(TagV1Record{-1, d + "notes.txt", {}, false, identityOf(d + "notes.txt", true)});
-    journal.add(TagV2Record{-1, d + "run.sh", {}, false, identityOf(d + "run.sh", true)});
+    journal.add(TagV1Record{-1, d + "notes.txt", {}, identityOf(d + "notes.txt", true)});
+    journal.add(TagV2Record{-1, d + "run.sh", {}, identityOf(d + "run.sh", true)});
 
     const UndoOutcome out = undoJournal(journal, list);
     EXPECT_EQ(out.restored, 0);
