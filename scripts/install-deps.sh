@@ -12,6 +12,7 @@ PACKAGES=(
   unicode-data shared-mime-info
   libfreetype-dev fonts-dejavu-core fonts-wqy-microhei
   libcurl4-openssl-dev
+  libexiv2-dev libtag1-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   adwaita-icon-theme hicolor-icon-theme
   libfluidsynth-dev fluid-soundfont-gm

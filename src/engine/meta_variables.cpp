@@ -4,6 +4,8 @@
 #include "core/paths.h"
 #include "core/text.h"
 #include "platform/filesystem.h"
+#include "platform/media_metadata.h"
+#include "engine/media_duration.h"
 
 #include <QCryptographicHash>
 
@@ -56,9 +58,22 @@ enum class TimePart { year, quarter, month, week, day, hour, minute, second, mil
 constexpr const char* timePartNames[] = {"年", "季", "月", "周", "日", "时", "分", "秒", "毫秒", "星期"};
 constexpr size_t timePartCount = std::size(timePartNames);
 
+// Photo variables follow the time variables: the date taken has the parts of a time source
+// (without milliseconds), then the camera and the upright picture size.
+constexpr const char* takenSource = "拍摄";
+enum class PhotoVariable { make, model, width, height };
+constexpr const char* photoVariableNames[] = {"相机品牌", "相机型号", "图像宽度", "图像高度"};
+constexpr size_t photoVariableCount = std::size(photoVariableNames);
+
+// Media variables come last: the playing time in seconds and as "3分25秒".
+constexpr const char* mediaVariableNames[] = {"时长", "时长(转)"};
+
 struct VariableNames {
     std::array<std::string, pathVariableCount> path;          // "[完整路径]", ...
     std::array<std::array<std::string, timePartCount>, 4> time; // [source][part], "[系统年]", ...
+    std::array<std::string, timePartCount> taken;               // "[拍摄年]", ...
+    std::array<std::string, photoVariableCount> photo;          // "[相机品牌]", ...
+    std::array<std::string, 2> media;                           // "[时长]", "[时长(转)]"
 };
 
 // Converted once: expansion runs for every row of every preview.
@@ -70,6 +85,12 @@ const VariableNames& variableNames() {
         for (size_t s = 0; s < 4; ++s)
             for (size_t p = 0; p < timePartCount; ++p)
                 n.time[s][p] = utf8ToGb(std::string("[") + timeSources[s] + timePartNames[p] + "]");
+        for (size_t p = 0; p < timePartCount; ++p)
+            n.taken[p] = utf8ToGb(std::string("[") + takenSource + timePartNames[p] + "]");
+        for (size_t i = 0; i < photoVariableCount; ++i)
+            n.photo[i] = utf8ToGb(std::string("[") + photoVariableNames[i] + "]");
+        for (size_t i = 0; i < 2; ++i)
+            n.media[i] = utf8ToGb(std::string("[") + mediaVariableNames[i] + "]");
         return n;
     }();
     return names;
@@ -186,6 +207,20 @@ long long timeValue(const CalendarTime& t, TimePart part) {
     return 0;
 }
 
+std::string photoValue(PhotoVariable v, const PhotoMetadata& m) {
+    switch (v) {
+    case PhotoVariable::make:
+        return m.make;
+    case PhotoVariable::model:
+        return m.model;
+    case PhotoVariable::width:
+        return m.width > 0 ? std::to_string(m.width) : std::string();
+    case PhotoVariable::height:
+        return m.height > 0 ? std::to_string(m.height) : std::string();
+    }
+    return {};
+}
+
 // One expansion step: when `name` occurs, compute its value once and put it in every place.
 template <typename ValueFn>
 void expandOne(std::string& text, const std::string& name, ValueFn&& value) {
@@ -249,6 +284,36 @@ std::string expandMetaVariables(std::string_view text, const std::string& fullPa
         for (size_t p = 0; p < timePartCount; ++p)
             expandOne(out, names.time[s + 1][p],
                       [&] { return std::to_string(timeValue(fileTime(s), static_cast<TimePart>(p))); });
+
+    // EXIF is read only when a photo variable occurs, and then once. A file without the data
+    // gives the empty text rather than a made-up 0.
+    std::optional<PhotoMetadata> photo;
+    auto photoData = [&]() -> const PhotoMetadata& {
+        if (!photo)
+            photo = readPhotoMetadata(fullPath);
+        return *photo;
+    };
+    for (size_t p = 0; p < timePartCount; ++p) {
+        if (static_cast<TimePart>(p) == TimePart::millisecond)
+            continue;
+        expandOne(out, names.taken[p], [&] {
+            const auto& taken = photoData().taken;
+            return taken ? std::to_string(timeValue(*taken, static_cast<TimePart>(p))) : std::string();
+        });
+    }
+    for (size_t i = 0; i < photoVariableCount; ++i)
+        expandOne(out, names.photo[i], [&] { return photoValue(static_cast<PhotoVariable>(i), photoData()); });
+
+    std::optional<std::optional<int64_t>> seconds;
+    auto durationOf = [&]() -> std::optional<int64_t> {
+        if (!seconds) {
+            const auto exact = mediaDurationSeconds(fullPath);
+            seconds = exact ? std::optional<int64_t>(std::llround(*exact)) : std::nullopt;
+        }
+        return *seconds;
+    };
+    expandOne(out, names.media[0], [&] { return durationOf() ? std::to_string(*durationOf()) : std::string(); });
+    expandOne(out, names.media[1], [&] { return durationOf() ? durationText(*durationOf()) : std::string(); });
     return out;
 }
 
@@ -270,6 +335,14 @@ const std::vector<std::string>& metaVariableCatalog() {
                     continue;
                 names.push_back(utf8ToGb(std::string(timeSources[s]) + timePartNames[p]));
             }
+        // Added after the 57 classic names, so their positions stay as they were.
+        for (size_t p = 0; p < timePartCount; ++p)
+            if (static_cast<TimePart>(p) != TimePart::millisecond)
+                names.push_back(utf8ToGb(std::string(takenSource) + timePartNames[p]));
+        for (const char* name : photoVariableNames)
+            names.push_back(utf8ToGb(name));
+        for (const char* name : mediaVariableNames)
+            names.push_back(utf8ToGb(name));
         return names;
     }();
     return catalog;
@@ -296,11 +369,32 @@ std::string metaVariableDescription(size_t index) {
         "返回文件类型的描述，如 JPEG 图像。",
         "返回字体文件里的字体名称，不是字体文件时为空，如 DejaVu Sans。",
     };
+    // The photo and media names after the classic 57, each with its own sentence as well.
+    static const char* const describedLater[] = {
+        "返回照片的拍摄年份（取自 EXIF，无拍摄数据时为空），如 2024。",
+        "返回照片拍摄时间所在的季度，1 至 4，如 5 月拍摄的返回 2。",
+        "返回照片的拍摄月份，不补零，如 5。",
+        "返回拍摄日期是当月的第几周，1 至 5，如 8 日返回 2。",
+        "返回照片的拍摄日，不补零，如 1。",
+        "返回照片拍摄时间的小时，0 至 23，如 14。",
+        "返回照片拍摄时间的分钟，如 30。",
+        "返回照片拍摄时间的秒，如 5。",
+        "返回拍摄日期的星期，星期一为 1，星期日为 7，如 3。",
+        "返回拍摄照片的相机品牌，如 Canon。",
+        "返回拍摄照片的相机型号，如 Canon EOS R6。",
+        "返回按方向标记摆正后的图像宽度（像素），竖拍照片的宽度小于高度，如 4000。",
+        "返回按方向标记摆正后的图像高度（像素），如 3000。",
+        "返回音频（MP3、FLAC、Ogg、M4A、WAV 等）的播放时长（秒，四舍五入），如 205。",
+        "返回换算后的播放时长，如 3分25秒。",
+    };
+    constexpr size_t classicCount = 57;
     const auto& catalog = metaVariableCatalog();
     if (index >= catalog.size())
         return {};
     if (index < std::size(described))
         return utf8ToGb(described[index]);
+    if (index >= classicCount && index - classicCount < std::size(describedLater))
+        return utf8ToGb(describedLater[index - classicCount]);
     static const std::string returns = utf8ToGb("返回");
     return returns + catalog[index];
 }

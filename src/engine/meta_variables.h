@@ -13,9 +13,11 @@
 
 namespace qv {
 
-// Replaces the 61 meta-variables in `text` for the entry at `fullPath`, one variable after the
-// other in a fixed order. Each variable is looked for before its value is computed, and one value
-// serves all its occurrences (two "[随机数字]" give the same digit). A later step also expands
+// Replaces the 61 classic meta-variables, then the photo variables ([拍摄年] ... [拍摄星期],
+// [相机品牌], [相机型号], [图像宽度], [图像高度]; EXIF is read only when one occurs) and the media
+// variables [时长] and [时长(转)] (playing time of audio), in `text` for the entry at `fullPath`, one
+// variable after the other in a fixed order. Each variable is looked for before its value is
+// computed, and one value serves all its occurrences (two "[随机数字]" give the same digit). A later step also expands
 // what an earlier value brought in; an earlier name brought in by a later value stays literal.
 // The file times are read once per call. Never fails: unreadable data gives zero or empty values.
 std::string expandMetaVariables(std::string_view text, const std::string& fullPath);
@@ -28,11 +30,12 @@ long long ceilingOf(double x);
 // unassigned codes 0xD7FA-0xD7FE are drawn again so the result is always a real character.
 std::string randomHanzi();
 
-// The names shown on the meta-variable tab, without brackets, in catalogue order (57 names, engine
-// text). The four weekday variables expand but are not listed.
+// The names shown on the meta-variable tab, without brackets, in catalogue order (engine text): the
+// 57 classic names, then the photo and media names. The four file-time weekday variables expand but are not
+// listed.
 const std::vector<std::string>& metaVariableCatalog();
 // The description shown for catalogue item `index` (0-based): its own sentence for the first 16
-// names, "返回" + the name for the others, empty for an index out of range.
+// classic names and for every photo and media name, "返回" + the name for the others, empty for an index out of range.
 std::string metaVariableDescription(size_t index);
 
 // Settings record of the meta-variable panel.

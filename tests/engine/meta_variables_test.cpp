@@ -264,7 +264,8 @@ TEST(MetaVariableCatalog, NamesAndDescriptions) {
         "系统年,系统季,系统月,系统周,系统日,系统时,系统分,系统秒,"
         "创建年,创建季,创建月,创建周,创建日,创建时,创建分,创建秒,创建毫秒,"
         "访问年,访问季,访问月,访问周,访问日,访问时,访问分,访问秒,访问毫秒,"
-        "修改年,修改季,修改月,修改周,修改日,修改时,修改分,修改秒,修改毫秒";
+        "修改年,修改季,修改月,修改周,修改日,修改时,修改分,修改秒,修改毫秒,"
+        "拍摄年,拍摄季,拍摄月,拍摄周,拍摄日,拍摄时,拍摄分,拍摄秒,拍摄星期,相机品牌,相机型号,图像宽度,图像高度,时长,时长(转)";
     std::string joined;
     for (const auto& name : metaVariableCatalog())
         joined += (joined.empty() ? "" : ",") + gbToUtf8(name);
@@ -284,7 +285,16 @@ TEST(MetaVariableCatalog, NamesAndDescriptions) {
     EXPECT_EQ(gbToUtf8(metaVariableDescription(16)), "返回随机数字");
     EXPECT_EQ(gbToUtf8(metaVariableDescription(22)), "返回系统年");
     EXPECT_EQ(gbToUtf8(metaVariableDescription(56)), "返回修改毫秒");
-    EXPECT_EQ(metaVariableDescription(57), "");
+    // The names added after the classic 57 each have their own sentence with an example.
+    const size_t count = metaVariableCatalog().size();
+    for (size_t i = 57; i < count; ++i) {
+        const std::string d = gbToUtf8(metaVariableDescription(i));
+        EXPECT_EQ(d.rfind("返回", 0), 0u) << i;
+        EXPECT_NE(d.find("如"), std::string::npos) << "example value missing: " << d;
+        described.insert(d);
+    }
+    EXPECT_EQ(described.size(), 16u + (count - 57));
+    EXPECT_EQ(metaVariableDescription(count), "");
 }
 
 TEST(MetaVariableSettingsRecord, ReadFromPanelState) {
