@@ -41,7 +41,7 @@ const std::string id3v2 = std::string("ID3\x03\x00\x00\x00\x00\x01\x00", 10) + s
 
 TEST(MpegDuration, FromFrameHeaders) {
     const std::string cbr = frames(cbrHeader, 417, 7866); // 3 280 122 bytes at 16 000 bytes/s
-    const std::string mpeg2Mono("\xFF\xF3\x90\xC0", 4);   // MPEG-2 Layer III, 64 kbit/s, 22.05 kHz
+    const std::string mpeg2Mono("\xFF\xF3\x80\xC0", 4);   // MPEG-2 Layer III, 64 kbit/s, 22.05 kHz
     const struct {
         const char* name;
         std::string bytes;
