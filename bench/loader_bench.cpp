@@ -3,6 +3,7 @@
 // the per-extension icon cache must keep the first case close to the second.
 
 #include "core/codec.h"
+#include "core/run_control.h"
 #include "filelist/loader.h"
 
 #include <benchmark/benchmark.h>
@@ -49,7 +50,15 @@ private:
     std::filesystem::path m_root;
 };
 
+// The load's balloons would go to standard error on every iteration.
+class QuietNotifier : public qv::Notifier {
+public:
+    void showBalloon(const std::string&, const std::string&, int) override {}
+};
+
 void load(benchmark::State& state, const SampleFolder& folder) {
+    static QuietNotifier quiet;
+    qv::setNotifier(&quiet);
     for (auto _ : state) {
         qv::FileList list;
         qv::Loader loader(list);

@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMimeDatabase>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
@@ -52,9 +53,43 @@ QString chineseComment(const QString& mimeName) {
     return best;
 }
 
+// Whether some name pattern of the MIME database could match `name`. Most extensions of a folder
+// of numbered backups ("backup.17") match none, and saying so without a database lookup for each
+// keeps loading such a folder as fast as one with a single extension. A "yes" may be wrong (the
+// lookup then decides), a "no" never is.
+bool someGlobCouldMatch(const QString& name, const QString& extension) {
+    struct Globs {
+        QSet<QString> suffixes;       // of the plain "*.suffix" patterns, lower case
+        QRegularExpression others;    // every other pattern
+        bool hasOthers = false;
+    };
+    static const Globs globs = [] {
+        Globs g;
+        QStringList others;
+        static const QRegularExpression wildcard(QStringLiteral("[*?\\[]"));
+        const QMimeDatabase db;
+        for (const QMimeType& type : db.allMimeTypes())
+            for (const QString& pattern : type.globPatterns()) {
+                const QString rest = pattern.mid(2);
+                if (pattern.startsWith(QLatin1String("*.")) && !rest.contains(wildcard))
+                    g.suffixes.insert(rest.toLower());
+                else
+                    others << QRegularExpression::wildcardToRegularExpression(pattern);
+            }
+        g.hasOthers = !others.isEmpty();
+        g.others = QRegularExpression(others.join(QLatin1Char('|')), QRegularExpression::CaseInsensitiveOption);
+        return g;
+    }();
+    return globs.suffixes.contains(extension.toLower()) ||
+           (globs.hasOthers && (!globs.others.isValid() || globs.others.match(name).hasMatch()));
+}
+
 std::string describe(const std::string& extension) {
+    const QString name = "x." + gbToQString(extension);
+    if (!someGlobCouldMatch(name, gbToQString(extension)))
+        return asciiUpper(extension) + utf8ToGb(" 文件");
     const QMimeDatabase db; // a handle on the shared, locked database
-    const QMimeType type = db.mimeTypeForFile("x." + gbToQString(extension), QMimeDatabase::MatchExtension);
+    const QMimeType type = db.mimeTypeForFile(name, QMimeDatabase::MatchExtension);
     if (!type.isValid() || type.isDefault())
         return asciiUpper(extension) + utf8ToGb(" 文件");
     QString text = chineseComment(type.name());

@@ -30,6 +30,9 @@ TEST(TypeDescription, ChineseCommentThenFallbacks) {
     };
     for (const auto& [ext, want] : cases)
         EXPECT_EQ(gbToUtf8(typeDescription(gb(ext))), want) << ext;
+    // Known only through a wildcard pattern ("*.anim[1-9j]"): still looked up, not taken for unknown.
+    EXPECT_NE(gbToUtf8(typeDescription("anim5")), "ANIM5 文件");
+    EXPECT_EQ(gbToUtf8(typeDescription("12345")), "12345 文件");
 }
 
 TEST(TypeDescription, SafeFromManyThreads) {
