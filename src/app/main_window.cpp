@@ -7,6 +7,8 @@
 #include "app/folder_tree_model.h"
 #include "app/list_view.h"
 #include "app/notices.h"
+#include "app/lyrics_window.h"
+#include "app/meta_input_assistant.h"
 #include "app/panel_window.h"
 #include "app/sounds.h"
 #include "app/text_lines.h"
@@ -196,6 +198,8 @@ void MainWindow::buildWidgets() {
     column->addWidget(m_panels);
     m_view = new ListView(m_model, m_right);
     column->addWidget(m_view, 1);
+    m_metaInput = createMetaInputAssistant(this, m_panels);
+    installLyricsEditor(this, m_panels);
 
     m_readingPane = new BusyPane(QStringLiteral("图片框读入"), QStringLiteral("正在读入文件列表..."),
                                  QStringLiteral("超级按钮读入停止"), QStringLiteral("超级按钮读入暂停"), m_right);

@@ -41,6 +41,9 @@ class ListView;
 class NoticeCenter;
 class PanelWindow;
 class AboutWindow;
+class MetaInputAssistant;
+class FindWindow;
+class ExportConfigWindow;
 
 // The folders of "&1、转到目录" (1 我的文档 ... 11 临时文件目录), as XDG folders; ends with "/",
 // empty when the folder cannot be found. 9 is the program's settings folder.
@@ -65,6 +68,7 @@ public:
     ListView* listView() const { return m_view; }
     QTreeView* tree() const { return m_tree; }
     PanelWindow* panelWindow() const { return m_panels; }
+    MetaInputAssistant* metaInput() const { return m_metaInput; }
     NoticeCenter* notices() const { return m_notices; }
     QToolButton* panelButton(int panel) const { return m_panelButtons[panel]; }
     QToolButton* saveButton() const { return m_saveButton; }
@@ -111,6 +115,21 @@ public:
     // the open dialog asks for one.
     void importList(const QString& file = {});
     void sortByColumn(int column);
+    // "&1、导出列表" and 按钮立即导出: the stored export settings, on a worker; without a file
+    // the save dialog asks for one.
+    void exportListNow(const QString& file = {});
+    void showExportConfig(); // "&2、导出配置..."
+    ExportConfigWindow* exportConfigWindow() const; // nullptr until first use
+    // "&1、查找...": made on first use, then shown or hidden in turn.
+    void toggleFindWindow();
+    // "&2、下一个" (F3): the next match when there was one and the search text is not empty.
+    void findNext();
+    // 按钮查找 and Enter in the search box: on a worker; the match is selected and scrolled to.
+    void runFind();
+    FindWindow* findWindow() const; // nullptr until first use
+    // "&7、提取歌词...": the lyrics of the selected MP3 row saved to a file; without a file the
+    // save dialog asks for one.
+    void extractLyrics(const QString& file = {});
     void fitColumnsNow();
     // Worker threads still running (the tests wait for 0).
     int activeWorkers() const { return m_workers.load(); }
@@ -208,6 +227,7 @@ private:
     QToolButton* m_previewButton = nullptr;
     QToolButton* m_saveButton = nullptr;
     PanelWindow* m_panels = nullptr;
+    MetaInputAssistant* m_metaInput = nullptr;
     BusyPane* m_readingPane = nullptr;
     BusyPane* m_renamePane = nullptr;
     QLabel* m_statusParts[4] = {};
@@ -218,6 +238,8 @@ private:
     int m_updateTimeoutMs = 0;
     NoticeCenter* m_notices = nullptr;
     QPointer<AboutWindow> m_about;
+    QPointer<FindWindow> m_find;
+    QPointer<ExportConfigWindow> m_exportConfig;
     BackgroundMusic m_music;
 
     QHash<QString, QAction*> m_actions;

@@ -140,6 +140,10 @@ void MainWindow::buildMenus() {
                              FileList::columnShownByDefault(c));
         connect(a, &QAction::triggered, this, [this, c] { toggleColumnItem(c); });
     }
+    const QString findPath = view + u("/&6、查找表项");
+    QMenu* findMenu = sub(viewMenu, view, u("&6、查找表项"));
+    addItem(findMenu, findPath, u("&1、查找..."), [this] { toggleFindWindow(); })->setShortcut(QKeySequence::Find);
+    addItem(findMenu, findPath, u("&2、下一个"), [this] { findNext(); })->setShortcut(QKeySequence(Qt::Key_F3));
     const QString schemePath = view + u("/&7、菜单风格");
     QMenu* schemeMenu = sub(viewMenu, view, u("&7、菜单风格"));
     m_schemeGroup = new QActionGroup(this);
@@ -174,6 +178,7 @@ void MainWindow::buildMenus() {
               [this](bool off) { setMusicDisabled(off); });
     addToggle(fnMenu, fn, u("&3、退出询问"), "程序操作", "关闭询问", false);
     addToggle(fnMenu, fn, u("&5、Esc键退出"), "程序操作", "Esc退出", false);
+    addItem(fnMenu, fn, u("&7、提取歌词..."), [this] { extractLyrics(); });
     addToggle(fnMenu, fn, u("删除到回收站"), "程序操作", "删除到回收站", false);
     addToggle(fnMenu, fn, u("&9、ID3v2文本用UTF-16"), "MP3标签", "UTF16文本", false);
     const QString clearPath = fn + u("/&8、输入清空");
@@ -187,6 +192,8 @@ void MainWindow::buildMenus() {
     });
     const QString listPath = fn + u("/&1、列表操作");
     QMenu* listMenu = sub(fnMenu, fn, u("&1、列表操作"));
+    addItem(listMenu, listPath, u("&1、导出列表"), [this] { exportListNow(); });
+    addItem(listMenu, listPath, u("&2、导出配置..."), [this] { showExportConfig(); });
     addItem(listMenu, listPath, u("&3、导入列表"), [this] { importList(); });
     fnMenu->addSeparator();
     addItem(fnMenu, fn, u("&2、还原配置"), [this] { restoreDefaults(); });

@@ -3,6 +3,7 @@
 #include "app/busy_pane.h"
 #include "app/file_list_model.h"
 #include "app/list_view.h"
+#include "app/list_windows.h"
 #include "app/main_window.h"
 #include "app/notices.h"
 #include "app/panel_window.h"
@@ -298,16 +299,10 @@ void MainWindow::importList(const QString& chosen) {
     if (isTaskRunning())
         return;
     QString path = chosen;
-    if (path.isEmpty()) {
-        QFileDialog dialog(this, QStringLiteral("导入文本文件到列表"));
-        dialog.setObjectName(QStringLiteral("通用对话框导入导出"));
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setNameFilters({QStringLiteral("文本文件(*.txt *.ini *.inf)"), QStringLiteral("所有文件(*)")});
-        dialog.setDefaultSuffix(QStringLiteral("txt"));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return;
-        path = dialog.selectedFiles().first();
-    }
+    if (path.isEmpty())
+        path = chooseListFile(this, QStringLiteral("导入文本文件到列表"), false);
+    if (path.isEmpty())
+        return;
     const std::string file = diskToGb(QFile::encodeName(path).toStdString());
     const LoadSettings settings = loadSettings();
     m_reading = true;
