@@ -45,4 +45,21 @@ QIcon appIcon() {
     return icon;
 }
 
+QIcon tintedIcon(const QString& themeName, const QColor& colour) {
+    const QIcon source = QIcon::fromTheme(themeName);
+    QIcon out;
+    // 16 px and its 2x form for scaled screens.
+    for (int size : {16, 24, 32}) {
+        QPixmap pm = source.pixmap(size, size);
+        if (pm.isNull())
+            continue;
+        QPainter p(&pm);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(pm.rect(), colour);
+        p.end();
+        out.addPixmap(pm);
+    }
+    return out;
+}
+
 } // namespace qv

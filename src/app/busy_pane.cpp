@@ -46,7 +46,9 @@ BusyPane::BusyPane(const QString& name, const QString& caption, const QString& s
     setObjectName(name);
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
-    setStyleSheet(QStringLiteral("qv--BusyPane{background:#f4f8fd;border:1px solid #7fa7d6;border-radius:8px;}"));
+    // The fixed light background carries its own dark text.
+    setStyleSheet(QStringLiteral("qv--BusyPane{background:#f4f8fd;border:1px solid #7fa7d6;border-radius:8px;}"
+                                 "QLabel{color:#1d2b3a;}"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(14, 10, 14, 10);
     auto* top = new QHBoxLayout;

@@ -71,7 +71,8 @@ bool FileListModel::setData(const QModelIndex& index, const QVariant& value, int
         // A failed rename keeps the old label.
         if (!m_list.renameInPlace(index.row(), label))
             return false;
-        emit dataChanged(index, index);
+        emit dataChanged(index, this->index(index.row(), columnCount() - 1));
+        emit renamedInPlace(index.row());
         return true;
     }
     return false;

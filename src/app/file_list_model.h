@@ -38,6 +38,8 @@ signals:
     void rowsWereReset();
     // Widths, shown columns or titles changed; `fit` holds a fit plan when fitting ran.
     void columnsChanged(const std::optional<qv::FitPlan>& fit);
+    // A label edit renamed the row's entry: its preview is to be computed again.
+    void renamedInPlace(int row);
 
 private:
     QIcon iconFor(int iconIndex) const;

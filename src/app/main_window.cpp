@@ -6,6 +6,7 @@
 #include "app/file_list_model.h"
 #include "app/folder_tree_model.h"
 #include "app/list_view.h"
+#include "app/menu_style.h"
 #include "app/notices.h"
 #include "app/lyrics_window.h"
 #include "app/meta_input_assistant.h"
@@ -27,6 +28,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -179,6 +181,24 @@ void MainWindow::buildWidgets() {
     m_tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_tree->header()->setStretchLastSection(false);
     m_tree->installEventFilter(this);
+    m_tree->setToolTip(QStringLiteral("双击读入目录下的文件；目录有变化时自动刷新，也可按 F5 刷新"));
+    // Expanded folders are watched so folders made or removed elsewhere show up; a bounded number,
+    // as each watch costs an inotify slot.
+    m_treeWatcher = new QFileSystemWatcher(this);
+    connect(m_tree, &QTreeView::expanded, this, [this](const QModelIndex& index) {
+        const QString path = m_treeModel->filePath(index);
+        if (m_treeWatcher->directories().size() < kMaxWatchedFolders && !path.isEmpty())
+            m_treeWatcher->addPath(path);
+    });
+    connect(m_tree, &QTreeView::collapsed, this,
+            [this](const QModelIndex& index) { m_treeWatcher->removePath(m_treeModel->filePath(index)); });
+    connect(m_treeWatcher, &QFileSystemWatcher::directoryChanged, this, [this](const QString& path) {
+        const QModelIndex index = m_treeModel->indexOf(path);
+        if (index.isValid())
+            m_treeModel->refresh(index);
+        else
+            m_treeWatcher->removePath(path); // gone
+    });
     // Folders arrive from a worker; keep the current one in view as the tree fills.
     connect(m_treeModel, &FolderTreeModel::folderLoaded, this, [this] {
         if (m_tree->currentIndex().isValid()) {
@@ -258,10 +278,21 @@ void MainWindow::buildPanelStrip() {
     m_saveButton->installEventFilter(this);
     row->addWidget(m_previewButton);
     row->addWidget(m_saveButton);
-    m_strip->setStyleSheet(QStringLiteral(
-        "QToolButton{border:1px solid transparent;border-radius:3px;padding:0 4px;}"
-        "QToolButton:hover{border-color:#7fa7d6;background:#eaf2fc;}"
-        "QToolButton:checked{border-color:#3d7fd1;background:#cfe0f6;font-weight:bold;}"));
+    styleStrip();
+}
+
+void MainWindow::styleStrip() {
+    // Colours from the palette, so light and dark themes both keep the text readable: the pressed
+    // button takes the highlight with whichever of black and white reads better on it. Keyboard
+    // focus gets its own frame.
+    const QColor highlight = palette().color(QPalette::Highlight);
+    m_strip->setStyleSheet(
+        QStringLiteral("QToolButton{border:1px solid transparent;border-radius:3px;padding:0 4px;}"
+                       "QToolButton:hover{border-color:palette(highlight);}"
+                       "QToolButton:focus{border:1px dashed palette(highlight);}"
+                       "QToolButton:checked{border-color:palette(highlight);background:palette(highlight);"
+                       "color:%1;font-weight:bold;}")
+            .arg(readableTextOn(highlight).name()));
 }
 
 void MainWindow::buildStatusBar() {
@@ -299,6 +330,7 @@ void MainWindow::connectSignals() {
             m->popup(pos);
     });
     connect(m_view, &ListView::currentRowChanged, this, &MainWindow::updateRowStatus);
+    connect(m_model, &FileListModel::renamedInPlace, this, [this] { QTimer::singleShot(0, this, &MainWindow::autoPreview); });
     connect(m_view, &ListView::openRequested, this, [this] { runFileOp(static_cast<int>(ListFileOp::open)); });
     connect(m_view, &ListView::deleteRequested, this, [this] { runFileOp(static_cast<int>(ListFileOp::remove)); });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { updateRowStatus(m_view->currentIndex().row()); });
@@ -401,6 +433,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         watched->objectName().startsWith(QStringLiteral("控制_")))
         Sounds::instance().play(SoundClip::hover);
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) && m_toolbar) {
+        tintToolbarIcons();
+        styleStrip();
+    }
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

@@ -23,6 +23,7 @@
 #include <memory>
 
 class QActionGroup;
+class QFileSystemWatcher;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -180,6 +181,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildWidgets();
@@ -191,6 +193,8 @@ private:
     void layoutMainWindow();
     void paintMenus(int scheme);
     int titleBarHeight() const;
+    void tintToolbarIcons();
+    void styleStrip();
     QAction* addItem(QMenu* menu, const QString& path, const QString& caption, std::function<void()> handler,
                      bool checkable = false, bool checked = false);
     QAction* addToggle(QMenu* menu, const QString& path, const QString& caption, const char* section, const char* key,
@@ -221,6 +225,8 @@ private:
     QSplitter* m_splitter = nullptr;
     QTreeView* m_tree = nullptr;
     FolderTreeModel* m_treeModel = nullptr;
+    QFileSystemWatcher* m_treeWatcher = nullptr;
+    static constexpr int kMaxWatchedFolders = 256;
     QWidget* m_right = nullptr;
     QFrame* m_strip = nullptr;
     QToolButton* m_panelButtons[18] = {};

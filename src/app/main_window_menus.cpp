@@ -249,7 +249,8 @@ void MainWindow::buildToolbar() {
             continue;
         }
         QAction* item = action(u(b.item));
-        QAction* a = m_toolbar->addAction(QIcon::fromTheme(u(b.icon)), u(b.text));
+        QAction* a = m_toolbar->addAction(tintedIcon(u(b.icon), palette().color(QPalette::ButtonText)), u(b.text));
+        a->setProperty("iconName", u(b.icon));
         a->setObjectName(QStringLiteral("工具条按钮%1").arg(b.index));
         a->setProperty("index", b.index);
         QString tip = item->text();
@@ -260,6 +261,14 @@ void MainWindow::buildToolbar() {
             item->trigger();
         });
     }
+}
+
+void MainWindow::tintToolbarIcons() {
+    // Symbolic icons are drawn in the text colour, so a dark theme keeps them visible.
+    const QColor colour = m_toolbar->palette().color(QPalette::ButtonText);
+    for (QAction* a : m_toolbar->actions())
+        if (const QString name = a->property("iconName").toString(); !name.isEmpty())
+            a->setIcon(tintedIcon(name, colour));
 }
 
 // ---- options ----

@@ -1,5 +1,8 @@
 #include "app/menu_style.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace qv {
 namespace {
 
@@ -26,6 +29,25 @@ const Scheme kSchemes[kColourSchemeCount] = {
 const Scheme& scheme(int n) { return kSchemes[(n >= 1 && n <= kColourSchemeCount ? n : 1) - 1]; }
 
 } // namespace
+
+namespace {
+
+double relativeLuminance(const QColor& c) {
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+} // namespace
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const double la = relativeLuminance(a), lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readableTextOn(const QColor& background) {
+    const QColor white(Qt::white), black(Qt::black);
+    return contrastRatio(background, white) >= contrastRatio(background, black) ? white : black;
+}
 
 QString colourSchemeCaption(int n) { return QString::fromUtf8(scheme(n).caption); }
 

@@ -37,8 +37,9 @@ QIcon kindIcon(int iconKind) {
 BalloonNotice::BalloonNotice(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("气球提示"));
     setFrameShape(QFrame::StyledPanel);
+    // A fixed light background carries its own dark text, whatever the theme's text colour.
     setStyleSheet(QStringLiteral("qv--BalloonNotice{background:#fffbe6;border:1px solid #b08d2c;border-radius:6px;}"
-                                 "QLabel{background:transparent;}"));
+                                 "QLabel{background:transparent;color:#2b2200;}"));
     setCursor(Qt::PointingHandCursor);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(10, 8, 10, 8);

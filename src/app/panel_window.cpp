@@ -212,6 +212,11 @@ QWidget* PanelWindow::makeWidget(const ControlInfo& info) {
     return w;
 }
 
+void PanelWindow::centreText(QWidget* box) {
+    if (auto* edit = qobject_cast<QLineEdit*>(box))
+        edit->setAlignment(Qt::AlignCenter);
+}
+
 QWidget* PanelWindow::widget(const char* name) {
     if (QWidget* w = m_widgets.value(u(name)))
         return w;
@@ -242,7 +247,7 @@ QWidget* PanelWindow::labelled(const char* name, const QString& captionOverride)
     row->addWidget(w, 1);
     if (!info->hint.empty()) {
         auto* hint = new QLabel(u(info->hint));
-        hint->setStyleSheet(QStringLiteral("color:#666;"));
+        hint->setForegroundRole(QPalette::PlaceholderText); // muted, but from the theme
         row->addWidget(hint);
     }
     return box;
@@ -446,6 +451,7 @@ void PanelWindow::buildReplace() {
     auto* v = new QVBoxLayout(g);
     v->addWidget(scopeRow("单选框替换文件名", "单选框替换主名", "单选框替换扩展名"));
     v->addWidget(editPair("编辑框替换源", "编辑框替换标"));
+    centreText(widget("编辑框替换次数"));
     v->addWidget(row({widget("选择框替换区分大小写"), widget("编辑框替换次数")}));
     addPage(panelReplace, g, g);
 }
@@ -512,6 +518,7 @@ void PanelWindow::buildInsert() {
     v->addWidget(scopeRow("单选框插入文件名", "单选框插入主名", "单选框插入扩展名"));
     QWidget* text = widget("编辑框插入字符");
     text->setMinimumWidth(200);
+    centreText(widget("编辑框插入位置"));
     v->addWidget(row({widget("组合框插入方向"), labelled("编辑框插入位置"), widget("组合框按字符"), text}));
     v->addWidget(row({widget("选择框越位不插")}));
     addPage(panelInsert, g, g);
@@ -560,6 +567,9 @@ void PanelWindow::buildTimes() {
     }
     QLabel* help = link("超级链接框2", u("切换日期框操作？"));
     grid->addWidget(help, 3, 0, 1, 4);
+    auto* note = new QLabel(u("说明：只修改勾选的时间项目；时间部分为空的保留原值"));
+    note->setObjectName(QStringLiteral("标签时间说明"));
+    grid->addWidget(note, 3, 4, 1, 10);
     grid->setColumnStretch(13, 1);
     connect(help, &QLabel::linkActivated, this, [this] {
         m_notices->tip(u("切换日期框操作方式"), u("所有的日期框都有两种操作方式\r\n1、弹出日历框进行宏观选择\r\n"
@@ -706,7 +716,7 @@ void PanelWindow::buildPath() {
     pr->addWidget(browse);
     v->addWidget(pathRow);
     QLabel* help = link("帮助之路径", u("小贴士"));
-    v->addWidget(row({labelled("组合框目录操作"), help}));
+    v->addWidget(row({labelled("组合框目录操作"), new QLabel(u("到该目录下")), help}));
     connect(browse, &QPushButton::clicked, this, [this] {
         const QString folder = QFileDialog::getExistingDirectory(this, u("选择一个目录："));
         if (!folder.isEmpty())
@@ -750,6 +760,7 @@ void PanelWindow::buildSplit() {
     QGroupBox* g = group("分组框分割", u("分割文件"));
     auto* v = new QVBoxLayout(g);
     QWidget* parameter = widget("编辑框分割参数");
+    centreText(parameter);
     v->addWidget(row({labelled("组合框分割类型"), parameter, labelled("编辑框分割上限")}));
     QLabel* help = link("超级链接框4", u("我想了解下..."));
     auto* pathRow = new QWidget;

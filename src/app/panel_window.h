@@ -54,6 +54,7 @@ signals:
 
 private:
     QWidget* widget(const char* name);
+    static void centreText(QWidget* box); // number boxes whose digits sit in the middle
     QWidget* labelled(const char* name, const QString& captionOverride = QString());
     QLabel* link(const char* name, const QString& caption);
     QGroupBox* group(const char* name, const QString& title);

@@ -203,6 +203,7 @@ void FileList::fillColumns(int row, const std::string& path) {
 
 int FileList::appendRow(FileEntry row) {
     std::lock_guard lock(m_mutex);
+    clearSortMarkerLocked(); // new rows arrive in load order, not in the sorted order
     m_rows.push_back(std::move(row));
     bumpLocked();
     return static_cast<int>(m_rows.size()) - 1;
@@ -296,8 +297,18 @@ void FileList::removeRow(int row) {
     bumpLocked();
 }
 
+void FileList::clearSortMarkerLocked() {
+    if (!m_sortMarked)
+        return;
+    for (int c = 0; c < kColumnCount; ++c)
+        m_titles[c] = gbTitle(c);
+    m_sortMarked = false;
+    m_pending.columnsChanged = true;
+}
+
 void FileList::clearList() {
     std::lock_guard lock(m_mutex);
+    clearSortMarkerLocked();
     m_rows.clear();
     m_iconCache.clear();
     m_imageList.clear();
@@ -520,6 +531,7 @@ void FileList::sortByColumn(int column) {
     for (int c = 0; c < kColumnCount; ++c)
         m_titles[c] = gbTitle(c);
     m_titles[column] += old ? up : down;
+    m_sortMarked = true;
 
     QCollator collator(m_sortLocale.empty() ? QLocale() : QLocale(QString::fromStdString(m_sortLocale)));
     collator.setCaseSensitivity(Qt::CaseInsensitive);
@@ -599,6 +611,7 @@ bool FileList::renameInPlace(int row, const std::string& newLabel) {
     if (row < static_cast<int>(m_rows.size()) &&
         m_rows[row].cells[folderColumn] + m_rows[row].cells[nameColumn] == oldPath) {
         m_rows[row].cells[nameColumn] = newLabel;
+        m_rows[row].cells[previewColumn].clear(); // the preview was of the old name
         touchRowLocked(row);
         bumpLocked();
     }

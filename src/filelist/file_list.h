@@ -160,6 +160,7 @@ private:
     void resetRowsLocked();
     void bumpLocked();
     std::optional<FitPlan> autoFitLocked();
+    void clearSortMarkerLocked();
     bool setColumnHiddenLocked(int column, bool hidden);
 
     mutable std::mutex m_mutex;
@@ -179,6 +180,7 @@ private:
     std::array<bool, kColumnCount> m_shown{};
     std::array<std::string, kColumnCount> m_titles;
     bool m_sortAscending = false;
+    bool m_sortMarked = false; // a header title carries the sort marker
     bool m_autoFit = true;
     std::string m_sortLocale;
 

@@ -5,6 +5,9 @@
 #include "app/folder_tree_model.h"
 
 #include <QSignalSpy>
+#include <QTreeView>
+
+#include <filesystem>
 
 namespace qv::test {
 namespace {
@@ -36,6 +39,27 @@ TEST(FolderTreeModel, AHiddenFolderReachedByItsPathStays) {
     ASSERT_TRUE(again.isValid());
     EXPECT_EQ(model.rowCount(parent), 2); // .config and shown
     EXPECT_FALSE(model.indexOf(QString::fromStdString((dir.path() / "missing").string())).isValid());
+}
+
+} // namespace
+} // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+class TreeWatchTest : public AppTest {};
+
+TEST_F(TreeWatchTest, FoldersMadeElsewhereAppearInAnExpandedFolder) {
+    const QString root = makeFolder("watched", {"old/x"});
+    MainWindow& w = start();
+    w.selectTreeFolder(root, false);
+    auto* model = static_cast<FolderTreeModel*>(w.tree()->model());
+    const QModelIndex index = model->indexOf(root);
+    w.tree()->expand(index);
+    ASSERT_TRUE(waitFor([&] { return model->rowCount(index) == 1; }));
+    std::filesystem::create_directories(m_dir->path() / "watched" / "new");
+    EXPECT_TRUE(waitFor([&] { return model->rowCount(model->indexOf(root)) == 2; })); // no F5 needed
+    EXPECT_TRUE(w.tree()->toolTip().contains(QStringLiteral("F5")));
 }
 
 } // namespace

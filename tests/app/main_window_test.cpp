@@ -226,9 +226,17 @@ TEST_F(MainWindowTest, KeysSelectRowsAndLabelEditsRename) {
     QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier); // not "select all"
     EXPECT_EQ(w.fileList().selectedRows(), (std::vector<int>{0, 2}));
 
-    // A label edit renames on disk; a name that exists keeps the old label.
+    // A label edit renames on disk and the preview follows the new name; a name that exists
+    // keeps the old label.
+    QTest::mouseClick(w.panelButton(panelReplace), Qt::LeftButton);
+    typeText(edit("编辑框替换源"), QStringLiteral(".txt"));
+    typeText(edit("编辑框替换标"), QStringLiteral(".md"));
+    settle();
+    EXPECT_EQ(cell(w, 0, previewColumn), QStringLiteral("a.md"));
     EXPECT_TRUE(w.listModel()->setData(w.listModel()->index(0, 0), QStringLiteral("甲.txt"), Qt::EditRole));
     EXPECT_TRUE(fs::exists(m_dir->path() / "keys" / "甲.txt"));
+    settle();
+    EXPECT_EQ(cell(w, 0, previewColumn), QStringLiteral("甲.md"));
     EXPECT_FALSE(w.listModel()->setData(w.listModel()->index(1, 0), QStringLiteral("c.txt"), Qt::EditRole));
     w.listModel()->poll();
     EXPECT_EQ(cell(w, 1, nameColumn), QStringLiteral("b.txt"));

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -111,6 +112,24 @@ TEST_F(PanelWindowTest, ALoadedGroupMayEndWithNoRadioBoxChecked) {
     m_panels->setValue("单选框交换标签", "0");
     for (const char* name : {"单选框版本1到版本2", "单选框版本2到版本1", "单选框交换标签", "单选框互补标签"})
         EXPECT_FALSE(control<QRadioButton>(name)->isChecked()) << name;
+}
+
+} // namespace
+} // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+TEST_F(PanelWindowTest, NotesLabelsAndCentredNumberBoxes) {
+    bool timeNote = false, pathLabel = false;
+    for (QLabel* label : m_panels->findChildren<QLabel*>()) {
+        timeNote |= label->text() == QStringLiteral("说明：只修改勾选的时间项目；时间部分为空的保留原值");
+        pathLabel |= label->text() == QStringLiteral("到该目录下");
+    }
+    EXPECT_TRUE(timeNote);
+    EXPECT_TRUE(pathLabel);
+    for (const char* box : {"编辑框替换次数", "编辑框插入位置", "编辑框分割参数"})
+        EXPECT_EQ(control<QLineEdit>(box)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter) << box;
 }
 
 } // namespace

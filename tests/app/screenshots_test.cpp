@@ -9,6 +9,8 @@
 #include "app/tip_window.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPalette>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,17 +28,41 @@ protected:
         if (m_out.isEmpty() || QGuiApplication::platformName() != QLatin1String("xcb"))
             GTEST_SKIP() << "set QV_SCREENSHOT_DIR and run under an X server";
         AppTest::SetUp();
+        // Variants: QV_SCREENSHOT_SUFFIX names them ("_dark", "_2x"); QV_SCREENSHOT_DARK paints a
+        // dark palette, as a dark desktop theme gives it.
+        m_suffix = qEnvironmentVariable("QV_SCREENSHOT_SUFFIX");
+        if (qEnvironmentVariableIsSet("QV_SCREENSHOT_DARK")) {
+            QPalette p;
+            const QColor window(0x2b, 0x2b, 0x2b), text(0xe8, 0xe8, 0xe8);
+            p.setColor(QPalette::Window, window);
+            p.setColor(QPalette::WindowText, text);
+            p.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+            p.setColor(QPalette::AlternateBase, window);
+            p.setColor(QPalette::Text, text);
+            p.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
+            p.setColor(QPalette::ButtonText, text);
+            p.setColor(QPalette::Highlight, QColor(0x3d, 0x7f, 0xd1));
+            p.setColor(QPalette::HighlightedText, Qt::white);
+            p.setColor(QPalette::PlaceholderText, QColor(0xa0, 0xa0, 0xa0));
+            QApplication::setStyle(QStringLiteral("Fusion"));
+            QApplication::setPalette(p);
+        }
     }
     // The whole screen, cut to `area`.
-    void capture(const QString& name, const QRect& area) {
+    void capture(const QString& name, const QRect& area0) {
         pump(300);
-        const QString file = m_out + QLatin1Char('/') + name;
+        QString file = m_out + QLatin1Char('/') + name;
+        file.insert(file.size() - 4, m_suffix);
+        // Screen pixels: at a scale factor the logical rectangle covers more of them.
+        const qreal scale = qApp->devicePixelRatio();
+        const QRect area((QPointF(area0.topLeft()) * scale).toPoint(), (QSizeF(area0.size()) * scale).toSize());
         const QString crop = QStringLiteral("%1x%2+%3+%4").arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y());
         ASSERT_EQ(QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
                                                                QStringLiteral("-crop"), crop, file}),
                   0);
     }
     QString m_out;
+    QString m_suffix;
 };
 
 TEST_F(Screenshots, MainWindowWithReplacePanelAndTipWindow) {

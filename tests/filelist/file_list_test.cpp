@@ -316,6 +316,13 @@ TEST(FileListSort, DirectionMarkersAndWholeRows) {
     EXPECT_FALSE(list.sortAscending());
     EXPECT_EQ(list.headerTitle(createdColumn), gb("创建时间↑"));
     EXPECT_EQ(list.headerTitle(typeColumn), gb("文件类型")) << "other titles lose their marker";
+
+    // Rows added after a sort, or a new load, stand in load order: the marker goes.
+    list.addEntry("/d/a0.txt");
+    EXPECT_EQ(list.headerTitle(createdColumn), gb("创建时间"));
+    list.sortByColumn(nameColumn);
+    list.clearList();
+    EXPECT_EQ(list.headerTitle(nameColumn), gb("文件名称"));
 }
 
 TEST(FileListSort, CaseInsensitiveInTheCLocaleToo) {
