@@ -1,5 +1,7 @@
 #include "app_fixture.h"
 
+#include <QPalette>
+
 #include "app/file_list_model.h"
 #include "core/codec.h"
 #include "engine/panel_registry.h"
@@ -134,6 +136,25 @@ QString AppTest::makeFolder(const std::string& name, const std::vector<std::stri
         m_dir->write(name + "/" + f, "x");
     std::filesystem::create_directories(m_dir->path() / name);
     return QString::fromStdString((m_dir->path() / name).string());
+}
+
+// A dark palette as a dark desktop theme gives it.
+QPalette darkPalette() {
+    QPalette p;
+    const QColor window(0x2b, 0x2b, 0x2b), text(0xe8, 0xe8, 0xe8), base(0x1e, 0x1e, 0x1e);
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, window);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::Highlight, QColor(0x3d, 0x7f, 0xd1));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::ToolTipBase, window);
+    p.setColor(QPalette::ToolTipText, text);
+    p.setColor(QPalette::PlaceholderText, QColor(0xa0, 0xa0, 0xa0));
+    return p;
 }
 
 } // namespace qv::test

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPalette>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -15,6 +16,9 @@
 #include <memory>
 
 namespace qv::test {
+
+// A dark palette, as a dark desktop theme gives it.
+QPalette darkPalette();
 
 // Runs the event loop until `done` holds or `ms` pass; returns whether it held.
 bool waitFor(const std::function<bool()>& done, int ms = 5000);

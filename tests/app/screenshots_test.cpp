@@ -32,20 +32,8 @@ protected:
         // dark palette, as a dark desktop theme gives it.
         m_suffix = qEnvironmentVariable("QV_SCREENSHOT_SUFFIX");
         if (qEnvironmentVariableIsSet("QV_SCREENSHOT_DARK")) {
-            QPalette p;
-            const QColor window(0x2b, 0x2b, 0x2b), text(0xe8, 0xe8, 0xe8);
-            p.setColor(QPalette::Window, window);
-            p.setColor(QPalette::WindowText, text);
-            p.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
-            p.setColor(QPalette::AlternateBase, window);
-            p.setColor(QPalette::Text, text);
-            p.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
-            p.setColor(QPalette::ButtonText, text);
-            p.setColor(QPalette::Highlight, QColor(0x3d, 0x7f, 0xd1));
-            p.setColor(QPalette::HighlightedText, Qt::white);
-            p.setColor(QPalette::PlaceholderText, QColor(0xa0, 0xa0, 0xa0));
             QApplication::setStyle(QStringLiteral("Fusion"));
-            QApplication::setPalette(p);
+            QApplication::setPalette(darkPalette());
         }
     }
     // The whole screen, cut to `area`.
