@@ -166,6 +166,8 @@ public:
     // The folder tree's width, kept while panels open and close and stored at the close.
     int treeWidth() const;
     void setTreeWidth(int width);
+    // "&4、打印列表": the print setup window for the list.
+    void printList();
     // Current folder of the tree as engine text ending with "/"; empty when none.
     std::string treeFolder() const;
     void selectTreeFolder(const QString& folder, bool load);

@@ -195,6 +195,7 @@ void MainWindow::buildMenus() {
     addItem(listMenu, listPath, u("&1、导出列表"), [this] { exportListNow(); });
     addItem(listMenu, listPath, u("&2、导出配置..."), [this] { showExportConfig(); });
     addItem(listMenu, listPath, u("&3、导入列表"), [this] { importList(); });
+    addItem(listMenu, listPath, u("&4、打印列表"), [this] { printList(); });
     fnMenu->addSeparator();
     addItem(fnMenu, fn, u("&2、还原配置"), [this] { restoreDefaults(); });
 

@@ -46,7 +46,8 @@ bool decimalsInRange(const std::string& typed) {
 }
 
 std::optional<SetupProblem> checkSetupRanges(const PrintSettings& s) {
-    if (!decimalsInRange(s.statisticDecimals))
+    // The statistic decimals can only be edited (and only matter) with a statistics row.
+    if (s.totalRow == TotalRowKind::statistics && !decimalsInRange(s.statisticDecimals))
         return SetupProblem{"统计行保留位数的设置范围为-3到3之间！", SetupPage::totalsColours, "统计行保留位数"};
     if (!decimalsInRange(s.formulaDecimals))
         return SetupProblem{"新增列保留位数的设置范围为-3到3之间！", SetupPage::rowsColumns, "新增列保留位数"};

@@ -95,8 +95,8 @@ struct SetupProblem {
 int decimalsOf(const std::string& typed);
 bool decimalsInRange(const std::string& typed);
 
-// The checks made before the settings are stored: decimals of both rows, then the bars of the
-// header and footer.
+// The checks made before the settings are stored: decimals of the statistics row (when there
+// is one) and of the formula columns, then the bars of the header and footer.
 std::optional<SetupProblem> checkSetupRanges(const PrintSettings& s);
 // The checks made after: something to print, and something to sum for a statistics row.
 std::optional<SetupProblem> checkSetupChoices(const PrintSettings& s);

@@ -52,6 +52,7 @@ TEST(Report, SpreadPartsOverTheTableWidth) {
 TEST(Report, ChecksBeforeThePreview) {
     PrintSettings s;
     s.printColumns = {0};
+    s.totalRow = TotalRowKind::statistics;
     struct Case {
         const char* header;
         const char* footer;
@@ -82,6 +83,13 @@ TEST(Report, ChecksBeforeThePreview) {
         EXPECT_EQ(problem ? problem->message : "", c.message) << c.header << c.statDecimals << c.formulaDecimals;
         EXPECT_EQ(problem ? problem->control : "", c.control);
     }
+    // Without a statistics row its decimals are not looked at (their box is disabled then).
+    s.totalRow = TotalRowKind::count;
+    s.header = s.footer = "";
+    s.statisticDecimals = "4";
+    s.formulaDecimals = "2";
+    EXPECT_FALSE(checkSetupRanges(s));
+
     s = PrintSettings{};
     ASSERT_TRUE(checkSetupChoices(s));
     EXPECT_EQ(checkSetupChoices(s)->message, "没有选择要进行打印的列！");
