@@ -2,6 +2,8 @@
 
 #include "core/codec.h"
 
+#include <QColor>
+
 namespace qv {
 
 FileListModel::FileListModel(FileList& list, QObject* parent) : QAbstractTableModel(parent), m_list(list) {
@@ -37,11 +39,23 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
         return {};
     const int row = index.row(), column = index.column();
     switch (role) {
+    case Qt::ToolTipRole:
+        // A rename refused before the run says why on every cell of its row.
+        if (const std::string reason = m_list.conflict(row); !reason.empty())
+            return gbToQString(reason);
+        if (column != nameColumn && column != previewColumn && column != folderColumn)
+            return {};
+        return gbToQString(m_list.cellText(row, column));
+    case Qt::BackgroundRole:
+        if (!m_list.conflict(row).empty())
+            return QColor(255, 205, 205);
+        return {};
+    case Qt::ForegroundRole:
+        if (!m_list.conflict(row).empty())
+            return QColor(Qt::black); // readable on the warning colour in dark schemes too
+        return {};
     case Qt::DisplayRole:
     case Qt::EditRole:
-    case Qt::ToolTipRole:
-        if (role == Qt::ToolTipRole && column != nameColumn && column != previewColumn && column != folderColumn)
-            return {};
         return gbToQString(m_list.cellText(row, column));
     case Qt::CheckStateRole:
         if (column == nameColumn)
@@ -68,8 +82,8 @@ bool FileListModel::setData(const QModelIndex& index, const QVariant& value, int
         const std::string label = qstringToGb(value.toString());
         if (label == m_list.cellText(index.row(), nameColumn))
             return true;
-        // A failed rename keeps the old label.
-        if (!m_list.renameInPlace(index.row(), label))
+        // A task may be renaming this very entry; a failed rename keeps the old label.
+        if (m_list.tasks().refuseWhenBusy() || !m_list.renameInPlace(index.row(), label))
             return false;
         emit dataChanged(index, this->index(index.row(), columnCount() - 1));
         emit renamedInPlace(index.row());

@@ -158,7 +158,8 @@ MainWindow::MainWindow(const QStringList& paths, QWidget* parent) : QMainWindow(
 MainWindow::~MainWindow() {
     // Workers may still report; from here on notices go nowhere near the widgets.
     setNotifier(nullptr);
-    runState() = RunState::stopped;
+    if (const std::shared_ptr<Task> task = m_list.tasks().current())
+        task->stop();
     m_updateAbort = true; // an update request ends within a second
     while (m_workers.load() > 0)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -358,9 +359,9 @@ void MainWindow::connectSignals() {
         connect(pane->pauseButton(), &QPushButton::toggled, this,
                 [this, pane](bool paused) { onPausePressed(paused, pane); });
     }
-    connect(m_readingPane->stopButton(), &QPushButton::clicked, this, [] { runState() = RunState::stopped; });
+    connect(m_readingPane->stopButton(), &QPushButton::clicked, this, [this] { stopCurrentTask(); });
     connect(m_renamePane->stopButton(), &QPushButton::clicked, this, [this] {
-        runState() = RunState::stopped;
+        stopCurrentTask();
         m_renamePane->finish();
     });
     connect(m_notices, &NoticeCenter::trayActivated, this, &MainWindow::onTrayActivated);

@@ -99,7 +99,7 @@ public:
     void savePanels(bool all, bool quiet);
 
     // ---- tasks ----
-    // The busy test: true (after its balloon) while a load or a run is active.
+    // The busy test: true (after its balloon) while a task of the list is current.
     bool isTaskRunning();
     bool busyQuietly() const;
     void loadFromTree();
@@ -208,6 +208,14 @@ private:
 
     void runWorker(std::function<void()> work, std::function<void()> done = {});
     RunSettings runSettings() const;
+    // A new current task of the list, or nullptr after the busy balloon.
+    std::shared_ptr<Task> beginTask(const char* labelUtf8);
+    // Runs `work` on a worker inside `task`, which stays current until the worker has finished.
+    void runTask(std::shared_ptr<Task> task, std::function<void()> work, std::function<void()> done = {});
+    void stopCurrentTask() {
+        if (const std::shared_ptr<Task> task = m_list.tasks().current())
+            task->stop();
+    }
     LoadSettings loadSettings() const;
     LoadHooks loadHooks();
     void readingStarted(long long total);
@@ -257,9 +265,6 @@ private:
     QString m_statusText;
     QStringList m_startPaths;
 
-    // Busy state seen by workers (the panes' visibility mirrored as flags).
-    std::atomic<bool> m_reading{false};
-    std::atomic<bool> m_renaming{false};
     std::atomic<int> m_workers{0};
     RunCounters m_previewCounters; // the automatic preview never touches a run's counters
     bool m_startupDone = false;

@@ -187,6 +187,9 @@ void MainWindow::buildMenus() {
     addToggle(clearMenu, clearPath, u("&2、读入列表前清空"), "输入文件", "读入前清空", true);
     addToggle(clearMenu, clearPath, u("&3、导入列表前清空"), "输入文件", "导入前清空", true);
     addItem(clearMenu, clearPath, u("&4、立即清空列表项"), [this] {
+        // The rows are what a task reports into; the list is cleared once it has finished.
+        if (isTaskRunning())
+            return;
         m_list.removeAllRows();
         m_model->poll();
     });

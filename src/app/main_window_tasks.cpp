@@ -40,8 +40,22 @@ void MainWindow::runWorker(std::function<void()> work, std::function<void()> don
     thread->start();
 }
 
-bool MainWindow::busyQuietly() const {
-    return m_reading.load() || m_renaming.load() || m_loadTimer.isActive() || activeTasks().load() > 0;
+bool MainWindow::busyQuietly() const { return m_list.tasks().busy(); }
+
+std::shared_ptr<Task> MainWindow::beginTask(const char* labelUtf8) {
+    std::shared_ptr<Task> task = m_list.tasks().begin(labelUtf8);
+    if (!task)
+        m_notices->balloon(QStringLiteral("当前有任务"), QStringLiteral("当前有任务在执行，请先停止该任务！"), 2);
+    return task;
+}
+
+void MainWindow::runTask(std::shared_ptr<Task> task, std::function<void()> work, std::function<void()> done) {
+    // The task stays current until its worker has finished, so "busy" covers all of its work.
+    runWorker(std::move(work), [this, task = std::move(task), done = std::move(done)] {
+        m_list.tasks().end(task.get());
+        if (done)
+            done();
+    });
 }
 
 bool MainWindow::isTaskRunning() {
@@ -58,14 +72,8 @@ LoadSettings MainWindow::loadSettings() const { return runSettings().load; }
 LoadHooks MainWindow::loadHooks() {
     LoadHooks hooks;
     // The busy test ran on the GUI thread before the worker started; the loader need not repeat it.
-    hooks.readingStarted = [this](long long total) {
-        m_reading = true;
-        emit readingStartedSignal(total);
-    };
-    hooks.readingFinished = [this] {
-        m_reading = false;
-        emit readingFinishedSignal();
-    };
+    hooks.readingStarted = [this](long long total) { emit readingStartedSignal(total); };
+    hooks.readingFinished = [this] { emit readingFinishedSignal(); };
     hooks.statusText = [this](const std::string& text) { emit statusTextSignal(gbToQString(text)); };
     return hooks;
 }
@@ -75,7 +83,6 @@ void MainWindow::readingStarted(long long total) {
     m_progress->setValue(0);
     m_statusParts[3]->hide();
     m_progress->show();
-    progressPosition() = 0;
     m_readingPane->start();
     layoutMainWindow();
     m_loadTimer.start(100);
@@ -91,10 +98,11 @@ void MainWindow::readingFinished() {
 }
 
 void MainWindow::updateProgress() {
-    if (runState() == RunState::paused)
+    const std::shared_ptr<Task> task = m_list.tasks().current();
+    if (task && task->state() == RunState::paused)
         return; // a paused task shows no progress
-    if (m_progress->maximum() > 0)
-        m_progress->setValue(static_cast<int>(std::min<long long>(progressPosition().load(), m_progress->maximum())));
+    if (task && m_progress->maximum() > 0)
+        m_progress->setValue(static_cast<int>(std::min<long long>(task->progress(), m_progress->maximum())));
     m_model->poll();
 }
 
@@ -103,11 +111,11 @@ void MainWindow::onPausePressed(bool paused, BusyPane* pane) {
         pane->pauseButton()->setChecked(false);
         return;
     }
-    if (paused) {
-        if (runState() == RunState::running)
-            runState() = RunState::paused;
-    } else if (runState() == RunState::paused) {
-        runState() = RunState::running;
+    if (const std::shared_ptr<Task> task = m_list.tasks().current()) {
+        if (paused)
+            task->pause();
+        else
+            task->resume();
     }
     pane->spinner()->setRunning(!paused);
 }
@@ -119,12 +127,13 @@ void MainWindow::loadFromTree() {
     if (folder.empty())
         return;
     const LoadSettings settings = loadSettings();
-    m_reading = true; // busy from the first moment (the question comes first)
-    runWorker([this, folder, settings] { m_loader->loadFromTree(folder, settings); },
-              [this] {
-                  m_reading = false;
-                  m_model->poll();
-              });
+    // Current from the first moment: the question about the undo record comes first.
+    std::shared_ptr<Task> task = beginTask("读入");
+    if (!task)
+        return;
+    Task* t = task.get();
+    runTask(std::move(task), [this, folder, settings, t] { m_loader->loadFromTree(folder, settings, t); },
+            [this] { m_model->poll(); });
 }
 
 void MainWindow::loadPaths(const QStringList& paths) {
@@ -139,12 +148,12 @@ void MainWindow::loadPaths(const QStringList& paths) {
     if (gbPaths.empty())
         return;
     const LoadSettings settings = loadSettings();
-    m_reading = true;
-    runWorker([this, gbPaths = std::move(gbPaths), settings] { m_loader->loadPaths(gbPaths, settings); },
-              [this] {
-                  m_reading = false;
-                  m_model->poll();
-              });
+    std::shared_ptr<Task> task = beginTask("读入");
+    if (!task)
+        return;
+    Task* t = task.get();
+    runTask(std::move(task), [this, gbPaths = std::move(gbPaths), settings, t] { m_loader->loadPaths(gbPaths, settings, t); },
+            [this] { m_model->poll(); });
 }
 
 void MainWindow::dropPaths(const QStringList& paths) {
@@ -159,13 +168,13 @@ void MainWindow::dropPaths(const QStringList& paths) {
         gbPaths.push_back(diskToGb(QFile::encodeName(clean).toStdString()));
     }
     const LoadSettings settings = loadSettings();
-    m_reading = true;
+    std::shared_ptr<Task> task = beginTask("读入");
+    if (!task)
+        return;
+    Task* t = task.get();
     // The drop's batch runs on a worker so the window keeps painting while a large folder loads.
-    runWorker([this, gbPaths = std::move(gbPaths), settings] { m_loader->dropPaths(gbPaths, settings); },
-              [this] {
-                  m_reading = false;
-                  m_model->poll();
-              });
+    runTask(std::move(task), [this, gbPaths = std::move(gbPaths), settings, t] { m_loader->dropPaths(gbPaths, settings, t); },
+            [this] { m_model->poll(); });
 }
 
 void MainWindow::startRun(RunMode mode) {
@@ -186,26 +195,26 @@ void MainWindow::startRun(RunMode mode) {
     if (panel == panelNumbering && !m_list.isColumnShown(previewColumn))
         toggleColumnItem(previewColumn);
 
+    std::shared_ptr<Task> task = beginTask("更名");
+    if (!task)
+        return;
     m_progress->setRange(0, std::max(1, m_list.rowCount()));
     m_progress->setValue(0);
     m_statusParts[3]->hide();
     m_progress->show();
-    progressPosition() = 0;
     m_loadTimer.start(100);
-    m_renaming = true;
     m_renamePane->start();
     layoutMainWindow();
 
     const PanelState state = runSettings().state;
     auto outcome = std::make_shared<RunOutcome>();
-    runWorker([this, mode, panel, state, outcome] { *outcome = qv::startRun(mode, panel, state, m_list); },
+    Task* t = task.get();
+    runTask(std::move(task), [this, mode, panel, state, outcome, t] { *outcome = qv::startRun(mode, panel, state, m_list, t); },
               [this, outcome] {
                   m_renamePane->finish();
                   m_loadTimer.stop();
-                  runState() = RunState::stopped;
                   m_progress->hide();
                   m_statusParts[3]->show();
-                  m_renaming = false;
                   if (outcome->started) {
                       setStatusText(gbToQString(outcome->summary));
                       if (!outcome->warning.empty())
@@ -220,15 +229,15 @@ void MainWindow::startRun(RunMode mode) {
 
 void MainWindow::undoLastRun() {
     // Undo renames files by the rows' current names; it must not race a load or a run.
-    if (isTaskRunning())
+    std::shared_ptr<Task> task = beginTask("撤销");
+    if (!task)
         return;
-    m_renaming = true;
-    runWorker([this] { qv::undoLastRun(m_list); },
-              [this] {
-                  m_renaming = false;
-                  m_list.autoFitColumns();
-                  m_model->poll();
-              });
+    Task* t = task.get();
+    runTask(std::move(task), [this, t] { qv::undoLastRun(m_list, t); },
+            [this] {
+                m_list.autoFitColumns();
+                m_model->poll();
+            });
 }
 
 void MainWindow::autoPreview() {
@@ -237,9 +246,16 @@ void MainWindow::autoPreview() {
     const int panel = currentPanel();
     if (panel == panelFilter || panel == panelAppend || panel == panelMetaVariables)
         return;
-    // A run owns the rows while it works; the preview waits for the next change.
-    if (busyQuietly())
+    // A task owns the rows while it works; the preview waits for the next change. The preview
+    // itself is a (short) task on the GUI thread.
+    const std::shared_ptr<Task> task = m_list.tasks().begin("预览");
+    if (!task)
         return;
+    struct EndTask {
+        FileList& list;
+        const Task* task;
+        ~EndTask() { list.tasks().end(task); }
+    } end{m_list, task.get()};
     if (panel == panelCreate) {
         // The create panel lists what it would create in place of the rows.
         listPlannedEntries(readCreateSettings(m_panels->state()), m_list, true);
@@ -283,8 +299,12 @@ void MainWindow::runFileOp(int code) {
     hooks.setListEnabled = [this](bool enabled) {
         QMetaObject::invokeMethod(m_view, [this, enabled] { m_view->setEnabled(enabled); }, Qt::QueuedConnection);
     };
+    std::shared_ptr<Task> task = beginTask("文件操作");
+    if (!task)
+        return;
+    Task* t = task.get();
     auto outcome = std::make_shared<FileOpOutcome>();
-    runWorker([this, code, lastFolder, hooks, outcome] { *outcome = runListFileOp(code, m_list, lastFolder, hooks); },
+    runTask(std::move(task), [this, code, lastFolder, hooks, outcome, t] { *outcome = runListFileOp(code, m_list, lastFolder, hooks, t); },
               [this, outcome] {
                   m_view->setEnabled(true);
                   if (!outcome->chosenFolder.empty())
@@ -305,12 +325,12 @@ void MainWindow::importList(const QString& chosen) {
         return;
     const std::string file = diskToGb(QFile::encodeName(path).toStdString());
     const LoadSettings settings = loadSettings();
-    m_reading = true;
-    runWorker([this, file, settings] { qv::importList(file, *m_loader, settings); },
-              [this] {
-                  m_reading = false;
-                  m_model->poll();
-              });
+    std::shared_ptr<Task> task = beginTask("读入");
+    if (!task)
+        return;
+    Task* t = task.get();
+    runTask(std::move(task), [this, file, settings, t] { qv::importList(file, *m_loader, settings, {}, t); },
+            [this] { m_model->poll(); });
 }
 
 void MainWindow::sortByColumn(int column) {

@@ -357,7 +357,6 @@ int run(const cli::Options& opt) {
                 list.toggleColumn(c);
 
     std::vector<std::string> candidates, unreadable;
-    runState() = RunState::running;
     for (const std::string& raw : opt.paths) {
         std::string path;
         if (!absolutePath(raw, path) || !fileSystem().exists(path)) {
@@ -396,10 +395,9 @@ int run(const cli::Options& opt) {
     Loader loader(list);
     if (!candidates.empty()) {
         const cli::ProgressLine progress("读入", static_cast<long long>(candidates.size()),
-                                         [] { return progressPosition().load(); });
+                                         [&list] { const auto task = list.tasks().current(); return task ? task->progress() : 0LL; });
         loader.loadBatch(std::move(candidates), LoadSource::fromTree, load);
     }
-    runState() = RunState::stopped;
 
     std::vector<std::string> namesBefore;
     for (int r = 0; r < list.rowCount(); ++r)
@@ -427,7 +425,7 @@ int run(const cli::Options& opt) {
     RunOutcome outcome;
     {
         const cli::ProgressLine progress(opt.apply ? "更名" : "预览", list.rowCount(),
-                                         [] { return progressPosition().load(); });
+                                         [&list] { const auto task = list.tasks().current(); return task ? task->progress() : 0LL; });
         outcome = startRun(mode, panel, state, list);
     }
     renameJournal().attach(nullptr, true);
@@ -448,6 +446,10 @@ int run(const cli::Options& opt) {
     if (outcome.stoppedEarly)
         say(interruptSignal() != 0 ? "quorvane-cli: interrupted; the entries after the last one handled were left as they are"
                                    : "quorvane-cli: the run stopped because its journal could not be written");
+    // Renames refused before the run, with the reason.
+    for (int r = 0; r < list.rowCount(); ++r)
+        if (const std::string reason = list.conflict(r); !reason.empty())
+            say("quorvane-cli: " + u8(list.fullPath(r)) + ": " + u8(reason));
     printRows(list, panel, namesBefore, opt.apply, opt.json, outcome.failureLog);
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         say(std::string("quorvane-cli: cannot write the output: ") + std::strerror(errno));

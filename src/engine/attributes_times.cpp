@@ -117,7 +117,7 @@ EntryStep prepareAttributeStep(const PanelState& state, std::string&) {
         const std::string path = ctx.fullPath();
         EntryStamp stamp;
         const bool stamped = fileSystem().stampOf(path, true, stamp);
-        const AttributeRecord record{ctx.row, path, fileSystem().attributes(path), stamp.mode, stamped,
+        const AttributeRecord record{ctx.rows.entryId(ctx.row), path, fileSystem().attributes(path), stamp.mode, stamped,
                                      identityOf(path, true)};
         if (!ctx.journal.begin(record)) {
             ctx.counters.addFailure(ctx.name());
@@ -144,7 +144,7 @@ EntryStep prepareTimeStep(const PanelState& state, std::string&) {
         ctx.counters.addProcessed();
         EntryStamp stamp;
         const bool stamped = fileSystem().stampOf(path, true, stamp);
-        const TimeRecord record{ctx.row, path, previous, stamp.accessedNs, stamp.modifiedNs, stamped,
+        const TimeRecord record{ctx.rows.entryId(ctx.row), path, previous, stamp.accessedNs, stamp.modifiedNs, stamped,
                                 identityOf(path, true)};
         if (!ctx.journal.begin(record)) {
             ctx.counters.addFailure(ctx.name());

@@ -4,6 +4,7 @@
 
 #include "core/list_columns.h"
 
+#include <cstdint>
 #include <string>
 
 namespace qv {
@@ -18,6 +19,12 @@ public:
     virtual std::string fullPath(int row) const = 0;
     virtual bool isChecked(int row) const = 0;
     virtual bool isColumnShown(int column) const = 0;
+    // The stable id of the row's entry (journal records name entries by it); 0 when the rows
+    // have none.
+    virtual uint64_t entryId(int row) const { (void)row; return 0; }
+    // The row that now shows the entry recorded with this id and full path, -1 when none. The
+    // default looks the path up.
+    virtual int findEntry(uint64_t entry, const std::string& fullPath) const;
 };
 
 } // namespace qv

@@ -1,6 +1,5 @@
 #include "engine/journal.h"
 
-#include "core/run_control.h"
 #include "platform/filesystem.h"
 
 #include <type_traits>
@@ -167,7 +166,6 @@ RenameJournal& renameJournal() {
 
 void discardJournal() {
     renameJournal().clear();
-    resetCounters();
 }
 
 bool journalHoldsRun() { return renameJournal().holdsRun(); }

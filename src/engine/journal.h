@@ -34,13 +34,13 @@ struct EntryIdentity {
 EntryIdentity identityOf(const std::string& path, bool followLinks);
 
 struct NameRecord {
-    int row = -1;
+    uint64_t entry = 0; // the list entry's id; 0 when unknown
     std::string path;    // full path after the rename
     std::string oldName; // name before it
     EntryIdentity identity;
 };
 struct AttributeRecord {
-    int row = -1;
+    uint64_t entry = 0; // the list entry's id; 0 when unknown
     std::string path;
     uint32_t oldWord = 0;
     uint32_t oldMode = 0; // every permission bit, so undo gives back exactly what was there
@@ -48,7 +48,7 @@ struct AttributeRecord {
     EntryIdentity identity;
 };
 struct TimeRecord {
-    int row = -1;
+    uint64_t entry = 0; // the list entry's id; 0 when unknown
     std::string path;
     FileTimes oldTimes;                           // what the list shows
     int64_t oldAccessedNs = 0, oldModifiedNs = 0; // what undo writes back
@@ -58,13 +58,13 @@ struct TimeRecord {
 // Tag records keep the tag bytes the run replaced, so undo gives the file back byte for byte
 // whatever tool wrote the old tag.
 struct TagV1Record {
-    int row = -1;
+    uint64_t entry = 0; // the list entry's id; 0 when unknown
     std::string path;
     std::string oldRecord;  // the last 128 bytes as they were; empty: the run added the ID3v1 tag
     EntryIdentity identity; // before the write; the file is rewritten, so the journal keeps the after too
 };
 struct TagV2Record {
-    int row = -1;
+    uint64_t entry = 0; // the list entry's id; 0 when unknown
     std::string path;
     std::string oldRegion; // the whole ID3v2 tag as it was; empty: the run added it
     EntryIdentity identity;

@@ -64,9 +64,13 @@ bool isAcceptableName(const std::string& name) {
            name.find('\0') == std::string::npos;
 }
 
+const std::string& shownName(const std::string& newName) { return newName.empty() ? emptyMark() : newName; }
+
+bool isEmptyMark(const std::string& name) { return name == emptyMark(); }
+
 void finishName(RunMode mode, int row, const std::string& newName, EntryRows& rows, RunCounters& counters,
                 RenameJournal& journal) {
-    const std::string& result = newName.empty() ? emptyMark() : newName;
+    const std::string& result = shownName(newName);
     counters.addProcessed();
     if (mode != RunMode::renameMode || result == emptyMark()) {
         rows.setCellText(row, previewColumn, visibleName(result));
@@ -82,7 +86,7 @@ void finishName(RunMode mode, int row, const std::string& newName, EntryRows& ro
         return;
     }
     // The record goes to the journal before the rename, so a killed run still knows of it.
-    const NameRecord record{row, folder + result, oldName, identityOf(folder + oldName, false)};
+    const NameRecord record{rows.entryId(row), folder + result, oldName, identityOf(folder + oldName, false)};
     std::string why;
     if (!journal.begin(record, &why)) {
         counters.addFailure(failureLine + utf8ToGb("：更名记录无法写入") + (why.empty() ? "" : utf8ToGb("（") + why + utf8ToGb("）")));
@@ -115,16 +119,22 @@ RunSnapshot takeSnapshot(int panel, const PanelState& state, const EntryRows& ro
     return snap;
 }
 
+std::string computeName(int row, RunSnapshot& snapshot, const EntryRows& rows) {
+    if (!snapshot.transform)
+        return {};
+    const std::string fullPath = rows.fullPath(row);
+    std::string name = snapshot.transform(rows.cellText(row, nameColumn), fullPath);
+    if (snapshot.expandMeta)
+        name = expandMetaVariables(name, fullPath);
+    return name;
+}
+
 void computeEntry(RunMode mode, int row, RunSnapshot& snapshot, EntryRows& rows, RunCounters& counters,
-                  RenameJournal& journal) {
+                  RenameJournal& journal, Task* task) {
     if (snapshot.transform) {
-        const std::string fullPath = rows.fullPath(row);
-        std::string name = snapshot.transform(rows.cellText(row, nameColumn), fullPath);
-        if (snapshot.expandMeta)
-            name = expandMetaVariables(name, fullPath);
-        finishName(mode, row, name, rows, counters, journal);
+        finishName(mode, row, computeName(row, snapshot, rows), rows, counters, journal);
     } else if (snapshot.step) {
-        StepContext ctx{mode, row, rows, counters, journal};
+        StepContext ctx{mode, row, rows, counters, journal, task};
         snapshot.step(ctx);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "core/panel_state.h"
 #include "core/run_control.h"
+#include "core/task.h"
 #include "engine/entry_rows.h"
 #include "engine/journal.h"
 
@@ -49,7 +50,10 @@ struct StepContext {
     EntryRows& rows;
     RunCounters& counters;
     RenameJournal& journal;
+    // The task the row is worked in, for pause and stop inside long steps; null in previews.
+    Task* task = nullptr;
 
+    bool checkpoint(const std::string& labelUtf8) const { return !task || task->checkpoint(labelUtf8); }
     std::string name() const { return rows.cellText(row, nameColumn); }
     std::string folder() const { return rows.cellText(row, folderColumn); }
     std::string fullPath() const { return rows.fullPath(row); }
@@ -79,7 +83,15 @@ RunSnapshot takeSnapshot(int panel, const PanelState& state, const EntryRows& ro
 
 // One row's work under the snapshot.
 void computeEntry(RunMode mode, int row, RunSnapshot& snapshot, EntryRows& rows, RunCounters& counters,
-                  RenameJournal& journal);
+                  RenameJournal& journal, Task* task = nullptr);
+
+// The new name a name panel gives the row (before the "空" rule of finishName); empty when the
+// panel is not a name panel.
+std::string computeName(int row, RunSnapshot& snapshot, const EntryRows& rows);
+
+// The text shown for a computed name: "空" for an empty or literal "空" result.
+const std::string& shownName(const std::string& newName);
+bool isEmptyMark(const std::string& name);
 
 // The common tail of the name panels: "空" for an empty or literal "空" result; a rename in
 // rename mode (never onto an existing name; a name holding "/" or NUL fails); the journal record.

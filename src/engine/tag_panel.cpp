@@ -115,8 +115,9 @@ bool writeChosen(StepContext& ctx, const std::string& path, const PreparedTags& 
     if (!(v1 ? readId3v1Record(path, old) : readId3v2Region(path, old)))
         return false;
     const EntryIdentity before = identityOf(path, true);
+    const uint64_t entry = ctx.rows.entryId(ctx.row);
     const bool begun =
-        v1 ? ctx.journal.begin(TagV1Record{ctx.row, path, old, before}) : ctx.journal.begin(TagV2Record{ctx.row, path, old, before});
+        v1 ? ctx.journal.begin(TagV1Record{entry, path, old, before}) : ctx.journal.begin(TagV2Record{entry, path, old, before});
     if (!begun)
         return false;
     if (!(v1 ? writeId3v1(path, p.v1, &old) : writeId3v2(path, p.v2, Id3v2WriteOptions{s.utf16Text}, &old))) {

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <unordered_set>
 
 namespace qv {
 namespace {
@@ -74,6 +75,8 @@ void FileList::touchRowLocked(int row) {
 }
 
 void FileList::resetRowsLocked() {
+    // Every caller removed or reordered rows.
+    m_indexStale = true;
     m_pending.rowsReset = true;
     m_pending.firstDirtyRow = m_pending.lastDirtyRow = -1;
 }
@@ -105,6 +108,13 @@ void FileList::setCellText(int row, int column, const std::string& text) {
     std::lock_guard lock(m_mutex);
     if (row < 0 || row >= static_cast<int>(m_rows.size()) || !validColumn(column))
         return;
+    if (column == nameColumn || column == folderColumn) {
+        const auto& cells = m_rows[row].cells;
+        const std::string folder = column == folderColumn ? text : cells[folderColumn];
+        const std::string name = column == nameColumn ? text : cells[nameColumn];
+        moveLocked(row, folder, name);
+        return;
+    }
     m_rows[row].cells[column] = text;
     touchRowLocked(row);
     bumpLocked();
@@ -125,6 +135,138 @@ bool FileList::isChecked(int row) const {
 bool FileList::isColumnShown(int column) const {
     std::lock_guard lock(m_mutex);
     return validColumn(column) && m_shown[column];
+}
+
+uint64_t FileList::entryId(int row) const {
+    std::lock_guard lock(m_mutex);
+    return row >= 0 && row < static_cast<int>(m_rows.size()) ? m_rows[row].id : 0;
+}
+
+// ---- stable entries ----
+
+int FileList::rowOfIdLocked(uint64_t id) const {
+    if (m_indexStale) {
+        m_rowOfId.clear();
+        for (int r = 0; r < static_cast<int>(m_rows.size()); ++r)
+            m_rowOfId.emplace(m_rows[r].id, r);
+        m_indexStale = false;
+    }
+    const auto it = m_rowOfId.find(id);
+    return it == m_rowOfId.end() ? -1 : it->second;
+}
+
+bool FileList::isFolderLocked(const FileEntry& row) const {
+    return row.iconIndex >= 0 && row.iconIndex < static_cast<int>(m_imageList.size()) &&
+           m_imageList[row.iconIndex].isFolder;
+}
+
+std::vector<EntryRef> FileList::snapshot() const {
+    std::lock_guard lock(m_mutex);
+    std::vector<EntryRef> out;
+    out.reserve(m_rows.size());
+    for (const FileEntry& r : m_rows)
+        out.push_back(EntryRef{r.id, r.cells[folderColumn], r.cells[nameColumn], r.checked, r.selected,
+                               isFolderLocked(r)});
+    return out;
+}
+
+int FileList::findEntry(uint64_t entry, const std::string& fullPath) const {
+    if (const int row = rowOfId(entry); row >= 0 && this->fullPath(row) == fullPath)
+        return row;
+    return rowOfPath(fullPath);
+}
+
+int FileList::rowOfId(uint64_t id) const {
+    std::lock_guard lock(m_mutex);
+    return rowOfIdLocked(id);
+}
+
+std::string FileList::cellTextById(uint64_t id, int column) const {
+    std::lock_guard lock(m_mutex);
+    const int row = rowOfIdLocked(id);
+    return row < 0 || !validColumn(column) ? std::string() : m_rows[row].cells[column];
+}
+
+void FileList::setCellTextById(uint64_t id, int column, const std::string& text) {
+    std::lock_guard lock(m_mutex);
+    const int row = rowOfIdLocked(id);
+    if (row < 0 || !validColumn(column))
+        return;
+    m_rows[row].cells[column] = text;
+    touchRowLocked(row);
+    bumpLocked();
+}
+
+int FileList::rowOfPath(const std::string& fullPath) const {
+    std::lock_guard lock(m_mutex);
+    for (int r = 0; r < static_cast<int>(m_rows.size()); ++r) {
+        const auto& cells = m_rows[r].cells;
+        const std::string& folder = cells[folderColumn];
+        if (fullPath.size() == folder.size() + cells[nameColumn].size() && fullPath.compare(0, folder.size(), folder) == 0 &&
+            fullPath.compare(folder.size(), std::string::npos, cells[nameColumn]) == 0)
+            return r;
+    }
+    return -1;
+}
+
+void FileList::moveLocked(int row, const std::string& newFolder, const std::string& newName) {
+    FileEntry& moved = m_rows[row];
+    const std::string oldPrefix = moved.cells[folderColumn] + moved.cells[nameColumn] + "/";
+    moved.cells[folderColumn] = newFolder;
+    moved.cells[nameColumn] = newName;
+    touchRowLocked(row);
+    if (isFolderLocked(moved)) {
+        const std::string newPrefix = newFolder + newName + "/";
+        for (int r = 0; r < static_cast<int>(m_rows.size()); ++r) {
+            std::string& folder = m_rows[r].cells[folderColumn];
+            if (folder.size() >= oldPrefix.size() && folder.compare(0, oldPrefix.size(), oldPrefix) == 0) {
+                folder.replace(0, oldPrefix.size(), newPrefix);
+                touchRowLocked(r);
+            }
+        }
+    }
+    bumpLocked();
+}
+
+void FileList::moveEntry(uint64_t id, const std::string& newFolder, const std::string& newName) {
+    std::lock_guard lock(m_mutex);
+    if (const int row = rowOfIdLocked(id); row >= 0)
+        moveLocked(row, newFolder, newName);
+}
+
+void FileList::removeEntries(const std::vector<uint64_t>& ids) {
+    if (ids.empty())
+        return;
+    const std::unordered_set<uint64_t> gone(ids.begin(), ids.end());
+    std::lock_guard lock(m_mutex);
+    std::erase_if(m_rows, [&](const FileEntry& r) { return gone.count(r.id) != 0; });
+    resetRowsLocked();
+    bumpLocked();
+}
+
+void FileList::setConflict(uint64_t id, const std::string& reason) {
+    std::lock_guard lock(m_mutex);
+    const int row = rowOfIdLocked(id);
+    if (row < 0 || m_rows[row].conflict == reason)
+        return;
+    m_rows[row].conflict = reason;
+    touchRowLocked(row);
+    bumpLocked();
+}
+
+std::string FileList::conflict(int row) const {
+    std::lock_guard lock(m_mutex);
+    return row >= 0 && row < static_cast<int>(m_rows.size()) ? m_rows[row].conflict : std::string();
+}
+
+void FileList::clearConflicts() {
+    std::lock_guard lock(m_mutex);
+    for (int r = 0; r < static_cast<int>(m_rows.size()); ++r)
+        if (!m_rows[r].conflict.empty()) {
+            m_rows[r].conflict.clear();
+            touchRowLocked(r);
+        }
+    bumpLocked();
 }
 
 unsigned FileList::shownMask() const {
@@ -204,6 +346,9 @@ void FileList::fillColumns(int row, const std::string& path) {
 int FileList::appendRow(FileEntry row) {
     std::lock_guard lock(m_mutex);
     clearSortMarkerLocked(); // new rows arrive in load order, not in the sorted order
+    row.id = ++m_nextId;
+    if (!m_indexStale)
+        m_rowOfId.emplace(row.id, static_cast<int>(m_rows.size()));
     m_rows.push_back(std::move(row));
     bumpLocked();
     return static_cast<int>(m_rows.size()) - 1;
@@ -597,23 +742,22 @@ bool FileList::renameInPlace(int row, const std::string& newLabel) {
     if (!isAcceptableName(newLabel))
         return false;
     std::string folder, oldPath;
+    uint64_t id = 0;
     {
         std::lock_guard lock(m_mutex);
         if (row < 0 || row >= static_cast<int>(m_rows.size()))
             return false;
+        id = m_rows[row].id;
         folder = m_rows[row].cells[folderColumn];
         oldPath = folder + m_rows[row].cells[nameColumn];
     }
     if (!fileSystem().rename(oldPath, folder + newLabel))
         return false;
     std::lock_guard lock(m_mutex);
-    // The row may have moved while the disk worked; update it only when it is still the entry.
-    if (row < static_cast<int>(m_rows.size()) &&
-        m_rows[row].cells[folderColumn] + m_rows[row].cells[nameColumn] == oldPath) {
-        m_rows[row].cells[nameColumn] = newLabel;
-        m_rows[row].cells[previewColumn].clear(); // the preview was of the old name
-        touchRowLocked(row);
-        bumpLocked();
+    // The rows may have moved while the disk worked: the entry is found by its id.
+    if (const int now = rowOfIdLocked(id); now >= 0) {
+        m_rows[now].cells[previewColumn].clear(); // the preview was of the old name
+        moveLocked(now, folder, newLabel);
     }
     return true;
 }

@@ -5,6 +5,7 @@
 // and repaints in batches. No widgets here: the GUI turns icon names and fit plans into pixels.
 
 #include "core/list_columns.h"
+#include "core/task.h"
 #include "engine/entry_rows.h"
 #include "platform/filesystem.h"
 
@@ -21,10 +22,22 @@
 namespace qv {
 
 struct FileEntry {
+    uint64_t id = 0; // given when the row is added; never changes while it is in the list
     std::array<std::string, kColumnCount> cells; // engine text
     bool checked = false;
     bool selected = false;
     int iconIndex = -1; // index into the image list (iconName)
+    std::string conflict; // why the planned rename of this entry is refused (engine text)
+};
+
+// What a task takes of each row when it starts; results go back by id.
+struct EntryRef {
+    uint64_t id = 0;
+    std::string folder; // folder cell, ends with "/"
+    std::string name;
+    bool checked = false;
+    bool selected = false;
+    bool isFolder = false;
 };
 
 // copyCells kinds: 0-8 copy that column's cell; these two copy more.
@@ -69,13 +82,37 @@ public:
     FileList& operator=(const FileList&) = delete;
 
     // EntryRows. Out-of-range rows read as empty / unchecked and ignore writes, because the GUI
-    // may still show rows a worker has just removed.
+    // may still show rows a worker has just removed. Writing a name or folder cell moves the
+    // entry (moveEntry), so a folder's rows carry the entries below it.
     int rowCount() const override;
     std::string cellText(int row, int column) const override;
     void setCellText(int row, int column, const std::string& text) override;
     std::string fullPath(int row) const override;
     bool isChecked(int row) const override;
     bool isColumnShown(int column) const override;
+    uint64_t entryId(int row) const override;
+    // By id while that row still shows the path, else by the path.
+    int findEntry(uint64_t entry, const std::string& fullPath) const override;
+
+    // The one current task working on this list: loads, runs, undo and list file operations.
+    TaskSlot& tasks() { return m_tasks; }
+    const TaskSlot& tasks() const { return m_tasks; }
+
+    // Stable entries. A row is found by its id in constant time; -1 once it has left the list.
+    std::vector<EntryRef> snapshot() const;
+    int rowOfId(uint64_t id) const;
+    std::string cellTextById(uint64_t id, int column) const;
+    void setCellTextById(uint64_t id, int column, const std::string& text);
+    // The row of the first entry with this full path, -1 when none.
+    int rowOfPath(const std::string& fullPath) const;
+    // The entry now lives at newFolder + newName. When it is a folder, the folder cells of every
+    // entry below it are rewritten in the same step, so the rows keep naming their files.
+    void moveEntry(uint64_t id, const std::string& newFolder, const std::string& newName);
+    void removeEntries(const std::vector<uint64_t>& ids);
+    // Marks (or, with an empty reason, unmarks) a planned rename that cannot be made.
+    void setConflict(uint64_t id, const std::string& reason);
+    std::string conflict(int row) const;
+    void clearConflicts();
 
     // Appends an unchecked row for the path (name cell, icon, then the other columns).
     int addEntry(const std::string& path);
@@ -141,7 +178,7 @@ public:
     // Text of the selected rows for the clipboard (engine text).
     std::string copyCells(int kind) const;
     // Renames the entry to newLabel in its own folder (never overwriting); on success the name
-    // cell takes the new label.
+    // cell takes the new label (and a folder's contents follow, as moveEntry).
     bool renameInPlace(int row, const std::string& newLabel);
 
     uint64_t revision() const { return m_revision.load(); }
@@ -159,12 +196,20 @@ private:
     void touchRowLocked(int row);
     void resetRowsLocked();
     void bumpLocked();
+    int rowOfIdLocked(uint64_t id) const;
+    bool isFolderLocked(const FileEntry& row) const;
+    void moveLocked(int row, const std::string& newFolder, const std::string& newName);
     std::optional<FitPlan> autoFitLocked();
     void clearSortMarkerLocked();
     bool setColumnHiddenLocked(int column, bool hidden);
 
     mutable std::mutex m_mutex;
     std::vector<FileEntry> m_rows;
+    uint64_t m_nextId = 0;
+    // id -> row; rebuilt after rows were removed or reordered.
+    mutable std::unordered_map<uint64_t, int> m_rowOfId;
+    mutable bool m_indexStale = false;
+    TaskSlot m_tasks;
     struct ImageSlot {
         std::string path; // the entry whose icon this is
         bool isFolder = false;

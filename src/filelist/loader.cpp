@@ -218,7 +218,7 @@ bool pathTooLong(const std::string& path) {
 
 CollectResult collectDirectory(const std::string& folder, bool recurse, bool ignoreFolders, bool ignoreFiles,
                                std::vector<std::string>& out, std::vector<std::string>* problems,
-                               bool includeHidden) {
+                               bool includeHidden, Task* task) {
     if (ignoreFiles && ignoreFolders && !recurse)
         return CollectResult::completed;
     FileSystem& fs = fileSystem();
@@ -230,7 +230,7 @@ CollectResult collectDirectory(const std::string& folder, bool recurse, bool ign
         problems->push_back(error + utf8ToGb("（") + folder + utf8ToGb("）"));
     std::vector<const DirEntry*> subfolders;
     for (const DirEntry& e : entries) {
-        if (!checkpoint("计算"))
+        if (task && !task->checkpoint("计算"))
             return CollectResult::stopped;
         if (!includeHidden && !e.name.empty() && e.name[0] == '.')
             continue;
@@ -253,7 +253,8 @@ CollectResult collectDirectory(const std::string& folder, bool recurse, bool ign
         for (const DirEntry* sub : subfolders) {
             if (sub->isSymlink)
                 continue;
-            if (collectDirectory(prefix + sub->name, true, ignoreFolders, ignoreFiles, out, problems, includeHidden) ==
+            if (collectDirectory(prefix + sub->name, true, ignoreFolders, ignoreFiles, out, problems, includeHidden,
+                                 task) ==
                 CollectResult::stopped)
                 return CollectResult::stopped;
         }
@@ -290,8 +291,9 @@ void Loader::readingFinished() const {
         m_hooks.readingFinished();
 }
 
-LoadResult Loader::loadFromTree(const std::string& folder, const LoadSettings& settings) {
-    if (isTaskRunning())
+LoadResult Loader::loadFromTree(const std::string& folder, const LoadSettings& settings, Task* given) {
+    const TaskScope task(m_list.tasks(), given, "读入");
+    if (!task)
         return {};
     // Only real folders load; anything else the tree may offer is passed over silently.
     if (!isAbsolutePath(folder))
@@ -302,8 +304,6 @@ LoadResult Loader::loadFromTree(const std::string& folder, const LoadSettings& s
             utf8ToGb("您之前已经执行过一次更名操作，撤销记录已存在。\r\n您若现在读入文件列表的话，"
                      "就会删除撤销记录，这将导致无法撤销上次更名操作！确定要读入吗？")))
         return {};
-    const TaskGuard active;
-    runState() = RunState::running;
     m_problems.clear();
     const DragDropSettings& d = settings.dragDrop;
     std::vector<std::string> paths;
@@ -318,44 +318,43 @@ LoadResult Loader::loadFromTree(const std::string& folder, const LoadSettings& s
                 1);
         readingStarted(-1);
         collected = collectDirectory(folder, d.traverseSubfolders, d.ignoreFolders, d.ignoreFiles, paths, &m_problems,
-                                     settings.options.showHidden);
+                                     settings.options.showHidden, task.get());
     } else {
         readingStarted(-1);
         collected = collectDirectory(folder, false, false, false, paths, &m_problems,
-                                     settings.options.showHidden);
+                                     settings.options.showHidden, task.get());
     }
     if (collected == CollectResult::stopped) {
         readingFinished();
-        runState() = RunState::stopped;
         return {};
     }
-    return loadBatch(std::move(paths), LoadSource::fromTree, settings);
+    return loadBatch(std::move(paths), LoadSource::fromTree, settings, task.get());
 }
 
-LoadResult Loader::loadPaths(const std::vector<std::string>& paths, const LoadSettings& settings) {
-    if (isTaskRunning())
+LoadResult Loader::loadPaths(const std::vector<std::string>& paths, const LoadSettings& settings, Task* given) {
+    const TaskScope task(m_list.tasks(), given, "读入");
+    if (!task)
         return {};
-    const TaskGuard active;
-    runState() = RunState::running;
     readingStarted(-1);
     std::vector<std::string> batch;
     for (const std::string& path : paths) {
         if (!fileSystem().isFolder(path)) {
             batch.push_back(path);
-        } else if (collectDirectory(path, false, false, false, batch, &m_problems, settings.options.showHidden) ==
-                   CollectResult::stopped) {
+        } else if (collectDirectory(path, false, false, false, batch, &m_problems, settings.options.showHidden,
+                                    task.get()) == CollectResult::stopped) {
             readingFinished();
-            runState() = RunState::stopped;
             return {};
         }
     }
-    return loadBatch(std::move(batch), LoadSource::fromTree, settings);
+    return loadBatch(std::move(batch), LoadSource::fromTree, settings, task.get());
 }
 
-LoadResult Loader::loadBatch(std::vector<std::string> paths, LoadSource source,
-                             const LoadSettings& settings) {
-    const TaskGuard active;
+LoadResult Loader::loadBatch(std::vector<std::string> paths, LoadSource source, const LoadSettings& settings,
+                             Task* given) {
     LoadResult result;
+    const TaskScope task(m_list.tasks(), given, "读入");
+    if (!task)
+        return result;
     result.problems = std::move(m_problems);
     m_problems.clear();
     if (paths.empty()) {
@@ -364,13 +363,12 @@ LoadResult Loader::loadBatch(std::vector<std::string> paths, LoadSource source,
         else
             reportProblems(result.problems);
         readingFinished();
-        runState() = RunState::stopped;
         return result;
     }
     discardJournal();
-    progressPosition() = 0;
+    task->setProgress(0);
+    task->setTotal(static_cast<long long>(paths.size()));
     readingStarted(static_cast<long long>(paths.size()));
-    runState() = RunState::running;
     if (clearsBefore(source, settings.options))
         m_list.clearList();
 
@@ -385,18 +383,17 @@ LoadResult Loader::loadBatch(std::vector<std::string> paths, LoadSource source,
     const long long start = nowMs();
     long long position = 0;
     for (const std::string& path : paths) {
-        if (!checkpoint("读入"))
+        if (!task->checkpoint("读入"))
             break;
         if (!filtered || filter->passesFilter(path)) {
             m_list.addEntry(path);
             ++result.rowsAdded;
         }
-        progressPosition() = ++position;
+        task->setProgress(++position);
     }
 
     m_list.autoFitColumns();
     readingFinished();
-    runState() = RunState::stopped;
     m_list.checkAll();
 
     result.loaded = true;
@@ -429,10 +426,10 @@ void Loader::reportProblems(const std::vector<std::string>& problems) const {
 }
 
 std::optional<LoadResult> Loader::handleDroppedPath(const std::string& directory, const std::string& name,
-                                                    int total, const LoadSettings& settings) {
+                                                    int total, const LoadSettings& settings, Task* task) {
     // The busy test is asked once per drop, so a refused drop shows one notice, not one per path.
     if (m_dropCount == 0) {
-        m_dropRefused = isTaskRunning();
+        m_dropRefused = !task && m_list.tasks().refuseWhenBusy();
         m_problems.clear();
     }
     ++m_dropCount;
@@ -442,11 +439,9 @@ std::optional<LoadResult> Loader::handleDroppedPath(const std::string& directory
         const DragDropSettings& d = settings.dragDrop;
         if (!(d.ignoreFirstLevelFolders && isFolder))
             m_dropBatch.push_back(full);
-        if (d.traverseSubfolders && isFolder) {
-            runState() = RunState::running;
-            collectDirectory(full, true, d.ignoreFolders, d.ignoreFiles, m_dropBatch,
-                             &m_problems, settings.options.showHidden); // kept also when stopped
-        }
+        if (d.traverseSubfolders && isFolder)
+            collectDirectory(full, true, d.ignoreFolders, d.ignoreFiles, m_dropBatch, &m_problems,
+                             settings.options.showHidden, task); // kept also when stopped
     }
     if (m_dropCount < total)
         return std::nullopt;
@@ -457,18 +452,18 @@ std::optional<LoadResult> Loader::handleDroppedPath(const std::string& directory
     m_dropRefused = false;
     if (refused)
         return std::nullopt;
-    return loadBatch(std::move(batch), LoadSource::fromDrop, settings);
+    return loadBatch(std::move(batch), LoadSource::fromDrop, settings, task);
 }
 
-std::optional<LoadResult> Loader::dropPaths(const std::vector<std::string>& paths,
-                                            const LoadSettings& settings) {
+std::optional<LoadResult> Loader::dropPaths(const std::vector<std::string>& paths, const LoadSettings& settings,
+                                            Task* task) {
     std::optional<LoadResult> result;
     const int total = static_cast<int>(paths.size());
     for (std::string p : paths) {
         if (p.size() > 1 && p.back() == '/')
             p.pop_back(); // a folder given with its trailing "/" is still named by its last part
         const std::string name = fileNameOf(p);
-        result = handleDroppedPath(p.substr(0, p.size() - name.size()), name, total, settings);
+        result = handleDroppedPath(p.substr(0, p.size() - name.size()), name, total, settings, task);
     }
     return result;
 }

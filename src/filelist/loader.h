@@ -1,8 +1,8 @@
 #pragma once
 // Loading: candidate paths from a folder, a drop, an import or the create task become rows of
 // the file list through one batch operation and the five-rule input filter of panel 0.
-// Long work runs on the caller's thread (a worker); pause and stop come through checkpoint(),
-// progress through progressPosition(). The panes, the progress bar and the timer belong to the GUI,
+// Long work runs on the caller's thread (a worker) inside a task of the list (its pause, stop and
+// progress). The panes, the progress bar and the timer belong to the GUI,
 // which follows through LoadHooks.
 
 #include "core/formats.h"
@@ -129,14 +129,14 @@ private:
 enum class CollectResult { completed, stopped };
 
 // Appends the folder's files, then its sub-folders, then (recursing) each sub-folder's content in
-// the same order. checkpoint("计算") before each entry; a stop returns at once. Symbolically
-// linked folders are listed but not entered, so a link to an ancestor cannot loop.
-// A folder that cannot be read and an entry whose path is too long for the system are left out
-// with a line (engine text) in `problems`, when given. Entries whose names start with "." are
-// passed over, as file managers hide them, unless `includeHidden`.
+// the same order. task->checkpoint("计算") before each entry (when a task is given); a stop
+// returns at once. Symbolically linked folders are listed but not entered, so a link to an
+// ancestor cannot loop. A folder that cannot be read and an entry whose path is too long for the
+// system are left out with a line (engine text) in `problems`, when given. Entries whose names
+// start with "." are passed over, as file managers hide them, unless `includeHidden`.
 CollectResult collectDirectory(const std::string& folder, bool recurse, bool ignoreFolders, bool ignoreFiles,
                                std::vector<std::string>& out, std::vector<std::string>* problems = nullptr,
-                               bool includeHidden = false);
+                               bool includeHidden = false, Task* task = nullptr);
 
 // What the GUI does around a load.
 struct LoadHooks {
@@ -162,23 +162,27 @@ class Loader {
 public:
     explicit Loader(FileList& list, LoadHooks hooks = {});
 
-    // Reads a folder chosen in the tree: refused while another task runs (isTaskRunning), asks
-    // before discarding an undo record, collects the folder (recursively when the drop settings
-    // apply to the tree) and loads the batch. Loads count as active tasks while they work.
-    LoadResult loadFromTree(const std::string& folder, const LoadSettings& settings);
+    // Each call works in `task` when one is given (the caller made it current), else in a task
+    // of its own on the list, refused with the busy balloon while another one is current.
+
+    // Reads a folder chosen in the tree: asks before discarding an undo record, collects the
+    // folder (recursively when the drop settings apply to the tree) and loads the batch.
+    LoadResult loadFromTree(const std::string& folder, const LoadSettings& settings, Task* task = nullptr);
     // Paths named on a command line: a file is a row, a folder gives its entries (not its
-    // sub-folders' entries). Refused while another task runs.
-    LoadResult loadPaths(const std::vector<std::string>& paths, const LoadSettings& settings);
+    // sub-folders' entries).
+    LoadResult loadPaths(const std::vector<std::string>& paths, const LoadSettings& settings, Task* task = nullptr);
     // The common batch: clears when the source's option says so, filters (never drops), appends,
     // checks every row and reports.
-    LoadResult loadBatch(std::vector<std::string> paths, LoadSource source, const LoadSettings& settings);
+    LoadResult loadBatch(std::vector<std::string> paths, LoadSource source, const LoadSettings& settings,
+                         Task* task = nullptr);
     // One path of a drop of `total` paths; directory ends with "/". The batch loads when the
     // last path arrives. A drop that meets a running task is ignored as a whole.
     // Returns the batch's result on the drop's last path.
     std::optional<LoadResult> handleDroppedPath(const std::string& directory, const std::string& name,
-                                                int total, const LoadSettings& settings);
+                                                int total, const LoadSettings& settings, Task* task = nullptr);
     // A whole drop of full paths (each split at its last "/").
-    std::optional<LoadResult> dropPaths(const std::vector<std::string>& paths, const LoadSettings& settings);
+    std::optional<LoadResult> dropPaths(const std::vector<std::string>& paths, const LoadSettings& settings,
+                                        Task* task = nullptr);
 
 private:
     void readingStarted(long long total) const;

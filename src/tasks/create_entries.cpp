@@ -121,27 +121,26 @@ long long listPlannedEntries(const CreateSettings& settings, FileList& list, boo
     return plan.size();
 }
 
-int createEntries(const CreateSettings& settings, FileList& list, const LoadSettings& load) {
+int createEntries(const CreateSettings& settings, FileList& list, const LoadSettings& load, Task& task) {
     static const std::string fileLabel = utf8ToGb("创建空白文件"), folderLabel = utf8ToGb("创建空白目录"),
                              success = utf8ToGb("成功"), failure = utf8ToGb("失败"),
                              notAbsolute = utf8ToGb("不是完整的路径");
     if (settings.useDynamicPath && settings.createLimit < 1)
         return 0;
     if (const std::string problem = planProblem(settings); !problem.empty()) {
-        runCounters().addFailure(problem);
+        task.counters().addFailure(problem);
         notifier().showBalloon(utf8ToGb("创建上限过大"), problem, 2);
         return 0;
     }
     const EntryPlan plan(settings);
     list.removeAllRows();
     FileSystem& fs = fileSystem();
-    runState() = RunState::running;
 
     std::vector<std::string> present;
     std::vector<std::string> failures;
     int created = 0, processed = 0;
     for (long long i = 0; i < plan.size(); ++i) {
-        if (!checkpoint("创建"))
+        if (!task.checkpoint("创建"))
             break;
         const PlannedEntry entry = plan.at(i);
         std::string error;
@@ -163,11 +162,11 @@ int createEntries(const CreateSettings& settings, FileList& list, const LoadSett
             present.push_back(entry.path);
     }
 
-    // The load starts afresh (it discards the journal and resets the counters), so this run's
-    // figures are counted after it.
+    // The load discards the journal and counts its own progress, so this run's figures are
+    // counted after it.
     if (!present.empty())
-        Loader(list).loadBatch(std::move(present), LoadSource::fromTree, load);
-    RunCounters& counters = runCounters();
+        Loader(list).loadBatch(std::move(present), LoadSource::fromTree, load, &task);
+    RunCounters& counters = task.counters();
     counters.addProcessed(processed);
     for (const std::string& line : failures)
         counters.addFailure(line);
@@ -175,14 +174,11 @@ int createEntries(const CreateSettings& settings, FileList& list, const LoadSett
     return created;
 }
 
-int runCreateTask(RunMode mode, const PanelState& state, EntryRows& rows) {
-    auto* list = dynamic_cast<FileList*>(&rows);
-    if (!list)
-        return 0;
+int runCreateTask(RunMode mode, const PanelState& state, FileList& list, Task& task) {
     const CreateSettings settings = readCreateSettings(state);
     if (mode == RunMode::previewMode)
-        return listPlannedEntries(settings, *list);
-    return createEntries(settings, *list, readLoadSettings(state, InputOptions{}));
+        return listPlannedEntries(settings, list);
+    return createEntries(settings, list, readLoadSettings(state, InputOptions{}), task);
 }
 
 } // namespace qv

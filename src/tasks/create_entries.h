@@ -68,9 +68,9 @@ long long listPlannedEntries(const CreateSettings& settings, FileList& list, boo
 // exist afterwards are then loaded through loadBatch. Each entry counts as processed; a failure is
 // counted and logged. A plan the file system has no room for is refused as a whole (one failure,
 // nothing created). Returns the number created.
-int createEntries(const CreateSettings& settings, FileList& list, const LoadSettings& load);
+int createEntries(const CreateSettings& settings, FileList& list, const LoadSettings& load, Task& task);
 
 // The runner's create task (setCreateTask): preview or create on the file list.
-int runCreateTask(RunMode mode, const PanelState& state, EntryRows& rows);
+int runCreateTask(RunMode mode, const PanelState& state, FileList& list, Task& task);
 
 } // namespace qv

@@ -123,14 +123,14 @@ void appendRecordLine(std::string& out, uint64_t seq, const JournalRecord& recor
     LineWriter line(out);
     line.number("seq", static_cast<int64_t>(seq));
     std::visit(RecordFields{line}, record);
-    std::visit([&](const auto& r) { line.number("row", r.row).text("path", r.path).identity("id", r.identity); }, record);
+    std::visit([&](const auto& r) { line.number("entry", static_cast<int64_t>(r.entry)).text("path", r.path).identity("id", r.identity); }, record);
     line.end();
 }
 
 // False for a record line that names no kind this program writes.
 bool recordFrom(const QJsonObject& o, JournalRecord& out) {
     const QString kind = o["kind"].toString();
-    const int row = o["row"].toInt(-1);
+    const auto row = static_cast<uint64_t>(o["entry"].toInteger());
     const std::string path = gbOf(o["path"]);
     const EntryIdentity id = identityFrom(o["id"].toObject());
     if (path.empty())

@@ -8,8 +8,6 @@
 #include "engine/tag_panel.h"
 #include "platform/filesystem.h"
 
-#include <optional>
-#include <unordered_map>
 
 namespace qv {
 namespace {
@@ -33,31 +31,9 @@ bool isPlainAbsolutePath(const std::string& path) {
     }
 }
 
-// Finds the row that now stands for a journalled path: the recorded row while it still matches,
-// else through an index of every row's path, built once per undo (rows may have been sorted).
-class RowFinder {
-public:
-    explicit RowFinder(const EntryRows& rows) : m_rows(rows) {}
-    int rowOf(int recordedRow, const std::string& path) {
-        if (recordedRow >= 0 && recordedRow < m_rows.rowCount() && m_rows.fullPath(recordedRow) == path)
-            return recordedRow;
-        if (!m_index) {
-            m_index.emplace();
-            for (int r = 0; r < m_rows.rowCount(); ++r)
-                m_index->emplace(m_rows.fullPath(r), r);
-        }
-        const auto it = m_index->find(path);
-        return it == m_index->end() ? -1 : it->second;
-    }
-
-private:
-    const EntryRows& m_rows;
-    std::optional<std::unordered_map<std::string, int>> m_index;
-};
-
 class Undoer {
 public:
-    explicit Undoer(EntryRows& rows) : m_rows(rows), m_finder(rows) {}
+    explicit Undoer(EntryRows& rows) : m_rows(rows) {}
 
     void undo(const JournalItem& item) {
         if (item.state == JournalItem::abandoned)
@@ -95,21 +71,21 @@ private:
         if (!fileSystem().rename(rec.path, oldPath, &why))
             return fail(line + reason(why));
         ++m_restored;
-        if (const int row = m_finder.rowOf(rec.row, rec.path); row >= 0)
+        if (const int row = m_rows.findEntry(rec.entry, rec.path); row >= 0)
             m_rows.setCellText(row, nameColumn, rec.oldName);
     }
 
     void undoRecord(const AttributeRecord& rec, const JournalItem&) {
         if (!restoreInPlace(rec, [&](std::string* why) { return undoAttributeRecord(rec, why); }))
             return;
-        if (const int row = m_finder.rowOf(rec.row, rec.path); row >= 0)
+        if (const int row = m_rows.findEntry(rec.entry, rec.path); row >= 0)
             m_rows.setCellText(row, attributeColumn, attributeText(rec.oldWord));
     }
 
     void undoRecord(const TimeRecord& rec, const JournalItem&) {
         if (!restoreInPlace(rec, [&](std::string* why) { return undoTimeRecord(rec, why); }))
             return;
-        if (const int row = m_finder.rowOf(rec.row, rec.path); row >= 0) {
+        if (const int row = m_rows.findEntry(rec.entry, rec.path); row >= 0) {
             m_rows.setCellText(row, createdColumn, fileTimeText(rec.oldTimes.created));
             m_rows.setCellText(row, accessedColumn, fileTimeText(rec.oldTimes.accessed));
             m_rows.setCellText(row, modifiedColumn, fileTimeText(rec.oldTimes.modified));
@@ -159,7 +135,6 @@ private:
     }
 
     EntryRows& m_rows;
-    RowFinder m_finder;
     RunCounters m_counters;
     int m_restored = 0;
 };

@@ -9,6 +9,7 @@
 #include "tasks/failure_line.h"
 #include "tasks/runner.h"
 #include "tasks/shell_link.h"
+#include "tasks/task_rows.h"
 
 #include <vector>
 
@@ -45,22 +46,6 @@ std::string folderEntry(const std::string& folder) {
     return folder.empty() ? std::string("/") : folder;
 }
 
-// Removes the rows of the deleted entries, last first, each found again by its path in case the
-// list changed meanwhile.
-void removeDeletedRows(FileList& list, const std::vector<std::pair<int, std::string>>& deleted) {
-    for (auto it = deleted.rbegin(); it != deleted.rend(); ++it) {
-        int row = it->first;
-        if (list.fullPath(row) != it->second) {
-            row = -1;
-            for (int r = list.rowCount() - 1; r >= 0 && row < 0; --r)
-                if (list.fullPath(r) == it->second)
-                    row = r;
-        }
-        if (row >= 0)
-            list.removeRow(row);
-    }
-}
-
 } // namespace
 
 std::string listFileOpLabel(int code) {
@@ -90,14 +75,18 @@ std::string deleteQuestion(bool toTrash) {
     return utf8ToGb("确定要删除所选择的文件或目录吗？\r\n删除是永久的：它们不会进入回收站，也无法撤销！");
 }
 
-FileOpOutcome runListFileOp(int code, FileList& list, const std::string& lastFolder, const FileOpHooks& hooks) {
+FileOpOutcome runListFileOp(int code, FileList& list, const std::string& lastFolder, const FileOpHooks& hooks,
+                            Task* given) {
     FileOpOutcome out;
     const std::string label = listFileOpLabel(code);
     if (label.empty())
         return out;
+    const TaskScope task(list.tasks(), given, "文件操作");
+    if (!task)
+        return out;
     const auto op = static_cast<ListFileOp>(code);
-    const std::vector<int> rows = list.selectedRows();
-    if (rows.empty()) {
+    TaskRows rows(list, true);
+    if (rows.rowCount() == 0) {
         notifier().showBalloon(utf8ToGb("尚未选择文件"), utf8ToGb("您尚未选择文件，因此不能操作！"), 1);
         return out;
     }
@@ -121,20 +110,21 @@ FileOpOutcome runListFileOp(int code, FileList& list, const std::string& lastFol
                              close = utf8ToGb("】"), notDeleted = utf8ToGb("无法删除"),
                              notOpened = utf8ToGb("无法打开"), notShown = utf8ToGb("无法定位");
     FileSystem& fs = fileSystem();
-    std::vector<std::pair<int, std::string>> deleted;
+    std::vector<uint64_t> deleted;
     std::vector<std::string> failures;
     {
         ListDisabled disabled(hooks);
-        for (const int row : rows) {
-            const std::string name = list.cellText(row, nameColumn);
-            const std::string folder = list.cellText(row, folderColumn);
+        task->setTotal(rows.rowCount());
+        for (int row = 0; row < rows.rowCount(); ++row) {
+            const std::string name = rows.ref(row).name;
+            const std::string folder = rows.ref(row).folder;
             const std::string path = folder + name;
             std::string error;
             std::string failure;
             switch (op) {
             case ListFileOp::move:
                 if (fs.rename(path, target + name, &error))
-                    list.setCellText(row, folderColumn, target);
+                    rows.moveTo(row, target, name);
                 else
                     failure = moveTo + target + name + close;
                 break;
@@ -144,7 +134,7 @@ FileOpOutcome runListFileOp(int code, FileList& list, const std::string& lastFol
                 break;
             case ListFileOp::remove:
                 if (hooks.deleteToTrash ? fs.moveToTrash(path, &error) : fs.remove(path, &error))
-                    deleted.emplace_back(row, path);
+                    deleted.push_back(rows.entryId(row));
                 else
                     failure = notDeleted;
                 break;
@@ -168,10 +158,12 @@ FileOpOutcome runListFileOp(int code, FileList& list, const std::string& lastFol
                 break;
             }
             ++out.processed;
+            task->setProgress(out.processed);
             if (!failure.empty())
                 failures.push_back(failureLine(name, failure, error));
         }
-        removeDeletedRows(list, deleted);
+        // Exactly the rows of the deleted entries go, wherever they now are in the list.
+        list.removeEntries(deleted);
         out.elapsedMs = nowMs() - start;
         out.summary = taskSummary(label + utf8ToGb("执行完毕"), out.processed, out.elapsedMs);
     }

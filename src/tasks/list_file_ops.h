@@ -54,6 +54,10 @@ struct FileOpOutcome {
 // shortcuts never replace an existing entry. Open and locate go through the platform desktop.
 // Failures are counted and shown in the tip "操作失败！"; the rows of failed entries keep their
 // cells. `lastFolder` is where the folder browser starts.
-FileOpOutcome runListFileOp(int code, FileList& list, const std::string& lastFolder, const FileOpHooks& hooks);
+// The operation is a task of the list: `task` when given (already current), else one of its own,
+// refused with the busy balloon while another task is current. The selection is taken when it
+// starts and rows are written back by entry id; a moved folder carries the rows below it.
+FileOpOutcome runListFileOp(int code, FileList& list, const std::string& lastFolder, const FileOpHooks& hooks,
+                            Task* task = nullptr);
 
 } // namespace qv

@@ -53,7 +53,7 @@ std::vector<std::string> importedPaths(std::string_view fileBytes, const std::st
 }
 
 ImportOutcome importList(const std::string& file, Loader& loader, const LoadSettings& settings,
-                         const std::string& baseFolder) {
+                         const std::string& baseFolder, Task* task) {
     ImportOutcome out;
     std::string bytes;
     std::vector<std::string> paths;
@@ -66,7 +66,7 @@ ImportOutcome importList(const std::string& file, Loader& loader, const LoadSett
         return out;
     }
     out.paths = static_cast<int>(paths.size());
-    out.load = loader.loadBatch(std::move(paths), LoadSource::fromImport, settings);
+    out.load = loader.loadBatch(std::move(paths), LoadSource::fromImport, settings, task);
     out.loaded = out.load.loaded;
     return out;
 }

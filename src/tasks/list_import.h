@@ -23,7 +23,8 @@ struct ImportOutcome {
 
 // Reads `file` (engine text) and loads its existing paths with loadBatch(fromImport). Relative
 // lines are taken from `baseFolder`, or from the list file's own folder when it is empty.
+// `task` as for Loader::loadBatch.
 ImportOutcome importList(const std::string& file, Loader& loader, const LoadSettings& settings,
-                         const std::string& baseFolder = {});
+                         const std::string& baseFolder = {}, Task* task = nullptr);
 
 } // namespace qv

@@ -6,9 +6,13 @@
 #include "engine/attributes_times.h"
 #include "engine/tag_panel.h"
 #include "platform/filesystem.h"
+#include "tasks/failure_line.h"
 #include "tasks/journal_undo.h"
+#include "tasks/rename_plan.h"
 #include "tasks/task_panels.h"
+#include "tasks/task_rows.h"
 
+#include <algorithm>
 
 namespace qv {
 namespace {
@@ -18,6 +22,110 @@ std::string g(const char* utf8) { return utf8ToGb(utf8); }
 CreateTask& createTask() {
     static CreateTask task;
     return task;
+}
+
+std::string renameLine(const std::string& oldName, const std::string& newName, const std::string& reason = {}) {
+    return failureLine(oldName, g("更改到【") + newName + g("】"), reason);
+}
+
+// Whether a walk may go on: not stopped or interrupted, and the journal still writable.
+bool goesOn(Task& task) { return task.checkpoint() && !renameJournal().broken(); }
+
+// A name panel's run: every new name first (in list order, so numbering follows the list), then
+// the renames in an order that keeps each of them valid. False when it stopped early.
+bool runNamePanel(RunMode mode, RunSnapshot& snap, TaskRows& rows, FileList& list, Task& task) {
+    RunCounters& counters = task.counters();
+    const int count = rows.rowCount();
+    const bool renaming = mode == RunMode::renameMode;
+    std::vector<PlannedRename> planned;
+    std::vector<int> plannedRow;
+    for (int i = 0; i < count; ++i) {
+        if (!rows.isChecked(i))
+            continue;
+        if (!goesOn(task))
+            return false;
+        const std::string shown = shownName(computeName(i, snap, rows));
+        task.setProgress(renaming ? (i + 1) / 2 : i + 1);
+        const EntryRef& ref = rows.ref(i);
+        // A planned rename counts as processed when it is made (or refused), so a stopped run
+        // counts what it reached.
+        if (!renaming || isEmptyMark(shown)) {
+            counters.addProcessed();
+            rows.setCellText(i, previewColumn, shown);
+            if (renaming || isEmptyMark(shown) || shown == ref.name || !isAcceptableName(shown))
+                continue;
+        } else if (!isAcceptableName(shown)) {
+            // A name holding "/" would move the entry elsewhere: refused like any failed rename.
+            counters.addProcessed();
+            counters.addFailure(renameLine(ref.name, shown));
+            continue;
+        } else if (shown == ref.name) {
+            counters.addProcessed();
+            continue; // renaming an entry to its own name changes nothing
+        }
+        planned.push_back({ref.folder, ref.name, shown});
+        plannedRow.push_back(i);
+    }
+
+    FileSystem& fs = fileSystem();
+    const RenamePlan plan = planRenames(planned, [&fs](const std::string& path) { return fs.exists(path); });
+    for (const RenameConflict& c : plan.conflicts) {
+        const int row = plannedRow[c.rename];
+        list.setConflict(rows.entryId(row), c.reason);
+        if (renaming) {
+            counters.addProcessed();
+            counters.addFailure(renameLine(planned[c.rename].oldName, planned[c.rename].newName, c.reason));
+        }
+    }
+    if (!renaming)
+        return true;
+
+    RenameJournal& journal = renameJournal();
+    const long long base = count / 2;
+    long long made = 0;
+    auto apply = [&](const RenameStep& step, const std::string& from, const std::string& to, std::string* error) {
+        const int row = plannedRow[step.rename];
+        // Written ahead, so a killed run still knows of the change; each real step is a record.
+        const NameRecord record{rows.entryId(row), to, fileNameOf(from), identityOf(from, false)};
+        if (!journal.begin(record, error))
+            return false;
+        if (!fs.rename(from, to, error)) {
+            journal.abandon();
+            return false;
+        }
+        journal.commit(record.identity); // a rename keeps the entry itself
+        rows.moveTo(row, rows.ref(row).folder, fileNameOf(to));
+        return true;
+    };
+    for (const RenameGroup& group : plan.groups) {
+        if (!goesOn(task))
+            return false;
+        for (size_t k = 0; k < group.steps.size(); ++k) {
+            const RenameStep& step = group.steps[k];
+            std::string error;
+            if (apply(step, step.from, step.to, &error))
+                continue;
+            // The rest of the group waits on this entry's name: none of it can be made. A cycle
+            // takes back what it made, so every entry keeps its name.
+            if (group.cycle)
+                for (size_t back = k; back-- > 0;)
+                    apply(group.steps[back], group.steps[back].to, group.steps[back].from, nullptr);
+            for (size_t rest = group.cycle ? 0 : k; rest < group.steps.size(); ++rest) {
+                const RenameStep& failed = group.steps[rest];
+                if (!failed.final)
+                    continue;
+                const PlannedRename& r = planned[failed.rename];
+                counters.addFailure(renameLine(r.oldName, r.newName, rest == k || group.cycle ? error : targetTakenReason()));
+            }
+            break;
+        }
+        for (const RenameStep& step : group.steps)
+            if (step.final)
+                counters.addProcessed();
+        made += static_cast<long long>(group.steps.size());
+        task.setProgress(base + made * (count - base) / std::max<long long>(1, static_cast<long long>(planned.size())));
+    }
+    return true;
 }
 
 } // namespace
@@ -35,17 +143,17 @@ std::string taskSummary(const std::string& head, int processed, long long elapse
            g("\r\n平均单文件耗时 ") + formatDuration(average);
 }
 
-RunOutcome startRun(RunMode mode, int panel, const PanelState& state, EntryRows& rows) {
+RunOutcome startRun(RunMode mode, int panel, const PanelState& state, FileList& list, Task* given) {
     registerTaskPanels();
     RunOutcome out;
-    if (isTaskRunning()) {
+    const TaskScope task(list.tasks(), given, "更名");
+    if (!task) {
         out.error = g("当前有任务在执行，请先停止该任务！");
         return out;
     }
-    TaskGuard guard;
-    RunCounters& counters = runCounters();
+    RunCounters& counters = task->counters();
     counters.reset(nowMs());
-    if (rows.rowCount() == 0 && panel != panelCreate) {
+    if (list.rowCount() == 0 && panel != panelCreate) {
         notifier().showTip(g("尚未载入文件名"), g("您尚未载入待操作的文件名列表\r\n\r\n>>> 点击载入文件名到列表"));
         out.error = g("您尚未载入待操作的文件名列表");
         return out;
@@ -60,7 +168,7 @@ RunOutcome startRun(RunMode mode, int panel, const PanelState& state, EntryRows&
     const bool walks = panel != panelMetaVariables && panel != panelCreate &&
                        !(panel == panelAppend && mode == RunMode::previewMode);
     if (walks) {
-        snap = takeSnapshot(panel, state, rows);
+        snap = takeSnapshot(panel, state, list);
         if (!snap.transform && !snap.step) {
             out.error = snap.error;
             return out;
@@ -68,8 +176,9 @@ RunOutcome startRun(RunMode mode, int panel, const PanelState& state, EntryRows&
         out.warning = snap.error;
     }
 
-    progressPosition() = 0;
+    task->setProgress(0);
     discardJournal();
+    list.clearConflicts();
     counters.reset(nowMs());
     out.started = true;
 
@@ -77,24 +186,28 @@ RunOutcome startRun(RunMode mode, int panel, const PanelState& state, EntryRows&
         notifier().showBalloon(g("追加文本"), g("追加文本不允许预览！"), 1);
     } else if (panel == panelCreate) {
         if (createTask())
-            createTask()(mode, state, rows);
+            createTask()(mode, state, list, *task);
         else
             out.error = g("“创建”面板尚未实现 (not built yet)");
     } else if (walks) {
-        runState() = RunState::running;
-        const int count = rows.rowCount();
-        for (int i = 1; i <= count; ++i) {
-            // Ctrl-C and a journal that can no longer be written end the run between two rows.
-            if (interruptSignal() != 0 || renameJournal().broken()) {
-                out.stoppedEarly = true;
-                break;
+        TaskRows rows(list);
+        task->setTotal(rows.rowCount());
+        if (snap.transform) {
+            out.stoppedEarly = !runNamePanel(mode, snap, rows, list, *task);
+        } else {
+            const int count = rows.rowCount();
+            for (int i = 0; i < count; ++i) {
+                if (rows.isChecked(i)) {
+                    if (!goesOn(*task)) {
+                        out.stoppedEarly = true;
+                        break;
+                    }
+                    computeEntry(mode, i, snap, rows, counters, renameJournal(), task.get());
+                }
+                task->setProgress(i + 1);
             }
-            if (rows.isChecked(i - 1))
-                computeEntry(mode, i - 1, snap, rows, counters, renameJournal());
-            progressPosition() = i;
         }
     }
-    runState() = RunState::stopped;
 
     out.elapsedMs = nowMs() - counters.startTime();
     out.processed = counters.processed();
@@ -108,16 +221,20 @@ RunOutcome startRun(RunMode mode, int panel, const PanelState& state, EntryRows&
     return out;
 }
 
-UndoOutcome undoLastRun(EntryRows& rows) {
+UndoOutcome undoLastRun(FileList& list, Task* given) {
     UndoOutcome out;
-    resetCounters();
+    const TaskScope task(list.tasks(), given, "撤销");
+    if (!task)
+        return out;
+    task->counters().reset(nowMs());
     RenameJournal& journal = renameJournal();
     if (!journal.holdsRun()) {
         notifier().showBalloon(g("不能撤销"), g("当前不能撤销，因为尚未有更名记录或更名记录已被删除！"), 2);
         return out;
     }
-    // Every record, newest first: a chain or a file renamed before its folder comes back whole.
-    out = undoJournal(journal, rows);
+    // Every record, newest first: a chain, a swap or a file renamed before its folder comes back
+    // whole; the list finds each entry by its id and a folder's rows carry those below it.
+    out = undoJournal(journal, list);
     discardJournal();
     return out;
 }

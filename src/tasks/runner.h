@@ -1,12 +1,16 @@
 #pragma once
 // The task runner: preview and rename runs over the checked rows, their summary, the journal of
 // the last rename run and its undo. Calls are synchronous; the front end runs them on a worker.
+// Each call works in `task` when one is given (the caller made it current on the list), else in
+// a task of its own, refused with the busy balloon while another task is current. A run takes
+// its snapshot of the rows when it starts and writes back by entry id.
 
 #include "core/panel_state.h"
-#include "engine/entry_rows.h"
 #include "core/run_control.h"
+#include "core/task.h"
 #include "engine/journal.h"
 #include "engine/pipeline.h"
+#include "filelist/file_list.h"
 #include "tasks/journal_undo.h"
 
 #include <atomic>
@@ -28,12 +32,15 @@ struct RunOutcome {
 };
 
 // The create task (panel 16) is walked by its own code; the task layer installs it.
-using CreateTask = std::function<int(RunMode mode, const PanelState& state, EntryRows& rows)>;
+using CreateTask = std::function<int(RunMode mode, const PanelState& state, FileList& list, Task& task)>;
 void setCreateTask(CreateTask task);
 
-// Runs `panel` over the checked rows of `rows`: discards the journal, walks, reports. The
-// summary goes to the balloon "任务已经完成" and failures to the tip "操作失败！".
-RunOutcome startRun(RunMode mode, int panel, const PanelState& state, EntryRows& rows);
+// Runs `panel` over the checked rows of `list`: discards the journal, walks, reports. The
+// summary goes to the balloon "任务已经完成" and failures to the tip "操作失败！". Name panels
+// compute every new name first, mark the renames that cannot be made (two rows onto one name, a
+// name held by an entry that stays) and make the others in the order of rename_plan.h. A stop
+// ends the walk before the next entry (or chain of renames).
+RunOutcome startRun(RunMode mode, int panel, const PanelState& state, FileList& list, Task* task = nullptr);
 
 // The summary text of a finished run (engine text).
 std::string runSummary(RunMode mode, int processed, long long elapsedMs);
@@ -41,7 +48,8 @@ std::string runSummary(RunMode mode, int processed, long long elapsedMs);
 // total time and the average per entry.
 std::string taskSummary(const std::string& head, int processed, long long elapsedMs);
 
-// Undoes the program-wide journal (every record, newest first), then discards it.
-UndoOutcome undoLastRun(EntryRows& rows);
+// Undoes the program-wide journal (every record, newest first), then discards it. Rows are found
+// by entry id (or, failing that, by path); a folder's row carries the entries below it back.
+UndoOutcome undoLastRun(FileList& list, Task* task = nullptr);
 
 } // namespace qv

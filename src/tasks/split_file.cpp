@@ -56,7 +56,8 @@ bool encodePiece(std::string_view text, TextEncoding encoding, bool first, std::
 
 enum class Outcome { completed, stopped, failed };
 
-Outcome splitBytes(const std::string& fullPath, const SplitSettings& s, PieceWriter& writer, std::string& error) {
+Outcome splitBytes(const StepContext& ctx, const std::string& fullPath, const SplitSettings& s, PieceWriter& writer,
+                   std::string& error) {
     FileSystem& fs = fileSystem();
     int64_t offset = 0;
     std::string bytes;
@@ -75,12 +76,13 @@ Outcome splitBytes(const std::string& fullPath, const SplitSettings& s, PieceWri
         offset += static_cast<int64_t>(bytes.size());
         if (limitReached(s, writer.count()))
             return Outcome::completed;
-        if (!checkpoint("分割"))
+        if (!ctx.checkpoint("分割"))
             return Outcome::stopped;
     }
 }
 
-Outcome splitText(const std::string& fullPath, const SplitSettings& s, PieceWriter& writer, std::string& error) {
+Outcome splitText(const StepContext& ctx, const std::string& fullPath, const SplitSettings& s, PieceWriter& writer,
+                  std::string& error) {
     std::string bytes;
     if (!fileSystem().readFile(fullPath, bytes, &error))
         return Outcome::failed;
@@ -111,7 +113,7 @@ Outcome splitText(const std::string& fullPath, const SplitSettings& s, PieceWrit
             start = end;
             if (limitReached(s, writer.count()))
                 return Outcome::completed;
-            if (!checkpoint("分割"))
+            if (!ctx.checkpoint("分割"))
                 return Outcome::stopped;
         }
         return Outcome::completed;
@@ -126,7 +128,7 @@ Outcome splitText(const std::string& fullPath, const SplitSettings& s, PieceWrit
             return Outcome::failed;
         if (at == std::string::npos || limitReached(s, writer.count()))
             return Outcome::completed;
-        if (!checkpoint("分割"))
+        if (!ctx.checkpoint("分割"))
             return Outcome::stopped;
         start = at + s.marker.size();
     }
@@ -176,14 +178,14 @@ void splitFile(StepContext& ctx, const SplitSettings& settings) {
     ctx.rows.setCellText(ctx.row, previewColumn, working);
     PieceWriter writer(expanded);
     std::string error;
-    const Outcome outcome = settings.splitKind == SplitKind::everyBytes ? splitBytes(fullPath, settings, writer, error)
-                                                                        : splitText(fullPath, settings, writer, error);
+    const Outcome outcome = settings.splitKind == SplitKind::everyBytes ? splitBytes(ctx, fullPath, settings, writer, error)
+                                                                        : splitText(ctx, fullPath, settings, writer, error);
     if (outcome == Outcome::failed) {
         ctx.counters.addFailure(failureLine(ctx.name(), failed, error));
         ctx.rows.setCellText(ctx.row, previewColumn, failed);
         return;
     }
-    const bool goOn = outcome == Outcome::completed && checkpoint("分割");
+    const bool goOn = outcome == Outcome::completed && ctx.checkpoint("分割");
     ctx.rows.setCellText(ctx.row, previewColumn, goOn ? done : stopped);
 }
 

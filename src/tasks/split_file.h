@@ -28,7 +28,7 @@ std::string splitTemplate(const SplitSettings& settings, const std::string& full
 std::string piecePath(const std::string& expandedTemplate, long long k);
 
 // The per-row work. Preview: the preview cell shows the template with "【递增的数字】" for "*".
-// Rename: the pieces are written as new files (never replacing one), checkpoint("分割") between
+// Rename: the pieces are written as new files (never replacing one), ctx.checkpoint("分割") between
 // pieces; the cell ends as "分割完毕" or "分割停止". Bytes are cut from the raw file; characters
 // and markers from its text, each piece written in the file's own encoding. A piece that cannot
 // be written ends the row as a logged failure ("分割失败").

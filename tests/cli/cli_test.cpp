@@ -92,18 +92,22 @@ TEST_F(CliTest, ApplyThenUndoFromTheJournal) {
     EXPECT_EQ(dir.read("d/a.txt"), "A");
 }
 
-TEST_F(CliTest, CollisionFailsTheSecondRowAndKeepsBothFiles) {
-    // A case-blind replace turns both names into b.txt.
+TEST_F(CliTest, CollisionsAreReportedBeforeTheRunAndKeepEveryFile) {
+    // A case-blind replace turns both names into b.txt; c.txt would become the kept d.txt.
     dir.write("d/A.txt", "upper");
     dir.write("d/a.txt", "lower");
+    dir.write("d/c.txt", "c");
+    dir.write("d/d.txt", "d");
+    const Result preview = runCli({"--panel", "替换", "--set", "编辑框替换源=c", "--set", "编辑框替换标=d", folder()}, dir);
+    EXPECT_NE(preview.err.find("c.txt: 目标名称已被占用"), std::string::npos) << preview.err;
+
     const Result r = runCli({"--panel", "替换", "--set", "编辑框替换源=a", "--set", "编辑框替换标=b", "--apply", folder()}, dir);
     EXPECT_EQ(r.status, 1) << r.out << r.err;
-    EXPECT_NE(r.err.find("操作失败"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("】更改到【b.txt】"), std::string::npos) << r.err;
-    ASSERT_TRUE(has("b.txt"));
-    const bool firstWasUpper = dir.read("d/b.txt") == "upper";
-    EXPECT_TRUE(has(firstWasUpper ? "a.txt" : "A.txt"));
-    EXPECT_EQ(dir.read(firstWasUpper ? "d/a.txt" : "d/A.txt"), firstWasUpper ? "lower" : "upper");
+    EXPECT_NE(r.err.find("A.txt: 另有项目要更名为同一名称"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("【a.txt】更改到【b.txt】（另有项目要更名为同一名称）"), std::string::npos) << r.err;
+    EXPECT_FALSE(has("b.txt"));
+    EXPECT_EQ(dir.read("d/A.txt"), "upper");
+    EXPECT_EQ(dir.read("d/a.txt"), "lower");
 }
 
 TEST_F(CliTest, UsageErrorsExitTwoAndNameTheProblem) {
@@ -537,7 +541,7 @@ TEST_F(CliTest, JsonGivesOneObjectPerRowWithStatusAndError) {
 
     r = runCli({"--json", "--panel", "替换", "--set", "编辑框替换源=a", "--set", "编辑框替换标=b", "--apply", folder()}, dir);
     EXPECT_EQ(r.status, 1);
-    // A and a both become b.txt: one is renamed, the other fails with its log line.
+    // A and a both become b.txt: both are refused before the run, each with its log line.
     int lines = 0, renamed = 0, failed = 0, unchanged = 0;
     for (size_t start = 0, end; (end = r.out.find('\n', start)) != std::string::npos; start = end + 1) {
         const std::string line = r.out.substr(start, end - start);
@@ -550,8 +554,8 @@ TEST_F(CliTest, JsonGivesOneObjectPerRowWithStatusAndError) {
                      line.find("\"status\":\"unchanged\"") != std::string::npos;
     }
     EXPECT_EQ(lines, 4) << r.out;
-    EXPECT_EQ(renamed, 1) << r.out;
-    EXPECT_EQ(failed, 1) << r.out;
+    EXPECT_EQ(renamed, 0) << r.out;
+    EXPECT_EQ(failed, 2) << r.out;
     EXPECT_EQ(unchanged, 1) << r.out;
 }
 

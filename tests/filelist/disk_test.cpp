@@ -93,7 +93,7 @@ TEST(LoaderOnDisk, RecursiveReadStaysOutOfLinkLoops) {
     EXPECT_EQ(names,
               (std::vector<std::string>{gb("top/一.txt"), "top/sub", gb("top/sub/二.txt"), "top/sub/loop"}));
     EXPECT_EQ(r.rowCount, 4);
-    EXPECT_EQ(runState().load(), RunState::stopped);
+    EXPECT_FALSE(list.tasks().busy()) << "the load's task has ended";
 }
 
 } // namespace

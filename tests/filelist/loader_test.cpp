@@ -43,13 +43,11 @@ public:
 
 class LoaderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        runState() = RunState::stopped;
-        renameJournal().clear();
-    }
-    void TearDown() override {
-        runState() = RunState::stopped;
-        renameJournal().clear();
+    void SetUp() override { renameJournal().clear(); }
+    void TearDown() override { renameJournal().clear(); }
+    void stopCurrentTask() {
+        if (const auto task = list.tasks().current())
+            task->stop();
     }
     // /r: A.txt, b.txt, s1/ (x.txt, t/ (y.txt)), s2/ (z.txt)
     void makeTree() {
@@ -255,7 +253,7 @@ TEST_F(LoaderTest, CollectOrderAndFlags) {
     fs.addFolder("/r/s3");
     fs.addFile("/r/s3/w.txt");
     fs.symlinks.insert("/r/s3"); // listed, never entered
-    runState() = RunState::running;
+    Task task;
     struct Case {
         bool recurse, ignoreFolders, ignoreFiles;
         Paths want;
@@ -273,20 +271,23 @@ TEST_F(LoaderTest, CollectOrderAndFlags) {
     };
     for (const Case& c : cases) {
         Paths out;
-        EXPECT_EQ(collectDirectory("/r/", c.recurse, c.ignoreFolders, c.ignoreFiles, out),
+        EXPECT_EQ(collectDirectory("/r/", c.recurse, c.ignoreFolders, c.ignoreFiles, out, nullptr, false, &task),
                   CollectResult::completed);
         EXPECT_EQ(out, c.want) << c.recurse << c.ignoreFolders << c.ignoreFiles;
     }
-    runState() = RunState::stopped;
+    task.stop();
     Paths out;
-    EXPECT_EQ(collectDirectory("/r", true, false, false, out), CollectResult::stopped);
+    EXPECT_EQ(collectDirectory("/r", true, false, false, out, nullptr, false, &task), CollectResult::stopped);
 }
 
 TEST_F(LoaderTest, TreeReadLoadsFilesThenFolders) {
     makeTree();
     list.addEntry("/old/kept.txt");
     settings.options.clearBeforeRead = false;
-    const LoadResult r = loader.loadFromTree("/r", settings);
+    const auto task = list.tasks().begin("读入");
+    const LoadResult r = loader.loadFromTree("/r", settings, task.get());
+    EXPECT_EQ(task->progress(), 4);
+    list.tasks().end(task.get());
     EXPECT_TRUE(r.loaded);
     EXPECT_EQ(names(), (Paths{"/old/kept.txt", "/r/A.txt", "/r/b.txt", "/r/s1", "/r/s2"}));
     EXPECT_EQ(r.rowsAdded, 4);
@@ -298,9 +299,6 @@ TEST_F(LoaderTest, TreeReadLoadsFilesThenFolders) {
     EXPECT_NE(r.report.find(gb("\r\n平均每条 ")), std::string::npos);
     ASSERT_TRUE(notices.shown("载入列表完毕"));
     EXPECT_EQ(notices.balloons.back().text, r.report);
-    EXPECT_EQ(runState().load(), RunState::stopped);
-    EXPECT_EQ(progressPosition().load(), 4);
-    EXPECT_EQ(activeTasks().load(), 0) << "the load is no longer a running task";
 
     // The drop settings reach the tree read only with 应用到目录树输入.
     settings.options.clearBeforeRead = true;
@@ -311,6 +309,7 @@ TEST_F(LoaderTest, TreeReadLoadsFilesThenFolders) {
     loader.loadFromTree("/r", settings);
     EXPECT_EQ(names(), (Paths{"/r/A.txt", "/r/b.txt", "/r/s1/x.txt", "/r/s1/t/y.txt", "/r/s2/z.txt"}));
     EXPECT_TRUE(notices.shown("正在计算子目录"));
+    EXPECT_FALSE(list.tasks().busy()) << "a load's own task ends with it";
 }
 
 TEST_F(LoaderTest, TreeReadAsksBeforeDiscardingTheJournal) {
@@ -337,7 +336,7 @@ TEST_F(LoaderTest, NothingToLoadChangesNothing) {
     EXPECT_EQ(notices.balloons.back().text, gb("您选择的目录下不存在子目录数据！"));
     EXPECT_EQ(list.rowCount(), 1);
     EXPECT_TRUE(renameJournal().holdsRun());
-    EXPECT_EQ(runState().load(), RunState::stopped);
+    EXPECT_FALSE(list.tasks().busy());
 }
 
 // What cannot be read is left out but said: in the result, the balloon and the status text.
@@ -374,7 +373,7 @@ TEST_F(LoaderTest, UnreadableFoldersAndOverlongPathsAreReported) {
 TEST_F(LoaderTest, RefusedTreeReads) {
     makeTree();
     {
-        const TaskGuard otherTask;
+        const TaskScope otherTask(list.tasks(), nullptr, "其他");
         EXPECT_FALSE(loader.loadFromTree("/r", settings).loaded);
         EXPECT_EQ(busyNotices(), 1);
     }
@@ -389,7 +388,7 @@ TEST_F(LoaderTest, StopWhileCollectingLoadsNothing) {
     settings.dragDrop.applyToTree = settings.dragDrop.traverseSubfolders = true;
     fs.onList = [&](const std::string& folder) {
         if (folder == "/r/s1")
-            runState() = RunState::stopped;
+            stopCurrentTask();
     };
     int finished = 0;
     Loader watched(list, LoadHooks{{}, [&] { ++finished; }, {}});
@@ -402,7 +401,7 @@ TEST_F(LoaderTest, StopDuringRowsKeepsThemAndReports) {
     makeTree();
     fs.onAttributes = [&](const std::string& path) {
         if (path == "/r/b.txt")
-            runState() = RunState::stopped;
+            stopCurrentTask();
     };
     std::string status;
     long long total = 0;
@@ -496,7 +495,7 @@ TEST_F(LoaderTest, Drops) {
 TEST_F(LoaderTest, DropDuringATaskIsIgnoredWhole) {
     makeTree();
     {
-        const TaskGuard otherTask;
+        const TaskScope otherTask(list.tasks(), nullptr, "其他");
         EXPECT_FALSE(loader.dropPaths({"/r/A.txt", "/r/b.txt", "/r/s1"}, settings).has_value());
     }
     EXPECT_EQ(busyNotices(), 1) << "one notice per drop";

@@ -107,11 +107,11 @@ TEST_F(JournalTest, EditedRecordsCannotMoveFilesOrTagOtherFiles) {
     const std::string d = dir.gbFolder() + "d/";
     RenameJournal journal;
     for (const char* old : {"../elsewhere/moved.txt", "..", ".", "sub/x.txt"})
-        journal.add(NameRecord{-1, d + "moved.txt", old, identityOf(d + "moved.txt", false)});
-    journal.add(NameRecord{-1, d + "../d/moved.txt", "back.txt", identityOf(d + "moved.txt", false)});
+        journal.add(NameRecord{0, d + "moved.txt", old, identityOf(d + "moved.txt", false)});
+    journal.add(NameRecord{0, d + "../d/moved.txt", "back.txt", identityOf(d + "moved.txt", false)});
     // Tag records with the files' true identities still only apply to MP3 files.
-    journal.add(TagV1Record{-1, d + "notes.txt", {}, identityOf(d + "notes.txt", true)});
-    journal.add(TagV2Record{-1, d + "run.sh", {}, identityOf(d + "run.sh", true)});
+    journal.add(TagV1Record{0, d + "notes.txt", {}, identityOf(d + "notes.txt", true)});
+    journal.add(TagV2Record{0, d + "run.sh", {}, identityOf(d + "run.sh", true)});
 
     const UndoOutcome out = undoJournal(journal, list);
     EXPECT_EQ(out.restored, 0);

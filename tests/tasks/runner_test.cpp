@@ -35,7 +35,7 @@ TEST_F(RunnerTest, PreviewRenameUndoThenNothingLeftToUndo) {
 
     out = startRun(RunMode::renameMode, panelReplace, state, list);
     EXPECT_EQ(out.processed, 2);
-    EXPECT_EQ(out.failed, 0);
+    EXPECT_EQ(out.failed, 0) << gbToUtf8(out.failureLog);
     EXPECT_TRUE(existsOnDisk("a.md") && existsOnDisk("b.md"));
     EXPECT_TRUE(notices.sawBalloon("任务已经完成"));
 
@@ -74,18 +74,20 @@ TEST_F(RunnerTest, APreviewEndsTheUndoOfTheRunBeforeIt) {
 }
 
 TEST_F(RunnerTest, OneFailedRowIsReportedAndOnlyTheOtherIsUndone) {
-    addFile("A.txt", "upper");
-    addFile("a.txt", "lower");
-    const RunOutcome out = startRun(RunMode::renameMode, panelReplace, replaceState("a", "b"), list);
+    RefusingFileSystem fs;
+    addFile("a.txt", "a");
+    addFile("c.txt", "c");
+    fs.refuseRename.insert(path("c.txt"));
+    const RunOutcome out = startRun(RunMode::renameMode, panelReplace, replaceState(".txt", ".md"), list);
     EXPECT_EQ(out.processed, 2);
     EXPECT_EQ(out.failed, 1);
     ASSERT_EQ(notices.tips.size(), 1u);
     EXPECT_EQ(notices.tips[0].title, "操作失败！");
-    EXPECT_EQ(notices.tips[0].text, "有 1 个项目无法更名！具体请看：\r\n\r\n【a.txt】更改到【b.txt】");
+    EXPECT_EQ(notices.tips[0].text, "有 1 个项目无法更名！具体请看：\r\n\r\n【c.txt】更改到【c.md】（refused）");
     const UndoOutcome undo = undoLastRun(list);
     EXPECT_EQ(undo.restored, 1);
-    EXPECT_EQ(dir.read("A.txt"), "upper");
-    EXPECT_EQ(dir.read("a.txt"), "lower");
+    EXPECT_EQ(dir.read("a.txt"), "a");
+    EXPECT_EQ(dir.read("c.txt"), "c");
 }
 
 TEST_F(RunnerTest, RefusalsChangeNothing) {
@@ -111,7 +113,7 @@ TEST_F(RunnerTest, RefusalsChangeNothing) {
     EXPECT_TRUE(existsOnDisk("a.txt"));
 
     // A second task while one is active.
-    TaskGuard busy;
+    const TaskScope busy(list.tasks(), nullptr, "读入");
     out = startRun(RunMode::renameMode, panelReplace, replaceState("a", "b"), list);
     EXPECT_FALSE(out.started);
     EXPECT_TRUE(notices.sawBalloon("当前有任务"));

@@ -123,9 +123,9 @@ TEST_F(SplitFileTest, AStopLeavesThePiecesWrittenSoFar) {
     addFile("data.bin", pattern(12500));
     SplitSettings settings = readSplitSettings(state);
     RenameJournal journal;
-    RunCounters counters;
-    StepContext ctx{RunMode::renameMode, 0, list, counters, journal};
-    runState() = RunState::stopped; // the stop button, pressed before the first checkpoint
+    Task task;
+    StepContext ctx{RunMode::renameMode, 0, list, task.counters(), journal, &task};
+    task.stop(); // the stop button, pressed before the first checkpoint
     splitFile(ctx, settings);
     EXPECT_EQ(pieceCount("data"), 1);
     EXPECT_EQ(cell(0, previewColumn), "分割停止");

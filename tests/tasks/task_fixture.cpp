@@ -66,15 +66,9 @@ bool RefusingFileSystem::writeNewFile(const std::string& p, const std::string& b
     return m_real->writeNewFile(p, b, e);
 }
 
-TaskTest::TaskTest() {
-    setNotifier(&notices);
-    runState() = RunState::stopped;
-}
+TaskTest::TaskTest() { setNotifier(&notices); }
 
-TaskTest::~TaskTest() {
-    setNotifier(nullptr);
-    runState() = RunState::stopped;
-}
+TaskTest::~TaskTest() { setNotifier(nullptr); }
 
 int TaskTest::addFile(const std::string& relativeUtf8, const std::string& bytes) {
     dir.write(relativeUtf8, bytes);

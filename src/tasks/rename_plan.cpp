@@ -1,0 +1,112 @@
+#include "tasks/rename_plan.h"
+
+#include "core/codec.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace qv {
+
+const std::string& sameTargetReason() {
+    static const std::string s = utf8ToGb("另有项目要更名为同一名称");
+    return s;
+}
+
+const std::string& targetTakenReason() {
+    static const std::string s = utf8ToGb("目标名称已被占用");
+    return s;
+}
+
+namespace {
+
+int depthOf(const std::string& folder) { return static_cast<int>(std::count(folder.begin(), folder.end(), '/')); }
+
+} // namespace
+
+RenamePlan planRenames(const std::vector<PlannedRename>& renames, const std::function<bool(const std::string&)>& exists) {
+    const int n = static_cast<int>(renames.size());
+    RenamePlan plan;
+    std::vector<std::string> targets(n);
+    std::unordered_map<std::string, int> sourceOf;
+    std::unordered_map<std::string, int> targetCount;
+    sourceOf.reserve(n);
+    targetCount.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        targets[i] = renames[i].folder + renames[i].newName;
+        sourceOf.emplace(renames[i].folder + renames[i].oldName, i);
+        ++targetCount[targets[i]];
+    }
+
+    // dependsOn[i]: the rename that must free i's target first; dependent[j]: the one waiting on j
+    // (targets are unique once duplicates are refused, so there is at most one).
+    std::vector<int> dependsOn(n, -1), dependent(n, -1);
+    std::vector<std::string> reason(n);
+    for (int i = 0; i < n; ++i) {
+        if (targetCount[targets[i]] > 1) {
+            reason[i] = sameTargetReason();
+            continue;
+        }
+        if (const auto it = sourceOf.find(targets[i]); it != sourceOf.end()) {
+            dependsOn[i] = it->second;
+            dependent[it->second] = i;
+        } else if (exists(targets[i])) {
+            reason[i] = targetTakenReason();
+        }
+    }
+    // A rename waiting on a refused one would find its target still taken.
+    for (int i = 0; i < n; ++i)
+        for (int j = i; !reason[j].empty() && dependent[j] >= 0 && reason[dependent[j]].empty();) {
+            j = dependent[j];
+            reason[j] = targetTakenReason();
+        }
+    for (int i = 0; i < n; ++i)
+        if (!reason[i].empty())
+            plan.conflicts.push_back({i, reason[i]});
+
+    auto step = [&](int i) { return RenameStep{i, renames[i].folder + renames[i].oldName, targets[i], true}; };
+    std::vector<bool> done(n, false);
+    // Chains, from their free end.
+    for (int i = 0; i < n; ++i) {
+        if (!reason[i].empty() || dependsOn[i] >= 0)
+            continue;
+        RenameGroup group;
+        for (int j = i; j >= 0; j = dependent[j]) {
+            group.steps.push_back(step(j));
+            done[j] = true;
+        }
+        plan.groups.push_back(std::move(group));
+    }
+    // What is left are cycles.
+    std::unordered_set<std::string> taken;
+    int parked = 0;
+    for (int i = 0; i < n; ++i) {
+        if (!reason[i].empty() || done[i])
+            continue;
+        const std::string& folder = renames[i].folder;
+        std::string temporary;
+        do {
+            temporary = folder + ".quorvane-swap-" + std::to_string(++parked);
+        } while (sourceOf.count(temporary) || targetCount.count(temporary) || taken.count(temporary) ||
+                 exists(temporary));
+        taken.insert(temporary);
+        RenameGroup group;
+        group.cycle = true;
+        group.steps.push_back({i, renames[i].folder + renames[i].oldName, temporary, false});
+        done[i] = true;
+        for (int j = dependent[i]; j != i; j = dependent[j]) {
+            group.steps.push_back(step(j));
+            done[j] = true;
+        }
+        group.steps.push_back({i, temporary, targets[i], true});
+        plan.groups.push_back(std::move(group));
+    }
+
+    // Deepest folders first; the list order otherwise.
+    std::stable_sort(plan.groups.begin(), plan.groups.end(), [&](const RenameGroup& a, const RenameGroup& b) {
+        return depthOf(renames[a.steps.front().rename].folder) > depthOf(renames[b.steps.front().rename].folder);
+    });
+    return plan;
+}
+
+} // namespace qv

@@ -1,0 +1,243 @@
+// Runs over stable entries: renames ordered so chains and swaps succeed, collisions refused before
+// anything changes, folders carrying what lies below them, and the list changing under a run.
+
+#include "core/codec.h"
+#include "filelist/loader.h"
+#include "tasks/rename_plan.h"
+#include "tasks/runner.h"
+#include "tasks/task_fixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <thread>
+
+namespace qv::test {
+namespace {
+
+namespace stdfs = std::filesystem;
+
+PanelState numbering(const std::string& base, int start) {
+    PanelState s;
+    s.setFlag("单选框新前缀递增", true);
+    s.set("编辑框新前缀", gb(base));
+    s.set("编辑框附加的文本", "");
+    s.setFlag("选择框递增左边", false);
+    s.set("编辑框数字起始值", std::to_string(start));
+    s.set("编辑框数字间隔值", "1");
+    s.set("编辑框数字位数", "0");
+    return s;
+}
+
+PanelState insertAtLeft(const std::string& text) {
+    PanelState s;
+    s.setFlag("单选框插入文件名", true);
+    s.set("编辑框插入位置", "0");
+    s.set("编辑框插入字符", gb(text));
+    return s;
+}
+
+PanelState replace(const std::string& from, const std::string& to) {
+    PanelState s;
+    s.setFlag("单选框替换文件名", true);
+    s.set("编辑框替换源", gb(from));
+    s.set("编辑框替换标", gb(to));
+    s.setFlag("选择框替换区分大小写", true);
+    return s;
+}
+
+// Every entry below `root` by relative path, with the contents of files ("/" for folders).
+std::map<std::string, std::string> manifest(const stdfs::path& root) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : stdfs::recursive_directory_iterator(root)) {
+        const std::string rel = stdfs::relative(e.path(), root).string();
+        if (rel.rfind(".config", 0) == 0)
+            continue; // the test's own settings folder
+        if (e.is_directory()) {
+            out[rel] = "/";
+        } else {
+            std::ifstream in(e.path(), std::ios::binary);
+            out[rel] = std::string(std::istreambuf_iterator<char>(in), {});
+        }
+    }
+    return out;
+}
+
+class RenameOrderTest : public TaskTest {};
+
+TEST_F(RenameOrderTest, ChainsAndCyclesSucceedAndUndoExactly) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> files; // in list order; each file holds its own name
+        PanelState state;
+        std::map<std::string, std::string> after; // name -> contents
+    };
+    const std::vector<Case> cases = {
+        {"chain 1→11, 11→111", {"1", "11"}, insertAtLeft("1"), {{"11", "1"}, {"111", "11"}}},
+        {"chain f1→f0, f2→f1, f3→f2", {"f1", "f2", "f3"}, numbering("f", 0), {{"f0", "f1"}, {"f1", "f2"}, {"f2", "f3"}}},
+        {"swap a↔b", {"f2", "f1"}, numbering("f", 1), {{"f1", "f2"}, {"f2", "f1"}}},
+        {"cycle a→b→c→a", {"f2", "f3", "f1"}, numbering("f", 1), {{"f1", "f2"}, {"f2", "f3"}, {"f3", "f1"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        list.clearList();
+        stdfs::remove_all(dir.path());
+        stdfs::create_directories(dir.path());
+        for (const std::string& f : c.files)
+            addFile(f, f);
+        const auto before = manifest(dir.path());
+
+        const int panel = c.state.flag("单选框插入文件名") ? panelInsert : panelNumbering;
+        const RunOutcome run = startRun(RunMode::renameMode, panel, c.state, list);
+        EXPECT_EQ(run.failed, 0) << gbToUtf8(run.failureLog);
+        EXPECT_EQ(manifest(dir.path()), c.after);
+        for (int row = 0; row < list.rowCount(); ++row)
+            EXPECT_TRUE(stdfs::exists(stdfs::path(gbToUtf8(list.fullPath(row))))) << "row " << row << " names its file";
+
+        const UndoOutcome undo = undoLastRun(list);
+        EXPECT_EQ(undo.failed, 0) << gbToUtf8(undo.failureLog);
+        EXPECT_EQ(manifest(dir.path()), before);
+        for (size_t row = 0; row < c.files.size(); ++row)
+            EXPECT_EQ(cell(static_cast<int>(row), nameColumn), c.files[row]);
+    }
+}
+
+TEST_F(RenameOrderTest, CollisionsAreMarkedAndRefusedWhileTheRestProceeds) {
+    // x.md and X.md both become y.md under a case-blind replace; k.md is left alone.
+    for (const char* f : {"x.md", "X.md", "k.md"})
+        addFile(f, f);
+    PanelState state = replace("x", "y");
+    state.setFlag("选择框替换区分大小写", false);
+    startRun(RunMode::previewMode, panelReplace, state, list);
+    EXPECT_EQ(gbToUtf8(list.conflict(0)), "另有项目要更名为同一名称");
+    EXPECT_EQ(gbToUtf8(list.conflict(1)), "另有项目要更名为同一名称");
+    EXPECT_TRUE(list.conflict(2).empty());
+    EXPECT_TRUE(stdfs::exists(dir.path() / "x.md")) << "a preview changes nothing";
+
+    const RunOutcome run = startRun(RunMode::renameMode, panelReplace, state, list);
+    EXPECT_EQ(run.failed, 2) << gbToUtf8(run.failureLog);
+    EXPECT_NE(gbToUtf8(run.failureLog).find("【X.md】更改到【y.md】（另有项目要更名为同一名称）"), std::string::npos)
+        << gbToUtf8(run.failureLog);
+    EXPECT_EQ(dir.read("x.md"), "x.md");
+    EXPECT_EQ(dir.read("X.md"), "X.md");
+    EXPECT_FALSE(stdfs::exists(dir.path() / "y.md"));
+
+    // Onto an entry that stays (pk.txt is not in the list): refused, the others go.
+    list.clearList();
+    for (const char* f : {"k.txt", "m.txt"})
+        addFile(f, f);
+    dir.write("pk.txt", "pk");
+    const RunOutcome taken = startRun(RunMode::renameMode, panelInsert, insertAtLeft("p"), list);
+    EXPECT_EQ(taken.failed, 1) << gbToUtf8(taken.failureLog);
+    EXPECT_EQ(gbToUtf8(list.conflict(0)), "目标名称已被占用");
+    EXPECT_TRUE(list.conflict(1).empty());
+    EXPECT_EQ(dir.read("k.txt"), "k.txt");
+    EXPECT_EQ(dir.read("pk.txt"), "pk");
+    EXPECT_EQ(dir.read("pm.txt"), "m.txt");
+}
+
+TEST(RenamePlan, AChainWaitingOnARefusedRenameIsRefusedToo) {
+    // b→c is refused (c exists and stays); a→b would find b still there.
+    const std::vector<PlannedRename> renames = {{"/d/", "a", "b"}, {"/d/", "b", "c"}, {"/d/", "x", "y"}};
+    const RenamePlan plan = planRenames(renames, [](const std::string& p) { return p == "/d/c"; });
+    ASSERT_EQ(plan.conflicts.size(), 2u);
+    EXPECT_EQ(plan.conflicts[0].rename, 0);
+    EXPECT_EQ(plan.conflicts[1].rename, 1);
+    ASSERT_EQ(plan.groups.size(), 1u);
+    EXPECT_EQ(plan.groups[0].steps[0].to, "/d/y");
+}
+
+TEST(RenamePlan, DeeperFoldersGoFirstAndTheSwapNameIsFree) {
+    const std::vector<PlannedRename> renames = {
+        {"/t/", "e", "E"}, {"/t/e/", "e1", "E1"}, {"/t/e/e1/", "a", "b"}, {"/t/e/e1/", "b", "a"}};
+    const RenamePlan plan = planRenames(renames, [](const std::string& p) { return p == "/t/e/e1/.quorvane-swap-1"; });
+    ASSERT_EQ(plan.groups.size(), 3u);
+    ASSERT_TRUE(plan.groups[0].cycle);
+    EXPECT_EQ(plan.groups[0].steps.front().to, "/t/e/e1/.quorvane-swap-2");
+    EXPECT_EQ(plan.groups[1].steps[0].to, "/t/e/E1");
+    EXPECT_EQ(plan.groups[2].steps[0].to, "/t/E");
+}
+
+TEST_F(RenameOrderTest, RecursiveReplaceRenamesTheWholeTreeAndUndoRestoresIt) {
+    // Folders renamed at several depths, with files below each and a name that holds no "e".
+    for (const char* f : {"tree/one.txt", "tree/keep.txt", "tree/level1/here.md", "tree/level1/level2/deep.bin",
+                          "tree/level1/level2/level3/deeper.txt", "tree/other/sheet.csv"})
+        dir.write(f, std::string("data of ") + f);
+    stdfs::create_directories(dir.path() / "tree/other/empty");
+    const auto before = manifest(dir.path() / "tree");
+    Loader loader(list);
+    LoadSettings settings;
+    settings.dragDrop.applyToTree = settings.dragDrop.traverseSubfolders = true;
+    ASSERT_TRUE(loader.loadFromTree(path("tree"), settings).loaded);
+    ASSERT_EQ(list.rowCount(), 11);
+
+    const RunOutcome run = startRun(RunMode::renameMode, panelReplace, replace("e", "E"), list);
+    EXPECT_EQ(run.failed, 0) << gbToUtf8(run.failureLog);
+    std::map<std::string, std::string> want;
+    for (const auto& [rel, bytes] : before) {
+        std::string renamed = rel;
+        for (char& ch : renamed)
+            if (ch == 'e')
+                ch = 'E';
+        want[renamed] = bytes;
+    }
+    EXPECT_EQ(manifest(dir.path() / "tree"), want);
+    for (int row = 0; row < list.rowCount(); ++row)
+        EXPECT_TRUE(stdfs::exists(gbToUtf8(list.fullPath(row)))) << gbToUtf8(list.fullPath(row));
+
+    const UndoOutcome undo = undoLastRun(list);
+    EXPECT_EQ(undo.failed, 0) << gbToUtf8(undo.failureLog);
+    EXPECT_EQ(manifest(dir.path() / "tree"), before);
+    for (int row = 0; row < list.rowCount(); ++row)
+        EXPECT_TRUE(stdfs::exists(gbToUtf8(list.fullPath(row)))) << gbToUtf8(list.fullPath(row));
+}
+
+TEST_F(RenameOrderTest, SortingAndSelectingDuringARunRenameEachFileOnce) {
+    constexpr int count = 4000;
+    for (int i = 0; i < count; ++i)
+        dir.write("f" + std::to_string(i), "");
+    Loader loader(list);
+    std::vector<std::string> paths;
+    for (int i = 0; i < count; ++i)
+        paths.push_back(path("f" + std::to_string(i)));
+    loader.loadBatch(paths, LoadSource::fromTree, LoadSettings{});
+    ASSERT_EQ(list.rowCount(), count);
+
+    std::atomic<bool> done{false};
+    RunOutcome run;
+    std::thread worker([&] {
+        run = startRun(RunMode::renameMode, panelReplace, replace("f", "g_f"), list);
+        done = true;
+    });
+    // What the header and the selection keys do while the run works.
+    for (int column = 0; !done; column = (column + 1) % kColumnCount) {
+        list.sortByColumn(column);
+        list.invertSelection();
+        list.invertChecks();
+    }
+    worker.join();
+    EXPECT_EQ(run.processed, count);
+    EXPECT_EQ(run.failed, 0) << gbToUtf8(run.failureLog);
+    int renamed = 0;
+    for (const auto& e : stdfs::directory_iterator(dir.path())) {
+        const std::string name = e.path().filename().string();
+        if (name == ".config")
+            continue;
+        EXPECT_EQ(name.rfind("g_f", 0), 0u) << name;
+        EXPECT_EQ(name.find("g_g"), std::string::npos) << name;
+        ++renamed;
+    }
+    EXPECT_EQ(renamed, count);
+    for (int row = 0; row < count; row += 97)
+        EXPECT_TRUE(stdfs::exists(gbToUtf8(list.fullPath(row))));
+
+    std::thread undoer([&] { EXPECT_EQ(undoLastRun(list).restored, count); });
+    for (int i = 0; i < 50; ++i)
+        list.sortByColumn(i % kColumnCount);
+    undoer.join();
+    for (int i = 0; i < count; ++i)
+        ASSERT_TRUE(stdfs::exists(dir.path() / ("f" + std::to_string(i)))) << i;
+}
+
+} // namespace
+} // namespace qv::test
