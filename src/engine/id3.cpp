@@ -164,7 +164,9 @@ bool isSingleFrame(std::string_view id) {
 std::string composeFrames(const Id3v2Tag& tag, std::string_view oldTag, bool utf16) {
     FrameWalk walk;
     std::optional<Id3v2Tag> old;
+    uint32_t walkSize = 0;
     if (const std::optional<uint32_t> size = tagHeaderSize(oldTag); size && oldTag.size() >= 10 + *size) {
+        walkSize = *size;
         walk = walkFrames(oldTag.substr(0, 10 + *size), *size);
         old = parseId3v2(oldTag);
     }
@@ -174,6 +176,7 @@ std::string composeFrames(const Id3v2Tag& tag, std::string_view oldTag, bool utf
                 return i;
         return std::nullopt;
     };
+    const bool tyerRead = old && frameContent(walk, oldTag.substr(0, std::min(oldTag.size(), size_t(10) + walkSize)), "TYER");
     std::vector<bool> used(walk.frames.size(), false);
     std::vector<V23Frame> frames;
     for (const auto& [id, slot] : kWrittenFrames) {
@@ -182,13 +185,19 @@ std::string composeFrames(const Id3v2Tag& tag, std::string_view oldTag, bool utf
         const std::optional<size_t> p = primary(id);
         if (p)
             used[*p] = true; // kept here or replaced
+        // A frame that cannot be kept (one that asks to be dropped when the tag changes, or has no
+        // ID3v2.3 form) gives way to a new frame of the same text.
+        const auto keepable = [&](std::optional<size_t> i) { return i && !walk.frames[*i].kept.empty(); };
         if (!changed) {
-            if (p) {
+            if (keepable(p)) {
                 frames.insert(frames.end(), walk.frames[*p].kept.begin(), walk.frames[*p].kept.end());
                 continue;
             }
-            // An unchanged year is carried by whichever of its two frames the tag has.
-            if (slot == 6 && primary(std::string_view(id) == "TDRC" ? "TYER" : "TDRC"))
+            // An unchanged year is carried by the frame it was read from: TYER when the tag has one,
+            // else TDRC.
+            if (std::string_view(id) == "TDRC" && keepable(primary("TYER")))
+                continue;
+            if (std::string_view(id) == "TYER" && !tyerRead && keepable(primary("TDRC")))
                 continue;
         }
         if (!text.empty())

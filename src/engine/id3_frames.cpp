@@ -133,6 +133,13 @@ std::optional<std::string> reencodeAsUtf16(const char* layout, std::string_view 
         case 'S':
             if (pos >= data.size())
                 return std::nullopt;
+            // A description without its terminator: readers take what follows as the text.
+            if (!afterTerminator(enc, data.substr(pos))) {
+                if (t[1] != 'T')
+                    return std::nullopt;
+                putString(u"");
+                break;
+            }
             putString(readString());
             break;
         case 'T':
@@ -142,6 +149,10 @@ std::optional<std::string> reencodeAsUtf16(const char* layout, std::string_view 
                 values.push_back(readString());
             while (!values.empty() && values.back().empty())
                 values.pop_back();
+            // Readers skip leading terminators before a text; so does the converted text.
+            if (*t == 'T')
+                while (!values.empty() && values.front().empty())
+                    values.erase(values.begin());
             if (*t == 'M') {
                 for (const auto& v : values)
                     putString(v);

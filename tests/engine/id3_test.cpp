@@ -266,6 +266,32 @@ TEST_F(Id3Test, RewriteKeepsForeignFramesAndRestoreGivesBackTheOldTag) {
     EXPECT_EQ(disk(), test::mp3Audio());
 }
 
+TEST_F(Id3Test, FieldsAnotherFieldsWriteDidNotTouchReadBackTheSame) {
+    const std::string u8(1, '\x03');
+    const struct {
+        const char* what;
+        std::string tag;
+    } cases[] = {
+        {"a comment frame that asks to be dropped when the tag changes",
+         tag(3, frame23("TIT2", kZero + "t") + frame23("COMM", kZero + "eng" + kZero + "kept", 0x80))},
+        {"UTF-8 lyrics whose description has no terminator", tag(3, frame23("USLT", u8 + "eng" + "words"))},
+        {"UTF-16BE text after leading terminators", tag(2, frame22("TP1", bytes({2, 0, 0, 0}) + "A"))},
+        {"a v2.4 year with a time", tag(4, frame24("TDRC", u8 + "1999"))},
+        {"a year found only by its id in a damaged frame list",
+         tag(3, frame23("TDRC", kZero + "2001") + "\x7f\x7f" + "TYER" + be32(5) + bytes({0, 0, 0}) + "1998")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = put(c.tag + test::mp3Audio());
+        const std::optional<Id3v2Tag> before = readId3v2(path);
+        ASSERT_TRUE(before);
+        Id3v2Tag t = *before;
+        t.encodedBy = "new";
+        ASSERT_TRUE(writeId3v2(path, t));
+        EXPECT_EQ(*readId3v2(path), t);
+    }
+}
+
 TEST(TagSummary, LabelsSeparatorsAndTheTwoTagForm) {
     Id3v1Tag v1;
     v1.title = "A";

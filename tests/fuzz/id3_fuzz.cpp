@@ -8,6 +8,7 @@
 #include "support/fake_filesystem.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -48,8 +49,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::string now = fs.files[path].content;
         const std::optional<Id3v2Tag> again = readId3v2(path);
         check(again.has_value() && now[3] == 3);
-        if (input[3] != 4)
-            check(*again == *v2);
+        // Name the field that changed before stopping, so a finding reads at once.
+        if (input[3] != 4 && !(*again == *v2)) {
+            for (int i = 0; i < 14; ++i)
+                if (again->texts()[i] != v2->texts()[i])
+                    fprintf(stderr, "field %d: [%s] -> [%s]\n", i, v2->texts()[i].c_str(), again->texts()[i].c_str());
+            fprintf(stderr, "utf16 %d\n", int(utf16));
+            std::abort();
+        }
         // The audio after the old tag is what follows the new one.
         const int64_t oldEnd = *id3v2TagLength(input);
         const int64_t newEnd = *id3v2TagLength(now);
