@@ -7,6 +7,7 @@
 #include "tasks/runner.h"
 #include "tasks/task_fixture.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -209,11 +210,20 @@ TEST_F(RenameOrderTest, SortingAndSelectingDuringARunRenameEachFileOnce) {
         run = startRun(RunMode::renameMode, panelReplace, replace("f", "g_f"), list);
         done = true;
     });
-    // What the header and the selection keys do while the run works.
+    // The run takes its rows (and their check marks) when it starts; from then on the header
+    // and the selection keys must not reach it.
+    const auto started = [&] {
+        const auto current = list.tasks().current();
+        return current && current->total() >= 0;
+    };
+    while (!done && !started())
+        std::this_thread::yield();
     for (int column = 0; !done; column = (column + 1) % kColumnCount) {
         list.sortByColumn(column);
         list.invertSelection();
         list.invertChecks();
+        // A user's clicks, not a loop that holds the list's lock without a break.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     worker.join();
     EXPECT_EQ(run.processed, count);
