@@ -13,6 +13,18 @@ int dayOfWeek(int year, int month, int day) {
     return static_cast<int>(weekday{d}.c_encoding());
 }
 
+CalendarTime calendarAt(int year, int month, int day, int hour, int minute, int second) {
+    CalendarTime t;
+    t.year = static_cast<uint16_t>(year);
+    t.month = static_cast<uint16_t>(month);
+    t.day = static_cast<uint16_t>(day);
+    t.weekday = static_cast<uint16_t>(dayOfWeek(year, month, day));
+    t.hour = static_cast<uint16_t>(hour);
+    t.minute = static_cast<uint16_t>(minute);
+    t.second = static_cast<uint16_t>(second);
+    return t;
+}
+
 int weekdayNumber(int year, int month, int day) {
     const int w = dayOfWeek(year, month, day);
     return w == 0 ? 7 : w;

@@ -33,6 +33,8 @@ int dayOfWeek(int year, int month, int day);
 // Monday 1 ... Sunday 7.
 int weekdayNumber(int year, int month, int day);
 bool isValidDate(int year, int month, int day);
+// A calendar time with its weekday filled in; the caller checks the date first.
+CalendarTime calendarAt(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
 // Calendar time of UTC nanoseconds since 1970 (weekday filled in), and back.
 CalendarTime calendarFromUnixNanos(int64_t nanos);

@@ -131,15 +131,7 @@ std::optional<CalendarTime> parseExifDateTime(const std::string& text) {
         if (!digitsAt(text, 14, 2, mi) || !digitsAt(text, 17, 2, sec) || h > 23 || mi > 59 || sec > 59)
             return std::nullopt;
     }
-    CalendarTime t;
-    t.year = static_cast<uint16_t>(y);
-    t.month = static_cast<uint16_t>(mo);
-    t.day = static_cast<uint16_t>(d);
-    t.weekday = static_cast<uint16_t>(dayOfWeek(y, mo, d));
-    t.hour = static_cast<uint16_t>(h);
-    t.minute = static_cast<uint16_t>(mi);
-    t.second = static_cast<uint16_t>(sec);
-    return t;
+    return calendarAt(y, mo, d, h, mi, sec);
 }
 
 PhotoMetadata readPhotoMetadata(const std::string& path) {

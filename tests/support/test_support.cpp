@@ -87,16 +87,4 @@ void SmallTmpfs::fill() const {
 
 std::string gb(const std::string& utf8) { return utf8ToGb(utf8); }
 
-CalendarTime calendarAt(int year, int month, int day, int hour, int minute, int second) {
-    CalendarTime t;
-    t.year = static_cast<uint16_t>(year);
-    t.month = static_cast<uint16_t>(month);
-    t.day = static_cast<uint16_t>(day);
-    t.weekday = static_cast<uint16_t>(dayOfWeek(year, month, day));
-    t.hour = static_cast<uint16_t>(hour);
-    t.minute = static_cast<uint16_t>(minute);
-    t.second = static_cast<uint16_t>(second);
-    return t;
-}
-
 } // namespace qv::test

@@ -55,7 +55,6 @@ private:
 // Engine text from a UTF-8 literal.
 std::string gb(const std::string& utf8);
 
-// A calendar time with its weekday filled in.
-CalendarTime calendarAt(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+using qv::calendarAt;
 
 } // namespace qv::test
