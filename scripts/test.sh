@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-bash scripts/build.sh
+# Warnings fail the test build; a user's build only shows them.
+bash scripts/build.sh -DQUORVANE_WERROR=ON
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure --timeout 300 -j "$(nproc)"
 # The Debian package, installed and run (QUORVANE_SKIP_DEB=1 leaves it out).

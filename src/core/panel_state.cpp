@@ -21,7 +21,7 @@ CalendarTime PanelState::date(const std::string& name) const { return parseDateT
 void PanelState::setDate(const std::string& name, const CalendarTime& t) { set(name, dateText(t)); }
 
 std::string dateText(const CalendarTime& t) {
-    char buf[32];
+    char buf[80]; // room for any field value, so nothing is cut
     std::snprintf(buf, sizeof buf, "%04u-%02u-%02u %02u:%02u:%02u", t.year, t.month, t.day, t.hour, t.minute,
                   t.second);
     return buf;

@@ -153,7 +153,7 @@ std::string lastNumberingFolder() {
     return sharedLastFolder();
 }
 
-NameTransform prepareNumbering(const PanelState& state, std::string& error) {
+NameTransform prepareNumbering(const PanelState& state, std::string&) {
     NumberingSettings settings = readNumberingSettings(state);
     NumberingCounter counter;
     counter.lastFolder = lastNumberingFolder();

@@ -16,16 +16,16 @@ enum class NumberingPartMode { keep = 0, onCurrentText = 1, onNewText = 2, fromT
 
 struct NumberingSettings {
     NumberingPartMode baseMode = NumberingPartMode::keep;
-    std::string newBase;
+    std::string newBase{}; // {} so designated initializers may leave it out
     NumberingPartMode extensionMode = NumberingPartMode::keep;
-    std::string newExtension;
+    std::string newExtension{};
     bool counterOnLeft = true;
     bool letters = false;
     bool upperCase = false; // capital letters; for numbers: Chinese numerals
     bool equalDigits = false;
     bool moneyStyle = false;
     bool traditional = false;
-    std::string extraText; // decoration attached to the counter ("、" by design default)
+    std::string extraText{}; // decoration attached to the counter ("、" by design default)
     bool extraOnLeft = false;
     long long startValue = 1;
     long long step = 1;

@@ -90,13 +90,13 @@ std::string applyDelete(std::string_view name, const DeleteSettings& s) {
     return joinScope(name, s.scope, part);
 }
 
-NameTransform prepareReplace(const PanelState& state, std::string& error) {
+NameTransform prepareReplace(const PanelState& state, std::string&) {
     return [settings = readReplaceSettings(state)](const std::string& name, const std::string&) {
         return applyReplace(name, settings);
     };
 }
 
-NameTransform prepareDelete(const PanelState& state, std::string& error) {
+NameTransform prepareDelete(const PanelState& state, std::string&) {
     return [settings = readDeleteSettings(state)](const std::string& name, const std::string&) {
         return applyDelete(name, settings);
     };

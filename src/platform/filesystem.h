@@ -45,10 +45,10 @@ public:
 
     // The folder's entries without "." and "..", sorted by name (case-insensitive byte order,
     // ties by plain byte order), so loads and numbering are the same every time.
-    virtual bool listFolder(const std::string& folder, std::vector<DirEntry>& out) = 0;
+    [[nodiscard]] virtual bool listFolder(const std::string& folder, std::vector<DirEntry>& out) = 0;
     // listFolder with the reason when the folder cannot be read (engine text). The default gives
     // a reason without the system's cause.
-    virtual bool readFolder(const std::string& folder, std::vector<DirEntry>& out, std::string* error);
+    [[nodiscard]] virtual bool readFolder(const std::string& folder, std::vector<DirEntry>& out, std::string* error);
 
     virtual bool exists(const std::string& path) = 0;
     virtual bool isFolder(const std::string& path) = 0;
@@ -66,52 +66,52 @@ public:
     virtual EntryStatus entryStatus(const std::string& path, unsigned query);
     // Applies readOnly, system, archive (hidden only as far as the DOS flag can hold it). A word
     // that cannot be applied (directory bit on a file, a missing path, xattrs refused) fails.
-    virtual bool setAttributes(const std::string& path, uint32_t word, std::string* error = nullptr) = 0;
+    [[nodiscard]] virtual bool setAttributes(const std::string& path, uint32_t word, std::string* error = nullptr) = 0;
 
     // Creation (birth), access and modify times, UTC, for every entry including folders and
     // read-only files. The creation time is zero where the file system keeps no birth time.
     // False with all-zero times when the path cannot be read.
-    virtual bool readFileTimes(const std::string& path, FileTimes& out) = 0;
+    [[nodiscard]] virtual bool readFileTimes(const std::string& path, FileTimes& out) = 0;
     // Sets access and modify times; a creation time different from the current one cannot be
     // set on Linux and fails the call with nothing changed. A zero or impossible time (hour 24)
     // leaves that time as it is. The weekday fields are ignored.
-    virtual bool writeFileTimes(const std::string& path, const FileTimes& times, std::string* error = nullptr) = 0;
+    [[nodiscard]] virtual bool writeFileTimes(const std::string& path, const FileTimes& times, std::string* error = nullptr) = 0;
 
     // The entry's stamp; `followLinks` false describes a symbolic link itself. False when the path
     // cannot be read (and where the file system keeps no such data).
-    virtual bool stampOf(const std::string& path, bool followLinks, EntryStamp& out);
+    [[nodiscard]] virtual bool stampOf(const std::string& path, bool followLinks, EntryStamp& out);
     // Sets the permission bits exactly (07777).
-    virtual bool setMode(const std::string& path, uint32_t mode, std::string* error = nullptr);
+    [[nodiscard]] virtual bool setMode(const std::string& path, uint32_t mode, std::string* error = nullptr);
     // Sets access and modification times to the nanosecond.
-    virtual bool setExactTimes(const std::string& path, int64_t accessedNs, int64_t modifiedNs,
+    [[nodiscard]] virtual bool setExactTimes(const std::string& path, int64_t accessedNs, int64_t modifiedNs,
                                std::string* error = nullptr);
 
     // Never overwrites: fails when `to` exists (unless it is `from` itself, which succeeds and
     // changes nothing). Across file systems it copies, verifies, then deletes.
-    virtual bool rename(const std::string& from, const std::string& to, std::string* error = nullptr) = 0;
+    [[nodiscard]] virtual bool rename(const std::string& from, const std::string& to, std::string* error = nullptr) = 0;
     // Never overwrites; copies mode and times. Folders are copied recursively.
-    virtual bool copy(const std::string& from, const std::string& to, std::string* error = nullptr) = 0;
+    [[nodiscard]] virtual bool copy(const std::string& from, const std::string& to, std::string* error = nullptr) = 0;
     // Removes a file, a symbolic link or a folder with its content.
-    virtual bool remove(const std::string& path, std::string* error = nullptr) = 0;
+    [[nodiscard]] virtual bool remove(const std::string& path, std::string* error = nullptr) = 0;
     // Moves the entry into the desktop's trash (freedesktop trash), from where it can be restored.
-    virtual bool moveToTrash(const std::string& path, std::string* error = nullptr);
-    virtual bool createFolder(const std::string& path, std::string* error = nullptr) = 0;
+    [[nodiscard]] virtual bool moveToTrash(const std::string& path, std::string* error = nullptr);
+    [[nodiscard]] virtual bool createFolder(const std::string& path, std::string* error = nullptr) = 0;
     // Creates an empty file; fails when the path exists.
-    virtual bool createEmptyFile(const std::string& path, std::string* error = nullptr) = 0;
+    [[nodiscard]] virtual bool createEmptyFile(const std::string& path, std::string* error = nullptr) = 0;
     // Creates a symbolic link at `linkPath` pointing to `target`; never overwrites.
-    virtual bool createSymlink(const std::string& target, const std::string& linkPath,
+    [[nodiscard]] virtual bool createSymlink(const std::string& target, const std::string& linkPath,
                                std::string* error = nullptr) = 0;
     // The target of a symbolic link, empty when the path is not one.
     virtual std::string symlinkTarget(const std::string& path) = 0;
 
-    virtual bool readFile(const std::string& path, std::string& bytes, std::string* error = nullptr) = 0;
+    [[nodiscard]] virtual bool readFile(const std::string& path, std::string& bytes, std::string* error = nullptr) = 0;
     // Reads at most `count` bytes from `offset`.
-    virtual bool readRange(const std::string& path, int64_t offset, int64_t count, std::string& bytes) = 0;
+    [[nodiscard]] virtual bool readRange(const std::string& path, int64_t offset, int64_t count, std::string& bytes) = 0;
     // Writes a temporary file beside `path` and renames it into place (keeping the mode of an
     // existing file), so the file is never half-written.
-    virtual bool writeFileAtomic(const std::string& path, const std::string& bytes, std::string* error = nullptr) = 0;
+    [[nodiscard]] virtual bool writeFileAtomic(const std::string& path, const std::string& bytes, std::string* error = nullptr) = 0;
     // Creates a new file with the bytes; fails when it exists.
-    virtual bool writeNewFile(const std::string& path, const std::string& bytes, std::string* error = nullptr) = 0;
+    [[nodiscard]] virtual bool writeNewFile(const std::string& path, const std::string& bytes, std::string* error = nullptr) = 0;
 
     // How many more files and folders the file system holding `folder` has room for; -1 when it
     // keeps no such count (or cannot say). The default cannot say.
@@ -121,13 +121,13 @@ public:
     // aside and renamed over `path` with every write and sync checked, so on any error the old
     // file stays. A symbolic link at `path` is refused, never followed, so a link planted in a
     // shared folder cannot redirect the write. The default refuses links and writes atomically.
-    virtual bool writeOutputFile(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+    [[nodiscard]] virtual bool writeOutputFile(const std::string& path, const std::string& bytes, std::string* error = nullptr);
     // Rewrites an existing regular file with the `length` bytes at `offset` replaced by `bytes`
     // (`length` -1: up to the end). The rest is streamed through a temporary file beside it that
     // is renamed into place, so the file is never half-written and memory stays small whatever its
     // size. A read-only file (no owner write bit) and a range beyond the end are refused, nothing
     // changed. The default reads and writes the whole file.
-    virtual bool spliceFile(const std::string& path, int64_t offset, int64_t length, std::string_view bytes,
+    [[nodiscard]] virtual bool spliceFile(const std::string& path, int64_t offset, int64_t length, std::string_view bytes,
                             std::string* error = nullptr);
 };
 

@@ -401,7 +401,9 @@ bool copyViaTemporary(const std::string& from, const struct stat& st, const std:
             syncFolderOf(to);
         return true;
     }
-    removeEntry(temp, nullptr);
+    // The first error is the one to report; a temporary that stays behind is ours by its name,
+    // hidden from listings and removed as a stale leftover later.
+    (void)removeEntry(temp, nullptr);
     return false;
 }
 
@@ -414,9 +416,12 @@ bool moveAcross(const std::string& from, const struct stat& st, const std::strin
     if (removeEntry(from, &removeError))
         return true;
     if (!S_ISDIR(st.st_mode)) {
-        removeEntry(to, nullptr); // a file is left as it was
+        // A file is left as it was: the copy goes again, and if even that fails the user is told
+        // that both are there.
+        const bool copyRemoved = removeEntry(to, nullptr);
         if (error)
-            *error = utf8ToGb("无法移动到其他磁盘：") + removeError;
+            *error = utf8ToGb(copyRemoved ? "无法移动到其他磁盘：" : "无法移动到其他磁盘（目标位置的副本也未能删除）：") +
+                     removeError;
         return false;
     }
     if (error)
@@ -583,7 +588,7 @@ bool writeTempBeside(const std::string& path, const std::function<bool(int fd)>&
     if (!out.valid())
         return false;
     auto abandon = [&](const char* action, int err) {
-        out.close();
+        (void)out.close(); // the temporary is unlinked unread, so a late write error changes nothing
         ::unlink(tempPath.c_str());
         tempPath.clear();
         return action ? fail(error, action, err) : false;
@@ -700,10 +705,11 @@ bool removeStaleTemporary(const std::string& path, int minAgeSeconds) {
     return removeEntry(path, nullptr);
 }
 
-AppendFile::~AppendFile() { close(nullptr); }
+// Owners that must know whether the last bytes reached the disk call close(&error) themselves.
+AppendFile::~AppendFile() { (void)close(nullptr); }
 
 bool AppendFile::create(const std::string& path, mode_t mode, std::string_view firstBytes, std::string* error) {
-    close(nullptr);
+    (void)close(nullptr); // as in the destructor: an owner that cares closes the earlier file first
     mode_t usual = 0;
     if (!outputTarget(path, usual, error)) // refuses a planted link
         return false;
@@ -726,7 +732,7 @@ bool AppendFile::create(const std::string& path, mode_t mode, std::string_view f
 }
 
 bool AppendFile::openForAppend(const std::string& path, std::string* error) {
-    close(nullptr);
+    (void)close(nullptr); // as in the destructor: an owner that cares closes the earlier file first
     m_fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
     return m_fd >= 0 || fail(error, "无法打开文件", errno);
 }

@@ -30,7 +30,7 @@ public:
     }
     bool valid() const { return m_fd >= 0; }
     // Closes now and reports a failed close (a late write error) as false.
-    bool close();
+    [[nodiscard]] bool close();
 
 private:
     int m_fd;
@@ -46,33 +46,33 @@ mode_t currentUmask();
 
 // Renames without ever replacing `to`: renameat2(RENAME_NOREPLACE), where the file system lacks it a
 // link/unlink pair (or a checked rename for folders), and across file systems copy, verify, delete.
-bool renameNoReplace(const std::string& from, const std::string& to, std::string* error);
+[[nodiscard]] bool renameNoReplace(const std::string& from, const std::string& to, std::string* error);
 
 // Copies a file, a symbolic link (as a link) or a folder with its content to `to`, which must not
 // exist; keeps mode, times and user extended attributes. `forMove` also syncs and verifies every
 // byte. On failure whatever was created is removed again.
-bool copyEntry(const std::string& from, const std::string& to, bool forMove, std::string* error);
+[[nodiscard]] bool copyEntry(const std::string& from, const std::string& to, bool forMove, std::string* error);
 
 // Removes a file, a link or a folder with its content.
-bool removeEntry(const std::string& path, std::string* error);
+[[nodiscard]] bool removeEntry(const std::string& path, std::string* error);
 
 // Writes `bytes` into a new temporary file in the folder of `path` with `mode`, synced to disk, and
 // returns its path in `tempPath`. `like` (may be null) lends owner and extended attributes.
-bool writeTempBeside(const std::string& path, const std::string& bytes, mode_t mode, const struct stat* like,
+[[nodiscard]] bool writeTempBeside(const std::string& path, const std::string& bytes, mode_t mode, const struct stat* like,
                      std::string& tempPath, std::string* error);
 // The same with the content written by `fill` into the open temporary file (false: abandon it).
-bool writeTempBeside(const std::string& path, const std::function<bool(int fd)>& fill, mode_t mode,
+[[nodiscard]] bool writeTempBeside(const std::string& path, const std::function<bool(int fd)>& fill, mode_t mode,
                      const struct stat* like, std::string& tempPath, std::string* error);
 
 // Writes `count` bytes of `in` from `offset` to `out` at its current position; false on a read or
 // write error or when `in` ends early.
-bool copyRangeTo(int in, int64_t offset, int64_t count, int out, std::string* error);
+[[nodiscard]] bool copyRangeTo(int in, int64_t offset, int64_t count, int out, std::string* error);
 // Writes all of `data` (EINTR and short writes handled).
-bool writeFully(int fd, std::string_view data);
+[[nodiscard]] bool writeFully(int fd, std::string_view data);
 
 // Moves a finished temporary file to `path` (replacing it, or never replacing when `replace` is false)
 // and syncs the folder; on failure the temporary file is removed and `path` is untouched.
-bool installTemp(const std::string& tempPath, const std::string& path, bool replace, std::string* error);
+[[nodiscard]] bool installTemp(const std::string& tempPath, const std::string& path, bool replace, std::string* error);
 
 // The program's own output files (journals, exports, settings, saved texts). Each is made under a
 // temporary name beside `path` (created with O_EXCL) and renamed over `path`; rename replaces a
@@ -84,7 +84,7 @@ inline constexpr std::string_view kLinkRefused =
 
 // Replaces `path` with `bytes`; every write, fsync and close is checked and on any error the old
 // file stays as it was.
-bool writeOutputFile(const std::string& path, const std::string& bytes, std::string* error);
+[[nodiscard]] bool writeOutputFile(const std::string& path, const std::string& bytes, std::string* error);
 
 // Whether a name is one of the temporaries this program makes beside a file it writes or moves
 // (".NAME.qvtmp-XXXXXX"). Listings never show them.
@@ -104,18 +104,18 @@ public:
     AppendFile(const AppendFile&) = delete;
     AppendFile& operator=(const AppendFile&) = delete;
 
-    bool create(const std::string& path, mode_t mode, std::string_view firstBytes, std::string* error);
-    bool openForAppend(const std::string& path, std::string* error);
+    [[nodiscard]] bool create(const std::string& path, mode_t mode, std::string_view firstBytes, std::string* error);
+    [[nodiscard]] bool openForAppend(const std::string& path, std::string* error);
     bool isOpen() const { return m_fd >= 0; }
-    bool append(std::string_view bytes, std::string* error);
-    bool sync(std::string* error);
-    bool close(std::string* error);
+    [[nodiscard]] bool append(std::string_view bytes, std::string* error);
+    [[nodiscard]] bool sync(std::string* error);
+    [[nodiscard]] bool close(std::string* error);
 
 private:
     int m_fd = -1;
 };
 
-bool readLink(const std::string& path, std::string& target);
+[[nodiscard]] bool readLink(const std::string& path, std::string& target);
 // The resolved absolute path; empty when it cannot be resolved.
 std::string realPath(const std::string& path);
 

@@ -236,9 +236,13 @@ std::string formatReportNumber(double value, int decimals, bool thousands) {
     const size_t point = digits.find('.');
     std::string whole = digits.substr(0, point);
     const std::string fraction = point == std::string::npos ? std::string() : digits.substr(point);
-    if (thousands)
-        for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3)
-            whole.insert(static_cast<size_t>(at), ",");
+    if (thousands && whole.size() > 3) {
+        const size_t lead = (whole.size() - 1) % 3 + 1;
+        std::string grouped = whole.substr(0, lead);
+        for (size_t at = lead; at < whole.size(); at += 3)
+            grouped.append(",").append(whole, at, 3);
+        whole = std::move(grouped);
+    }
     return (rounded < 0 ? "-" : "") + whole + fraction;
 }
 

@@ -172,7 +172,7 @@ TEST_F(PrintWindowTest, FormulaWindowsAddEditAndRemove) {
     PrintSetupWindow& win = open();
     // Answers the formula window: fills it, presses 确定, and answers any message it shows.
     auto fillFormula = [&](const QString& name, const QString& formula, Seen* message) {
-        whenModal([=](QWidget* w) {
+        whenModal([=, this](QWidget* w) {
             child<QLineEdit>(*w, "新列名编辑框")->setText(name);
             QLineEdit* f = child<QLineEdit>(*w, "公式编辑框");
             f->setText(formula);

@@ -73,7 +73,7 @@ protected:
             n += b.title == gb("当前有任务");
         return n;
     }
-    void holdJournal() { renameJournal().addName(NameRecord{0, "/r/new.txt", "old.txt"}); }
+    void holdJournal() { renameJournal().addName(NameRecord{0, "/r/new.txt", "old.txt", {}}); }
 
     FakeFileSystem fs;
     RecordingNotifier notices;

@@ -351,8 +351,9 @@ TEST_F(LinuxFs, EntryStatusAgreesWithTheSingleQueries) {
     m_dir.write(".hidden", "x");
     stdfs::create_directories(disk("folder"));
     const bool xattrs = userXattrsWork();
-    if (xattrs)
+    if (xattrs) {
         ASSERT_TRUE(m_fs->setAttributes(at("f.txt"), attrArchive | attrReadOnly));
+    }
     const unsigned all = FileSystem::querySize | FileSystem::queryDosFlags | FileSystem::queryTimes;
     for (const char* name : {"f.txt", ".hidden", "folder"}) {
         const EntryStatus s = m_fs->entryStatus(at(name), all);
@@ -363,8 +364,9 @@ TEST_F(LinuxFs, EntryStatusAgreesWithTheSingleQueries) {
         EXPECT_EQ(s.attributes, m_fs->attributes(at(name))) << name;
         EXPECT_EQ(s.times, times) << name;
     }
-    if (xattrs) // without the DOS flags only what mode and name say
+    if (xattrs) { // without the DOS flags only what mode and name say
         EXPECT_EQ(m_fs->entryStatus(at("f.txt"), 0).attributes, uint32_t(attrReadOnly));
+    }
     EXPECT_FALSE(m_fs->entryStatus(at("missing"), all).exists);
 }
 
@@ -548,7 +550,7 @@ TEST(OutputFileOnFullDisk, KeepsTheOldFile) {
     posix::AppendFile journal;
     if (journal.create((disk.path() / "journal").string(), 0644, {}, &error)) {
         EXPECT_FALSE(journal.append(std::string(32 * 1024, 'j'), &error) && journal.sync(&error));
-        journal.close(nullptr);
+        (void)journal.close(nullptr); // the disk is full: only the append's report matters here
     }
     std::vector<DirEntry> entries;
     ASSERT_TRUE(fs->listFolder(disk.gbFolder(), entries));

@@ -46,8 +46,9 @@ TEST(Formula, ArithmeticTable) {
     for (const Case& c : cases) {
         const auto v = evaluateArithmetic(gb(c.formula), nullptr);
         ASSERT_EQ(v.has_value(), c.value.has_value()) << c.formula;
-        if (v)
+        if (v) {
             EXPECT_DOUBLE_EQ(*v, *c.value) << c.formula;
+        }
     }
 }
 

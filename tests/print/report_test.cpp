@@ -210,8 +210,9 @@ TEST(Report, PagesByRowCountAndByHeight) {
         double height = 0;
         for (int r : page) {
             height += r == kFooterRow ? big.footer->height : big.rows[static_cast<size_t>(r)].height;
-            if (r >= big.firstDataRow)
+            if (r >= big.firstDataRow) {
                 EXPECT_EQ(r, expected++);
+            }
         }
         EXPECT_LE(height, byHeight.paperHeight - byHeight.topMargin - byHeight.bottomMargin);
     }
