@@ -348,15 +348,18 @@ int run(const cli::Options& opt) {
     const int panel = opt.panel >= 0 ? opt.panel : panelReplace;
 
     FileList list;
-    // Show the columns the chosen panel writes, so the preview can show them.
-    if (panel == panelAttributes && !list.isColumnShown(attributeColumn))
-        list.toggleColumn(attributeColumn);
-    if (panel == panelTimes)
-        for (int c : {createdColumn, accessedColumn, modifiedColumn})
-            if (!list.isColumnShown(c))
-                list.toggleColumn(c);
+    // Show the columns the chosen panel writes, so the preview can show them. Lines and JSON
+    // objects carry no other cell, so without an export or a report a load reads nothing else.
+    const bool cellsPrinted = !opt.exportFile.empty() || !opt.printPdf.empty();
+    for (int c = sizeColumn; c <= modifiedColumn; ++c) {
+        const bool wanted = cellsPrinted || (panel == panelAttributes && c == attributeColumn) ||
+                            (panel == panelTimes && c >= createdColumn);
+        if (list.isColumnShown(c) != wanted)
+            (void)list.toggleColumn(c); // the CLI's list is never stored
+    }
 
     std::vector<std::string> candidates, unreadable;
+    std::vector<EntryKind> kinds; // what the listings said of each candidate, so none is asked again
     for (const std::string& raw : opt.paths) {
         std::string path;
         if (!absolutePath(raw, path) || !fileSystem().exists(path)) {
@@ -365,7 +368,9 @@ int run(const cli::Options& opt) {
         }
         if (fileSystem().isFolder(path)) {
             const size_t known = unreadable.size();
-            collectDirectory(path, opt.recursive, false, false, candidates, &unreadable, settings.load.options.showHidden);
+            kinds.resize(candidates.size(), EntryKind::unknown);
+            collectDirectory(path, opt.recursive, false, false, candidates, &unreadable, settings.load.options.showHidden,
+                             nullptr, &kinds);
             // A folder named on the command line that cannot be read stops everything.
             std::vector<DirEntry> probe;
             std::string error;
@@ -396,7 +401,7 @@ int run(const cli::Options& opt) {
     if (!candidates.empty()) {
         const cli::ProgressLine progress("读入", static_cast<long long>(candidates.size()),
                                          [&list] { const auto task = list.tasks().current(); return task ? task->progress() : 0LL; });
-        loader.loadBatch(std::move(candidates), LoadSource::fromTree, load);
+        loader.loadBatch(std::move(candidates), LoadSource::fromTree, load, nullptr, &kinds);
     }
 
     std::vector<std::string> namesBefore;

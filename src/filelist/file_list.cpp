@@ -354,10 +354,25 @@ int FileList::appendRow(FileEntry row) {
     return static_cast<int>(m_rows.size()) - 1;
 }
 
-int FileList::addEntry(const std::string& path) {
-    // One query serves the icon and every shown cell.
+void FileList::reserveRows(size_t more) {
+    std::lock_guard lock(m_mutex);
+    m_rows.reserve(m_rows.size() + more);
+    if (!m_indexStale)
+        m_rowOfId.reserve(m_rows.size() + more);
+}
+
+int FileList::addEntry(const std::string& path, EntryKind kind) {
+    // One query serves the icon and every shown cell; none when the listing said enough.
     const unsigned mask = shownMask();
-    const EntryStatus status = queryEntry(path, mask);
+    const bool asks = kind == EntryKind::unknown ||
+                      (mask & (bit(sizeColumn) | bit(attributeColumn) | kTimeColumns)) != 0;
+    EntryStatus status;
+    if (asks) {
+        status = queryEntry(path, mask);
+    } else {
+        status.exists = true;
+        status.attributes = kind == EntryKind::folder ? static_cast<uint32_t>(attrDirectory) : 0u;
+    }
     FileEntry row;
     row.iconIndex = addIcon(path, status.attributes & attrDirectory);
     unsigned written = 0;

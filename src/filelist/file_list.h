@@ -30,6 +30,9 @@ struct FileEntry {
     std::string conflict; // why the planned rename of this entry is refused (engine text)
 };
 
+// What a folder listing already told of an entry.
+enum class EntryKind : char { unknown, file, folder };
+
 // What a task takes of each row when it starts; results go back by id.
 struct EntryRef {
     uint64_t id = 0;
@@ -114,8 +117,11 @@ public:
     std::string conflict(int row) const;
     void clearConflicts();
 
-    // Appends an unchecked row for the path (name cell, icon, then the other columns).
-    int addEntry(const std::string& path);
+    // Room for this many more rows, so a large load appends without moving the rows it has.
+    void reserveRows(size_t more);
+    // Appends an unchecked row for the path (name cell, icon, then the other columns). With the
+    // kind known and no shown column asking more of the entry, the file system is not asked.
+    int addEntry(const std::string& path, EntryKind kind = EntryKind::unknown);
     // Appends a row exactly as given (the create panel's status rows, which stand for no entry).
     int addRow(FileEntry row) { return appendRow(std::move(row)); }
     // Fills columns 2-8 from the file system: shown columns only, the folder cell always.

@@ -218,7 +218,7 @@ bool pathTooLong(const std::string& path) {
 
 CollectResult collectDirectory(const std::string& folder, bool recurse, bool ignoreFolders, bool ignoreFiles,
                                std::vector<std::string>& out, std::vector<std::string>* problems,
-                               bool includeHidden, Task* task) {
+                               bool includeHidden, Task* task, std::vector<EntryKind>* kinds) {
     if (ignoreFiles && ignoreFolders && !recurse)
         return CollectResult::completed;
     FileSystem& fs = fileSystem();
@@ -240,21 +240,27 @@ CollectResult collectDirectory(const std::string& folder, bool recurse, bool ign
             continue;
         }
         if (!e.isFolder) {
-            if (!ignoreFiles)
+            if (!ignoreFiles) {
                 out.push_back(prefix + e.name);
+                if (kinds)
+                    kinds->push_back(EntryKind::file);
+            }
         } else if (!ignoreFolders || recurse) {
             subfolders.push_back(&e);
         }
     }
     if (!ignoreFolders)
-        for (const DirEntry* sub : subfolders)
+        for (const DirEntry* sub : subfolders) {
             out.push_back(prefix + sub->name);
+            if (kinds)
+                kinds->push_back(EntryKind::folder);
+        }
     if (recurse)
         for (const DirEntry* sub : subfolders) {
             if (sub->isSymlink)
                 continue;
             if (collectDirectory(prefix + sub->name, true, ignoreFolders, ignoreFiles, out, problems, includeHidden,
-                                 task) ==
+                                 task, kinds) ==
                 CollectResult::stopped)
                 return CollectResult::stopped;
         }
@@ -350,7 +356,7 @@ LoadResult Loader::loadPaths(const std::vector<std::string>& paths, const LoadSe
 }
 
 LoadResult Loader::loadBatch(std::vector<std::string> paths, LoadSource source, const LoadSettings& settings,
-                             Task* given) {
+                             Task* given, const std::vector<EntryKind>* kinds) {
     LoadResult result;
     const TaskScope task(m_list.tasks(), given, "读入");
     if (!task)
@@ -381,12 +387,14 @@ LoadResult Loader::loadBatch(std::vector<std::string> paths, LoadSource source, 
             notifier().showBalloon(utf8ToGb("过滤规则无效"), filter->problem(), 2);
     }
     const long long start = nowMs();
+    m_list.reserveRows(paths.size());
     long long position = 0;
     for (const std::string& path : paths) {
         if (!task->checkpoint("读入"))
             break;
         if (!filtered || filter->passesFilter(path)) {
-            m_list.addEntry(path);
+            const size_t i = static_cast<size_t>(position);
+            m_list.addEntry(path, kinds && i < kinds->size() ? (*kinds)[i] : EntryKind::unknown);
             ++result.rowsAdded;
         }
         task->setProgress(++position);

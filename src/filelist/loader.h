@@ -134,9 +134,10 @@ enum class CollectResult { completed, stopped };
 // ancestor cannot loop. A folder that cannot be read and an entry whose path is too long for the
 // system are left out with a line (engine text) in `problems`, when given. Entries whose names
 // start with "." are passed over, as file managers hide them, unless `includeHidden`.
+// `kinds`, when given, gets one EntryKind per path appended, as the folder listing told it.
 CollectResult collectDirectory(const std::string& folder, bool recurse, bool ignoreFolders, bool ignoreFiles,
                                std::vector<std::string>& out, std::vector<std::string>* problems = nullptr,
-                               bool includeHidden = false, Task* task = nullptr);
+                               bool includeHidden = false, Task* task = nullptr, std::vector<EntryKind>* kinds = nullptr);
 
 // What the GUI does around a load.
 struct LoadHooks {
@@ -172,9 +173,10 @@ public:
     // sub-folders' entries).
     LoadResult loadPaths(const std::vector<std::string>& paths, const LoadSettings& settings, Task* task = nullptr);
     // The common batch: clears when the source's option says so, filters (never drops), appends,
-    // checks every row and reports.
+    // checks every row and reports. `kinds` (as collectDirectory gives them; shorter or absent
+    // means unknown) spares a query per entry when no shown column needs one.
     LoadResult loadBatch(std::vector<std::string> paths, LoadSource source, const LoadSettings& settings,
-                         Task* task = nullptr);
+                         Task* task = nullptr, const std::vector<EntryKind>* kinds = nullptr);
     // One path of a drop of `total` paths; directory ends with "/". The batch loads when the
     // last path arrives. A drop that meets a running task is ignored as a whole.
     // Returns the batch's result on the drop's last path.

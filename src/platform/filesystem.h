@@ -50,6 +50,10 @@ public:
     // a reason without the system's cause.
     [[nodiscard]] virtual bool readFolder(const std::string& folder, std::vector<DirEntry>& out, std::string* error);
 
+    // Every name in the folder (engine text, without "." and ".."), in no particular order and
+    // without asking anything about the entries: one read where many exists() calls would be made.
+    virtual bool listNames(const std::string& folder, std::vector<std::string>& out);
+
     virtual bool exists(const std::string& path) = 0;
     virtual bool isFolder(const std::string& path) = 0;
     // 64-bit size; -1 when it cannot be read.

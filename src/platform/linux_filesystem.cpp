@@ -143,6 +143,23 @@ public:
         return true;
     }
 
+    bool listNames(const std::string& folder, std::vector<std::string>& out) override {
+        out.clear();
+        DIR* dir = folder.empty() ? nullptr : ::opendir(gbToDisk(folder).c_str());
+        if (!dir)
+            return false;
+        errno = 0;
+        while (const dirent* e = ::readdir(dir)) {
+            const std::string_view raw = e->d_name;
+            if (raw != "." && raw != "..")
+                out.push_back(diskToGb(raw));
+            errno = 0;
+        }
+        const int readError = errno;
+        ::closedir(dir);
+        return readError == 0;
+    }
+
     bool exists(const std::string& path) override {
         struct stat st;
         return !path.empty() && ::lstat(gbToDisk(path).c_str(), &st) == 0;
@@ -512,6 +529,17 @@ bool FileSystem::moveToTrash(const std::string&, std::string* error) {
 }
 
 int64_t FileSystem::freeEntries(const std::string&) { return -1; }
+
+bool FileSystem::listNames(const std::string& folder, std::vector<std::string>& out) {
+    std::vector<DirEntry> entries;
+    if (!listFolder(folder, entries))
+        return false;
+    out.clear();
+    out.reserve(entries.size());
+    for (DirEntry& e : entries)
+        out.push_back(std::move(e.name));
+    return true;
+}
 
 bool FileSystem::readFolder(const std::string& folder, std::vector<DirEntry>& out, std::string* error) {
     return listFolder(folder, out) || fail(error, "无法读取目录");

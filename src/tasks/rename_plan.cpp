@@ -24,7 +24,8 @@ int depthOf(const std::string& folder) { return static_cast<int>(std::count(fold
 
 } // namespace
 
-RenamePlan planRenames(const std::vector<PlannedRename>& renames, const std::function<bool(const std::string&)>& exists) {
+RenamePlan planRenames(const std::vector<PlannedRename>& renames, const std::function<bool(const std::string&)>& exists,
+                       bool withSteps) {
     const int n = static_cast<int>(renames.size());
     RenamePlan plan;
     std::vector<std::string> targets(n);
@@ -63,6 +64,8 @@ RenamePlan planRenames(const std::vector<PlannedRename>& renames, const std::fun
     for (int i = 0; i < n; ++i)
         if (!reason[i].empty())
             plan.conflicts.push_back({i, reason[i]});
+    if (!withSteps)
+        return plan;
 
     auto step = [&](int i) { return RenameStep{i, renames[i].folder + renames[i].oldName, targets[i], true}; };
     std::vector<bool> done(n, false);
@@ -103,8 +106,11 @@ RenamePlan planRenames(const std::vector<PlannedRename>& renames, const std::fun
     }
 
     // Deepest folders first; the list order otherwise.
+    std::vector<int> depth(n);
+    for (int i = 0; i < n; ++i)
+        depth[i] = depthOf(renames[i].folder);
     std::stable_sort(plan.groups.begin(), plan.groups.end(), [&](const RenameGroup& a, const RenameGroup& b) {
-        return depthOf(renames[a.steps.front().rename].folder) > depthOf(renames[b.steps.front().rename].folder);
+        return depth[a.steps.front().rename] > depth[b.steps.front().rename];
     });
     return plan;
 }

@@ -44,8 +44,10 @@ struct RenamePlan {
     std::vector<RenameConflict> conflicts; // in the order of the planned renames
 };
 
-// `exists` tells whether a full path names an entry on disk now.
-RenamePlan planRenames(const std::vector<PlannedRename>& renames, const std::function<bool(const std::string&)>& exists);
+// `exists` tells whether a full path names an entry on disk now. Without `withSteps` only the
+// conflicts are found (what a preview shows); the groups stay empty.
+RenamePlan planRenames(const std::vector<PlannedRename>& renames, const std::function<bool(const std::string&)>& exists,
+                       bool withSteps = true);
 
 // The reasons given for refused renames (engine text).
 const std::string& sameTargetReason();

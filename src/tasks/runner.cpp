@@ -13,6 +13,9 @@
 #include "tasks/task_rows.h"
 
 #include <algorithm>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace qv {
 namespace {
@@ -30,6 +33,42 @@ std::string renameLine(const std::string& oldName, const std::string& newName, c
 
 // Whether a walk may go on: not stopped or interrupted, and the journal still writable.
 bool goesOn(Task& task) { return task.checkpoint() && !renameJournal().broken(); }
+
+// Whether a planned target is taken on disk. A folder that many renames go into is read once
+// (a name set) instead of being asked name by name; the rename itself never overwrites anyway.
+class TakenNames {
+public:
+    TakenNames(FileSystem& fs, const std::vector<PlannedRename>& planned) : m_fs(fs) {
+        for (const PlannedRename& r : planned)
+            ++m_renamesInto[r.folder];
+    }
+
+    bool operator()(const std::string& path) {
+        const size_t slash = path.rfind('/');
+        if (slash == std::string::npos)
+            return m_fs.exists(path);
+        const std::string folder = path.substr(0, slash + 1);
+        if (const auto it = m_renamesInto.find(folder); it == m_renamesInto.end() || it->second < kReadFolderFrom)
+            return m_fs.exists(path);
+        auto [it, added] = m_listed.try_emplace(folder);
+        if (added) {
+            std::vector<std::string> names;
+            if (m_fs.listNames(folder, names))
+                it->second.emplace(std::make_move_iterator(names.begin()), std::make_move_iterator(names.end()));
+            else
+                it->second.reset();
+        }
+        if (!it->second)
+            return m_fs.exists(path);
+        return it->second->count(path.substr(slash + 1)) > 0;
+    }
+
+private:
+    static constexpr int kReadFolderFrom = 32;
+    FileSystem& m_fs;
+    std::unordered_map<std::string, int> m_renamesInto;
+    std::unordered_map<std::string, std::optional<std::unordered_set<std::string>>> m_listed;
+};
 
 // A name panel's run: every new name first (in list order, so numbering follows the list), then
 // the renames in an order that keeps each of them valid. False when it stopped early.
@@ -68,7 +107,9 @@ bool runNamePanel(RunMode mode, RunSnapshot& snap, TaskRows& rows, FileList& lis
     }
 
     FileSystem& fs = fileSystem();
-    const RenamePlan plan = planRenames(planned, [&fs](const std::string& path) { return fs.exists(path); });
+    TakenNames taken(fs, planned);
+    const RenamePlan plan =
+        planRenames(planned, [&taken](const std::string& path) { return taken(path); }, renaming);
     for (const RenameConflict& c : plan.conflicts) {
         const int row = plannedRow[c.rename];
         list.setConflict(rows.entryId(row), c.reason);
