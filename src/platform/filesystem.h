@@ -52,7 +52,7 @@ public:
 
     // Every name in the folder (engine text, without "." and ".."), in no particular order and
     // without asking anything about the entries: one read where many exists() calls would be made.
-    virtual bool listNames(const std::string& folder, std::vector<std::string>& out);
+    [[nodiscard]] virtual bool listNames(const std::string& folder, std::vector<std::string>& out);
 
     virtual bool exists(const std::string& path) = 0;
     virtual bool isFolder(const std::string& path) = 0;
