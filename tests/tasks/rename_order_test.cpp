@@ -135,6 +135,25 @@ TEST_F(RenameOrderTest, CollisionsAreMarkedAndRefusedWhileTheRestProceeds) {
     EXPECT_EQ(dir.read("k.txt"), "k.txt");
     EXPECT_EQ(dir.read("pk.txt"), "pk");
     EXPECT_EQ(dir.read("pm.txt"), "m.txt");
+
+    // The same in a folder that many renames go into, whose names are read in one listing: the
+    // taken names (hidden ones, which a load passes over, a folder among them) are still found.
+    list.clearList();
+    const stdfs::path many = dir.path() / "many";
+    stdfs::create_directories(many / ".f7");
+    std::ofstream(many / ".f3") << "stays";
+    for (int i = 0; i < 60; ++i) {
+        std::ofstream(many / ("f" + std::to_string(i))) << i;
+        list.addEntry(path("many/f" + std::to_string(i)));
+    }
+    list.checkAll();
+    const RunOutcome crowded = startRun(RunMode::renameMode, panelInsert, insertAtLeft("."), list);
+    EXPECT_EQ(crowded.failed, 2) << gbToUtf8(crowded.failureLog);
+    EXPECT_EQ(gbToUtf8(list.conflict(3)), "目标名称已被占用");
+    EXPECT_EQ(gbToUtf8(list.conflict(7)), "目标名称已被占用");
+    EXPECT_EQ(dir.read("many/.f3"), "stays");
+    EXPECT_EQ(dir.read("many/f3"), "3");
+    EXPECT_EQ(dir.read("many/.f59"), "59");
 }
 
 TEST(RenamePlan, AChainWaitingOnARefusedRenameIsRefusedToo) {
