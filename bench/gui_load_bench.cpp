@@ -76,6 +76,17 @@ private:
     qint64 m_longest = 0;
 };
 
+// Resident memory of this process in bytes (from /proc), 0 when it cannot be read.
+long long residentBytes() {
+    std::FILE* f = std::fopen("/proc/self/statm", "r");
+    if (!f)
+        return 0;
+    long long pages = 0, resident = 0;
+    const bool read = std::fscanf(f, "%lld %lld", &pages, &resident) == 2;
+    std::fclose(f);
+    return read ? resident * ::sysconf(_SC_PAGESIZE) : 0;
+}
+
 void waitUntil(const std::function<bool()>& done) {
     while (!done())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -84,6 +95,8 @@ void waitUntil(const std::function<bool()>& done) {
 void BM_LoadFolderIntoWindow(benchmark::State& state) {
     const QString folder = benchFolder();
     const int n = fileCount();
+    // Measured from before the first window, so memory kept from an earlier round counts too.
+    const long long residentBefore = residentBytes();
     for (auto _ : state) {
         qv::MainWindow window;
         window.setExitHandler([](int) {});
@@ -103,6 +116,8 @@ void BM_LoadFolderIntoWindow(benchmark::State& state) {
         state.counters["rows"] = n;
         state.counters["longest_gui_gap_ms"] = probe.longestGapMs();
         state.counters["rows_per_s"] = n / seconds;
+        // What the window and its rows hold: the growth of resident memory, an upper bound.
+        state.counters["bytes_per_row"] = static_cast<double>(residentBytes() - residentBefore) / n;
         state.SetLabel(window.statusText().replace(QLatin1String("\r\n"), QLatin1String("; ")).toStdString());
     }
 }
