@@ -285,14 +285,9 @@ void MainWindow::setAutoPreview(bool on) {
     action(QStringLiteral("&2、视图/&8、预览内容/&4、自动更名预览"))->setChecked(on);
     m_previewButton->setChecked(on);
     storeToggle("即时预览", "列表预览", on);
-    if (on && currentPanel() != panelFilter) {
-        const int panel = currentPanel();
-        const PanelState state = m_panels->state();
-        if (busyQuietly() || panel == panelAppend || panel == panelMetaVariables || panel == panelCreate)
-            return;
-        runWorker([this, panel, state] { previewFirstRows(panel, state, m_list, m_previewCounters); },
-                  [this] { m_list.autoFitColumns(); m_model->poll(); });
-    }
+    // The same preview as after each change, with the renames that cannot be made marked.
+    if (on && currentPanel() != panelCreate)
+        autoPreview();
 }
 
 void MainWindow::applyColourScheme(int scheme) {

@@ -267,7 +267,7 @@ void MainWindow::autoPreview() {
         return;
     if (panel == panelNumbering && !m_list.isColumnShown(previewColumn))
         toggleColumnItem(previewColumn);
-    previewFirstRows(panel, runSettings().state, m_list, m_previewCounters);
+    previewListHead(panel, runSettings().state, m_list, m_previewCounters);
     m_list.autoFitColumns();
     m_model->poll();
 }

@@ -31,6 +31,7 @@ void registerEnginePanels(Registry& r) {
     r.transforms[panelInsert] = &prepareInsert;
     r.steps[panelAttributes] = &prepareAttributeStep;
     r.steps[panelTimes] = &prepareTimeStep;
+    r.transforms[panelTags] = &prepareTagReadTransform; // read mode only
     r.steps[panelTags] = &prepareTagStep;
     r.transforms[panelPinyin] = &preparePinyin;
     r.transforms[panelExtract] = &prepareExtract;

@@ -109,11 +109,14 @@ RunSnapshot takeSnapshot(int panel, const PanelState& state, const EntryRows& ro
     if (panel == panelFilter || panel == panelMetaVariables || panel == panelCreate)
         return snap;
     warnHiddenColumns(panel, rows);
-    if (const NameTransformFactory f = nameTransformFactory(panel)) {
-        snap.transform = f(snap.state, snap.error);
-    } else if (const EntryStepFactory f = entryStepFactory(panel)) {
-        snap.step = f(snap.state, snap.error);
-    } else {
+    const NameTransformFactory names = nameTransformFactory(panel);
+    const EntryStepFactory step = entryStepFactory(panel);
+    if (names)
+        snap.transform = names(snap.state, snap.error);
+    // A panel may name entries under some settings only (the tag panel's read mode).
+    if (step && !snap.transform && snap.error.empty()) {
+        snap.step = step(snap.state, snap.error);
+    } else if (!names && !step) {
         snap.error = utf8ToGb(std::string("“") + kPanelNames[panel] + "”面板尚未实现 (not built yet)");
     }
     return snap;
@@ -139,7 +142,8 @@ void computeEntry(RunMode mode, int row, RunSnapshot& snapshot, EntryRows& rows,
     }
 }
 
-int previewFirstRows(int panel, const PanelState& state, EntryRows& rows, RunCounters& counters) {
+int previewFirstRows(int panel, const PanelState& state, EntryRows& rows, RunCounters& counters,
+                     std::vector<std::string>* newNames) {
     if (panel == panelFilter || panel == panelAppend || panel == panelMetaVariables || panel == panelCreate)
         return 0;
     const int count = std::min(rows.rowCount(), previewRowLimit);
@@ -149,8 +153,15 @@ int previewFirstRows(int panel, const PanelState& state, EntryRows& rows, RunCou
     if (!snap.error.empty())
         return 0;
     RenameJournal unused;
-    for (int row = 0; row < count; ++row)
-        computeEntry(RunMode::previewMode, row, snap, rows, counters, unused);
+    for (int row = 0; row < count; ++row) {
+        if (snap.transform && newNames) {
+            const std::string name = computeName(row, snap, rows);
+            finishName(RunMode::previewMode, row, name, rows, counters, unused);
+            newNames->push_back(shownName(name));
+        } else {
+            computeEntry(RunMode::previewMode, row, snap, rows, counters, unused);
+        }
+    }
     return count;
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace qv {
 
@@ -106,7 +107,9 @@ bool isAcceptableName(const std::string& name);
 
 // The automatic preview of the first 20 rows (panels 1-13, 15; panel 16 is listed by the create
 // task; panels 0, 14, 17 do nothing). Counters are not reset and the journal is not touched.
-// Returns the number of rows previewed.
-int previewFirstRows(int panel, const PanelState& state, EntryRows& rows, RunCounters& counters);
+// Returns the number of rows previewed. For a name panel `newNames` (when given) receives each
+// previewed row's new name as a run would give it, so renames that cannot be made can be marked.
+int previewFirstRows(int panel, const PanelState& state, EntryRows& rows, RunCounters& counters,
+                     std::vector<std::string>* newNames = nullptr);
 
 } // namespace qv

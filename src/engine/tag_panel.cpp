@@ -275,6 +275,15 @@ EntryStep prepareTagStep(const PanelState& state, std::string& error) {
     return [settings](StepContext& ctx) { runTagStep(ctx, settings); };
 }
 
+NameTransform prepareTagReadTransform(const PanelState& state, std::string&) {
+    const TagSettings settings = readTagSettings(state);
+    if (settings.tagOperation != TagOperation::readTag)
+        return nullptr;
+    return [settings](const std::string&, const std::string& path) {
+        return asciiLower(extensionOf(path)) == "mp3" ? prepareTags(path, settings).name : std::string();
+    };
+}
+
 bool undoTagV1Record(const TagV1Record& record, std::string* error) {
     return restoreId3v1Record(record.path, record.oldRecord, error);
 }

@@ -70,6 +70,9 @@ std::string copySummary(const Id3v1Tag& v1, const Id3v2Tag& v2);
 
 // Pipeline step (panel_registry.cpp).
 EntryStep prepareTagStep(const PanelState& state, std::string& error);
+// The read mode names entries like the name panels, so its renames are ordered as theirs are
+// (chains, swaps, collisions). Empty in the other modes, which the step does.
+NameTransform prepareTagReadTransform(const PanelState& state, std::string& error);
 
 // Undo of one journal record: the old tag bytes are put back, or the tag removed when the run
 // created it.

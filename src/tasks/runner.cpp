@@ -70,6 +70,20 @@ private:
     std::unordered_map<std::string, std::optional<std::unordered_set<std::string>>> m_listed;
 };
 
+// Whether a computed name (as shown) asks for a rename of an entry now called `name`.
+bool asksRename(const std::string& shown, const std::string& name) {
+    return !isEmptyMark(shown) && shown != name && isAcceptableName(shown);
+}
+
+// Orders the planned renames; each one that cannot be made is marked on its entry's row.
+RenamePlan planAndMark(const std::vector<PlannedRename>& planned, const std::vector<uint64_t>& entries,
+                       FileList& list, const std::function<bool(const std::string&)>& exists, bool withSteps) {
+    RenamePlan plan = planRenames(planned, exists, withSteps);
+    for (const RenameConflict& c : plan.conflicts)
+        list.setConflict(entries[c.rename], c.reason);
+    return plan;
+}
+
 // A name panel's run: every new name first (in list order, so numbering follows the list), then
 // the renames in an order that keeps each of them valid. False when it stopped early.
 bool runNamePanel(RunMode mode, RunSnapshot& snap, TaskRows& rows, FileList& list, Task& task) {
@@ -91,7 +105,7 @@ bool runNamePanel(RunMode mode, RunSnapshot& snap, TaskRows& rows, FileList& lis
         if (!renaming || isEmptyMark(shown)) {
             counters.addProcessed();
             rows.setCellText(i, previewColumn, shown);
-            if (renaming || isEmptyMark(shown) || shown == ref.name || !isAcceptableName(shown))
+            if (renaming || !asksRename(shown, ref.name))
                 continue;
         } else if (!isAcceptableName(shown)) {
             // A name holding "/" would move the entry elsewhere: refused like any failed rename.
@@ -108,18 +122,18 @@ bool runNamePanel(RunMode mode, RunSnapshot& snap, TaskRows& rows, FileList& lis
 
     FileSystem& fs = fileSystem();
     TakenNames taken(fs, planned);
-    const RenamePlan plan =
-        planRenames(planned, [&taken](const std::string& path) { return taken(path); }, renaming);
-    for (const RenameConflict& c : plan.conflicts) {
-        const int row = plannedRow[c.rename];
-        list.setConflict(rows.entryId(row), c.reason);
-        if (renaming) {
-            counters.addProcessed();
-            counters.addFailure(renameLine(planned[c.rename].oldName, planned[c.rename].newName, c.reason));
-        }
-    }
+    std::vector<uint64_t> plannedEntries;
+    plannedEntries.reserve(plannedRow.size());
+    for (const int row : plannedRow)
+        plannedEntries.push_back(rows.entryId(row));
+    const RenamePlan plan = planAndMark(planned, plannedEntries, list,
+                                        [&taken](const std::string& path) { return taken(path); }, renaming);
     if (!renaming)
         return true;
+    for (const RenameConflict& c : plan.conflicts) {
+        counters.addProcessed();
+        counters.addFailure(renameLine(planned[c.rename].oldName, planned[c.rename].newName, c.reason));
+    }
 
     RenameJournal& journal = renameJournal();
     const long long base = count / 2;
@@ -182,6 +196,35 @@ std::string taskSummary(const std::string& head, int processed, long long elapse
     return head + "\r\n" + std::to_string(processed) +
            g(" 个文件参与执行\r\n总耗时 ") + formatDuration(static_cast<double>(elapsedMs)) +
            g("\r\n平均单文件耗时 ") + formatDuration(average);
+}
+
+int previewListHead(int panel, const PanelState& state, FileList& list, RunCounters& counters) {
+    list.clearConflicts();
+    std::vector<std::string> newNames;
+    const int count = previewFirstRows(panel, state, list, counters, &newNames);
+    std::vector<PlannedRename> planned;
+    std::vector<uint64_t> entries;
+    for (int row = 0; row < static_cast<int>(newNames.size()); ++row) {
+        const std::string name = list.cellText(row, nameColumn);
+        if (list.isChecked(row) && asksRename(newNames[row], name)) {
+            planned.push_back({list.cellText(row, folderColumn), name, newNames[row]});
+            entries.push_back(list.entryId(row));
+        }
+    }
+    if (planned.empty())
+        return count;
+    FileSystem& fs = fileSystem();
+    planAndMark(
+        planned, entries, list,
+        [&](const std::string& path) {
+            if (!fs.exists(path))
+                return false;
+            // A checked entry below the previewed rows may be renamed away by the run: no collision yet.
+            const int row = list.rowOfPath(path);
+            return row < count || !list.isChecked(row);
+        },
+        false);
+    return count;
 }
 
 RunOutcome startRun(RunMode mode, int panel, const PanelState& state, FileList& list, Task* given) {

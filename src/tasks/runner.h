@@ -35,6 +35,10 @@ struct RunOutcome {
 using CreateTask = std::function<int(RunMode mode, const PanelState& state, FileList& list, Task& task)>;
 void setCreateTask(CreateTask task);
 
+// The automatic preview of the list's first rows (previewFirstRows) that also marks, as a run
+// would, the renames among them that cannot be made. Returns the number of rows previewed.
+int previewListHead(int panel, const PanelState& state, FileList& list, RunCounters& counters);
+
 // Runs `panel` over the checked rows of `list`: discards the journal, walks, reports. The
 // summary goes to the balloon "任务已经完成" and failures to the tip "操作失败！". Name panels
 // compute every new name first, mark the renames that cannot be made (two rows onto one name, a

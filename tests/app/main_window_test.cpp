@@ -31,6 +31,7 @@
 #include <QUrl>
 
 #include <filesystem>
+#include <map>
 
 namespace qv::test {
 namespace {
@@ -530,6 +531,124 @@ TEST_F(MainWindowTest, ExtractRunHonoursTheStoredTextTypes) {
     w.startRun(RunMode::renameMode);
     settle();
     EXPECT_TRUE(fs::exists(m_dir->path() / "ext" / "Page Title"));
+}
+
+TEST_F(MainWindowTest, HeaderAndCheckClicksDuringARunRenameEachFileOnce) {
+    constexpr int count = 4000;
+    std::vector<std::string> files;
+    for (int i = 0; i < count; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "f%04d.txt", i);
+        files.push_back(name);
+    }
+    const QString folder = makeFolder("many", files);
+    MainWindow& w = start();
+    loadThroughTree(folder);
+    ASSERT_EQ(w.listModel()->rowCount(), count);
+    QTest::mouseClick(w.panelButton(panelReplace), Qt::LeftButton);
+    typeText(edit("编辑框替换源"), QStringLiteral("f"));
+    typeText(edit("编辑框替换标"), QStringLiteral("g_f"));
+
+    QHeaderView* header = w.listView()->horizontalHeader();
+    std::vector<int> columns;
+    for (int column = 0; column < kColumnCount; ++column)
+        if (!header->isSectionHidden(column))
+            columns.push_back(column);
+    const QString checks[] = {QStringLiteral("&1、操作/&5、全部选中"), QStringLiteral("&1、操作/&6、全部不选"),
+                              QStringLiteral("&1、操作/&7、全部反选")};
+    // A user's clicks, a few milliseconds apart, for as long as the task works; returns how many
+    // landed while it was current.
+    auto clickWhileBusy = [&](bool withChecks) {
+        int landed = 0;
+        for (size_t k = 0; w.activeWorkers() > 0; ++k) {
+            const int column = columns[k % columns.size()];
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                              QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+            if (withChecks)
+                w.action(checks[k % 3])->trigger();
+            landed += w.fileList().tasks().busy();
+            QTest::qWait(3);
+        }
+        return landed;
+    };
+
+    w.action(QStringLiteral("&1、操作/&1、开始更名"))->trigger();
+    // The run takes its rows and their check marks when its worker starts; the check buttons
+    // come after that, as they would from a user.
+    ASSERT_TRUE(waitFor([&] {
+        const auto task = w.fileList().tasks().current();
+        return !task || task->total() >= 0;
+    }));
+    EXPECT_GT(clickWhileBusy(true), 0);
+    settle();
+    EXPECT_TRUE(w.statusText().startsWith(QStringLiteral("更名完毕\r\n4000 个文件参与执行\r\n"))) << w.statusText().toStdString();
+    int renamed = 0;
+    for (const auto& e : fs::directory_iterator(m_dir->path() / "many")) {
+        const std::string name = e.path().filename().string();
+        EXPECT_EQ(name.rfind("g_f", 0), 0u) << name;
+        EXPECT_EQ(name.find("g_g"), std::string::npos) << name;
+        ++renamed;
+    }
+    EXPECT_EQ(renamed, count);
+    for (int row = 0; row < count; ++row)
+        ASSERT_TRUE(fs::exists(gbToDisk(w.fileList().fullPath(row)))) << "row " << row << " names its file";
+
+    w.action(QStringLiteral("&1、操作/&2、撤销更名"))->trigger();
+    clickWhileBusy(false);
+    settle();
+    for (const std::string& f : files)
+        ASSERT_TRUE(fs::exists(m_dir->path() / "many" / f)) << f;
+    for (int row = 0; row < count; ++row)
+        ASSERT_TRUE(fs::exists(gbToDisk(w.fileList().fullPath(row)))) << "row " << row << " names its file";
+}
+
+TEST_F(MainWindowTest, CollisionsAreMarkedInThePreviewAndRefusedInTheRun) {
+    // Case-blind x→y: x.md and X.md onto one name; xq.md onto yq.md, which stays.
+    const QString folder = makeFolder("clash", {"x.md", "X.md", "xq.md", "yq.md", "xc.md"});
+    MainWindow& w = start();
+    loadThroughTree(folder);
+    QTest::mouseClick(w.panelButton(panelReplace), Qt::LeftButton);
+    QCheckBox* caseSensitive = w.panelWindow()->findChild<QCheckBox*>(QStringLiteral("选择框替换区分大小写"));
+    caseSensitive->setChecked(false);
+    typeText(edit("编辑框替换源"), QStringLiteral("x"));
+    typeText(edit("编辑框替换标"), QStringLiteral("y"));
+    settle();
+
+    const QString same = QStringLiteral("另有项目要更名为同一名称"), taken = QStringLiteral("目标名称已被占用");
+    const std::map<QString, QString> reasons = {
+        {QStringLiteral("x.md"), same}, {QStringLiteral("X.md"), same}, {QStringLiteral("xq.md"), taken},
+        {QStringLiteral("yq.md"), QString()}, {QStringLiteral("xc.md"), QString()}, {QStringLiteral("yc.md"), QString()}};
+    // The automatic preview marks them by a row colour and says why in the tooltip of every cell.
+    auto expectMarks = [&] {
+        FileListModel* model = w.listModel();
+        ASSERT_EQ(model->rowCount(), 5);
+        for (int row = 0; row < 5; ++row) {
+            const QString name = cell(w, row, nameColumn), reason = reasons.at(name);
+            for (int column : {int(nameColumn), int(previewColumn), int(folderColumn)}) {
+                const QModelIndex at = model->index(row, column);
+                EXPECT_EQ(model->data(at, Qt::BackgroundRole).isValid(), !reason.isEmpty()) << name.toStdString();
+                if (!reason.isEmpty()) {
+                    EXPECT_EQ(model->data(at, Qt::ToolTipRole).toString(), reason) << name.toStdString();
+                }
+            }
+        }
+    };
+    expectMarks();
+    EXPECT_EQ(cell(w, 2, nameColumn), QStringLiteral("xc.md"));
+    EXPECT_EQ(cell(w, 2, previewColumn), QStringLiteral("yc.md"));
+
+    w.action(QStringLiteral("&1、操作/&1、开始更名"))->trigger();
+    settle();
+    expectMarks();
+    const fs::path dir = m_dir->path() / "clash";
+    for (const char* kept : {"x.md", "X.md", "xq.md", "yq.md", "yc.md"})
+        EXPECT_TRUE(fs::exists(dir / kept)) << kept;
+    EXPECT_FALSE(fs::exists(dir / "y.md"));
+    TipWindow* tip = w.notices()->tipWindow();
+    EXPECT_EQ(tip->titleText(), QStringLiteral("操作失败！"));
+    EXPECT_TRUE(tip->bodyText().startsWith(QStringLiteral("有 3 个项目无法更名！"))) << tip->bodyText().toStdString();
+    EXPECT_TRUE(tip->bodyText().contains(QStringLiteral("【xq.md】更改到【yq.md】（目标名称已被占用）")))
+        << tip->bodyText().toStdString();
 }
 
 TEST_F(MainWindowTest, ImportedListFileBecomesRows) {

@@ -2,9 +2,11 @@
 // anything changes, folders carrying what lies below them, and the list changing under a run.
 
 #include "core/codec.h"
+#include "engine/id3.h"
 #include "filelist/loader.h"
 #include "tasks/rename_plan.h"
 #include "tasks/runner.h"
+#include "support/mp3_fixture.h"
 #include "tasks/task_fixture.h"
 
 #include <chrono>
@@ -154,6 +156,68 @@ TEST_F(RenameOrderTest, CollisionsAreMarkedAndRefusedWhileTheRestProceeds) {
     EXPECT_EQ(dir.read("many/.f3"), "stays");
     EXPECT_EQ(dir.read("many/f3"), "3");
     EXPECT_EQ(dir.read("many/.f59"), "59");
+}
+
+TEST_F(RenameOrderTest, TheAutomaticPreviewMarksCollisionsAmongItsRows) {
+    // x.md and X.md onto one name; xq.md onto yq.md, which stays.
+    for (const char* f : {"x.md", "X.md", "xq.md", "yq.md", "xc.md"})
+        addFile(f, f);
+    PanelState state = replace("x", "y");
+    state.setFlag("选择框替换区分大小写", false);
+    RunCounters counters;
+    EXPECT_EQ(previewListHead(panelReplace, state, list, counters), 5);
+    EXPECT_EQ(gbToUtf8(list.conflict(0)), "另有项目要更名为同一名称");
+    EXPECT_EQ(gbToUtf8(list.conflict(1)), "另有项目要更名为同一名称");
+    EXPECT_EQ(gbToUtf8(list.conflict(2)), "目标名称已被占用");
+    EXPECT_TRUE(list.conflict(3).empty());
+    EXPECT_TRUE(list.conflict(4).empty());
+    EXPECT_EQ(cell(4, previewColumn), "yc.md");
+    EXPECT_TRUE(existsOnDisk("x.md")) << "a preview changes nothing";
+
+    // A name held by a checked row below the previewed ones may be freed by the run (1→11 after
+    // 11→111): not marked. Unchecked, that row keeps its name: marked.
+    list.clearList();
+    addFile("1");
+    for (int i = 0; i < previewRowLimit; ++i)
+        addFile("f" + std::to_string(i));
+    const int held = addFile("11");
+    previewListHead(panelInsert, insertAtLeft("1"), list, counters);
+    EXPECT_TRUE(list.conflict(0).empty()) << gbToUtf8(list.conflict(0));
+    list.setChecked(held, false);
+    previewListHead(panelInsert, insertAtLeft("1"), list, counters);
+    EXPECT_EQ(gbToUtf8(list.conflict(0)), "目标名称已被占用");
+    // A panel that names nothing clears the marks of the one before.
+    previewListHead(panelAttributes, PanelState{}, list, counters);
+    EXPECT_TRUE(list.conflict(0).empty());
+}
+
+TEST_F(RenameOrderTest, NamesReadFromTagsAreOrderedLikeTheNamePanels) {
+    // a.mp3 and b.mp3 swap their names; x.mp3 and z.mp3 both carry the title "y".
+    for (const auto& [file, title] : std::vector<std::pair<std::string, std::string>>{
+             {"a.mp3", "b"}, {"b.mp3", "a"}, {"x.mp3", "y"}, {"z.mp3", "y"}}) {
+        addFile(file, mp3Audio());
+        Id3v2Tag tag;
+        tag.title = title;
+        ASSERT_TRUE(writeId3v2(path(file), tag));
+    }
+    const auto before = manifest(dir.path());
+    PanelState state;
+    state.setFlag("单选框标签读出", true);
+    state.setFlag("单选框版本2", true);
+    state.set("编辑框标签读出表达式", "#1");
+
+    const RunOutcome run = startRun(RunMode::renameMode, panelTags, state, list);
+    EXPECT_EQ(run.processed, 4);
+    EXPECT_EQ(run.failed, 2) << gbToUtf8(run.failureLog);
+    EXPECT_EQ(gbToUtf8(list.conflict(2)), "另有项目要更名为同一名称");
+    EXPECT_EQ(dir.read("a.mp3"), before.at("b.mp3"));
+    EXPECT_EQ(dir.read("b.mp3"), before.at("a.mp3"));
+    EXPECT_TRUE(existsOnDisk("x.mp3") && existsOnDisk("z.mp3") && !existsOnDisk("y.mp3"));
+    EXPECT_EQ(cell(0, nameColumn), "b.mp3");
+
+    const UndoOutcome undo = undoLastRun(list);
+    EXPECT_EQ(undo.failed, 0) << gbToUtf8(undo.failureLog);
+    EXPECT_EQ(manifest(dir.path()), before);
 }
 
 TEST(RenamePlan, AChainWaitingOnARefusedRenameIsRefusedToo) {
