@@ -5,6 +5,7 @@
 
 #include "app/file_list_model.h"
 #include "app/main_window.h"
+#include "gui_probe.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,32 +50,8 @@ const QString& benchFolder() {
     return folder;
 }
 
-// Records the longest interval between ticks of a 10 ms timer on the GUI thread.
-class LatencyProbe : public QObject {
-public:
-    LatencyProbe() {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(10);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            const qint64 now = m_clock.nsecsElapsed();
-            m_longest = std::max(m_longest, now - m_last);
-            m_last = now;
-        });
-    }
-    void start() {
-        m_clock.start();
-        m_last = 0;
-        m_longest = 0;
-        m_timer.start();
-    }
-    double longestGapMs() const { return m_longest / 1e6; }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_last = 0;
-    qint64 m_longest = 0;
-};
+using qv::bench::LatencyProbe;
+using qv::bench::waitUntil;
 
 // Resident memory of this process in bytes (from /proc), 0 when it cannot be read.
 long long residentBytes() {
@@ -85,11 +62,6 @@ long long residentBytes() {
     const bool read = std::fscanf(f, "%lld %lld", &pages, &resident) == 2;
     std::fclose(f);
     return read ? resident * ::sysconf(_SC_PAGESIZE) : 0;
-}
-
-void waitUntil(const std::function<bool()>& done) {
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
 void BM_LoadFolderIntoWindow(benchmark::State& state) {
@@ -153,15 +125,4 @@ BENCHMARK(BM_LoadFolderWithCli)->UseManualTime()->Iterations(3)->Unit(benchmark:
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QUORVANE_MUTE", "1");
-    QTemporaryDir config; // a private settings file
-    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return qv::bench::runGuiBenchmarks(argc, argv); }

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Takes the documentation's screenshots (docs/*.png) on a virtual X server with a window manager,
-# in a Chinese locale: the light look, a dark palette and 2x scaling.
+# in a Chinese locale: the light look, a dark palette and 2x scaling; and the first page of a
+# printed 300-row report (quorvane-cli --print-pdf, then pdftoppm).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake --build "${BUILD_DIR:-build}" --target test_app
+cmake --build "${BUILD_DIR:-build}" --target test_app quorvane-cli
 mkdir -p docs
 take() {
   QV_SCREENSHOT_DIR="$PWD/docs" QT_QPA_PLATFORM=xcb QUORVANE_MUTE=1 LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8 \
@@ -14,4 +15,16 @@ take() {
 take
 QV_SCREENSHOT_SUFFIX=_dark QV_SCREENSHOT_DARK=1 take
 QV_SCREENSHOT_SUFFIX=_2x QT_SCALE_FACTOR=2 take
-rm -f docs/tip_window_dark.png docs/tip_window_2x.png
+rm -f docs/tip_window_dark.png docs/tip_window_2x.png docs/print_setup_window_dark.png docs/print_setup_window_2x.png
+
+# The report of the CLI's 300-row print test: Chinese names, a sequence column, a formula column
+# and a statistics row, with the header spread over the page and page numbers at the bottom.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/d" "$work/config/Quorvane"
+for i in $(seq 1 300); do : >"$work/d/报告_第${i}号_西湖.txt"; done
+printf '[打印设置]\r\n标题=文件清单\r\n页眉=左边|中间|右边\r\n增加序号=真\r\n页号位置=5\r\n自配色=真\r\n默认色=假\r\n' |
+  iconv -f UTF-8 -t GB18030 >"$work/config/Quorvane/打印配置.txt"
+XDG_CONFIG_HOME="$work/config" QUORVANE_MUTE=1 "${BUILD_DIR:-build}/bin/quorvane-cli" --print-pdf "$work/report.pdf" \
+  --print-column 文件名称 --print-formula '两倍=[序号]*2' --print-sum 两倍 "$work/d" >/dev/null
+pdftoppm -png -r 80 -f 1 -l 1 -singlefile "$work/report.pdf" docs/print_report

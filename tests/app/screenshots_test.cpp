@@ -6,7 +6,9 @@
 #include "app/file_list_model.h"
 #include "app/notices.h"
 #include "app/panel_window.h"
+#include "app/print_setup_window.h"
 #include "app/tip_window.h"
+#include "core/codec.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -85,6 +88,27 @@ TEST_F(Screenshots, MainWindowWithReplacePanelAndTipWindow) {
     TipWindow* tip = w.notices()->tipWindow();
     ASSERT_TRUE(waitFor([tip] { return tip->holding(); }, 8000));
     capture(QStringLiteral("tip_window.png"), tip->frameGeometry().adjusted(-12, -12, 12, 12));
+}
+
+TEST_F(Screenshots, PrintSetupWindow) {
+    MainWindow& w = start();
+    w.setGeometry(40, 40, 1000, 660);
+    w.action(QStringLiteral("&3、功能/&1、列表操作/&4、打印列表"))->trigger();
+    pump(50);
+    auto* window = w.findChild<PrintSetupWindow*>(QStringLiteral("PrintSetupWindow"));
+    ASSERT_NE(window, nullptr);
+    // The options of the report pictured beside it (docs/print_report.png).
+    PrintSettings s;
+    s.title = utf8ToGb("文件清单");
+    s.header = utf8ToGb("左边|中间|右边");
+    s.pageNumbers = PageNumberPosition::bottomCentre;
+    s.printColumns = {nameColumn};
+    s.sequenceColumn = true;
+    s.formulas.push_back({utf8ToGb("两倍"), utf8ToGb("[序号]*2")});
+    window->applySettings(s);
+    window->move(80, 80);
+    window->tabs()->setCurrentIndex(0);
+    capture(QStringLiteral("print_setup_window.png"), window->frameGeometry());
 }
 
 } // namespace
