@@ -67,18 +67,25 @@ RenamePlan planRenames(const std::vector<PlannedRename>& renames, const std::fun
     if (!withSteps)
         return plan;
 
-    auto step = [&](int i) { return RenameStep{i, renames[i].folder + renames[i].oldName, targets[i], true}; };
+    plan.renames = &renames;
+    plan.steps.reserve(n);
+    // Every group's steps follow each other in plan.steps.
+    auto close = [&plan](RenameGroup& group) {
+        group.count = plan.steps.size() - group.first;
+        plan.groups.push_back(std::move(group));
+    };
     std::vector<bool> done(n, false);
     // Chains, from their free end.
     for (int i = 0; i < n; ++i) {
         if (!reason[i].empty() || dependsOn[i] >= 0)
             continue;
         RenameGroup group;
+        group.first = plan.steps.size();
         for (int j = i; j >= 0; j = dependent[j]) {
-            group.steps.push_back(step(j));
+            plan.steps.push_back({j});
             done[j] = true;
         }
-        plan.groups.push_back(std::move(group));
+        close(group);
     }
     // What is left are cycles.
     std::unordered_set<std::string> taken;
@@ -95,14 +102,16 @@ RenamePlan planRenames(const std::vector<PlannedRename>& renames, const std::fun
         taken.insert(temporary);
         RenameGroup group;
         group.cycle = true;
-        group.steps.push_back({i, renames[i].folder + renames[i].oldName, temporary, false});
+        group.temporary = std::move(temporary);
+        group.first = plan.steps.size();
+        plan.steps.push_back({i, RenameStep::Via::intoTemporary});
         done[i] = true;
         for (int j = dependent[i]; j != i; j = dependent[j]) {
-            group.steps.push_back(step(j));
+            plan.steps.push_back({j});
             done[j] = true;
         }
-        group.steps.push_back({i, temporary, targets[i], true});
-        plan.groups.push_back(std::move(group));
+        plan.steps.push_back({i, RenameStep::Via::outOfTemporary});
+        close(group);
     }
 
     // Deepest folders first; the list order otherwise.
@@ -110,9 +119,19 @@ RenamePlan planRenames(const std::vector<PlannedRename>& renames, const std::fun
     for (int i = 0; i < n; ++i)
         depth[i] = depthOf(renames[i].folder);
     std::stable_sort(plan.groups.begin(), plan.groups.end(), [&](const RenameGroup& a, const RenameGroup& b) {
-        return depth[a.steps.front().rename] > depth[b.steps.front().rename];
+        return depth[plan.steps[a.first].rename] > depth[plan.steps[b.first].rename];
     });
     return plan;
+}
+
+std::string RenamePlan::from(const RenameGroup& group, const RenameStep& step) const {
+    const PlannedRename& r = (*renames)[step.rename];
+    return step.via == RenameStep::Via::outOfTemporary ? group.temporary : r.folder + r.oldName;
+}
+
+std::string RenamePlan::to(const RenameGroup& group, const RenameStep& step) const {
+    const PlannedRename& r = (*renames)[step.rename];
+    return step.via == RenameStep::Via::intoTemporary ? group.temporary : r.folder + r.newName;
 }
 
 } // namespace qv

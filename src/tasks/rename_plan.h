@@ -10,6 +10,7 @@
 // that is not itself renamed away, are refused before anything changes.
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,15 +24,17 @@ struct PlannedRename {
 
 struct RenameStep {
     int rename = -1; // index into the planned renames
-    std::string from, to; // full paths
-    bool final = true;    // false for the move onto a temporary name
+    // A cycle parks its first entry under the group's temporary name, then takes it from there.
+    enum class Via : unsigned char { none, intoTemporary, outOfTemporary } via = Via::none;
+    bool final() const { return via != Via::intoTemporary; }
 };
 
-// The steps of one chain or cycle, to be made in this order. When a step of a cycle fails, the
-// steps made before it are taken back in reverse order.
+// The steps of one chain or cycle (steps[first, first + count) of the plan), to be made in this
+// order. When a step of a cycle fails, the steps made before it are taken back in reverse order.
 struct RenameGroup {
     bool cycle = false;
-    std::vector<RenameStep> steps;
+    size_t first = 0, count = 0;
+    std::string temporary; // full path; cycles only
 };
 
 struct RenameConflict {
@@ -39,9 +42,20 @@ struct RenameConflict {
     std::string reason; // engine text
 };
 
+// Steps hold indices, not paths, so a plan of a million renames stays small; the paths are made
+// when a step is taken. A plan reads the renames it was made from: they must outlive it.
 struct RenamePlan {
     std::vector<RenameGroup> groups;
+    std::vector<RenameStep> steps;
     std::vector<RenameConflict> conflicts; // in the order of the planned renames
+    const std::vector<PlannedRename>* renames = nullptr;
+
+    std::span<const RenameStep> stepsOf(const RenameGroup& group) const {
+        return {steps.data() + group.first, group.count};
+    }
+    // The full paths a step moves an entry from and to.
+    std::string from(const RenameGroup& group, const RenameStep& step) const;
+    std::string to(const RenameGroup& group, const RenameStep& step) const;
 };
 
 // `exists` tells whether a full path names an entry on disk now. Without `withSteps` only the

@@ -155,29 +155,30 @@ bool runNamePanel(RunMode mode, RunSnapshot& snap, TaskRows& rows, FileList& lis
     for (const RenameGroup& group : plan.groups) {
         if (!goesOn(task))
             return false;
-        for (size_t k = 0; k < group.steps.size(); ++k) {
-            const RenameStep& step = group.steps[k];
+        const std::span<const RenameStep> steps = plan.stepsOf(group);
+        for (size_t k = 0; k < steps.size(); ++k) {
+            const RenameStep& step = steps[k];
             std::string error;
-            if (apply(step, step.from, step.to, &error))
+            if (apply(step, plan.from(group, step), plan.to(group, step), &error))
                 continue;
             // The rest of the group waits on this entry's name: none of it can be made. A cycle
             // takes back what it made, so every entry keeps its name.
             if (group.cycle)
                 for (size_t back = k; back-- > 0;)
-                    apply(group.steps[back], group.steps[back].to, group.steps[back].from, nullptr);
-            for (size_t rest = group.cycle ? 0 : k; rest < group.steps.size(); ++rest) {
-                const RenameStep& failed = group.steps[rest];
-                if (!failed.final)
+                    apply(steps[back], plan.to(group, steps[back]), plan.from(group, steps[back]), nullptr);
+            for (size_t rest = group.cycle ? 0 : k; rest < steps.size(); ++rest) {
+                const RenameStep& failed = steps[rest];
+                if (!failed.final())
                     continue;
                 const PlannedRename& r = planned[failed.rename];
                 counters.addFailure(renameLine(r.oldName, r.newName, rest == k || group.cycle ? error : targetTakenReason()));
             }
             break;
         }
-        for (const RenameStep& step : group.steps)
-            if (step.final)
+        for (const RenameStep& step : steps)
+            if (step.final())
                 counters.addProcessed();
-        made += static_cast<long long>(group.steps.size());
+        made += static_cast<long long>(steps.size());
         task.setProgress(base + made * (count - base) / std::max<long long>(1, static_cast<long long>(planned.size())));
     }
     return true;

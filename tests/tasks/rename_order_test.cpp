@@ -220,6 +220,12 @@ TEST_F(RenameOrderTest, NamesReadFromTagsAreOrderedLikeTheNamePanels) {
     EXPECT_EQ(manifest(dir.path()), before);
 }
 
+// Where the first step of the plan's group `g` moves its entry.
+std::string firstTarget(const RenamePlan& plan, size_t g) {
+    const RenameGroup& group = plan.groups[g];
+    return plan.to(group, plan.stepsOf(group).front());
+}
+
 TEST(RenamePlan, AChainWaitingOnARefusedRenameIsRefusedToo) {
     // b→c is refused (c exists and stays); a→b would find b still there.
     const std::vector<PlannedRename> renames = {{"/d/", "a", "b"}, {"/d/", "b", "c"}, {"/d/", "x", "y"}};
@@ -228,7 +234,7 @@ TEST(RenamePlan, AChainWaitingOnARefusedRenameIsRefusedToo) {
     EXPECT_EQ(plan.conflicts[0].rename, 0);
     EXPECT_EQ(plan.conflicts[1].rename, 1);
     ASSERT_EQ(plan.groups.size(), 1u);
-    EXPECT_EQ(plan.groups[0].steps[0].to, "/d/y");
+    EXPECT_EQ(firstTarget(plan, 0), "/d/y");
 }
 
 TEST(RenamePlan, DeeperFoldersGoFirstAndTheSwapNameIsFree) {
@@ -237,9 +243,15 @@ TEST(RenamePlan, DeeperFoldersGoFirstAndTheSwapNameIsFree) {
     const RenamePlan plan = planRenames(renames, [](const std::string& p) { return p == "/t/e/e1/.quorvane-swap-1"; });
     ASSERT_EQ(plan.groups.size(), 3u);
     ASSERT_TRUE(plan.groups[0].cycle);
-    EXPECT_EQ(plan.groups[0].steps.front().to, "/t/e/e1/.quorvane-swap-2");
-    EXPECT_EQ(plan.groups[1].steps[0].to, "/t/e/E1");
-    EXPECT_EQ(plan.groups[2].steps[0].to, "/t/E");
+    EXPECT_EQ(firstTarget(plan, 0), "/t/e/e1/.quorvane-swap-2");
+    const RenameGroup& cycle = plan.groups[0];
+    const auto steps = plan.stepsOf(cycle);
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_FALSE(steps[0].final());
+    EXPECT_EQ(plan.from(cycle, steps[1]) + ">" + plan.to(cycle, steps[1]), "/t/e/e1/b>/t/e/e1/a");
+    EXPECT_EQ(plan.from(cycle, steps[2]) + ">" + plan.to(cycle, steps[2]), "/t/e/e1/.quorvane-swap-2>/t/e/e1/b");
+    EXPECT_EQ(firstTarget(plan, 1), "/t/e/E1");
+    EXPECT_EQ(firstTarget(plan, 2), "/t/E");
 }
 
 TEST_F(RenameOrderTest, RecursiveReplaceRenamesTheWholeTreeAndUndoRestoresIt) {
