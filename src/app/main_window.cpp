@@ -290,9 +290,12 @@ void MainWindow::styleStrip() {
     m_strip->setStyleSheet(
         QStringLiteral("QToolButton{border:1px solid transparent;border-radius:3px;padding:0 4px;}"
                        "QToolButton:hover{border-color:palette(highlight);}"
-                       "QToolButton:focus{border:1px dashed palette(highlight);}"
+                       "QToolButton:focus{border:1px dashed palette(window-text);border-radius:0;}"
                        "QToolButton:checked{border-color:palette(highlight);background:palette(highlight);"
-                       "color:%1;font-weight:bold;}")
+                       "color:%1;font-weight:bold;}"
+                       // A square dashed frame in the text colour: rounded corners blur a thin
+                       // line, and a highlight-coloured one vanishes on the pressed button.
+                       "QToolButton:checked:focus{border:1px dashed %1;border-radius:0;background-clip:padding;}")
             .arg(readableTextOn(highlight).name()));
 }
 
@@ -300,12 +303,24 @@ void MainWindow::buildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("状态条"));
     bar->setSizeGripEnabled(true);
+    // Our own separators between the four parts, as tall as the bar's items (styles draw item
+    // frames differently, some as short stubs, so theirs are switched off).
+    bar->setStyleSheet(QStringLiteral("QStatusBar::item{border:none;}"));
+    auto separator = [bar](int i) {
+        auto* line = new QFrame(bar);
+        line->setObjectName(QStringLiteral("状态条分隔线%1").arg(i));
+        line->setFrameShape(QFrame::VLine);
+        line->setFrameShadow(QFrame::Sunken);
+        line->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+        bar->addWidget(line);
+    };
     for (int i = 0; i < 3; ++i) {
         m_statusParts[i] = new QLabel(bar);
         m_statusParts[i]->setObjectName(QStringLiteral("状态条面板%1").arg(i));
         m_statusParts[i]->setMinimumWidth(40);
         m_statusParts[i]->setAlignment(Qt::AlignCenter);
         bar->addWidget(m_statusParts[i]);
+        separator(i);
     }
     auto* part3 = new QWidget(bar);
     auto* row = new QHBoxLayout(part3);

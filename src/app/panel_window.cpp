@@ -471,19 +471,25 @@ void PanelWindow::buildDelete() {
     addPage(panelDelete, g, g);
 }
 
+QWidget* PanelWindow::joiners(const char* suffix) {
+    // The 头/尾 boxes of code conversion item 7, in one frame that afterChange shows and hides.
+    const std::string s = suffix;
+    auto* frame = new QFrame;
+    frame->setObjectName(QString::fromStdString("外形框连接符" + s));
+    auto* layout = new QHBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(labelled(("编辑框头连接符" + s).c_str()));
+    layout->addWidget(labelled(("编辑框尾连接符" + s).c_str()));
+    m_widgets.insert(frame->objectName(), frame);
+    return frame;
+}
+
 void PanelWindow::buildConvert() {
     QGroupBox* g = group("分组框转换", u("转换"));
     auto* v = new QVBoxLayout(g);
     v->addWidget(scopeRow("单选框转换文件名", "单选框转换主名", "单选框转换扩展名"));
     v->addWidget(row({widget("组合框数字到汉字"), widget("组合框字母大小写"), widget("组合框汉字大小写")}));
-    auto* joiners = new QFrame;
-    joiners->setObjectName(QStringLiteral("外形框连接符"));
-    auto* jl = new QHBoxLayout(joiners);
-    jl->setContentsMargins(0, 0, 0, 0);
-    jl->addWidget(labelled("编辑框头连接符"));
-    jl->addWidget(labelled("编辑框尾连接符"));
-    m_widgets.insert(QStringLiteral("外形框连接符"), joiners);
-    v->addWidget(row({widget("组合框全半角转换"), widget("组合框内码转换"), joiners}));
+    v->addWidget(row({widget("组合框全半角转换"), widget("组合框内码转换"), joiners("")}));
     addPage(panelConvert, g, g);
 }
 
@@ -634,8 +640,7 @@ void PanelWindow::buildTags() {
     auto* convert = new QWidget;
     auto* cv = new QVBoxLayout(convert);
     cv->addWidget(row({widget("组合框数字到汉字1"), widget("组合框字母大小写1"), widget("组合框汉字大小写1")}));
-    cv->addWidget(row({widget("组合框全半角转换1"), widget("组合框内码转换1"), labelled("编辑框头连接符1"),
-                       labelled("编辑框尾连接符1")}));
+    cv->addWidget(row({widget("组合框全半角转换1"), widget("组合框内码转换1"), joiners("1")}));
     cv->addStretch(1);
     pages->addTab(convert, u("标签转换"));
 
@@ -988,9 +993,10 @@ void PanelWindow::afterChange(const std::string& name) {
         refreshFilterEnabling();
     if (name == "单选框版本1" || name == "单选框版本2")
         refreshTagSlots();
-    if (name == "组合框内码转换") {
-        if (QWidget* joiners = control(QStringLiteral("外形框连接符")))
-            joiners->setVisible(m_state.index(name) == 7);
+    if (name == "组合框内码转换" || name == "组合框内码转换1") {
+        const std::string suffix = name.substr(std::string("组合框内码转换").size());
+        if (QWidget* frame = control(QString::fromStdString("外形框连接符" + suffix)))
+            frame->setVisible(m_state.index(name) == 7);
     }
     if (name == "单选框删除目标位置" || name == "单选框删除目标字符串") {
         auto* source = static_cast<QLineEdit*>(widget("编辑框删除源"));
@@ -1092,7 +1098,7 @@ void PanelWindow::loadAll() {
 void PanelWindow::refreshDerived() {
     refreshFilterEnabling();
     refreshTagSlots();
-    for (const char* name : {"组合框内码转换", "单选框删除目标位置", "单选框标签读出"})
+    for (const char* name : {"组合框内码转换", "组合框内码转换1", "单选框删除目标位置", "单选框标签读出"})
         afterChange(name);
 }
 

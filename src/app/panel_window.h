@@ -56,6 +56,8 @@ private:
     QWidget* widget(const char* name);
     static void centreText(QWidget* box); // number boxes whose digits sit in the middle
     QWidget* labelled(const char* name, const QString& captionOverride = QString());
+    // The frame 外形框连接符 + suffix holding the 头/尾 boxes of that code conversion combo box.
+    QWidget* joiners(const char* suffix);
     QLabel* link(const char* name, const QString& caption);
     QGroupBox* group(const char* name, const QString& title);
     QWidget* row(std::initializer_list<QWidget*> items, bool stretch = true);
