@@ -172,12 +172,17 @@ BackgroundMusic::~BackgroundMusic() { stopThread(); }
 void BackgroundMusic::setPlaying(bool on) {
     if (on == m_wanted)
         return;
-    if (!on) {
+    if (on)
+        playMidi(backgroundMusicMidi());
+    else
         stopThread();
-        return;
-    }
+}
+
+void BackgroundMusic::playMidi(std::string midi) {
+    stopThread();
     if (soundMuted() || soundFontPath().empty())
         return;
+    m_midi = std::move(midi);
     m_wanted = true;
     m_thread = std::thread([this] { playLoop(); });
 }
@@ -211,9 +216,8 @@ void BackgroundMusic::playLoop() {
         }
     }
     if (driver) {
-        static const std::string midi = backgroundMusicMidi();
         player = new_fluid_player(synth);
-        fluid_player_add_mem(player, midi.data(), midi.size());
+        fluid_player_add_mem(player, m_midi.data(), m_midi.size());
         fluid_player_set_loop(player, -1);
         fluid_player_play(player);
         std::unique_lock lock(m_mutex);

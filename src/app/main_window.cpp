@@ -3,6 +3,7 @@
 #include "app/about_window.h"
 #include "app/app_icon.h"
 #include "app/busy_pane.h"
+#include "app/content_preview.h"
 #include "app/file_list_model.h"
 #include "app/folder_tree_model.h"
 #include "app/list_view.h"
@@ -11,6 +12,7 @@
 #include "app/lyrics_window.h"
 #include "app/meta_input_assistant.h"
 #include "app/panel_window.h"
+#include "app/preview_window.h"
 #include "app/sounds.h"
 #include "app/text_lines.h"
 #include "core/codec.h"
@@ -80,8 +82,6 @@ const PanelButtonInfo kPanelButtons[kPanelCount] = {
     {"控制_创建", "创建", "在文本文件的特定位置追加新文本"},
     {"控制_元变量", "元变量", "首创中文元变量和首拼智能输入"},
 };
-
-QString diskPathOf(const std::string& gbPath) { return QFile::decodeName(QByteArray::fromStdString(gbToDisk(gbPath))); }
 
 std::string gbPathOf(const QString& path) { return diskToGb(QFile::encodeName(path).toStdString()); }
 
@@ -234,6 +234,15 @@ void MainWindow::buildWidgets() {
     m_splitter->setSizes({150, 734});
 
     buildStatusBar();
+    m_previewWindow = new PreviewWindow(this);
+    ContentPreview::Host host;
+    host.sizeText = [this](const QString& text) {
+        m_statusParts[2]->setText(text);
+        fitStatusPanels();
+    };
+    host.statusText = [this](const QString& text) { setStatusText(text); };
+    host.notices = m_notices;
+    m_contentPreview = new ContentPreview(m_list, m_previewWindow, std::move(host), this);
     m_loadTimer.setObjectName(QStringLiteral("时钟读入文件"));
     m_loadTimer.setInterval(100);
 }
@@ -345,7 +354,10 @@ void MainWindow::connectSignals() {
         if (QMenu* m = menu(QStringLiteral("&1、操作")))
             m->popup(pos);
     });
-    connect(m_view, &ListView::currentRowChanged, this, &MainWindow::updateRowStatus);
+    connect(m_view, &ListView::currentRowChanged, this, [this](int row) {
+        updateRowStatus(row);
+        m_contentPreview->previewRow(row);
+    });
     connect(m_model, &FileListModel::renamedInPlace, this, [this] { QTimer::singleShot(0, this, &MainWindow::autoPreview); });
     connect(m_view, &ListView::openRequested, this, [this] { runFileOp(static_cast<int>(ListFileOp::open)); });
     connect(m_view, &ListView::deleteRequested, this, [this] { runFileOp(static_cast<int>(ListFileOp::remove)); });
@@ -517,17 +529,21 @@ void MainWindow::setStatusText(const QString& text) {
 }
 
 void MainWindow::updateRowStatus(int row) {
+    // Panel 2, the file's size, comes with the content preview: the disk is not asked here.
     const int rows = m_model->rowCount();
-    if (row < 0 || row >= rows) {
-        m_statusParts[0]->clear();
-        m_statusParts[1]->setText(QString::number(rows));
-        m_statusParts[2]->clear();
-        return;
-    }
-    m_statusParts[0]->setText(QString::number(row + 1));
+    const bool valid = row >= 0 && row < rows;
+    m_statusParts[0]->setText(valid ? QString::number(row + 1) : QString());
     m_statusParts[1]->setText(QString::number(rows));
-    const QFileInfo info(diskPathOf(m_list.fullPath(row)));
-    m_statusParts[2]->setText(info.isFile() ? QLocale::c().toString(info.size()) : QString());
+    if (!valid)
+        m_statusParts[2]->clear();
+    fitStatusPanels();
+}
+
+void MainWindow::fitStatusPanels() {
+    for (int i = 0; i < 3; ++i) {
+        const auto bytes = static_cast<double>(qstringToGb(m_statusParts[i]->text()).size());
+        m_statusParts[i]->setFixedWidth(static_cast<int>(bytes * 6.25) + 35);
+    }
 }
 
 // ---- closing ----

@@ -45,6 +45,8 @@ class AboutWindow;
 class MetaInputAssistant;
 class FindWindow;
 class ExportConfigWindow;
+class ContentPreview;
+class PreviewWindow;
 
 // The folders of "&1、转到目录" (1 我的文档 ... 11 临时文件目录), as XDG folders; ends with "/",
 // empty when the folder cannot be found. 9 is the program's settings folder.
@@ -78,6 +80,8 @@ public:
     BusyPane* renamePane() const { return m_renamePane; }
     QProgressBar* progressBar() const { return m_progress; }
     QLabel* statusPart(int part) const { return m_statusParts[part]; }
+    PreviewWindow* previewWindow() const { return m_previewWindow; }
+    ContentPreview* contentPreview() const { return m_contentPreview; }
     // The exact text last put into status-bar part 3 (line breaks included).
     QString statusText() const { return m_statusText; }
 
@@ -224,6 +228,10 @@ private:
     void updateProgress();
     void onPausePressed(bool paused, BusyPane* pane);
     void updateRowStatus(int row);
+    // Status panels 0 to 2 take the width of their texts.
+    void fitStatusPanels();
+    // The three switches of "&8、预览内容" given to the preview, which runs again.
+    void applyPreviewSwitches();
     void onTrayActivated(int reason);
     void endProcess(int code);
 
@@ -243,6 +251,8 @@ private:
     QToolButton* m_previewButton = nullptr;
     QToolButton* m_saveButton = nullptr;
     PanelWindow* m_panels = nullptr;
+    PreviewWindow* m_previewWindow = nullptr;
+    ContentPreview* m_contentPreview = nullptr;
     MetaInputAssistant* m_metaInput = nullptr;
     BusyPane* m_readingPane = nullptr;
     BusyPane* m_renamePane = nullptr;

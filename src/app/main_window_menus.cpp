@@ -1,6 +1,7 @@
 // MainWindow: menus, toolbar, program options and the start-up jobs.
 
 #include "app/app_icon.h"
+#include "app/content_preview.h"
 #include "app/file_list_model.h"
 #include "app/list_view.h"
 #include "app/main_window.h"
@@ -154,6 +155,12 @@ void MainWindow::buildMenus() {
     }
     const QString previewPath = view + u("/&8、预览内容");
     QMenu* previewMenu = sub(viewMenu, view, u("&8、预览内容"));
+    addToggle(previewMenu, previewPath, u("&1、预览图像文件"), "即时预览", "图像预览", true,
+              [this](bool) { applyPreviewSwitches(); });
+    addToggle(previewMenu, previewPath, u("&2、预览音乐文件"), "即时预览", "音乐预览", true,
+              [this](bool) { applyPreviewSwitches(); });
+    addToggle(previewMenu, previewPath, u("&3、预览文本文件"), "即时预览", "文本预览", true,
+              [this](bool) { applyPreviewSwitches(); });
     QAction* autoItem = addItem(previewMenu, previewPath, u("&4、自动更名预览"), {}, true, true);
     connect(autoItem, &QAction::triggered, this, [this](bool on) { setAutoPreview(on); });
     const QString mousePath = view + u("/&9、鼠标输入");
@@ -290,6 +297,14 @@ void MainWindow::setAutoPreview(bool on) {
         autoPreview();
 }
 
+void MainWindow::applyPreviewSwitches() {
+    const QString path = QStringLiteral("&2、视图/&8、预览内容/");
+    m_contentPreview->setSwitches({action(path + u("&1、预览图像文件"))->isChecked(),
+                                   action(path + u("&2、预览音乐文件"))->isChecked(),
+                                   action(path + u("&3、预览文本文件"))->isChecked()});
+    m_contentPreview->previewRow(m_view->currentIndex().row());
+}
+
 void MainWindow::applyColourScheme(int scheme) {
     paintMenus(scheme);
     storeColourScheme(settingsStore(), m_scheme);
@@ -424,6 +439,10 @@ void MainWindow::restoreOptions() {
         action(u("&2、视图/&8、预览内容/&4、自动更名预览"))->setChecked(false);
         m_previewButton->setChecked(false);
     }
+    action(u("&2、视图/&8、预览内容/&1、预览图像文件"))->setChecked(o.previewImages);
+    action(u("&2、视图/&8、预览内容/&2、预览音乐文件"))->setChecked(o.previewMusic);
+    action(u("&2、视图/&8、预览内容/&3、预览文本文件"))->setChecked(o.previewText);
+    m_contentPreview->setSwitches({o.previewImages, o.previewMusic, o.previewText});
     action(u("&2、视图/&9、鼠标输入/&1、单击输入"))->setChecked(o.singleClickLoad);
     action(u("&2、视图/显示隐藏文件"))->setChecked(o.showHidden);
     paintMenus(o.colourScheme);

@@ -1,5 +1,7 @@
 #include "core/codec.h"
 
+#include "core/text.h"
+
 #include <QList>
 
 #include <cerrno>
@@ -323,6 +325,28 @@ DecodedText decodeFileText(std::string_view bytes) {
         d.encoding = TextEncoding::gb18030;
         d.text = std::string(bytes);
     }
+    return d;
+}
+
+DecodedText decodeFileTextPrefix(std::string_view bytes) {
+    // A UTF-8 sequence is at most 4 bytes: step back over continuation bytes to the last lead.
+    std::string_view utf8 = bytes;
+    for (size_t back = 1; back <= 4 && back <= bytes.size(); ++back) {
+        const auto b = static_cast<unsigned char>(bytes[bytes.size() - back]);
+        if ((b & 0xC0) == 0x80)
+            continue;
+        const size_t need = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+        if (need > back)
+            utf8.remove_suffix(back);
+        break;
+    }
+    DecodedText d = decodeFileText(utf8);
+    if (d.encoding != TextEncoding::gb18030)
+        return d;
+    size_t end = 0;
+    while (end < bytes.size() && end + charBytesNeeded(bytes, end) <= bytes.size())
+        end += charBytesNeeded(bytes, end);
+    d.text.assign(bytes.substr(0, end));
     return d;
 }
 

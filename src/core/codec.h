@@ -54,6 +54,9 @@ struct DecodedText {
     TextEncoding encoding = TextEncoding::gb18030;
 };
 DecodedText decodeFileText(std::string_view bytes);
+// The same for the first bytes of a longer file: a character the cut runs through is left out, so
+// a cut UTF-8 file still reads as UTF-8 and a cut GB18030 file does not end in half a character.
+DecodedText decodeFileTextPrefix(std::string_view bytes);
 // False when `text` cannot be written back in `encoding` (for example a cut inside a character).
 bool encodeFileText(std::string_view text, TextEncoding encoding, std::string& out);
 

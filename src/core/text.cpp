@@ -9,21 +9,19 @@
 
 namespace qv {
 
-size_t charBytesAt(std::string_view text, size_t i) {
+size_t charBytesNeeded(std::string_view text, size_t i) {
     const auto lead = static_cast<unsigned char>(text[i]);
-    size_t len = 1;
-    if (lead > 0x80 && lead < 0xFF) {
-        len = 2;
-        if (i + 1 < text.size()) {
-            const auto second = static_cast<unsigned char>(text[i + 1]);
-            if (second >= 0x30 && second <= 0x39)
-                len = 4;
-        }
-    } else if (lead == 0xFF) {
-        len = 2;
+    if (lead <= 0x80)
+        return 1;
+    if (lead < 0xFF && i + 1 < text.size()) {
+        const auto second = static_cast<unsigned char>(text[i + 1]);
+        if (second >= 0x30 && second <= 0x39)
+            return 4;
     }
-    return std::min(len, text.size() - i);
+    return 2;
 }
+
+size_t charBytesAt(std::string_view text, size_t i) { return std::min(charBytesNeeded(text, i), text.size() - i); }
 
 int charCount(std::string_view text) {
     int n = 0;

@@ -14,6 +14,8 @@ using GbText = std::string;
 
 // Length in bytes of the character that starts at byte i (1, 2 or 4; cut short at the end of text).
 size_t charBytesAt(std::string_view text, size_t i);
+// The same length before the cut: more than the bytes left when the text ends inside the character.
+size_t charBytesNeeded(std::string_view text, size_t i);
 
 int charCount(std::string_view text);
 std::string leftChars(std::string_view text, long long k);

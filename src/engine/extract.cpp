@@ -37,20 +37,6 @@ bool acceptsType(const std::string& textTypes, const std::string& fullPath) {
     return false;
 }
 
-// A cut after a lead byte of an unfinished UTF-8 sequence is moved back before it, so that a cut
-// file still reads as UTF-8 when it is UTF-8.
-void dropUnfinishedUtf8(std::string& bytes) {
-    for (size_t back = 1; back <= 3 && back <= bytes.size(); ++back) {
-        const auto b = static_cast<unsigned char>(bytes[bytes.size() - back]);
-        if ((b & 0xC0) == 0x80)
-            continue;
-        const size_t need = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
-        if (need > back)
-            bytes.resize(bytes.size() - back);
-        return;
-    }
-}
-
 struct FileText {
     std::string text;     // engine text
     bool complete = true; // false when only the first kExtractReadLimit bytes were read
@@ -64,11 +50,12 @@ std::optional<FileText> readText(const std::string& path) {
     if (size > kExtractReadLimit) {
         if (!fs.readRange(path, 0, kExtractReadLimit, bytes))
             return std::nullopt;
-        dropUnfinishedUtf8(bytes);
         t.complete = false;
-    } else if (!fs.readFile(path, bytes)) {
-        return std::nullopt;
+        t.text = decodeFileTextPrefix(bytes).text;
+        return t;
     }
+    if (!fs.readFile(path, bytes))
+        return std::nullopt;
     t.text = decodeFileText(bytes).text;
     return t;
 }

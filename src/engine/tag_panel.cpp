@@ -304,11 +304,16 @@ void setSelectedLyrics(std::string lyrics) {
     lyricsStore() = std::move(lyrics);
 }
 
-std::string previewTagSummary(const std::string& path) {
+PreviewTags readPreviewTags(const std::string& path) {
     const std::optional<Id3v1Tag> v1 = readId3v1(path);
     const std::optional<Id3v2Tag> v2 = readId3v2(path);
-    setSelectedLyrics(v2 ? v2->lyrics : std::string());
-    return tagSummary(v1, v2, " ");
+    return {tagSummary(v1, v2, " "), v2 ? v2->lyrics : std::string()};
+}
+
+std::string previewTagSummary(const std::string& path) {
+    PreviewTags tags = readPreviewTags(path);
+    setSelectedLyrics(std::move(tags.lyrics));
+    return tags.summary;
 }
 
 std::optional<Notice> lyricsExtractNotice(bool rowSelected, const std::string& selectedName) {

@@ -85,8 +85,13 @@ bool undoTagV2Record(const TagV2Record& record, std::string* error = nullptr);
 std::string selectedLyrics();
 void setSelectedLyrics(std::string lyrics);
 
-// The content preview's summary of a file: both tags read, the two-tag form with separator " ";
-// sets selectedLyrics to the ID3v2 lyrics (empty when there are none).
+// What the content preview shows of an MP3: both tags read, the two-tag summary with separator
+// " ", and the ID3v2 lyrics (empty when there are none).
+struct PreviewTags {
+    std::string summary, lyrics; // engine text
+};
+PreviewTags readPreviewTags(const std::string& path);
+// readPreviewTags, with selectedLyrics set to the lyrics found.
 std::string previewTagSummary(const std::string& path);
 
 struct Notice {

@@ -171,4 +171,27 @@ TEST(Codec, FileTextKeepsItsEncoding) {
     EXPECT_FALSE(encodeFileText(gb("中").substr(0, 1), TextEncoding::utf8, out));
 }
 
+TEST(Codec, FilePrefixDropsTheCutCharacter) {
+    const std::string emoji = codePointToGb(0x1F600); // four bytes in GB18030
+    struct Case {
+        const char* what;
+        std::string bytes;
+        TextEncoding encoding;
+        std::string text;
+    } cases[] = {
+        {"UTF-8 cut inside 文", std::string("中文").substr(0, 4), TextEncoding::utf8, gb("中")},
+        {"UTF-8 with BOM cut", "\xEF\xBB\xBF" + std::string("中文").substr(0, 5), TextEncoding::utf8Bom, gb("中")},
+        {"GB cut after a lead byte", gb("中文").substr(0, 3), TextEncoding::gb18030, gb("中")},
+        {"GB four-byte character cut", gb("中") + emoji.substr(0, 3), TextEncoding::gb18030, gb("中")},
+        // D6 D0: the last byte looks like a UTF-8 lead, yet the GB character is whole.
+        {"GB ending on a whole character", gb("中"), TextEncoding::gb18030, gb("中")},
+        {"ASCII", "abc", TextEncoding::utf8, "abc"},
+    };
+    for (const Case& c : cases) {
+        const DecodedText d = decodeFileTextPrefix(c.bytes);
+        EXPECT_EQ(d.encoding, c.encoding) << c.what;
+        EXPECT_EQ(d.text, c.text) << c.what;
+    }
+}
+
 } // namespace
