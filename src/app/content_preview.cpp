@@ -119,8 +119,9 @@ PreviewResult readPreview(const PreviewRequest& request, const std::function<boo
             out.tagsRead = true;
             out.tagSummary = gbToQString(tags.summary);
             out.lyrics = std::move(tags.lyrics);
-        } else if (out.extension == "mid" && request.switches.music && fs.fileSize(request.path) <= kMaxMidiBytes) {
-            fs.readFile(request.path, out.midi);
+        } else if (out.extension == "mid" && request.switches.music && fs.fileSize(request.path) <= kMaxMidiBytes &&
+                   !fs.readFile(request.path, out.midi)) {
+            out.midi.clear(); // nothing to play
         }
         break;
     case PreviewKind::shortcut:
