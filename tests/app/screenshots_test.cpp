@@ -4,8 +4,12 @@
 #include "app_fixture.h"
 
 #include "app/file_list_model.h"
+#include "app/list_windows.h"
 #include "app/notices.h"
+#include "app/content_preview.h"
+#include "app/list_view.h"
 #include "app/panel_window.h"
+#include "app/preview_window.h"
 #include "app/print_setup_window.h"
 #include "app/tip_window.h"
 #include "core/codec.h"
@@ -14,8 +18,11 @@
 #include <QApplication>
 #include <QPalette>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QTabWidget>
 #include <QTest>
@@ -109,6 +116,85 @@ TEST_F(Screenshots, PrintSetupWindow) {
     window->move(80, 80);
     window->tabs()->setCurrentIndex(0);
     capture(QStringLiteral("print_setup_window.png"), window->frameGeometry());
+}
+
+TEST_F(Screenshots, MetaInputFindAndExport) {
+    const QString folder = makeFolder("歌曲", {"晴天.mp3", "七里香.mp3", "稻香.mp3", "夜曲.mp3", "简介.txt"});
+    MainWindow& w = start();
+    w.setGeometry(40, 40, 1000, 660);
+    w.selectTreeFolder(folder, false);
+    w.action(QStringLiteral("&1、操作/&4、读入文件"))->trigger();
+    settle();
+    w.notices()->inWindowNotice()->hide();
+
+    QTest::mouseClick(w.panelButton(panelReplace), Qt::LeftButton);
+    auto* to = w.panelWindow()->findChild<QLineEdit*>(QStringLiteral("编辑框替换标"));
+    to->setFocus();
+    typeText(to, QStringLiteral("[f"));
+    pump(200);
+    capture(QStringLiteral("meta_input.png"), w.frameGeometry());
+    QTest::keyClick(to, Qt::Key_Escape);
+
+    w.action(QStringLiteral("&2、视图/&6、查找表项/&1、查找..."))->trigger();
+    FindWindow* find = w.findWindow();
+    find->move(120, 160);
+    find->findChild<QLineEdit*>(QStringLiteral("编辑框查找字符串"))->setText(QStringLiteral("香"));
+    find->findChild<QWidget*>(QStringLiteral("选择框模糊匹配"))->setProperty("checked", true);
+    pump(200);
+    capture(QStringLiteral("find_window.png"), find->frameGeometry().adjusted(-2, -2, 2, 2));
+    find->hide();
+
+    w.action(QStringLiteral("&3、功能/&1、列表操作/&2、导出配置..."))->trigger();
+    QWidget* config = w.exportConfigWindow();
+    config->move(120, 160);
+    pump(200);
+    capture(QStringLiteral("export_window.png"), config->frameGeometry().adjusted(-2, -2, 2, 2));
+}
+
+TEST_F(Screenshots, PreviewWindowWithPictureAndText) {
+    const QString folder = makeFolder("春游相册", {});
+    // A picture of our own: a lake under hills at dusk.
+    QImage picture(960, 640, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    QLinearGradient sky(0, 0, 0, 400);
+    sky.setColorAt(0, QColor(255, 170, 110));
+    sky.setColorAt(1, QColor(255, 225, 180));
+    painter.fillRect(picture.rect(), sky);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 240, 200));
+    painter.drawEllipse(QPoint(640, 250), 70, 70);
+    painter.setBrush(QColor(90, 110, 140));
+    painter.drawPolygon(QPolygon({QPoint(0, 420), QPoint(180, 250), QPoint(330, 380), QPoint(520, 220),
+                                 QPoint(760, 400), QPoint(960, 300), QPoint(960, 460), QPoint(0, 460)}));
+    QLinearGradient water(0, 440, 0, 640);
+    water.setColorAt(0, QColor(70, 120, 170));
+    water.setColorAt(1, QColor(30, 60, 100));
+    painter.fillRect(QRect(0, 440, 960, 200), water);
+    painter.end();
+    ASSERT_TRUE(picture.save(folder + QStringLiteral("/西湖_日落.jpg"), "JPG", 90));
+    m_dir->write("春游相册/行程安排.txt",
+                 gb("春游行程安排\r\n\r\n第一天：杭州西湖，苏堤春晓、断桥残雪，傍晚看雷峰夕照。\r\n"
+                    "第二天：灵隐寺与飞来峰，午后龙井村品茶。\r\n第三天：乘高铁前往黄山，夜宿山下。\r\n\r\n"
+                    "注意事项：\r\n1. 带好雨具和充电宝；\r\n2. 照片按日期和地点统一更名。\r\n"));
+    MainWindow& w = start();
+    w.setGeometry(40, 40, 1000, 660);
+    w.selectTreeFolder(folder, false);
+    w.action(QStringLiteral("&1、操作/&4、读入文件"))->trigger();
+    settle();
+    w.notices()->inWindowNotice()->hide();
+
+    PreviewWindow* preview = w.previewWindow();
+    preview->setGeometry(560, 200, 480, 340);
+    const auto choose = [&w](int row) {
+        w.listView()->setCurrentIndex(w.listModel()->index(row, 0));
+        ASSERT_TRUE(waitFor([&w] { return !w.contentPreview()->pending(); }));
+    };
+    const bool pictureFirst = w.listModel()->data(w.listModel()->index(0, 0)).toString().endsWith(QStringLiteral(".jpg"));
+    choose(pictureFirst ? 0 : 1);
+    capture(QStringLiteral("preview_image.png"), preview->frameGeometry().adjusted(-2, -2, 2, 2));
+    choose(pictureFirst ? 1 : 0);
+    capture(QStringLiteral("preview_text.png"), preview->frameGeometry().adjusted(-2, -2, 2, 2));
 }
 
 } // namespace
