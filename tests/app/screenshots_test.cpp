@@ -190,7 +190,7 @@ TEST_F(Screenshots, PreviewWindowWithPictureAndText) {
         w.listView()->setCurrentIndex(w.listModel()->index(row, 0));
         ASSERT_TRUE(waitFor([&w] { return !w.contentPreview()->pending(); }));
     };
-    const bool pictureFirst = w.listModel()->data(w.listModel()->index(0, 0)).toString().endsWith(QStringLiteral(".jpg"));
+    const bool pictureFirst = w.listModel()->data(w.listModel()->index(0, 0), Qt::DisplayRole).toString().endsWith(QStringLiteral(".jpg"));
     choose(pictureFirst ? 0 : 1);
     capture(QStringLiteral("preview_image.png"), preview->frameGeometry().adjusted(-2, -2, 2, 2));
     choose(pictureFirst ? 1 : 0);
