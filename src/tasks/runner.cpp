@@ -53,10 +53,8 @@ public:
         auto [it, added] = m_listed.try_emplace(folder);
         if (added) {
             std::vector<std::string> names;
-            if (m_fs.listNames(folder, names))
+            if (m_fs.listNames(folder, names)) // else unlisted: asked name by name
                 it->second.emplace(std::make_move_iterator(names.begin()), std::make_move_iterator(names.end()));
-            else
-                it->second.reset();
         }
         if (!it->second)
             return m_fs.exists(path);

@@ -46,6 +46,16 @@ protected:
             QApplication::setPalette(darkPalette());
         }
     }
+    // The window at its pictured place with `folder` read into the list.
+    MainWindow& startOnFolder(const QString& folder) {
+        MainWindow& w = start();
+        w.setGeometry(40, 40, 1000, 660);
+        w.selectTreeFolder(folder, false);
+        w.action(QStringLiteral("&1、操作/&4、读入文件"))->trigger();
+        settle();
+        w.notices()->inWindowNotice()->hide();
+        return w;
+    }
     // The whole screen, cut to `area`.
     void capture(const QString& name, const QRect& area0) {
         pump(300);
@@ -74,12 +84,7 @@ TEST_F(Screenshots, MainWindowWithReplacePanelAndTipWindow) {
     files.push_back("行程安排.txt");
     files.push_back("预算.xlsx");
     const QString folder = makeFolder("春游相册", files);
-    MainWindow& w = start();
-    w.setGeometry(40, 40, 1000, 660);
-    w.selectTreeFolder(folder, false);
-    w.action(QStringLiteral("&1、操作/&4、读入文件"))->trigger();
-    settle();
-    w.notices()->inWindowNotice()->hide();
+    MainWindow& w = startOnFolder(folder);
 
     QTest::mouseClick(w.panelButton(panelReplace), Qt::LeftButton);
     auto* from = w.panelWindow()->findChild<QLineEdit*>(QStringLiteral("编辑框替换源"));
@@ -120,12 +125,7 @@ TEST_F(Screenshots, PrintSetupWindow) {
 
 TEST_F(Screenshots, MetaInputFindAndExport) {
     const QString folder = makeFolder("歌曲", {"晴天.mp3", "七里香.mp3", "稻香.mp3", "夜曲.mp3", "简介.txt"});
-    MainWindow& w = start();
-    w.setGeometry(40, 40, 1000, 660);
-    w.selectTreeFolder(folder, false);
-    w.action(QStringLiteral("&1、操作/&4、读入文件"))->trigger();
-    settle();
-    w.notices()->inWindowNotice()->hide();
+    MainWindow& w = startOnFolder(folder);
 
     QTest::mouseClick(w.panelButton(panelReplace), Qt::LeftButton);
     auto* to = w.panelWindow()->findChild<QLineEdit*>(QStringLiteral("编辑框替换标"));
@@ -177,12 +177,7 @@ TEST_F(Screenshots, PreviewWindowWithPictureAndText) {
                  gb("春游行程安排\r\n\r\n第一天：杭州西湖，苏堤春晓、断桥残雪，傍晚看雷峰夕照。\r\n"
                     "第二天：灵隐寺与飞来峰，午后龙井村品茶。\r\n第三天：乘高铁前往黄山，夜宿山下。\r\n\r\n"
                     "注意事项：\r\n1. 带好雨具和充电宝；\r\n2. 照片按日期和地点统一更名。\r\n"));
-    MainWindow& w = start();
-    w.setGeometry(40, 40, 1000, 660);
-    w.selectTreeFolder(folder, false);
-    w.action(QStringLiteral("&1、操作/&4、读入文件"))->trigger();
-    settle();
-    w.notices()->inWindowNotice()->hide();
+    MainWindow& w = startOnFolder(folder);
 
     PreviewWindow* preview = w.previewWindow();
     preview->setGeometry(560, 200, 480, 340);
