@@ -405,6 +405,7 @@ int run(const cli::Options& opt) {
     }
 
     std::vector<std::string> namesBefore;
+    namesBefore.reserve(list.rowCount());
     for (int r = 0; r < list.rowCount(); ++r)
         namesBefore.push_back(list.cellText(r, nameColumn));
 

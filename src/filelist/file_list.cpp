@@ -164,9 +164,12 @@ std::vector<EntryRef> FileList::snapshot() const {
     std::lock_guard lock(m_mutex);
     std::vector<EntryRef> out;
     out.reserve(m_rows.size());
-    for (const FileEntry& r : m_rows)
-        out.push_back(EntryRef{r.id, r.cells[folderColumn], r.cells[nameColumn], r.checked, r.selected,
-                               isFolderLocked(r)});
+    std::shared_ptr<const std::string> folder;
+    for (const FileEntry& r : m_rows) {
+        if (!folder || *folder != r.cells[folderColumn])
+            folder = std::make_shared<const std::string>(r.cells[folderColumn]);
+        out.push_back(EntryRef{r.id, folder, r.cells[nameColumn], r.checked, r.selected, isFolderLocked(r)});
+    }
     return out;
 }
 

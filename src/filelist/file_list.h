@@ -36,7 +36,9 @@ enum class EntryKind : char { unknown, file, folder };
 // What a task takes of each row when it starts; results go back by id.
 struct EntryRef {
     uint64_t id = 0;
-    std::string folder; // folder cell, ends with "/"
+    // The folder cell, ends with "/". Shared by the entries of one folder and never changed in
+    // place: a move points the entry at another text, so a task may keep views into this one.
+    std::shared_ptr<const std::string> folder;
     std::string name;
     bool checked = false;
     bool selected = false;

@@ -117,7 +117,7 @@ FileOpOutcome runListFileOp(int code, FileList& list, const std::string& lastFol
         task->setTotal(rows.rowCount());
         for (int row = 0; row < rows.rowCount(); ++row) {
             const std::string name = rows.ref(row).name;
-            const std::string folder = rows.ref(row).folder;
+            const std::string folder = *rows.ref(row).folder;
             const std::string path = folder + name;
             std::string error;
             std::string failure;

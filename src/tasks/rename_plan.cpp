@@ -20,7 +20,13 @@ const std::string& targetTakenReason() {
 
 namespace {
 
-int depthOf(const std::string& folder) { return static_cast<int>(std::count(folder.begin(), folder.end(), '/')); }
+int depthOf(std::string_view folder) { return static_cast<int>(std::count(folder.begin(), folder.end(), '/')); }
+
+std::string joined(std::string_view folder, const std::string& name) {
+    std::string path;
+    path.reserve(folder.size() + name.size());
+    return path.append(folder).append(name);
+}
 
 } // namespace
 
@@ -34,8 +40,8 @@ RenamePlan planRenames(const std::vector<PlannedRename>& renames, const std::fun
     sourceOf.reserve(n);
     targetCount.reserve(n);
     for (int i = 0; i < n; ++i) {
-        targets[i] = renames[i].folder + renames[i].newName;
-        sourceOf.emplace(renames[i].folder + renames[i].oldName, i);
+        targets[i] = joined(renames[i].folder, renames[i].newName);
+        sourceOf.emplace(joined(renames[i].folder, renames[i].oldName), i);
         ++targetCount[targets[i]];
     }
 
@@ -69,10 +75,11 @@ RenamePlan planRenames(const std::vector<PlannedRename>& renames, const std::fun
 
     plan.renames = &renames;
     plan.steps.reserve(n);
+    plan.groups.reserve(n);
     // Every group's steps follow each other in plan.steps.
     auto close = [&plan](RenameGroup& group) {
-        group.count = plan.steps.size() - group.first;
-        plan.groups.push_back(std::move(group));
+        group.count = static_cast<uint32_t>(plan.steps.size() - group.first);
+        plan.groups.push_back(group);
     };
     std::vector<bool> done(n, false);
     // Chains, from their free end.
@@ -80,7 +87,7 @@ RenamePlan planRenames(const std::vector<PlannedRename>& renames, const std::fun
         if (!reason[i].empty() || dependsOn[i] >= 0)
             continue;
         RenameGroup group;
-        group.first = plan.steps.size();
+        group.first = static_cast<uint32_t>(plan.steps.size());
         for (int j = i; j >= 0; j = dependent[j]) {
             plan.steps.push_back({j});
             done[j] = true;
@@ -93,17 +100,18 @@ RenamePlan planRenames(const std::vector<PlannedRename>& renames, const std::fun
     for (int i = 0; i < n; ++i) {
         if (!reason[i].empty() || done[i])
             continue;
-        const std::string& folder = renames[i].folder;
+        const std::string_view folder = renames[i].folder;
         std::string temporary;
         do {
-            temporary = folder + ".quorvane-swap-" + std::to_string(++parked);
+            temporary = joined(folder, ".quorvane-swap-" + std::to_string(++parked));
         } while (sourceOf.count(temporary) || targetCount.count(temporary) || taken.count(temporary) ||
                  exists(temporary));
         taken.insert(temporary);
         RenameGroup group;
         group.cycle = true;
-        group.temporary = std::move(temporary);
-        group.first = plan.steps.size();
+        group.temporary = static_cast<int>(plan.temporaries.size());
+        plan.temporaries.push_back(std::move(temporary));
+        group.first = static_cast<uint32_t>(plan.steps.size());
         plan.steps.push_back({i, RenameStep::Via::intoTemporary});
         done[i] = true;
         for (int j = dependent[i]; j != i; j = dependent[j]) {
@@ -126,12 +134,12 @@ RenamePlan planRenames(const std::vector<PlannedRename>& renames, const std::fun
 
 std::string RenamePlan::from(const RenameGroup& group, const RenameStep& step) const {
     const PlannedRename& r = (*renames)[step.rename];
-    return step.via == RenameStep::Via::outOfTemporary ? group.temporary : r.folder + r.oldName;
+    return step.via == RenameStep::Via::outOfTemporary ? temporaries[group.temporary] : joined(r.folder, r.oldName);
 }
 
 std::string RenamePlan::to(const RenameGroup& group, const RenameStep& step) const {
     const PlannedRename& r = (*renames)[step.rename];
-    return step.via == RenameStep::Via::intoTemporary ? group.temporary : r.folder + r.newName;
+    return step.via == RenameStep::Via::intoTemporary ? temporaries[group.temporary] : joined(r.folder, r.newName);
 }
 
 } // namespace qv

@@ -9,15 +9,17 @@
 // Nothing is ever overwritten: two renames onto one name, or a rename onto an existing entry
 // that is not itself renamed away, are refused before anything changes.
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qv {
 
 struct PlannedRename {
-    std::string folder; // ends with "/"
+    std::string_view folder; // ends with "/"; the caller keeps the text alive while the plan is used
     std::string oldName;
     std::string newName; // differs from oldName and is an acceptable name
 };
@@ -33,8 +35,8 @@ struct RenameStep {
 // order. When a step of a cycle fails, the steps made before it are taken back in reverse order.
 struct RenameGroup {
     bool cycle = false;
-    size_t first = 0, count = 0;
-    std::string temporary; // full path; cycles only
+    uint32_t first = 0, count = 0;
+    int temporary = -1; // a cycle's index into RenamePlan::temporaries
 };
 
 struct RenameConflict {
@@ -48,6 +50,7 @@ struct RenamePlan {
     std::vector<RenameGroup> groups;
     std::vector<RenameStep> steps;
     std::vector<RenameConflict> conflicts; // in the order of the planned renames
+    std::vector<std::string> temporaries;   // full paths, one per cycle
     const std::vector<PlannedRename>* renames = nullptr;
 
     std::span<const RenameStep> stepsOf(const RenameGroup& group) const {

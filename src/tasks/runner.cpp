@@ -64,7 +64,7 @@ public:
 private:
     static constexpr int kReadFolderFrom = 32;
     FileSystem& m_fs;
-    std::unordered_map<std::string, int> m_renamesInto;
+    std::unordered_map<std::string_view, int> m_renamesInto; // views into the planned renames
     std::unordered_map<std::string, std::optional<std::unordered_set<std::string>>> m_listed;
 };
 
@@ -88,8 +88,14 @@ bool runNamePanel(RunMode mode, RunSnapshot& snap, TaskRows& rows, FileList& lis
     RunCounters& counters = task.counters();
     const int count = rows.rowCount();
     const bool renaming = mode == RunMode::renameMode;
+    // Sized once: a million renames never move the ones already planned.
+    int checked = 0;
+    for (int i = 0; i < count; ++i)
+        checked += rows.isChecked(i) ? 1 : 0;
     std::vector<PlannedRename> planned;
     std::vector<int> plannedRow;
+    planned.reserve(checked);
+    plannedRow.reserve(checked);
     for (int i = 0; i < count; ++i) {
         if (!rows.isChecked(i))
             continue;
@@ -114,7 +120,7 @@ bool runNamePanel(RunMode mode, RunSnapshot& snap, TaskRows& rows, FileList& lis
             counters.addProcessed();
             continue; // renaming an entry to its own name changes nothing
         }
-        planned.push_back({ref.folder, ref.name, shown});
+        planned.push_back({*ref.folder, ref.name, shown}); // TaskRows keeps every folder text it gave alive
         plannedRow.push_back(i);
     }
 
@@ -147,7 +153,7 @@ bool runNamePanel(RunMode mode, RunSnapshot& snap, TaskRows& rows, FileList& lis
             return false;
         }
         journal.commit(record.identity); // a rename keeps the entry itself
-        rows.moveTo(row, rows.ref(row).folder, fileNameOf(to));
+        rows.moveTo(row, *rows.ref(row).folder, fileNameOf(to));
         return true;
     };
     for (const RenameGroup& group : plan.groups) {
@@ -203,10 +209,13 @@ int previewListHead(int panel, const PanelState& state, FileList& list, RunCount
     const int count = previewFirstRows(panel, state, list, counters, &newNames);
     std::vector<PlannedRename> planned;
     std::vector<uint64_t> entries;
+    std::vector<std::string> folders; // what the planned renames view; sized once, so the texts never move
+    folders.reserve(newNames.size());
     for (int row = 0; row < static_cast<int>(newNames.size()); ++row) {
         const std::string name = list.cellText(row, nameColumn);
         if (list.isChecked(row) && asksRename(newNames[row], name)) {
-            planned.push_back({list.cellText(row, folderColumn), name, newNames[row]});
+            folders.push_back(list.cellText(row, folderColumn));
+            planned.push_back({folders.back(), name, newNames[row]});
             entries.push_back(list.entryId(row));
         }
     }
