@@ -32,6 +32,20 @@ constexpr unsigned bit(int column) {
 }
 constexpr unsigned kTimeColumns = bit(createdColumn) | bit(accessedColumn) | bit(modifiedColumn);
 
+// The packed cells are the columns between the name and the folder.
+constexpr int packedIndex(int column) {
+    return column - previewColumn;
+}
+static_assert(previewColumn == nameColumn + 1 && folderColumn == modifiedColumn + 1 &&
+              packedIndex(modifiedColumn) == PackedCells::kCount - 1);
+
+PackedCells::Texts packedTexts(const std::array<std::string, kColumnCount>& cells) {
+    PackedCells::Texts texts;
+    for (int c = previewColumn; c <= modifiedColumn; ++c)
+        texts[packedIndex(c)] = cells[c];
+    return texts;
+}
+
 const std::string& gbTitle(int column) {
     static const std::array<std::string, kColumnCount> titles = [] {
         std::array<std::string, kColumnCount> t;
@@ -97,11 +111,37 @@ int FileList::rowCount() const {
     return static_cast<int>(m_rows.size());
 }
 
+std::string_view FileList::cellLocked(const StoredRow& row, int column) const {
+    if (column == nameColumn)
+        return row.name;
+    if (column == folderColumn)
+        return folderText(row);
+    return row.cells.get(packedIndex(column));
+}
+
+void FileList::setCellLocked(StoredRow& row, int column, std::string_view text) {
+    if (column == nameColumn)
+        row.name = text;
+    else if (column == folderColumn)
+        row.folder = folderIndexLocked(text);
+    else
+        row.cells.set(packedIndex(column), text);
+}
+
+uint32_t FileList::folderIndexLocked(std::string_view text) {
+    if (const auto it = m_folderIndex.find(text); it != m_folderIndex.end())
+        return it->second;
+    const auto index = static_cast<uint32_t>(m_folders.size());
+    m_folders.push_back(std::make_shared<const std::string>(text));
+    m_folderIndex.emplace(*m_folders.back(), index);
+    return index;
+}
+
 std::string FileList::cellText(int row, int column) const {
     std::lock_guard lock(m_mutex);
     if (row < 0 || row >= static_cast<int>(m_rows.size()) || !validColumn(column))
         return {};
-    return m_rows[row].cells[column];
+    return std::string(cellLocked(m_rows[row], column));
 }
 
 void FileList::setCellText(int row, int column, const std::string& text) {
@@ -109,13 +149,13 @@ void FileList::setCellText(int row, int column, const std::string& text) {
     if (row < 0 || row >= static_cast<int>(m_rows.size()) || !validColumn(column))
         return;
     if (column == nameColumn || column == folderColumn) {
-        const auto& cells = m_rows[row].cells;
-        const std::string folder = column == folderColumn ? text : cells[folderColumn];
-        const std::string name = column == nameColumn ? text : cells[nameColumn];
+        const StoredRow& r = m_rows[row];
+        const std::string folder = column == folderColumn ? text : folderText(r);
+        const std::string name = column == nameColumn ? text : r.name;
         moveLocked(row, folder, name);
         return;
     }
-    m_rows[row].cells[column] = text;
+    setCellLocked(m_rows[row], column, text);
     touchRowLocked(row);
     bumpLocked();
 }
@@ -124,7 +164,7 @@ std::string FileList::fullPath(int row) const {
     std::lock_guard lock(m_mutex);
     if (row < 0 || row >= static_cast<int>(m_rows.size()))
         return {};
-    return m_rows[row].cells[folderColumn] + m_rows[row].cells[nameColumn];
+    return folderText(m_rows[row]) + m_rows[row].name;
 }
 
 bool FileList::isChecked(int row) const {
@@ -145,17 +185,29 @@ uint64_t FileList::entryId(int row) const {
 // ---- stable entries ----
 
 int FileList::rowOfIdLocked(uint64_t id) const {
+    if (m_rows.empty())
+        return -1;
+    if (m_idOrdered) {
+        // Without removals the ids have no gaps: the first guess is the row.
+        const uint64_t first = m_rows.front().id;
+        if (id >= first && id - first < m_rows.size() && m_rows[id - first].id == id)
+            return static_cast<int>(id - first);
+        const auto it = std::lower_bound(m_rows.begin(), m_rows.end(), id,
+                                         [](const StoredRow& r, uint64_t wanted) { return r.id < wanted; });
+        return it != m_rows.end() && it->id == id ? static_cast<int>(it - m_rows.begin()) : -1;
+    }
     if (m_indexStale) {
-        m_rowOfId.clear();
-        for (int r = 0; r < static_cast<int>(m_rows.size()); ++r)
-            m_rowOfId.emplace(m_rows[r].id, r);
+        m_byId.resize(m_rows.size());
+        std::iota(m_byId.begin(), m_byId.end(), 0);
+        std::sort(m_byId.begin(), m_byId.end(), [this](int a, int b) { return m_rows[a].id < m_rows[b].id; });
         m_indexStale = false;
     }
-    const auto it = m_rowOfId.find(id);
-    return it == m_rowOfId.end() ? -1 : it->second;
+    const auto it = std::lower_bound(m_byId.begin(), m_byId.end(), id,
+                                     [this](int row, uint64_t wanted) { return m_rows[row].id < wanted; });
+    return it != m_byId.end() && m_rows[*it].id == id ? *it : -1;
 }
 
-bool FileList::isFolderLocked(const FileEntry& row) const {
+bool FileList::isFolderLocked(const StoredRow& row) const {
     return row.iconIndex >= 0 && row.iconIndex < static_cast<int>(m_imageList.size()) &&
            m_imageList[row.iconIndex].isFolder;
 }
@@ -164,12 +216,8 @@ std::vector<EntryRef> FileList::snapshot() const {
     std::lock_guard lock(m_mutex);
     std::vector<EntryRef> out;
     out.reserve(m_rows.size());
-    std::shared_ptr<const std::string> folder;
-    for (const FileEntry& r : m_rows) {
-        if (!folder || *folder != r.cells[folderColumn])
-            folder = std::make_shared<const std::string>(r.cells[folderColumn]);
-        out.push_back(EntryRef{r.id, folder, r.cells[nameColumn], r.checked, r.selected, isFolderLocked(r)});
-    }
+    for (const StoredRow& r : m_rows)
+        out.push_back(EntryRef{r.id, m_folders[r.folder], r.name, r.checked, r.selected, isFolderLocked(r)});
     return out;
 }
 
@@ -187,7 +235,7 @@ int FileList::rowOfId(uint64_t id) const {
 std::string FileList::cellTextById(uint64_t id, int column) const {
     std::lock_guard lock(m_mutex);
     const int row = rowOfIdLocked(id);
-    return row < 0 || !validColumn(column) ? std::string() : m_rows[row].cells[column];
+    return row < 0 || !validColumn(column) ? std::string() : std::string(cellLocked(m_rows[row], column));
 }
 
 void FileList::setCellTextById(uint64_t id, int column, const std::string& text) {
@@ -195,7 +243,7 @@ void FileList::setCellTextById(uint64_t id, int column, const std::string& text)
     const int row = rowOfIdLocked(id);
     if (row < 0 || !validColumn(column))
         return;
-    m_rows[row].cells[column] = text;
+    setCellLocked(m_rows[row], column, text);
     touchRowLocked(row);
     bumpLocked();
 }
@@ -203,30 +251,44 @@ void FileList::setCellTextById(uint64_t id, int column, const std::string& text)
 int FileList::rowOfPath(const std::string& fullPath) const {
     std::lock_guard lock(m_mutex);
     for (int r = 0; r < static_cast<int>(m_rows.size()); ++r) {
-        const auto& cells = m_rows[r].cells;
-        const std::string& folder = cells[folderColumn];
-        if (fullPath.size() == folder.size() + cells[nameColumn].size() && fullPath.compare(0, folder.size(), folder) == 0 &&
-            fullPath.compare(folder.size(), std::string::npos, cells[nameColumn]) == 0)
+        const std::string& folder = folderText(m_rows[r]);
+        const std::string& name = m_rows[r].name;
+        if (fullPath.size() == folder.size() + name.size() && fullPath.compare(0, folder.size(), folder) == 0 &&
+            fullPath.compare(folder.size(), std::string::npos, name) == 0)
             return r;
     }
     return -1;
 }
 
 void FileList::moveLocked(int row, const std::string& newFolder, const std::string& newName) {
-    FileEntry& moved = m_rows[row];
-    const std::string oldPrefix = moved.cells[folderColumn] + moved.cells[nameColumn] + "/";
-    moved.cells[folderColumn] = newFolder;
-    moved.cells[nameColumn] = newName;
+    StoredRow& moved = m_rows[row];
+    const std::string oldPrefix = folderText(moved) + moved.name + "/";
+    moved.folder = folderIndexLocked(newFolder);
+    moved.name = newName;
     touchRowLocked(row);
     if (isFolderLocked(moved)) {
+        // Each folder text below it is rewritten once; its rows then point at the new text.
         const std::string newPrefix = newFolder + newName + "/";
-        for (int r = 0; r < static_cast<int>(m_rows.size()); ++r) {
-            std::string& folder = m_rows[r].cells[folderColumn];
-            if (folder.size() >= oldPrefix.size() && folder.compare(0, oldPrefix.size(), oldPrefix) == 0) {
-                folder.replace(0, oldPrefix.size(), newPrefix);
-                touchRowLocked(r);
+        const auto known = static_cast<uint32_t>(m_folders.size());
+        std::vector<uint32_t> rewritten;
+        for (uint32_t f = 0; f < known; ++f) {
+            const std::string& text = *m_folders[f];
+            if (text.compare(0, oldPrefix.size(), oldPrefix) != 0)
+                continue;
+            if (rewritten.empty()) {
+                rewritten.resize(known);
+                std::iota(rewritten.begin(), rewritten.end(), 0u);
             }
+            rewritten[f] = folderIndexLocked(newPrefix + text.substr(oldPrefix.size()));
         }
+        if (!rewritten.empty())
+            for (int r = 0; r < static_cast<int>(m_rows.size()); ++r) {
+                uint32_t& folder = m_rows[r].folder;
+                if (folder < known && rewritten[folder] != folder) {
+                    folder = rewritten[folder];
+                    touchRowLocked(r);
+                }
+            }
     }
     bumpLocked();
 }
@@ -242,7 +304,11 @@ void FileList::removeEntries(const std::vector<uint64_t>& ids) {
         return;
     const std::unordered_set<uint64_t> gone(ids.begin(), ids.end());
     std::lock_guard lock(m_mutex);
-    std::erase_if(m_rows, [&](const FileEntry& r) { return gone.count(r.id) != 0; });
+    std::erase_if(m_rows, [&](const StoredRow& r) { return gone.count(r.id) != 0; });
+    for (const uint64_t id : ids)
+        m_conflicts.erase(id);
+    if (m_rows.empty())
+        forgetRowsLocked();
     resetRowsLocked();
     bumpLocked();
 }
@@ -250,25 +316,38 @@ void FileList::removeEntries(const std::vector<uint64_t>& ids) {
 void FileList::setConflict(uint64_t id, const std::string& reason) {
     std::lock_guard lock(m_mutex);
     const int row = rowOfIdLocked(id);
-    if (row < 0 || m_rows[row].conflict == reason)
+    const std::string* now = conflictLocked(id);
+    if (row < 0 || (now ? *now : std::string()) == reason)
         return;
-    m_rows[row].conflict = reason;
+    if (reason.empty())
+        m_conflicts.erase(id);
+    else
+        m_conflicts[id] = reason;
     touchRowLocked(row);
     bumpLocked();
 }
 
+const std::string* FileList::conflictLocked(uint64_t id) const {
+    if (m_conflicts.empty())
+        return nullptr;
+    const auto it = m_conflicts.find(id);
+    return it == m_conflicts.end() ? nullptr : &it->second;
+}
+
 std::string FileList::conflict(int row) const {
     std::lock_guard lock(m_mutex);
-    return row >= 0 && row < static_cast<int>(m_rows.size()) ? m_rows[row].conflict : std::string();
+    if (row < 0 || row >= static_cast<int>(m_rows.size()))
+        return {};
+    const std::string* reason = conflictLocked(m_rows[row].id);
+    return reason ? *reason : std::string();
 }
 
 void FileList::clearConflicts() {
     std::lock_guard lock(m_mutex);
-    for (int r = 0; r < static_cast<int>(m_rows.size()); ++r)
-        if (!m_rows[r].conflict.empty()) {
-            m_rows[r].conflict.clear();
-            touchRowLocked(r);
-        }
+    for (const auto& [id, reason] : m_conflicts)
+        if (const int row = rowOfIdLocked(id); row >= 0)
+            touchRowLocked(row);
+    m_conflicts.clear();
     bumpLocked();
 }
 
@@ -332,9 +411,17 @@ void FileList::writeCells(int row, const std::array<std::string, kColumnCount>& 
     std::lock_guard lock(m_mutex);
     if (row < 0 || row >= static_cast<int>(m_rows.size()))
         return;
-    for (int c = 0; c < kColumnCount; ++c)
+    StoredRow& r = m_rows[row];
+    PackedCells::Texts packed = r.cells.all();
+    const PackedCells::Texts given = packedTexts(cells);
+    for (int c = previewColumn; c <= modifiedColumn; ++c)
         if (mask & bit(c))
-            m_rows[row].cells[c] = cells[c];
+            packed[packedIndex(c)] = given[packedIndex(c)];
+    r.cells.assign(packed);
+    if (mask & bit(nameColumn))
+        r.name = cells[nameColumn];
+    if (mask & bit(folderColumn))
+        r.folder = folderIndexLocked(cells[folderColumn]);
     touchRowLocked(row);
     bumpLocked();
 }
@@ -347,12 +434,26 @@ void FileList::fillColumns(int row, const std::string& path) {
 }
 
 int FileList::appendRow(FileEntry row) {
+    StoredRow stored;
+    stored.name = std::move(row.cells[nameColumn]);
+    stored.cells.assign(packedTexts(row.cells));
+    stored.iconIndex = row.iconIndex;
+    stored.checked = row.checked;
+    stored.selected = row.selected;
     std::lock_guard lock(m_mutex);
+    const int added = appendStoredLocked(std::move(stored), row.cells[folderColumn]);
+    if (!row.conflict.empty())
+        m_conflicts[m_rows[added].id] = std::move(row.conflict);
+    return added;
+}
+
+int FileList::appendStoredLocked(StoredRow row, std::string_view folder) {
     clearSortMarkerLocked(); // new rows arrive in load order, not in the sorted order
-    row.id = ++m_nextId;
-    if (!m_indexStale)
-        m_rowOfId.emplace(row.id, static_cast<int>(m_rows.size()));
+    row.id = ++m_nextId; // above every id in the list, so an id-ordered list stays so
+    row.folder = folderIndexLocked(folder);
     m_rows.push_back(std::move(row));
+    if (!m_idOrdered)
+        m_indexStale = true;
     bumpLocked();
     return static_cast<int>(m_rows.size()) - 1;
 }
@@ -360,8 +461,6 @@ int FileList::appendRow(FileEntry row) {
 void FileList::reserveRows(size_t more) {
     std::lock_guard lock(m_mutex);
     m_rows.reserve(m_rows.size() + more);
-    if (!m_indexStale)
-        m_rowOfId.reserve(m_rows.size() + more);
 }
 
 int FileList::addEntry(const std::string& path, EntryKind kind) {
@@ -376,12 +475,14 @@ int FileList::addEntry(const std::string& path, EntryKind kind) {
         status.exists = true;
         status.attributes = kind == EntryKind::folder ? static_cast<uint32_t>(attrDirectory) : 0u;
     }
-    FileEntry row;
+    StoredRow row;
     row.iconIndex = addIcon(path, status.attributes & attrDirectory);
     unsigned written = 0;
-    row.cells = computeCells(path, status, mask, written);
-    row.cells[nameColumn] = fileNameOf(path);
-    return appendRow(std::move(row));
+    const auto cells = computeCells(path, status, mask, written);
+    row.cells.assign(packedTexts(cells));
+    row.name = fileNameOf(path);
+    std::lock_guard lock(m_mutex);
+    return appendStoredLocked(std::move(row), cells[folderColumn]);
 }
 
 // ---- icons ----
@@ -441,23 +542,52 @@ int FileList::imageListSize() const {
 
 // ---- whole rows ----
 
+FileEntry FileList::entryLocked(const StoredRow& row) const {
+    FileEntry out;
+    out.id = row.id;
+    for (int c = 0; c < kColumnCount; ++c)
+        out.cells[c] = cellLocked(row, c);
+    out.checked = row.checked;
+    out.selected = row.selected;
+    out.iconIndex = row.iconIndex;
+    if (const std::string* reason = conflictLocked(row.id))
+        out.conflict = *reason;
+    return out;
+}
+
 FileEntry FileList::entry(int row) const {
     std::lock_guard lock(m_mutex);
-    return row >= 0 && row < static_cast<int>(m_rows.size()) ? m_rows[row] : FileEntry{};
+    return row >= 0 && row < static_cast<int>(m_rows.size()) ? entryLocked(m_rows[row]) : FileEntry{};
 }
 
 std::vector<FileEntry> FileList::entries() const {
     std::lock_guard lock(m_mutex);
-    return m_rows;
+    std::vector<FileEntry> out;
+    out.reserve(m_rows.size());
+    for (const StoredRow& r : m_rows)
+        out.push_back(entryLocked(r));
+    return out;
 }
 
 void FileList::removeRow(int row) {
     std::lock_guard lock(m_mutex);
     if (row < 0 || row >= static_cast<int>(m_rows.size()))
         return;
+    m_conflicts.erase(m_rows[row].id);
     m_rows.erase(m_rows.begin() + row);
+    if (m_rows.empty())
+        forgetRowsLocked();
     resetRowsLocked();
     bumpLocked();
+}
+
+void FileList::forgetRowsLocked() {
+    // Snapshots keep the folder texts they hold.
+    m_rows.clear();
+    m_folders.clear();
+    m_folderIndex.clear();
+    m_conflicts.clear();
+    m_idOrdered = true;
 }
 
 void FileList::clearSortMarkerLocked() {
@@ -472,7 +602,7 @@ void FileList::clearSortMarkerLocked() {
 void FileList::clearList() {
     std::lock_guard lock(m_mutex);
     clearSortMarkerLocked();
-    m_rows.clear();
+    forgetRowsLocked();
     m_iconCache.clear();
     m_imageList.clear();
     resetRowsLocked();
@@ -481,7 +611,7 @@ void FileList::clearList() {
 
 void FileList::removeAllRows() {
     std::lock_guard lock(m_mutex);
-    m_rows.clear();
+    forgetRowsLocked();
     resetRowsLocked();
     bumpLocked();
 }
@@ -511,11 +641,11 @@ void FileList::setSelected(int row, bool selected) {
     bumpLocked();
 }
 
-void FileList::forAllRows(void (*change)(FileEntry&)) {
+void FileList::forAllRows(void (*change)(StoredRow&)) {
     std::lock_guard lock(m_mutex);
     if (m_rows.empty())
         return;
-    for (FileEntry& r : m_rows)
+    for (StoredRow& r : m_rows)
         change(r);
     touchRowLocked(0);
     touchRowLocked(static_cast<int>(m_rows.size()) - 1);
@@ -523,22 +653,22 @@ void FileList::forAllRows(void (*change)(FileEntry&)) {
 }
 
 void FileList::checkAll() {
-    forAllRows([](FileEntry& r) { r.checked = true; });
+    forAllRows([](StoredRow& r) { r.checked = true; });
 }
 void FileList::uncheckAll() {
-    forAllRows([](FileEntry& r) { r.checked = false; });
+    forAllRows([](StoredRow& r) { r.checked = false; });
 }
 void FileList::invertChecks() {
-    forAllRows([](FileEntry& r) { r.checked = !r.checked; });
+    forAllRows([](StoredRow& r) { r.checked = !r.checked; });
 }
 void FileList::selectAll() {
-    forAllRows([](FileEntry& r) { r.selected = true; });
+    forAllRows([](StoredRow& r) { r.selected = true; });
 }
 void FileList::deselectAll() {
-    forAllRows([](FileEntry& r) { r.selected = false; });
+    forAllRows([](StoredRow& r) { r.selected = false; });
 }
 void FileList::invertSelection() {
-    forAllRows([](FileEntry& r) { r.selected = !r.selected; });
+    forAllRows([](StoredRow& r) { r.selected = !r.selected; });
 }
 
 std::vector<int> FileList::selectedRows() const {
@@ -654,17 +784,17 @@ std::optional<FitPlan> FileList::autoFitLocked() {
         }
         const size_t titleBytes = m_titles[c].size();
         const auto wide = std::find_if(m_rows.begin(), m_rows.end(),
-                                       [&](const FileEntry& r) { return r.cells[c].size() > titleBytes; });
+                                       [&](const StoredRow& r) { return cellLocked(r, c).size() > titleBytes; });
         if (wide == m_rows.end()) {
             plan.fit[c] = ColumnFit::toHeader;
             continue;
         }
         plan.fit[c] = ColumnFit::toContent;
-        const std::string* longest = &wide->cells[c];
+        std::string_view longest = cellLocked(*wide, c);
         for (auto it = wide; it != m_rows.end(); ++it)
-            if (it->cells[c].size() > longest->size())
-                longest = &it->cells[c];
-        plan.longestCell[c] = *longest;
+            if (const std::string_view cell = cellLocked(*it, c); cell.size() > longest.size())
+                longest = cell;
+        plan.longestCell[c] = longest;
     }
     m_pending.fit = plan;
     m_pending.columnsChanged = true;
@@ -700,9 +830,9 @@ void FileList::sortByColumn(int column) {
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::vector<QCollatorSortKey> keys;
     keys.reserve(m_rows.size());
-    for (const FileEntry& r : m_rows)
+    for (const StoredRow& r : m_rows)
         // Folded first: the C locale's collator ignores the case-insensitivity setting.
-        keys.push_back(collator.sortKey(gbToQString(r.cells[column]).toCaseFolded()));
+        keys.push_back(collator.sortKey(gbToQString(cellLocked(r, column)).toCaseFolded()));
     std::vector<size_t> order(m_rows.size());
     std::iota(order.begin(), order.end(), size_t{0});
     const bool ascending = m_sortAscending;
@@ -711,11 +841,12 @@ void FileList::sortByColumn(int column) {
         const int cmp = keys[a].compare(keys[b]);
         return ascending ? cmp < 0 : cmp > 0;
     });
-    std::vector<FileEntry> sorted;
+    std::vector<StoredRow> sorted;
     sorted.reserve(m_rows.size());
     for (size_t i : order)
         sorted.push_back(std::move(m_rows[i]));
     m_rows = std::move(sorted);
+    m_idOrdered = false;
     resetRowsLocked();
     m_pending.columnsChanged = true;
     bumpLocked();
@@ -729,14 +860,15 @@ std::string FileList::copyCells(int kind) const {
         return {};
     std::lock_guard lock(m_mutex);
     std::string out;
-    for (const FileEntry& r : m_rows) {
+    for (const StoredRow& r : m_rows) {
         if (!r.selected)
             continue;
         std::string text;
         if (kind == kCopyFullPath) {
-            text = r.cells[folderColumn] + r.cells[nameColumn];
+            text = folderText(r) + r.name;
         } else if (kind == kCopyWholeRow) {
-            for (const std::string& cell : r.cells) {
+            for (int c = 0; c < kColumnCount; ++c) {
+                const std::string_view cell = cellLocked(r, c);
                 if (cell.empty())
                     continue;
                 if (!text.empty())
@@ -744,7 +876,7 @@ std::string FileList::copyCells(int kind) const {
                 text += cell;
             }
         } else {
-            text = r.cells[kind];
+            text = cellLocked(r, kind);
         }
         if (text.empty())
             continue;
@@ -766,15 +898,15 @@ bool FileList::renameInPlace(int row, const std::string& newLabel) {
         if (row < 0 || row >= static_cast<int>(m_rows.size()))
             return false;
         id = m_rows[row].id;
-        folder = m_rows[row].cells[folderColumn];
-        oldPath = folder + m_rows[row].cells[nameColumn];
+        folder = folderText(m_rows[row]);
+        oldPath = folder + m_rows[row].name;
     }
     if (!fileSystem().rename(oldPath, folder + newLabel))
         return false;
     std::lock_guard lock(m_mutex);
     // The rows may have moved while the disk worked: the entry is found by its id.
     if (const int now = rowOfIdLocked(id); now >= 0) {
-        m_rows[now].cells[previewColumn].clear(); // the preview was of the old name
+        m_rows[now].cells.set(packedIndex(previewColumn), {}); // the preview was of the old name
         moveLocked(now, folder, newLabel);
     }
     return true;

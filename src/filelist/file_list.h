@@ -1,12 +1,15 @@
 #pragma once
 // The file list store: the one ordered set of entries the program works on, nine text cells per
-// row plus check, selection and icon. Loads and runs write it from worker threads while the GUI
+// row plus check, selection and icon. Rows are stored compactly (a folder table shared by the
+// entries of one folder, the other cells packed and absent while empty, conflicts aside); whole
+// rows are handed out as FileEntry values. Loads and runs write it from worker threads while the GUI
 // reads it, so every operation takes the one mutex; the GUI polls `takeChanges()` every 100 ms
 // and repaints in batches. No widgets here: the GUI turns icon names and fit plans into pixels.
 
 #include "core/list_columns.h"
 #include "core/task.h"
 #include "engine/entry_rows.h"
+#include "filelist/packed_cells.h"
 #include "platform/filesystem.h"
 
 #include <array>
@@ -16,6 +19,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -193,30 +197,58 @@ public:
     ListChanges takeChanges();
 
 private:
+    // What the store keeps of a row: about 64 bytes while only the name and folder are filled.
+    struct StoredRow {
+        uint64_t id = 0;
+        std::string name;
+        PackedCells cells;   // previewColumn to modifiedColumn
+        uint32_t folder = 0; // index into m_folders
+        int iconIndex = -1;
+        bool checked = false;
+        bool selected = false;
+    };
+
     int addIcon(const std::string& path, bool isFolder);
     int appendRow(FileEntry row);
+    int appendStoredLocked(StoredRow row, std::string_view folder);
+    std::string_view cellLocked(const StoredRow& row, int column) const;
+    void setCellLocked(StoredRow& row, int column, std::string_view text);
+    const std::string& folderText(const StoredRow& row) const { return *m_folders[row.folder]; }
+    uint32_t folderIndexLocked(std::string_view text);
+    FileEntry entryLocked(const StoredRow& row) const;
+    const std::string* conflictLocked(uint64_t id) const;
+    void forgetRowsLocked();
     void writeCells(int row, const std::array<std::string, kColumnCount>& cells, unsigned mask);
     static EntryStatus queryEntry(const std::string& path, unsigned shownMask);
     std::array<std::string, kColumnCount> computeCells(const std::string& path, const EntryStatus& status,
                                                        unsigned shownMask, unsigned& written) const;
     unsigned shownMask() const;
-    void forAllRows(void (*change)(FileEntry&));
+    void forAllRows(void (*change)(StoredRow&));
     void touchRowLocked(int row);
     void resetRowsLocked();
     void bumpLocked();
     int rowOfIdLocked(uint64_t id) const;
-    bool isFolderLocked(const FileEntry& row) const;
+    bool isFolderLocked(const StoredRow& row) const;
     void moveLocked(int row, const std::string& newFolder, const std::string& newName);
     std::optional<FitPlan> autoFitLocked();
     void clearSortMarkerLocked();
     bool setColumnHiddenLocked(int column, bool hidden);
 
     mutable std::mutex m_mutex;
-    std::vector<FileEntry> m_rows;
+    std::vector<StoredRow> m_rows;
     uint64_t m_nextId = 0;
-    // id -> row; rebuilt after rows were removed or reordered.
-    mutable std::unordered_map<uint64_t, int> m_rowOfId;
+    // Rows are appended with rising ids and removals keep the order, so until a sort a row is
+    // found by its id with a binary search over the rows themselves. After a sort: the rows in
+    // id order, rebuilt when rows were removed or reordered.
+    bool m_idOrdered = true;
+    mutable std::vector<int> m_byId;
     mutable bool m_indexStale = false;
+    // Folder texts, shared with the snapshots of tasks; a move points rows at another one.
+    // Emptied with the rows.
+    std::vector<std::shared_ptr<const std::string>> m_folders;
+    std::unordered_map<std::string_view, uint32_t> m_folderIndex; // views into m_folders
+    // Why a planned rename is refused, by entry id; few rows ever have one.
+    std::unordered_map<uint64_t, std::string> m_conflicts;
     TaskSlot m_tasks;
     struct ImageSlot {
         std::string path; // the entry whose icon this is

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <thread>
 
 using namespace qv;
@@ -119,6 +120,91 @@ TEST(FileListRows, RemoveAndClear) {
     EXPECT_EQ(list.imageListSize(), 1) << "removeAllRows keeps the icons";
     list.clearList();
     EXPECT_EQ(list.imageListSize(), 0);
+}
+
+TEST(FileListRows, PackedCellsKeepEachTextWhateverItsLength) {
+    // Lengths from empty to past one length byte (127/128) and two (16383/16384).
+    const std::string lengths[] = {"", "a", std::string(127, 'b'), std::string(128, 'c'), std::string(16384, 'd'),
+                                   gb("中文"), std::string(16383, 'e')};
+    PackedCells cells;
+    for (int i = 0; i < PackedCells::kCount; ++i)
+        cells.set(i, lengths[i]);
+    for (int i = 0; i < PackedCells::kCount; ++i)
+        EXPECT_EQ(cells.get(i), lengths[i]) << i;
+    cells.set(4, "short"); // a change in the middle leaves its neighbours as they were
+    EXPECT_EQ(cells.get(3), lengths[3]);
+    EXPECT_EQ(cells.get(4), "short");
+    EXPECT_EQ(cells.get(5), lengths[5]);
+    cells.assign(cells.all()); // built from views into its own block
+    EXPECT_EQ(cells.get(6), lengths[6]);
+    for (int i = 0; i < PackedCells::kCount; ++i)
+        cells.set(i, "");
+    EXPECT_EQ(cells.get(2), "");
+    EXPECT_EQ(cells.get(-1), "");
+    EXPECT_EQ(cells.get(PackedCells::kCount), "");
+}
+
+TEST(FileListEntries, IdsFindTheirRowsThroughSortsRemovalsAndAppends) {
+    FakeFileSystem fs;
+    FileList list;
+    for (const char* p : {"/d/c", "/d/a", "/d/e", "/d/b", "/d/d"})
+        list.addEntry(p);
+    std::map<uint64_t, std::string> nameOf;
+    auto agrees = [&](const char* when) {
+        for (const auto& [id, name] : nameOf) {
+            const int row = list.rowOfId(id);
+            if (name.empty()) {
+                EXPECT_EQ(row, -1) << when;
+                continue;
+            }
+            ASSERT_GE(row, 0) << when << " " << name;
+            EXPECT_EQ(list.cellText(row, nameColumn), name) << when;
+            EXPECT_EQ(list.cellTextById(id, nameColumn), name) << when;
+        }
+    };
+    for (int r = 0; r < list.rowCount(); ++r)
+        nameOf[list.entryId(r)] = list.cellText(r, nameColumn);
+    agrees("appended");
+    nameOf[list.entryId(1)].clear();
+    list.removeRow(1); // ids now have a gap
+    agrees("after a removal");
+    list.sortByColumn(nameColumn);
+    agrees("sorted");
+    nameOf[list.entryId(list.addEntry("/d/f"))] = "f";
+    agrees("appended after a sort");
+    nameOf[list.entryId(0)].clear();
+    list.removeEntries({list.entryId(0)});
+    agrees("removed after a sort");
+    EXPECT_EQ(list.rowOfId(0), -1);
+    EXPECT_EQ(list.rowOfId(999), -1);
+    list.clearList();
+    EXPECT_EQ(list.rowOfId(nameOf.rbegin()->first), -1);
+    EXPECT_EQ(list.rowOfId(list.entryId(list.addEntry("/d/g"))), 0);
+}
+
+TEST(FileListEntries, AMovedFolderCarriesEverythingBelowIt) {
+    FakeFileSystem fs;
+    fs.addFolder("/t/a");
+    fs.addFolder("/t/a/sub");
+    FileList list;
+    for (const char* p : {"/t/a", "/t/a/x", "/t/a/sub", "/t/a/sub/y", "/t/ab/z", "/t/a2"})
+        list.addEntry(p);
+    const std::vector<EntryRef> before = list.snapshot();
+    list.setConflict(list.entryId(5), "taken");
+    list.moveEntry(list.entryId(0), "/t/", "b");
+    const std::string want[] = {"/t/b", "/t/b/x", "/t/b/sub", "/t/b/sub/y", "/t/ab/z", "/t/a2"};
+    for (int r = 0; r < list.rowCount(); ++r)
+        EXPECT_EQ(list.fullPath(r), want[r]);
+    EXPECT_EQ(list.rowOfPath("/t/b/sub/y"), 3);
+    EXPECT_EQ(*before[3].folder, "/t/a/sub/") << "a task's snapshot keeps the folder it was given";
+    // Moved back, the rows share the folder texts they had; nothing else of a row changed.
+    list.moveEntry(list.entryId(0), "/t/", "a");
+    EXPECT_EQ(list.fullPath(3), "/t/a/sub/y");
+    EXPECT_EQ(list.snapshot()[3].folder, before[3].folder);
+    EXPECT_EQ(list.conflict(5), "taken");
+    EXPECT_EQ(list.entry(5).conflict, "taken");
+    list.setConflict(list.entryId(5), "");
+    EXPECT_EQ(list.conflict(5), "");
 }
 
 TEST(FileListRows, ChecksAndSelection) {
