@@ -69,6 +69,33 @@ Iconv& gbEncoder() {
 }
 
 // Decodes one UTF-8 sequence at i. Returns its length, or 0 when it is malformed.
+std::u32string utf8ToCodePoints(std::string_view utf8) {
+    std::u32string out;
+    out.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();) {
+        char32_t cp;
+        const size_t len = decodeUtf8At(utf8, i, cp);
+        if (len == 0) {
+            out += kReplacement;
+            ++i;
+        } else {
+            out += cp;
+            i += len;
+        }
+    }
+    return out;
+}
+
+std::string codePointsToUtf8(std::u32string_view cps) {
+    std::string out;
+    out.reserve(cps.size());
+    for (char32_t cp : cps)
+        appendUtf8(out, cp);
+    return out;
+}
+
+} // namespace
+
 size_t decodeUtf8At(std::string_view s, size_t i, char32_t& cp) {
     const auto b0 = static_cast<unsigned char>(s[i]);
     if (b0 < 0x80) {
@@ -104,33 +131,6 @@ size_t decodeUtf8At(std::string_view s, size_t i, char32_t& cp) {
         return 0;
     return len;
 }
-
-std::u32string utf8ToCodePoints(std::string_view utf8) {
-    std::u32string out;
-    out.reserve(utf8.size());
-    for (size_t i = 0; i < utf8.size();) {
-        char32_t cp;
-        const size_t len = decodeUtf8At(utf8, i, cp);
-        if (len == 0) {
-            out += kReplacement;
-            ++i;
-        } else {
-            out += cp;
-            i += len;
-        }
-    }
-    return out;
-}
-
-std::string codePointsToUtf8(std::u32string_view cps) {
-    std::string out;
-    out.reserve(cps.size());
-    for (char32_t cp : cps)
-        appendUtf8(out, cp);
-    return out;
-}
-
-} // namespace
 
 void appendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {

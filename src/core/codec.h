@@ -9,6 +9,9 @@
 namespace qv {
 
 bool isValidUtf8(std::string_view bytes);
+// The length of the well-formed UTF-8 sequence at s[i] (its code point in cp); 0 when there is none
+// (no overlong forms, no surrogates, nothing above U+10FFFF).
+size_t decodeUtf8At(std::string_view s, size_t i, char32_t& cp);
 
 // Unicode code points <-> GB18030. Characters GB18030 cannot hold never occur (it covers all of
 // Unicode); malformed input bytes become U+FFFD on decoding.

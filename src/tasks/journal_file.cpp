@@ -4,9 +4,9 @@
 #include "core/run_control.h"
 #include "platform/filesystem.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include "tasks/journal_line.h"
+
+#include <QByteArray>
 
 #include <optional>
 
@@ -17,9 +17,8 @@ constexpr int kFormatVersion = 2;
 constexpr long long kSyncIntervalMs = 1000;
 
 std::string g(const char* utf8) { return utf8ToGb(utf8); }
-std::string gbOf(const QJsonValue& v) { return utf8ToGb(v.toString().toStdString()); }
 
-// Lines are written by hand (a million records must cost little) and read with QJsonDocument.
+// Lines are written by hand and read by JsonLine: a million records must cost little.
 // 64-bit values are kept as decimal texts: JSON numbers are doubles.
 class LineWriter {
 public:
@@ -64,32 +63,29 @@ private:
     bool m_first = true;
 };
 
-uint64_t unsignedOf(const QJsonValue& v) { return v.toString().toULongLong(); }
-int64_t signedOf(const QJsonValue& v) { return v.toString().toLongLong(); }
-
-EntryIdentity identityFrom(const QJsonObject& o) {
-    return {unsignedOf(o["dev"]), unsignedOf(o["ino"]), signedOf(o["size"]), signedOf(o["mtime"]), signedOf(o["born"])};
+EntryIdentity identityFrom(const JsonLine& o) {
+    return {o.unsignedText("dev"), o.unsignedText("ino"), o.signedText("size"), o.signedText("mtime"), o.signedText("born")};
 }
 
-CalendarTime timeFrom(const QJsonObject& o) {
+CalendarTime timeFrom(const JsonLine& o) {
     CalendarTime t;
-    t.year = static_cast<uint16_t>(o["y"].toInt());
-    t.month = static_cast<uint16_t>(o["mo"].toInt());
-    t.weekday = static_cast<uint16_t>(o["wd"].toInt());
-    t.day = static_cast<uint16_t>(o["d"].toInt());
-    t.hour = static_cast<uint16_t>(o["h"].toInt());
-    t.minute = static_cast<uint16_t>(o["mi"].toInt());
-    t.second = static_cast<uint16_t>(o["s"].toInt());
-    t.millisecond = static_cast<uint16_t>(o["ms"].toInt());
+    t.year = static_cast<uint16_t>(o.integer("y"));
+    t.month = static_cast<uint16_t>(o.integer("mo"));
+    t.weekday = static_cast<uint16_t>(o.integer("wd"));
+    t.day = static_cast<uint16_t>(o.integer("d"));
+    t.hour = static_cast<uint16_t>(o.integer("h"));
+    t.minute = static_cast<uint16_t>(o.integer("mi"));
+    t.second = static_cast<uint16_t>(o.integer("s"));
+    t.millisecond = static_cast<uint16_t>(o.integer("ms"));
     return t;
 }
 
 // Tag bytes from base64; none when the value is missing or damaged.
-std::optional<std::string> bytesOf(const QJsonValue& v) {
-    if (!v.isString())
+std::optional<std::string> bytesOf(const JsonLine& o, std::string_view key) {
+    if (!o.isString(key))
         return std::nullopt;
     const auto decoded =
-        QByteArray::fromBase64Encoding(v.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        QByteArray::fromBase64Encoding(QByteArray::fromStdString(o.text(key)), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
         return std::nullopt;
     return decoded.decoded.toStdString();
@@ -128,32 +124,32 @@ void appendRecordLine(std::string& out, uint64_t seq, const JournalRecord& recor
 }
 
 // False for a record line that names no kind this program writes.
-bool recordFrom(const QJsonObject& o, JournalRecord& out) {
-    const QString kind = o["kind"].toString();
-    const auto row = static_cast<uint64_t>(o["entry"].toInteger());
-    const std::string path = gbOf(o["path"]);
-    const EntryIdentity id = identityFrom(o["id"].toObject());
+bool recordFrom(const JsonLine& o, JournalRecord& out) {
+    const std::string kind = o.text("kind");
+    const auto row = static_cast<uint64_t>(o.integer("entry"));
+    const std::string path = utf8ToGb(o.text("path"));
+    const EntryIdentity id = identityFrom(o.object("id"));
     if (path.empty())
         return false;
     if (kind == "name") {
-        if (!o["oldName"].isString())
+        if (!o.isString("oldName"))
             return false;
-        out = NameRecord{row, path, gbOf(o["oldName"]), id};
+        out = NameRecord{row, path, utf8ToGb(o.text("oldName")), id};
     } else if (kind == "attributes") {
-        out = AttributeRecord{row, path, static_cast<uint32_t>(o["oldWord"].toInteger()),
-                              static_cast<uint32_t>(o["oldMode"].toInteger()) & 07777, o.contains("oldMode"), id};
+        out = AttributeRecord{row, path, static_cast<uint32_t>(o.integer("oldWord")),
+                              static_cast<uint32_t>(o.integer("oldMode")) & 07777, o.contains("oldMode"), id};
     } else if (kind == "times") {
         out = TimeRecord{row,
                          path,
-                         FileTimes{timeFrom(o["created"].toObject()), timeFrom(o["accessed"].toObject()),
-                                   timeFrom(o["modified"].toObject())},
-                         signedOf(o["accessedNs"]),
-                         signedOf(o["modifiedNs"]),
+                         FileTimes{timeFrom(o.object("created")), timeFrom(o.object("accessed")),
+                                   timeFrom(o.object("modified"))},
+                         o.signedText("accessedNs"),
+                         o.signedText("modifiedNs"),
                          o.contains("accessedNs") && o.contains("modifiedNs"),
                          id};
     } else if (kind == "tagsV1" || kind == "tagsV2") {
         // The tag bytes as they were; a record without them cannot be undone exactly.
-        const std::optional<std::string> tag = bytesOf(o["tag"]);
+        const std::optional<std::string> tag = bytesOf(o, "tag");
         if (!tag)
             return false;
         if (kind == "tagsV1")
@@ -163,15 +159,6 @@ bool recordFrom(const QJsonObject& o, JournalRecord& out) {
     } else {
         return false;
     }
-    return true;
-}
-
-bool parseLine(const std::string& bytes, QJsonObject& out) {
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())), &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
-        return false;
-    out = doc.object();
     return true;
 }
 
@@ -282,42 +269,42 @@ bool JournalReader::open(const std::string& path, std::string& error) {
         carry += chunk;
         size_t start = 0;
         for (size_t end; (end = carry.find('\n', start)) != std::string::npos; start = end + 1) {
-            const std::string text = carry.substr(start, end - start);
+            const std::string_view text(carry.data() + start, end - start);
             const uint64_t at = lineStart;
             lineStart += text.size() + 1;
-            QJsonObject o;
-            if (!parseLine(text, o)) {
+            JsonLine o;
+            if (!o.parse(text)) {
                 error = header ? damaged : notJournal;
                 return false;
             }
             if (!header) {
-                if (o["format"].toString() != "quorvane-journal") {
+                if (o.text("format") != "quorvane-journal") {
                     error = notJournal;
                     return false;
                 }
-                if (o["version"].toInt() != kFormatVersion) {
+                if (o.integer("version") != kFormatVersion) {
                     error = g("更名记录文件的版本不受支持: ") + path;
                     return false;
                 }
                 header = true;
             } else if (o.contains("seq")) {
-                if (o["seq"].toInteger() != static_cast<qint64>(m_lines.size()) + 1) {
+                if (o.integer("seq") != static_cast<int64_t>(m_lines.size()) + 1) {
                     error = damaged;
                     return false;
                 }
-                const QString kind = o["kind"].toString();
+                const std::string kind = o.text("kind");
                 m_lines.push_back({at, static_cast<uint32_t>(text.size()), JournalItem::inFlight,
                                    kind == "tagsV1" || kind == "tagsV2"});
             } else if (o.contains("done") || o.contains("void")) {
-                const qint64 seq = (o.contains("done") ? o["done"] : o["void"]).toInteger();
-                if (seq < 1 || seq > static_cast<qint64>(m_lines.size())) {
+                const int64_t seq = o.integer(o.contains("done") ? "done" : "void");
+                if (seq < 1 || seq > static_cast<int64_t>(m_lines.size())) {
                     error = damaged;
                     return false;
                 }
                 Line& line = m_lines[static_cast<size_t>(seq - 1)];
                 line.state = o.contains("done") ? JournalItem::done : JournalItem::abandoned;
                 if (line.rewrite && line.state == JournalItem::done)
-                    m_after[static_cast<uint64_t>(seq - 1)] = identityFrom(o["id"].toObject());
+                    m_after[static_cast<uint64_t>(seq - 1)] = identityFrom(o.object("id"));
             } else if (o.contains("closed")) {
                 m_closed = true;
             } else if (o.contains("undone")) {
@@ -348,9 +335,9 @@ bool JournalReader::readRecord(size_t index, JournalItem& out, std::string* erro
             m_chunk.clear();
         m_chunkStart = start;
     }
-    QJsonObject o;
+    JsonLine o;
     if (line.offset < m_chunkStart || end > m_chunkStart + m_chunk.size() ||
-        !parseLine(m_chunk.substr(line.offset - m_chunkStart, line.length), o) || !recordFrom(o, out.record)) {
+        !o.parse(std::string_view(m_chunk).substr(line.offset - m_chunkStart, line.length)) || !recordFrom(o, out.record)) {
         if (error)
             *error = g("记录无效");
         return false;

@@ -56,20 +56,21 @@ private:
     static std::string replaced() { return g("：该位置已不是更名时的那个文件，未恢复"); }
 
     void undoRecord(const NameRecord& rec, const JournalItem&) {
-        const std::string line = g("【") + fileNameOf(rec.path) + g("】恢复到【") + rec.oldName + g("】");
+        // Made only for a failure: most records go back without a word.
+        const auto line = [&] { return g("【") + fileNameOf(rec.path) + g("】恢复到【") + rec.oldName + g("】"); };
         // The same rules as a run: the old name stays in the entry's folder.
         if (!isPlainAbsolutePath(rec.path) || !isAcceptableName(rec.oldName))
-            return fail(line + invalid());
-        const std::string oldPath = withTrailingSlash(folderOf(rec.path)) + rec.oldName;
+            return fail(line() + invalid());
+        const std::string oldPath = rec.path.substr(0, rec.path.rfind('/') + 1) + rec.oldName;
         if (!identityOf(rec.path, false).sameEntry(rec.identity)) {
             // Never renamed (a run killed before the change, or a change that failed).
             if (identityOf(oldPath, false).sameEntry(rec.identity))
                 return;
-            return fail(line + replaced());
+            return fail(line() + replaced());
         }
         std::string why;
         if (!fileSystem().rename(rec.path, oldPath, &why))
-            return fail(line + reason(why));
+            return fail(line() + reason(why));
         ++m_restored;
         if (const int row = m_rows.findEntry(rec.entry, rec.path); row >= 0)
             m_rows.setCellText(row, nameColumn, rec.oldName);

@@ -269,6 +269,22 @@ TEST_F(JournalFileTest, FailedRenamesAndADamagedEndAreHandled) {
     EXPECT_EQ(dir.read("f1.md"), "existing");
 }
 
+TEST_F(JournalFileTest, AJournalReformattedByAnotherToolStillUndoes) {
+    runWithJournal(3, [](int) {});
+    // Spaces after every colon and comma, as a pretty-printer or a hand edit leaves them.
+    std::string text = dir.read("run.journal"), spaced;
+    for (const char c : text) {
+        spaced += c;
+        if (c == ':' || c == ',')
+            spaced += ' ';
+    }
+    dir.write("run.journal", spaced);
+    const UndoOutcome out = undoFile();
+    EXPECT_EQ(out.restored, 3);
+    EXPECT_EQ(out.failed, 0) << gbToUtf8Text(out.failureLog);
+    expectAllOriginal(3);
+}
+
 TEST_F(JournalFileTest, FilesThatAreNotJournalsAreRefused) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"", "不是更名记录文件"},
