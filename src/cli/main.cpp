@@ -175,11 +175,31 @@ std::multimap<std::string, std::string> failuresByName(const std::string& log) {
     return out;
 }
 
-void printRows(const FileList& list, int panel, const std::vector<std::string>& namesBefore, bool applied,
-               bool json, const std::string& failureLog) {
-    std::multimap<std::string, std::string> failures = failuresByName(failureLog);
+// The names of the rows before the run, in row order, each followed by a NUL (no file name holds
+// one): a million rows cost their bytes instead of a million string objects.
+std::string packedNames(const FileList& list) {
+    std::string names;
     for (int r = 0; r < list.rowCount(); ++r) {
-        const std::string before = r < static_cast<int>(namesBefore.size()) ? namesBefore[r] : list.cellText(r, nameColumn);
+        names += list.cellText(r, nameColumn);
+        names += '\0';
+    }
+    return names;
+}
+
+void printRows(const FileList& list, int panel, const std::string& namesBefore, bool applied, bool json,
+               const std::string& failureLog) {
+    std::multimap<std::string, std::string> failures = failuresByName(failureLog);
+    size_t next = 0; // the next row's name in namesBefore
+    for (int r = 0; r < list.rowCount(); ++r) {
+        const bool known = next < namesBefore.size(); // else a row the run added
+        std::string before;
+        if (known) {
+            const size_t end = namesBefore.find('\0', next);
+            before = namesBefore.substr(next, end - next);
+            next = end + 1;
+        } else {
+            before = list.cellText(r, nameColumn);
+        }
         // The cells after the name: (JSON key, text).
         std::vector<std::pair<const char*, std::string>> cells;
         bool renamed = false;
@@ -199,7 +219,7 @@ void printRows(const FileList& list, int panel, const std::vector<std::string>& 
             // A created entry by its path; a status row (nothing was loaded) by its status.
             const std::string name = list.cellText(r, nameColumn);
             cells.emplace_back("path", name.empty() ? list.cellText(r, previewColumn) : list.fullPath(r));
-        } else if (applied && (r >= static_cast<int>(namesBefore.size()) || list.cellText(r, nameColumn) != before)) {
+        } else if (applied && (!known || list.cellText(r, nameColumn) != before)) {
             cells.emplace_back("new_name", list.cellText(r, nameColumn));
             renamed = true;
         } else {
@@ -404,10 +424,7 @@ int run(const cli::Options& opt) {
         loader.loadBatch(std::move(candidates), LoadSource::fromTree, load, nullptr, &kinds);
     }
 
-    std::vector<std::string> namesBefore;
-    namesBefore.reserve(list.rowCount());
-    for (int r = 0; r < list.rowCount(); ++r)
-        namesBefore.push_back(list.cellText(r, nameColumn));
+    const std::string namesBefore = packedNames(list);
 
     if (list.rowCount() == 0 && panel != panelCreate) {
         say("quorvane-cli: nothing to do: the list is empty");

@@ -212,12 +212,13 @@ bool FileList::isFolderLocked(const StoredRow& row) const {
            m_imageList[row.iconIndex].isFolder;
 }
 
-std::vector<EntryRef> FileList::snapshot() const {
+RowsSnapshot FileList::snapshot() const {
     std::lock_guard lock(m_mutex);
-    std::vector<EntryRef> out;
-    out.reserve(m_rows.size());
+    RowsSnapshot out;
+    out.folders = m_folders;
+    out.refs.reserve(m_rows.size());
     for (const StoredRow& r : m_rows)
-        out.push_back(EntryRef{r.id, m_folders[r.folder], r.name, r.checked, r.selected, isFolderLocked(r)});
+        out.refs.push_back(EntryRef{r.id, m_folders[r.folder].get(), r.name, r.checked, r.selected, isFolderLocked(r)});
     return out;
 }
 

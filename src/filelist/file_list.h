@@ -42,11 +42,18 @@ struct EntryRef {
     uint64_t id = 0;
     // The folder cell, ends with "/". Shared by the entries of one folder and never changed in
     // place: a move points the entry at another text, so a task may keep views into this one.
-    std::shared_ptr<const std::string> folder;
+    // The snapshot (RowsSnapshot::folders) keeps it alive.
+    const std::string* folder = nullptr;
     std::string name;
     bool checked = false;
     bool selected = false;
     bool isFolder = false;
+};
+
+// The rows a task took when it started.
+struct RowsSnapshot {
+    std::vector<EntryRef> refs;
+    std::vector<std::shared_ptr<const std::string>> folders; // every text the refs point at
 };
 
 // copyCells kinds: 0-8 copy that column's cell; these two copy more.
@@ -108,7 +115,7 @@ public:
     const TaskSlot& tasks() const { return m_tasks; }
 
     // Stable entries. A row is found by its id in constant time; -1 once it has left the list.
-    std::vector<EntryRef> snapshot() const;
+    RowsSnapshot snapshot() const;
     int rowOfId(uint64_t id) const;
     std::string cellTextById(uint64_t id, int column) const;
     void setCellTextById(uint64_t id, int column, const std::string& text);

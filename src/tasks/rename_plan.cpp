@@ -126,9 +126,12 @@ RenamePlan planRenames(const std::vector<PlannedRename>& renames, const std::fun
     std::vector<int> depth(n);
     for (int i = 0; i < n; ++i)
         depth[i] = depthOf(renames[i].folder);
-    std::stable_sort(plan.groups.begin(), plan.groups.end(), [&](const RenameGroup& a, const RenameGroup& b) {
+    const auto deeper = [&](const RenameGroup& a, const RenameGroup& b) {
         return depth[plan.steps[a.first].rename] > depth[plan.steps[b.first].rename];
-    });
+    };
+    // Renames in one folder are in order already, and a sort would take a second copy of the groups.
+    if (!std::is_sorted(plan.groups.begin(), plan.groups.end(), deeper))
+        std::stable_sort(plan.groups.begin(), plan.groups.end(), deeper);
     return plan;
 }
 

@@ -74,11 +74,12 @@ bool asksRename(const std::string& shown, const std::string& name) {
 }
 
 // Orders the planned renames; each one that cannot be made is marked on its entry's row.
-RenamePlan planAndMark(const std::vector<PlannedRename>& planned, const std::vector<uint64_t>& entries,
+// `entryOf` gives the entry id of a planned rename.
+RenamePlan planAndMark(const std::vector<PlannedRename>& planned, const std::function<uint64_t(int)>& entryOf,
                        FileList& list, const std::function<bool(const std::string&)>& exists, bool withSteps) {
     RenamePlan plan = planRenames(planned, exists, withSteps);
     for (const RenameConflict& c : plan.conflicts)
-        list.setConflict(entries[c.rename], c.reason);
+        list.setConflict(entryOf(c.rename), c.reason);
     return plan;
 }
 
@@ -126,12 +127,9 @@ bool runNamePanel(RunMode mode, RunSnapshot& snap, TaskRows& rows, FileList& lis
 
     FileSystem& fs = fileSystem();
     TakenNames taken(fs, planned);
-    std::vector<uint64_t> plannedEntries;
-    plannedEntries.reserve(plannedRow.size());
-    for (const int row : plannedRow)
-        plannedEntries.push_back(rows.entryId(row));
-    const RenamePlan plan = planAndMark(planned, plannedEntries, list,
-                                        [&taken](const std::string& path) { return taken(path); }, renaming);
+    const RenamePlan plan = planAndMark(
+        planned, [&](int rename) { return rows.entryId(plannedRow[rename]); }, list,
+        [&taken](const std::string& path) { return taken(path); }, renaming);
     if (!renaming)
         return true;
     for (const RenameConflict& c : plan.conflicts) {
@@ -223,7 +221,7 @@ int previewListHead(int panel, const PanelState& state, FileList& list, RunCount
         return count;
     FileSystem& fs = fileSystem();
     planAndMark(
-        planned, entries, list,
+        planned, [&entries](int rename) { return entries[rename]; }, list,
         [&](const std::string& path) {
             if (!fs.exists(path))
                 return false;

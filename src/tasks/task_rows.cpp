@@ -1,8 +1,13 @@
 #include "tasks/task_rows.h"
 
+#include <unordered_map>
+
 namespace qv {
 
-TaskRows::TaskRows(FileList& list, bool selectedOnly) : m_list(list), m_refs(list.snapshot()) {
+TaskRows::TaskRows(FileList& list, bool selectedOnly) : m_list(list) {
+    RowsSnapshot snapshot = list.snapshot();
+    m_refs = std::move(snapshot.refs);
+    m_folders = std::move(snapshot.folders);
     if (selectedOnly)
         std::erase_if(m_refs, [](const EntryRef& r) { return !r.selected; });
 }
@@ -30,11 +35,11 @@ void TaskRows::setCellText(int row, int column, const std::string& text) {
 
 std::string TaskRows::fullPath(int row) const { return valid(row) ? *m_refs[row].folder + m_refs[row].name : std::string(); }
 
-void TaskRows::setFolder(EntryRef& ref, std::shared_ptr<const std::string> folder) {
-    // Kept for views into it; entries of one folder come together, so it is kept once.
-    if (m_leftFolders.empty() || m_leftFolders.back() != ref.folder)
-        m_leftFolders.push_back(ref.folder);
-    ref.folder = std::move(folder);
+const std::string* TaskRows::keptFolder(std::string text) {
+    // Moves into one folder come one after another, so they share the last text made.
+    if (m_folders.empty() || *m_folders.back() != text)
+        m_folders.push_back(std::make_shared<const std::string>(std::move(text)));
+    return m_folders.back().get();
 }
 
 void TaskRows::moveTo(int row, const std::string& folder, const std::string& name) {
@@ -44,21 +49,18 @@ void TaskRows::moveTo(int row, const std::string& folder, const std::string& nam
     if (moved.isFolder) {
         const std::string oldPrefix = *moved.folder + moved.name + "/", newPrefix = folder + name + "/";
         // Each folder text below is rewritten once and shared again by the entries that had it.
-        std::unordered_map<const std::string*, std::shared_ptr<const std::string>> rewritten;
+        std::unordered_map<const std::string*, const std::string*> rewritten;
         for (EntryRef& r : m_refs) {
             if (r.folder->compare(0, oldPrefix.size(), oldPrefix) != 0)
                 continue;
-            std::shared_ptr<const std::string>& to = rewritten[r.folder.get()];
+            const std::string*& to = rewritten[r.folder];
             if (!to)
-                to = std::make_shared<const std::string>(newPrefix + r.folder->substr(oldPrefix.size()));
-            setFolder(r, to);
+                to = keptFolder(newPrefix + r.folder->substr(oldPrefix.size()));
+            r.folder = to;
         }
     }
-    if (*moved.folder != folder) {
-        if (!m_lastTarget || *m_lastTarget != folder)
-            m_lastTarget = std::make_shared<const std::string>(folder);
-        setFolder(moved, m_lastTarget);
-    }
+    if (*moved.folder != folder)
+        moved.folder = keptFolder(folder);
     moved.name = name;
     m_list.moveEntry(moved.id, folder, name);
 }

@@ -9,7 +9,6 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace qv {
@@ -30,18 +29,17 @@ public:
 
     const EntryRef& ref(int row) const { return m_refs[row]; }
     // The entry now lives at folder + name (after a rename or a move); when it is a folder, the
-    // entries below it follow, here and in the store. Folder texts the rows leave stay alive as
-    // long as this object, so views taken into them (planned renames) stay valid.
+    // entries below it follow, here and in the store. Every folder text the rows ever pointed at
+    // stays alive as long as this object, so views taken into them (planned renames) stay valid.
     void moveTo(int row, const std::string& folder, const std::string& name);
 
 private:
     bool valid(int row) const { return row >= 0 && row < static_cast<int>(m_refs.size()); }
-    void setFolder(EntryRef& ref, std::shared_ptr<const std::string> folder);
+    const std::string* keptFolder(std::string text);
 
     FileList& m_list;
     std::vector<EntryRef> m_refs;
-    std::vector<std::shared_ptr<const std::string>> m_leftFolders;
-    std::shared_ptr<const std::string> m_lastTarget; // the folder of the last move, shared by the next ones there
+    std::vector<std::shared_ptr<const std::string>> m_folders;
 };
 
 } // namespace qv

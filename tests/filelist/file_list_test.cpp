@@ -189,18 +189,18 @@ TEST(FileListEntries, AMovedFolderCarriesEverythingBelowIt) {
     FileList list;
     for (const char* p : {"/t/a", "/t/a/x", "/t/a/sub", "/t/a/sub/y", "/t/ab/z", "/t/a2"})
         list.addEntry(p);
-    const std::vector<EntryRef> before = list.snapshot();
+    const RowsSnapshot before = list.snapshot();
     list.setConflict(list.entryId(5), "taken");
     list.moveEntry(list.entryId(0), "/t/", "b");
     const std::string want[] = {"/t/b", "/t/b/x", "/t/b/sub", "/t/b/sub/y", "/t/ab/z", "/t/a2"};
     for (int r = 0; r < list.rowCount(); ++r)
         EXPECT_EQ(list.fullPath(r), want[r]);
     EXPECT_EQ(list.rowOfPath("/t/b/sub/y"), 3);
-    EXPECT_EQ(*before[3].folder, "/t/a/sub/") << "a task's snapshot keeps the folder it was given";
+    EXPECT_EQ(*before.refs[3].folder, "/t/a/sub/") << "a task's snapshot keeps the folder it was given";
     // Moved back, the rows share the folder texts they had; nothing else of a row changed.
     list.moveEntry(list.entryId(0), "/t/", "a");
     EXPECT_EQ(list.fullPath(3), "/t/a/sub/y");
-    EXPECT_EQ(list.snapshot()[3].folder, before[3].folder);
+    EXPECT_EQ(list.snapshot().refs[3].folder, before.refs[3].folder);
     EXPECT_EQ(list.conflict(5), "taken");
     EXPECT_EQ(list.entry(5).conflict, "taken");
     list.setConflict(list.entryId(5), "");
