@@ -7,11 +7,18 @@
 
 namespace qv {
 
+namespace {
+EntryIdentity identityFrom(const EntryStamp& st) { return {st.device, st.inode, st.size, st.modifiedNs, st.bornNs}; }
+} // namespace
+
 EntryIdentity identityOf(const std::string& path, bool followLinks) {
     EntryStamp st;
-    if (!fileSystem().stampOf(path, followLinks, st))
-        return {};
-    return {st.device, st.inode, st.size, st.modifiedNs, st.bornNs};
+    return fileSystem().stampOf(path, followLinks, st) ? identityFrom(st) : EntryIdentity{};
+}
+
+EntryIdentity identityOf(FolderSession& session, std::string_view folder, std::string_view name, bool followLinks) {
+    EntryStamp st;
+    return session.stampOf(folder, name, followLinks, st) ? identityFrom(st) : EntryIdentity{};
 }
 
 template <typename R> std::vector<R>& RenameJournal::store() {
@@ -42,62 +49,78 @@ std::vector<TimeRecord> RenameJournal::times() const { return recordsOf<TimeReco
 std::vector<TagV1Record> RenameJournal::tagsV1() const { return recordsOf<TagV1Record>(); }
 std::vector<TagV2Record> RenameJournal::tagsV2() const { return recordsOf<TagV2Record>(); }
 
-bool RenameJournal::begin(JournalRecord record, std::string* error) {
+bool RenameJournal::begin(JournalRecord record, std::string* error) { return beginBatch({&record, 1}, error); }
+
+bool RenameJournal::beginBatch(std::span<JournalRecord> records, std::string* error) {
     std::lock_guard lock(m_mutex);
-    const uint64_t seq = ++m_seq;
-    if (m_sink && !m_broken && !m_sink->writeAhead(seq, record, error))
+    const uint64_t first = m_seq + 1;
+    m_seq += records.size();
+    if (m_sink && !m_broken && !m_sink->writeAhead(first, records, error))
         m_broken = true;
-    if (m_broken) {
-        m_pending = false;
+    if (m_broken)
         return false;
-    }
-    m_pending = true;
+    m_unsettled += records.size();
     if (!m_keepInMemory)
         return true;
-    std::visit(
-        [&](auto& r) {
-            auto& kept = store<std::decay_t<decltype(r)>>();
-            m_order.push_back({static_cast<uint8_t>(record.index()), JournalItem::inFlight,
-                               static_cast<uint32_t>(kept.size())});
-            kept.push_back(std::move(r));
-        },
-        record);
-    m_after.emplace_back();
+    for (JournalRecord& record : records) {
+        std::visit(
+            [&](auto& r) {
+                auto& kept = store<std::decay_t<decltype(r)>>();
+                m_order.push_back({static_cast<uint8_t>(record.index()), JournalItem::inFlight,
+                                   static_cast<uint32_t>(kept.size())});
+                kept.push_back(std::move(r));
+            },
+            record);
+        m_after.emplace_back();
+    }
     return true;
 }
 
 void RenameJournal::commit(const EntryIdentity& after) {
     std::lock_guard lock(m_mutex);
-    if (!m_pending)
+    if (m_unsettled == 0)
         return;
-    m_pending = false;
+    // Records are settled oldest first, so the unsettled ones are the last in memory.
+    const size_t at = m_order.size() - m_unsettled;
     if (m_sink)
-        m_sink->completed(m_seq, after);
+        m_sink->completed(m_seq - m_unsettled + 1, after);
+    --m_unsettled;
     if (m_keepInMemory) {
-        m_order.back().state = JournalItem::done;
-        m_after.back() = after;
+        m_order[at].state = JournalItem::done;
+        m_after[at] = after;
     }
 }
 
 void RenameJournal::abandon() {
     std::lock_guard lock(m_mutex);
-    if (!m_pending)
+    if (m_unsettled == 0)
         return;
-    m_pending = false;
+    const size_t at = m_order.size() - m_unsettled;
     if (m_sink)
-        m_sink->abandoned(m_seq);
-    if (m_keepInMemory) {
-        // Nothing happened: the record goes again (it is the last of its kind).
-        switch (m_order.back().kind) {
-        case 0: m_names.pop_back(); break;
-        case 1: m_attributes.pop_back(); break;
-        case 2: m_times.pop_back(); break;
-        case 3: m_tagsV1.pop_back(); break;
-        default: m_tagsV2.pop_back(); break;
-        }
-        m_order.pop_back();
-        m_after.pop_back();
+        m_sink->abandoned(m_seq - m_unsettled + 1);
+    --m_unsettled;
+    if (!m_keepInMemory)
+        return;
+    // Nothing happened: the record goes again, and the later records of its kind move down one.
+    const Slot slot = m_order[at];
+    const auto drop = [&](auto& kept) { kept.erase(kept.begin() + slot.index); };
+    switch (slot.kind) {
+    case 0: drop(m_names); break;
+    case 1: drop(m_attributes); break;
+    case 2: drop(m_times); break;
+    case 3: drop(m_tagsV1); break;
+    default: drop(m_tagsV2); break;
     }
+    for (size_t i = at + 1; i < m_order.size(); ++i)
+        if (m_order[i].kind == slot.kind)
+            --m_order[i].index;
+    m_order.erase(m_order.begin() + static_cast<std::ptrdiff_t>(at));
+    m_after.erase(m_after.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+size_t RenameJournal::unsettled() const {
+    std::lock_guard lock(m_mutex);
+    return m_unsettled;
 }
 
 void RenameJournal::add(JournalRecord record) {
@@ -132,7 +155,7 @@ void RenameJournal::clear() {
     m_tagsV2.clear();
     m_order.clear();
     m_after.clear();
-    m_pending = false;
+    m_unsettled = 0;
     m_broken = false;
     m_seq = 0;
 }

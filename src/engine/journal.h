@@ -9,11 +9,15 @@
 #include <array>
 #include <cstdint>
 #include <mutex>
+#include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 namespace qv {
+
+class FolderSession;
 
 // Device and inode name the entry, with its birth time where the file system keeps one (an inode
 // number is reused as soon as a file is deleted); size and modification time tell whether a file
@@ -32,6 +36,8 @@ struct EntryIdentity {
 // The identity of what is at `path` now; unknown when it cannot be read. `followLinks` false
 // describes a symbolic link itself (what a rename moves).
 EntryIdentity identityOf(const std::string& path, bool followLinks);
+// The same for the entry `name` of `folder`, found through `session`.
+EntryIdentity identityOf(FolderSession& session, std::string_view folder, std::string_view name, bool followLinks);
 
 struct NameRecord {
     uint64_t entry = 0; // the list entry's id; 0 when unknown
@@ -94,8 +100,9 @@ public:
 class JournalSink {
 public:
     virtual ~JournalSink() = default;
-    // Before the change of record `seq` (1, 2, ...); false refuses the change.
-    virtual bool writeAhead(uint64_t seq, const JournalRecord& record, std::string* error) = 0;
+    // Records firstSeq, firstSeq + 1, ... (numbered from 1) before any of their changes; false
+    // refuses them all. Each is then completed or abandoned, in the order of their numbers.
+    virtual bool writeAhead(uint64_t firstSeq, std::span<const JournalRecord> records, std::string* error) = 0;
     virtual void completed(uint64_t seq, const EntryIdentity& after) = 0;
     virtual void abandoned(uint64_t seq) = 0;
 };
@@ -105,10 +112,17 @@ public:
     // Before a change: false (with a reason) when the record cannot be kept; the change must then
     // not happen. Every begin is followed by commit or abandon.
     bool begin(JournalRecord record, std::string* error = nullptr);
-    // The change happened; `after` is the entry's identity now.
+    // Before the changes of several records, kept (and handed to the sink) at once; false when
+    // they cannot be kept, and then none of the changes may happen. Each is then followed by
+    // commit or abandon, in order, before anything else is begun.
+    bool beginBatch(std::span<JournalRecord> records, std::string* error = nullptr);
+    // The change of the oldest record begun and not yet settled happened; `after` is the entry's
+    // identity now.
     void commit(const EntryIdentity& after);
-    // The change did not happen.
+    // That change did not happen.
     void abandon();
+    // How many records are begun and not yet settled.
+    size_t unsettled() const;
     // A record of a change already made (after = its identity).
     void add(JournalRecord record);
     void addName(NameRecord r) { add(std::move(r)); }
@@ -156,7 +170,7 @@ private:
     JournalSink* m_sink = nullptr;
     bool m_keepInMemory = true;
     bool m_broken = false;
-    bool m_pending = false;
+    size_t m_unsettled = 0; // the last records begun, oldest first
     uint64_t m_seq = 0;
 };
 

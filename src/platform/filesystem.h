@@ -39,9 +39,36 @@ struct EntryStamp {
     int64_t bornNs = 0;                     // 0 where the file system keeps no birth time
 };
 
+class FileSystem;
+
+// Entries of a few folders acted on by folder and name, for a run over many of them: each folder
+// is found once (on Linux, kept open) instead of its whole path being walked for every call. The
+// calls behave as the FileSystem calls on folder + name. A session is meant for a short stretch
+// of work (a batch of renames): a folder it has found stays found there, even if another program
+// moves it meanwhile. Folders renamed through the session itself are found again.
+class FolderSession {
+public:
+    explicit FolderSession(FileSystem& fs) : m_fs(fs) {}
+    virtual ~FolderSession() = default;
+    FolderSession(const FolderSession&) = delete;
+    FolderSession& operator=(const FolderSession&) = delete;
+
+    // `folder` ends with "/"; `from`, `to` and `name` are single names (engine text).
+    [[nodiscard]] virtual bool rename(std::string_view folder, std::string_view from, std::string_view to,
+                                      std::string* error = nullptr);
+    [[nodiscard]] virtual bool stampOf(std::string_view folder, std::string_view name, bool followLinks, EntryStamp& out);
+
+protected:
+    FileSystem& m_fs;
+};
+
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
+
+    // A session over this file system; the default one joins folder and name and calls the
+    // plain calls below.
+    virtual std::unique_ptr<FolderSession> folderSession();
 
     // The folder's entries without "." and "..", sorted by name (case-insensitive byte order,
     // ties by plain byte order), so loads and numbering are the same every time.

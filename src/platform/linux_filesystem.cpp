@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h> // renameat2
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/xattr.h>
@@ -85,8 +86,106 @@ uint32_t attributeWord(const std::string& disk, unsigned mode, bool withDosFlags
     return word ? word : attrNormal;
 }
 
+bool stampAt(int folderFd, const char* path, bool followLinks, EntryStamp& out) {
+    struct statx sx;
+    const int flags = AT_STATX_SYNC_AS_STAT | (followLinks ? 0 : AT_SYMLINK_NOFOLLOW);
+    if (::statx(folderFd, path, flags, STATX_INO | STATX_MODE | STATX_SIZE | STATX_ATIME | STATX_MTIME | STATX_BTIME,
+                &sx) != 0)
+        return false;
+    const auto nanos = [](const struct statx_timestamp& t) { return t.tv_sec * 1'000'000'000LL + t.tv_nsec; };
+    out.device = (static_cast<uint64_t>(sx.stx_dev_major) << 32) | sx.stx_dev_minor;
+    out.inode = sx.stx_ino;
+    out.size = static_cast<int64_t>(sx.stx_size);
+    out.mode = sx.stx_mode & 07777;
+    out.accessedNs = nanos(sx.stx_atime);
+    out.modifiedNs = nanos(sx.stx_mtime);
+    out.bornNs = (sx.stx_mask & STATX_BTIME) ? nanos(sx.stx_btime) : 0;
+    return true;
+}
+
+// A name the kernel takes as one entry of the folder it is given.
+bool isSingleName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos;
+}
+
+// Calls relative to open folders (O_PATH descriptors), so the kernel looks up one name instead
+// of walking the whole path each time. Anything out of the plain case (a failed rename, a folder
+// that cannot be opened, an odd name) goes the path way, which knows every fallback.
+class LinuxFolderSession final : public FolderSession {
+public:
+    using FolderSession::FolderSession;
+    ~LinuxFolderSession() override {
+        for (const Open& o : m_open)
+            if (o.fd >= 0)
+                ::close(o.fd);
+    }
+
+    bool rename(std::string_view folder, std::string_view from, std::string_view to, std::string* error) override {
+        const int fd = folderFd(folder);
+        bool done = false;
+        if (fd >= 0 && from != to && isSingleName(from) && isSingleName(to))
+            done = ::renameat2(fd, gbToDisk(from).c_str(), fd, gbToDisk(to).c_str(), RENAME_NOREPLACE) == 0;
+        if (!done)
+            done = FolderSession::rename(folder, from, to, error);
+        if (done) {
+            // A folder that moved, or one that now holds the other name, is opened afresh.
+            forgetBelow(folder, from);
+            forgetBelow(folder, to);
+        }
+        return done;
+    }
+
+    bool stampOf(std::string_view folder, std::string_view name, bool followLinks, EntryStamp& out) override {
+        const int fd = folderFd(folder);
+        if (fd < 0 || !isSingleName(name))
+            return FolderSession::stampOf(folder, name, followLinks, out);
+        return stampAt(fd, gbToDisk(name).c_str(), followLinks, out);
+    }
+
+private:
+    struct Open {
+        std::string folder;
+        int fd; // -1: could not be opened; the path way reports why
+    };
+    static constexpr size_t kKept = 8;
+
+    int folderFd(std::string_view folder) {
+        for (const Open& o : m_open)
+            if (o.folder == folder)
+                return o.fd;
+        if (m_open.size() == kKept) {
+            if (m_open.front().fd >= 0)
+                ::close(m_open.front().fd);
+            m_open.erase(m_open.begin());
+        }
+        const int fd = folder.empty() || folder.back() != '/'
+                           ? -1
+                           : ::open(gbToDisk(folder).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        m_open.push_back({std::string(folder), fd});
+        return fd;
+    }
+
+    // Drops the open folders at or below folder + name + "/".
+    void forgetBelow(std::string_view folder, std::string_view name) {
+        std::erase_if(m_open, [&](const Open& o) {
+            const bool below = o.folder.size() > folder.size() + name.size() &&
+                               o.folder.compare(0, folder.size(), folder) == 0 &&
+                               o.folder.compare(folder.size(), name.size(), name) == 0 &&
+                               o.folder[folder.size() + name.size()] == '/';
+            if (below && o.fd >= 0)
+                ::close(o.fd);
+            return below;
+        });
+    }
+
+    std::vector<Open> m_open;
+};
+
 class LinuxFileSystem final : public FileSystem {
 public:
+    std::unique_ptr<FolderSession> folderSession() override { return std::make_unique<LinuxFolderSession>(*this); }
+
     bool listFolder(const std::string& folder, std::vector<DirEntry>& out) override {
         return readFolder(folder, out, nullptr);
     }
@@ -288,20 +387,7 @@ public:
     }
 
     bool stampOf(const std::string& path, bool followLinks, EntryStamp& out) override {
-        struct statx sx;
-        const int flags = AT_STATX_SYNC_AS_STAT | (followLinks ? 0 : AT_SYMLINK_NOFOLLOW);
-        if (path.empty() || ::statx(AT_FDCWD, gbToDisk(path).c_str(), flags,
-                                    STATX_INO | STATX_MODE | STATX_SIZE | STATX_ATIME | STATX_MTIME | STATX_BTIME, &sx) != 0)
-            return false;
-        const auto nanos = [](const struct statx_timestamp& t) { return t.tv_sec * 1'000'000'000LL + t.tv_nsec; };
-        out.device = (static_cast<uint64_t>(sx.stx_dev_major) << 32) | sx.stx_dev_minor;
-        out.inode = sx.stx_ino;
-        out.size = static_cast<int64_t>(sx.stx_size);
-        out.mode = sx.stx_mode & 07777;
-        out.accessedNs = nanos(sx.stx_atime);
-        out.modifiedNs = nanos(sx.stx_mtime);
-        out.bornNs = (sx.stx_mask & STATX_BTIME) ? nanos(sx.stx_btime) : 0;
-        return true;
+        return !path.empty() && stampAt(AT_FDCWD, gbToDisk(path).c_str(), followLinks, out);
     }
 
     bool setMode(const std::string& path, uint32_t mode, std::string* error) override {
@@ -514,6 +600,24 @@ EntryStatus FileSystem::entryStatus(const std::string& path, unsigned query) {
         status.hasTimes = readFileTimes(path, status.times);
     return status;
 }
+
+namespace {
+std::string joined(std::string_view folder, std::string_view name) {
+    std::string path;
+    path.reserve(folder.size() + name.size());
+    return path.append(folder).append(name);
+}
+} // namespace
+
+bool FolderSession::rename(std::string_view folder, std::string_view from, std::string_view to, std::string* error) {
+    return m_fs.rename(joined(folder, from), joined(folder, to), error);
+}
+
+bool FolderSession::stampOf(std::string_view folder, std::string_view name, bool followLinks, EntryStamp& out) {
+    return m_fs.stampOf(joined(folder, name), followLinks, out);
+}
+
+std::unique_ptr<FolderSession> FileSystem::folderSession() { return std::make_unique<FolderSession>(*this); }
 
 bool FileSystem::stampOf(const std::string&, bool, EntryStamp&) { return false; }
 bool FileSystem::setMode(const std::string&, uint32_t, std::string* error) {

@@ -173,6 +173,7 @@ bool JournalWriter::create(const std::string& path, std::string& error) {
         return false;
     }
     m_pending.clear();
+    m_rewrites.clear();
     m_records = 0;
     m_failed = false;
     m_lastSync = nowMs();
@@ -197,14 +198,16 @@ bool JournalWriter::flush(std::string* error) {
     return true;
 }
 
-bool JournalWriter::writeAhead(uint64_t seq, const JournalRecord& record, std::string* error) {
-    // The confirmations of earlier changes go out in the same write as the new record: one
-    // system call per change, and the record is with the kernel before the change is made.
-    appendRecordLine(m_pending, seq, record);
-    m_lastRewrites = std::holds_alternative<TagV1Record>(record) || std::holds_alternative<TagV2Record>(record);
+bool JournalWriter::writeAhead(uint64_t firstSeq, std::span<const JournalRecord> records, std::string* error) {
+    // The confirmations of earlier changes go out in the same write as the new records: one
+    // system call per batch of changes, and the records are with the kernel before any of them.
+    for (size_t i = 0; i < records.size(); ++i)
+        appendRecordLine(m_pending, firstSeq + i, records[i]);
     if (!flush(error))
         return false;
-    ++m_records;
+    for (const JournalRecord& record : records)
+        m_rewrites.push_back(std::holds_alternative<TagV1Record>(record) || std::holds_alternative<TagV2Record>(record));
+    m_records += records.size();
     // Synced now and then for a power cut; a killed process loses nothing the kernel has.
     const long long now = nowMs();
     if (now - m_lastSync >= kSyncIntervalMs && (m_lastSync = now, !m_file.sync(&m_error))) {
@@ -218,14 +221,21 @@ bool JournalWriter::writeAhead(uint64_t seq, const JournalRecord& record, std::s
 
 void JournalWriter::completed(uint64_t seq, const EntryIdentity& after) {
     // A rename or a change in place keeps the entry; only a rewritten file needs its new identity.
+    const bool rewrites = !m_rewrites.empty() && m_rewrites.front();
+    if (!m_rewrites.empty())
+        m_rewrites.pop_front();
     LineWriter line(m_pending);
     line.number("done", static_cast<int64_t>(seq));
-    if (m_lastRewrites)
+    if (rewrites)
         line.identity("id", after);
     line.end();
 }
 
-void JournalWriter::abandoned(uint64_t seq) { LineWriter(m_pending).number("void", static_cast<int64_t>(seq)).end(); }
+void JournalWriter::abandoned(uint64_t seq) {
+    if (!m_rewrites.empty())
+        m_rewrites.pop_front();
+    LineWriter(m_pending).number("void", static_cast<int64_t>(seq)).end();
+}
 
 bool JournalWriter::close(std::string& error) {
     if (!m_file.isOpen()) {

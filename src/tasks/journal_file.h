@@ -14,6 +14,8 @@
 #include "platform/posix_io.h"
 
 #include <cstdint>
+#include <deque>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -25,7 +27,7 @@ public:
     // Creates the file at `path` (engine text), replacing a file there but never following a
     // link. False with a reason when it cannot be created: the run must not start.
     bool create(const std::string& path, std::string& error);
-    bool writeAhead(uint64_t seq, const JournalRecord& record, std::string* error) override;
+    bool writeAhead(uint64_t firstSeq, std::span<const JournalRecord> records, std::string* error) override;
     void completed(uint64_t seq, const EntryIdentity& after) override;
     void abandoned(uint64_t seq) override;
     // Writes what is pending and the closing line, and syncs. False with a reason on any error.
@@ -36,10 +38,10 @@ private:
     bool flush(std::string* error);
 
     posix::AppendFile m_file;
-    std::string m_pending; // "done" and "void" lines; they go out with the next record
+    std::string m_pending; // "done" and "void" lines; they go out with the next records
     uint64_t m_records = 0;
     long long m_lastSync = 0;
-    bool m_lastRewrites = false; // the record begun last rewrites its file
+    std::deque<bool> m_rewrites; // per record written and not yet settled: it rewrites its file
     bool m_failed = false;
     std::string m_error;
 };

@@ -145,4 +145,19 @@ std::string RenamePlan::to(const RenameGroup& group, const RenameStep& step) con
     return step.via == RenameStep::Via::intoTemporary ? temporaries[group.temporary] : joined(r.folder, r.newName);
 }
 
+std::string_view RenamePlan::fromName(const RenameGroup& group, const RenameStep& step) const {
+    const PlannedRename& r = (*renames)[step.rename];
+    // A cycle's temporary lies in the folder of its renames.
+    return step.via == RenameStep::Via::outOfTemporary
+               ? std::string_view(temporaries[group.temporary]).substr(r.folder.size())
+               : std::string_view(r.oldName);
+}
+
+std::string_view RenamePlan::toName(const RenameGroup& group, const RenameStep& step) const {
+    const PlannedRename& r = (*renames)[step.rename];
+    return step.via == RenameStep::Via::intoTemporary
+               ? std::string_view(temporaries[group.temporary]).substr(r.folder.size())
+               : std::string_view(r.newName);
+}
+
 } // namespace qv

@@ -59,6 +59,10 @@ struct RenamePlan {
     // The full paths a step moves an entry from and to.
     std::string from(const RenameGroup& group, const RenameStep& step) const;
     std::string to(const RenameGroup& group, const RenameStep& step) const;
+    // The same as the step's folder and the names in it.
+    std::string_view folderOf(const RenameStep& step) const { return (*renames)[step.rename].folder; }
+    std::string_view fromName(const RenameGroup& group, const RenameStep& step) const;
+    std::string_view toName(const RenameGroup& group, const RenameStep& step) const;
 };
 
 // `exists` tells whether a full path names an entry on disk now. Without `withSteps` only the

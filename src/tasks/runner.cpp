@@ -13,7 +13,10 @@
 #include "tasks/task_rows.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
+#include <span>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -140,48 +143,112 @@ bool runNamePanel(RunMode mode, RunSnapshot& snap, TaskRows& rows, FileList& lis
     RenameJournal& journal = renameJournal();
     const long long base = count / 2;
     long long made = 0;
-    auto apply = [&](const RenameStep& step, const std::string& from, const std::string& to, std::string* error) {
-        const int row = plannedRow[step.rename];
-        // Written ahead, so a killed run still knows of the change; each real step is a record.
-        const NameRecord record{rows.entryId(row), to, fileNameOf(from), identityOf(from, false)};
-        if (!journal.begin(record, error))
-            return false;
-        if (!fs.rename(from, to, error)) {
+    struct Move {
+        std::string_view folder, from, to;
+    };
+    const auto moveOf = [&plan](const RenameGroup& group, const RenameStep& step, bool back) {
+        Move m{plan.folderOf(step), plan.fromName(group, step), plan.toName(group, step)};
+        if (back)
+            std::swap(m.from, m.to);
+        return m;
+    };
+    // Each real step is a record, written ahead so a killed run still knows of the change.
+    const auto recordOf = [&](const RenameStep& step, const Move& m, const EntryIdentity& identity) {
+        std::string path;
+        path.reserve(m.folder.size() + m.to.size());
+        path.append(m.folder).append(m.to);
+        return NameRecord{rows.entryId(plannedRow[step.rename]), std::move(path), std::string(m.from), identity};
+    };
+    // Makes a step whose record is begun, settles the record and moves the entry's row.
+    const auto make = [&](FolderSession& session, const RenameStep& step, const Move& m, const EntryIdentity& identity,
+                          std::string* error) {
+        if (!session.rename(m.folder, m.from, m.to, error)) {
             journal.abandon();
             return false;
         }
-        journal.commit(record.identity); // a rename keeps the entry itself
-        rows.moveTo(row, *rows.ref(row).folder, fileNameOf(to));
+        journal.commit(identity); // a rename keeps the entry itself
+        const int row = plannedRow[step.rename];
+        rows.moveTo(row, *rows.ref(row).folder, std::string(m.to));
         return true;
     };
-    for (const RenameGroup& group : plan.groups) {
+
+    // The records of the next groups' steps are written ahead together, one write for up to
+    // kBatchSteps renames, and each batch finds its folders afresh: nothing found before it is
+    // trusted longer than a batch takes.
+    constexpr size_t kBatchSteps = 64;
+    const std::vector<RenameGroup>& groups = plan.groups;
+    std::vector<JournalRecord> records;
+    std::vector<EntryIdentity> identities;
+    for (size_t first = 0; first < groups.size();) {
         if (!goesOn(task))
             return false;
-        const std::span<const RenameStep> steps = plan.stepsOf(group);
-        for (size_t k = 0; k < steps.size(); ++k) {
-            const RenameStep& step = steps[k];
-            std::string error;
-            if (apply(step, plan.from(group, step), plan.to(group, step), &error))
-                continue;
-            // The rest of the group waits on this entry's name: none of it can be made. A cycle
-            // takes back what it made, so every entry keeps its name.
-            if (group.cycle)
-                for (size_t back = k; back-- > 0;)
-                    apply(steps[back], plan.to(group, steps[back]), plan.from(group, steps[back]), nullptr);
-            for (size_t rest = group.cycle ? 0 : k; rest < steps.size(); ++rest) {
-                const RenameStep& failed = steps[rest];
-                if (!failed.final())
-                    continue;
-                const PlannedRename& r = planned[failed.rename];
-                counters.addFailure(renameLine(r.oldName, r.newName, rest == k || group.cycle ? error : targetTakenReason()));
+        size_t end = first, batchSteps = 0;
+        do
+            batchSteps += groups[end++].count;
+        while (end < groups.size() && batchSteps + groups[end].count <= kBatchSteps);
+        const std::unique_ptr<FolderSession> session = fs.folderSession();
+        records.clear();
+        identities.clear();
+        for (size_t i = first; i < end; ++i) {
+            EntryIdentity parked;
+            for (const RenameStep& step : plan.stepsOf(groups[i])) {
+                const Move m = moveOf(groups[i], step, false);
+                // The entry that comes out of a cycle's temporary name is the one it parked there.
+                const EntryIdentity identity = step.via == RenameStep::Via::outOfTemporary
+                                                   ? parked
+                                                   : identityOf(*session, m.folder, m.from, false);
+                if (step.via == RenameStep::Via::intoTemporary)
+                    parked = identity;
+                identities.push_back(identity);
+                records.emplace_back(recordOf(step, m, identity));
             }
-            break;
         }
-        for (const RenameStep& step : steps)
-            if (step.final())
-                counters.addProcessed();
-        made += static_cast<long long>(steps.size());
-        task.setProgress(base + made * (count - base) / std::max<long long>(1, static_cast<long long>(planned.size())));
+        std::string batchError;
+        const bool written = journal.beginBatch(records, &batchError);
+        for (size_t i = first, at = 0; i < end; at += groups[i++].count) {
+            if (i > first && !goesOn(task)) {
+                while (journal.unsettled() > 0)
+                    journal.abandon(); // written ahead, never tried
+                return false;
+            }
+            const RenameGroup& group = groups[i];
+            const std::span<const RenameStep> steps = plan.stepsOf(group);
+            for (size_t k = 0; k < steps.size(); ++k) {
+                std::string error = batchError;
+                if (written && make(*session, steps[k], moveOf(group, steps[k], false), identities[at + k], &error))
+                    continue;
+                // The rest of the group waits on this entry's name: none of it can be made.
+                for (size_t rest = k + 1; written && rest < steps.size(); ++rest)
+                    journal.abandon();
+                if (group.cycle && k > 0) {
+                    // A cycle takes back what it made, so every entry keeps its name. The batch
+                    // ends here, so the records of the take-backs follow every record before them.
+                    while (journal.unsettled() > 0)
+                        journal.abandon();
+                    end = i + 1;
+                    for (size_t back = k; back-- > 0;) {
+                        const Move m = moveOf(group, steps[back], true);
+                        const EntryIdentity identity = identityOf(*session, m.folder, m.from, false);
+                        if (journal.begin(recordOf(steps[back], m, identity)))
+                            (void)make(*session, steps[back], m, identity, nullptr);
+                    }
+                }
+                for (size_t rest = group.cycle ? 0 : k; rest < steps.size(); ++rest) {
+                    const RenameStep& failed = steps[rest];
+                    if (!failed.final())
+                        continue;
+                    const PlannedRename& r = planned[failed.rename];
+                    counters.addFailure(renameLine(r.oldName, r.newName, rest == k || group.cycle ? error : targetTakenReason()));
+                }
+                break;
+            }
+            for (const RenameStep& step : steps)
+                if (step.final())
+                    counters.addProcessed();
+            made += static_cast<long long>(steps.size());
+            task.setProgress(base + made * (count - base) / std::max<long long>(1, static_cast<long long>(planned.size())));
+        }
+        first = end;
     }
     return true;
 }

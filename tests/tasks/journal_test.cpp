@@ -246,7 +246,15 @@ TEST_F(JournalFileTest, AnInterruptStopsBetweenRowsAndLeavesACompleteJournal) {
     std::string error;
     ASSERT_TRUE(reader.open(journalPath(), error));
     EXPECT_TRUE(reader.wasClosed());
-    EXPECT_EQ(reader.recordCount(), 5u);
+    // Records written ahead for renames never tried are settled as not made.
+    size_t made = 0;
+    for (size_t i = 0; i < reader.recordCount(); ++i) {
+        JournalItem item;
+        ASSERT_TRUE(reader.readRecord(i, item, nullptr));
+        EXPECT_NE(item.state, JournalItem::inFlight) << i;
+        made += item.state == JournalItem::done ? 1 : 0;
+    }
+    EXPECT_EQ(made, 5u);
     FileList empty;
     EXPECT_EQ(undoJournal(reader, empty).restored, 5);
     expectAllOriginal(20);
