@@ -3,8 +3,8 @@
 #include "core/codec.h"
 
 #include <algorithm>
+#include <functional>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace qv {
 
@@ -22,54 +22,143 @@ namespace {
 
 int depthOf(std::string_view folder) { return static_cast<int>(std::count(folder.begin(), folder.end(), '/')); }
 
-std::string joined(std::string_view folder, const std::string& name) {
+std::string joined(std::string_view folder, std::string_view name) {
     std::string path;
     path.reserve(folder.size() + name.size());
     return path.append(folder).append(name);
 }
 
+// The planned renames' folders as small numbers: renames of one folder usually follow each
+// other and view one text, so most are told by that alone.
+class FolderIds {
+public:
+    uint32_t idOf(std::string_view folder) {
+        if (folder.data() == m_last.data() && folder.size() == m_last.size())
+            return m_lastId;
+        const auto [it, added] = m_ids.try_emplace(folder, static_cast<uint32_t>(m_folders.size()));
+        if (added)
+            m_folders.push_back(folder);
+        m_last = folder;
+        return m_lastId = it->second;
+    }
+    size_t count() const { return m_folders.size(); }
+    std::string_view folder(uint32_t id) const { return m_folders[id]; }
+
+private:
+    std::unordered_map<std::string_view, uint32_t> m_ids;
+    std::vector<std::string_view> m_folders;
+    std::string_view m_last;
+    uint32_t m_lastId = 0;
+};
+
+// Every name the renames move from or to, by folder, in one open-addressed table: which rename
+// leaves the name (source), the first that goes into it (target) and how many do.
+class NameTable {
+public:
+    static constexpr int kNone = -1;
+    struct Slot {
+        int source = kNone, target = kNone;
+        uint32_t hash = 0, targets = 0;
+    };
+
+    NameTable(const std::vector<PlannedRename>& renames, const std::vector<uint32_t>& folderOf)
+        : m_renames(renames), m_folderOf(folderOf) {
+        size_t size = 16;
+        while (size < renames.size() * 3) // two names per rename, the table at most two thirds full
+            size *= 2;
+        m_slots.resize(size);
+        m_mask = size - 1;
+    }
+
+    // The slot of (folder, name), made empty when it is not in the table yet.
+    Slot& at(uint32_t folder, std::string_view name) {
+        const uint32_t hash = hashOf(folder, name);
+        for (size_t i = hash & m_mask;; i = (i + 1) & m_mask) {
+            Slot& slot = m_slots[i];
+            if (slot.source == kNone && slot.target == kNone) {
+                slot.hash = hash;
+                return slot;
+            }
+            if (slot.hash == hash && holds(slot, folder, name))
+                return slot;
+        }
+    }
+    // The slot of (folder, name); nullptr when no rename names it.
+    const Slot* find(uint32_t folder, std::string_view name) const {
+        const uint32_t hash = hashOf(folder, name);
+        for (size_t i = hash & m_mask;; i = (i + 1) & m_mask) {
+            const Slot& slot = m_slots[i];
+            if (slot.source == kNone && slot.target == kNone)
+                return nullptr;
+            if (slot.hash == hash && holds(slot, folder, name))
+                return &slot;
+        }
+    }
+
+private:
+    static uint32_t hashOf(uint32_t folder, std::string_view name) {
+        const size_t h = std::hash<std::string_view>{}(name) ^ (folder * 0x9E3779B97F4A7C15ull);
+        return static_cast<uint32_t>(h ^ (h >> 32));
+    }
+    bool holds(const Slot& slot, uint32_t folder, std::string_view name) const {
+        const int i = slot.source >= 0 ? slot.source : slot.target;
+        const PlannedRename& r = m_renames[static_cast<size_t>(i)];
+        return m_folderOf[static_cast<size_t>(i)] == folder && (slot.source >= 0 ? r.oldName : r.newName) == name;
+    }
+
+    const std::vector<PlannedRename>& m_renames;
+    const std::vector<uint32_t>& m_folderOf;
+    std::vector<Slot> m_slots;
+    size_t m_mask = 0;
+};
+
+enum class Refusal : unsigned char { none, sameTarget, targetTaken };
+
 } // namespace
 
-RenamePlan planRenames(const std::vector<PlannedRename>& renames, const std::function<bool(const std::string&)>& exists,
-                       bool withSteps) {
+RenamePlan planRenames(const std::vector<PlannedRename>& renames, const TakenName& exists, bool withSteps) {
     const int n = static_cast<int>(renames.size());
     RenamePlan plan;
-    std::vector<std::string> targets(n);
-    std::unordered_map<std::string, int> sourceOf;
-    std::unordered_map<std::string, int> targetCount;
-    sourceOf.reserve(n);
-    targetCount.reserve(n);
+    FolderIds folders;
+    std::vector<uint32_t> folderOf(n);
+    for (int i = 0; i < n; ++i)
+        folderOf[i] = folders.idOf(renames[i].folder);
+
+    NameTable names(renames, folderOf);
     for (int i = 0; i < n; ++i) {
-        targets[i] = joined(renames[i].folder, renames[i].newName);
-        sourceOf.emplace(joined(renames[i].folder, renames[i].oldName), i);
-        ++targetCount[targets[i]];
+        NameTable::Slot& source = names.at(folderOf[i], renames[i].oldName);
+        if (source.source == NameTable::kNone)
+            source.source = i;
+        NameTable::Slot& target = names.at(folderOf[i], renames[i].newName);
+        if (target.target == NameTable::kNone)
+            target.target = i;
+        ++target.targets;
     }
 
     // dependsOn[i]: the rename that must free i's target first; dependent[j]: the one waiting on j
     // (targets are unique once duplicates are refused, so there is at most one).
     std::vector<int> dependsOn(n, -1), dependent(n, -1);
-    std::vector<std::string> reason(n);
+    std::vector<Refusal> refused(n, Refusal::none);
     for (int i = 0; i < n; ++i) {
-        if (targetCount[targets[i]] > 1) {
-            reason[i] = sameTargetReason();
-            continue;
-        }
-        if (const auto it = sourceOf.find(targets[i]); it != sourceOf.end()) {
-            dependsOn[i] = it->second;
-            dependent[it->second] = i;
-        } else if (exists(targets[i])) {
-            reason[i] = targetTakenReason();
+        const NameTable::Slot& target = *names.find(folderOf[i], renames[i].newName);
+        if (target.targets > 1) {
+            refused[i] = Refusal::sameTarget;
+        } else if (target.source >= 0) {
+            dependsOn[i] = target.source;
+            dependent[target.source] = i;
+        } else if (exists(renames[i].folder, renames[i].newName)) {
+            refused[i] = Refusal::targetTaken;
         }
     }
     // A rename waiting on a refused one would find its target still taken.
     for (int i = 0; i < n; ++i)
-        for (int j = i; !reason[j].empty() && dependent[j] >= 0 && reason[dependent[j]].empty();) {
+        for (int j = i; refused[j] != Refusal::none && dependent[j] >= 0 && refused[dependent[j]] == Refusal::none;) {
             j = dependent[j];
-            reason[j] = targetTakenReason();
+            refused[j] = Refusal::targetTaken;
         }
     for (int i = 0; i < n; ++i)
-        if (!reason[i].empty())
-            plan.conflicts.push_back({i, reason[i]});
+        if (refused[i] != Refusal::none)
+            plan.conflicts.push_back({i, refused[i] == Refusal::sameTarget ? sameTargetReason() : targetTakenReason()});
     if (!withSteps)
         return plan;
 
@@ -84,7 +173,7 @@ RenamePlan planRenames(const std::vector<PlannedRename>& renames, const std::fun
     std::vector<bool> done(n, false);
     // Chains, from their free end.
     for (int i = 0; i < n; ++i) {
-        if (!reason[i].empty() || dependsOn[i] >= 0)
+        if (refused[i] != Refusal::none || dependsOn[i] >= 0)
             continue;
         RenameGroup group;
         group.first = static_cast<uint32_t>(plan.steps.size());
@@ -94,23 +183,20 @@ RenamePlan planRenames(const std::vector<PlannedRename>& renames, const std::fun
         }
         close(group);
     }
-    // What is left are cycles.
-    std::unordered_set<std::string> taken;
+    // What is left are cycles. Each parks an entry under a name of its own (the number grows
+    // with every try), one that no rename uses and nothing on disk holds.
     int parked = 0;
     for (int i = 0; i < n; ++i) {
-        if (!reason[i].empty() || done[i])
+        if (refused[i] != Refusal::none || done[i])
             continue;
-        const std::string_view folder = renames[i].folder;
-        std::string temporary;
-        do {
-            temporary = joined(folder, ".quorvane-swap-" + std::to_string(++parked));
-        } while (sourceOf.count(temporary) || targetCount.count(temporary) || taken.count(temporary) ||
-                 exists(temporary));
-        taken.insert(temporary);
+        std::string name;
+        do
+            name = ".quorvane-swap-" + std::to_string(++parked);
+        while (names.find(folderOf[i], name) || exists(renames[i].folder, name));
         RenameGroup group;
         group.cycle = true;
         group.temporary = static_cast<int>(plan.temporaries.size());
-        plan.temporaries.push_back(std::move(temporary));
+        plan.temporaries.push_back(joined(renames[i].folder, name));
         group.first = static_cast<uint32_t>(plan.steps.size());
         plan.steps.push_back({i, RenameStep::Via::intoTemporary});
         done[i] = true;
@@ -123,11 +209,11 @@ RenamePlan planRenames(const std::vector<PlannedRename>& renames, const std::fun
     }
 
     // Deepest folders first; the list order otherwise.
-    std::vector<int> depth(n);
-    for (int i = 0; i < n; ++i)
-        depth[i] = depthOf(renames[i].folder);
+    std::vector<int> depth(folders.count());
+    for (uint32_t f = 0; f < folders.count(); ++f)
+        depth[f] = depthOf(folders.folder(f));
     const auto deeper = [&](const RenameGroup& a, const RenameGroup& b) {
-        return depth[plan.steps[a.first].rename] > depth[plan.steps[b.first].rename];
+        return depth[folderOf[plan.steps[a.first].rename]] > depth[folderOf[plan.steps[b.first].rename]];
     };
     // Renames in one folder are in order already, and a sort would take a second copy of the groups.
     if (!std::is_sorted(plan.groups.begin(), plan.groups.end(), deeper))

@@ -65,10 +65,11 @@ struct RenamePlan {
     std::string_view toName(const RenameGroup& group, const RenameStep& step) const;
 };
 
-// `exists` tells whether a full path names an entry on disk now. Without `withSteps` only the
-// conflicts are found (what a preview shows); the groups stay empty.
-RenamePlan planRenames(const std::vector<PlannedRename>& renames, const std::function<bool(const std::string&)>& exists,
-                       bool withSteps = true);
+// Whether the folder (ending with "/") holds an entry of that name on disk now.
+using TakenName = std::function<bool(std::string_view folder, std::string_view name)>;
+
+// Without `withSteps` only the conflicts are found (what a preview shows); the groups stay empty.
+RenamePlan planRenames(const std::vector<PlannedRename>& renames, const TakenName& exists, bool withSteps = true);
 
 // The reasons given for refused renames (engine text).
 const std::string& sameTargetReason();

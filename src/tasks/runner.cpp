@@ -42,33 +42,51 @@ bool goesOn(Task& task) { return task.checkpoint() && !renameJournal().broken();
 class TakenNames {
 public:
     TakenNames(FileSystem& fs, const std::vector<PlannedRename>& planned) : m_fs(fs) {
-        for (const PlannedRename& r : planned)
-            ++m_renamesInto[r.folder];
+        // Renames of one folder view one text and mostly follow each other.
+        std::string_view last;
+        int* count = nullptr;
+        for (const PlannedRename& r : planned) {
+            if (!count || r.folder.data() != last.data() || r.folder.size() != last.size())
+                count = &m_renamesInto[last = r.folder];
+            ++*count;
+        }
     }
 
-    bool operator()(const std::string& path) {
-        const size_t slash = path.rfind('/');
-        if (slash == std::string::npos)
-            return m_fs.exists(path);
-        const std::string folder = path.substr(0, slash + 1);
-        if (const auto it = m_renamesInto.find(folder); it == m_renamesInto.end() || it->second < kReadFolderFrom)
-            return m_fs.exists(path);
-        auto [it, added] = m_listed.try_emplace(folder);
-        if (added) {
-            std::vector<std::string> names;
-            if (m_fs.listNames(folder, names)) // else unlisted: asked name by name
-                it->second.emplace(std::make_move_iterator(names.begin()), std::make_move_iterator(names.end()));
+    bool operator()(std::string_view folder, std::string_view name) {
+        if (!m_names || folder != m_namesFolder) {
+            m_names = nullptr;
+            if (const auto it = m_renamesInto.find(folder); it != m_renamesInto.end() && it->second >= kReadFolderFrom) {
+                auto [listed, added] = m_listed.try_emplace(std::string(folder));
+                if (added) {
+                    std::vector<std::string> names;
+                    if (m_fs.listNames(listed->first, names)) // else unlisted: asked name by name
+                        listed->second.emplace(std::make_move_iterator(names.begin()), std::make_move_iterator(names.end()));
+                }
+                if (listed->second) {
+                    m_names = &*listed->second;
+                    m_namesFolder = listed->first;
+                }
+            }
         }
-        if (!it->second)
-            return m_fs.exists(path);
-        return it->second->count(path.substr(slash + 1)) > 0;
+        if (m_names)
+            return m_names->find(name) != m_names->end();
+        std::string path;
+        path.reserve(folder.size() + name.size());
+        return m_fs.exists(path.append(folder).append(name));
     }
 
 private:
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using NameSet = std::unordered_set<std::string, NameHash, std::equal_to<>>;
     static constexpr int kReadFolderFrom = 32;
     FileSystem& m_fs;
     std::unordered_map<std::string_view, int> m_renamesInto; // views into the planned renames
-    std::unordered_map<std::string, std::optional<std::unordered_set<std::string>>> m_listed;
+    std::unordered_map<std::string, std::optional<NameSet>> m_listed;
+    const NameSet* m_names = nullptr; // the listed folder asked last
+    std::string_view m_namesFolder;
 };
 
 // Whether a computed name (as shown) asks for a rename of an entry now called `name`.
@@ -79,7 +97,7 @@ bool asksRename(const std::string& shown, const std::string& name) {
 // Orders the planned renames; each one that cannot be made is marked on its entry's row.
 // `entryOf` gives the entry id of a planned rename.
 RenamePlan planAndMark(const std::vector<PlannedRename>& planned, const std::function<uint64_t(int)>& entryOf,
-                       FileList& list, const std::function<bool(const std::string&)>& exists, bool withSteps) {
+                       FileList& list, const TakenName& exists, bool withSteps) {
     RenamePlan plan = planRenames(planned, exists, withSteps);
     for (const RenameConflict& c : plan.conflicts)
         list.setConflict(entryOf(c.rename), c.reason);
@@ -132,7 +150,7 @@ bool runNamePanel(RunMode mode, RunSnapshot& snap, TaskRows& rows, FileList& lis
     TakenNames taken(fs, planned);
     const RenamePlan plan = planAndMark(
         planned, [&](int rename) { return rows.entryId(plannedRow[rename]); }, list,
-        [&taken](const std::string& path) { return taken(path); }, renaming);
+        [&taken](std::string_view folder, std::string_view name) { return taken(folder, name); }, renaming);
     if (!renaming)
         return true;
     for (const RenameConflict& c : plan.conflicts) {
@@ -289,7 +307,8 @@ int previewListHead(int panel, const PanelState& state, FileList& list, RunCount
     FileSystem& fs = fileSystem();
     planAndMark(
         planned, [&entries](int rename) { return entries[rename]; }, list,
-        [&](const std::string& path) {
+        [&](std::string_view folder, std::string_view name) {
+            const std::string path = std::string(folder).append(name);
             if (!fs.exists(path))
                 return false;
             // A checked entry below the previewed rows may be renamed away by the run: no collision yet.

@@ -229,7 +229,7 @@ std::string firstTarget(const RenamePlan& plan, size_t g) {
 TEST(RenamePlan, AChainWaitingOnARefusedRenameIsRefusedToo) {
     // b→c is refused (c exists and stays); a→b would find b still there.
     const std::vector<PlannedRename> renames = {{"/d/", "a", "b"}, {"/d/", "b", "c"}, {"/d/", "x", "y"}};
-    const RenamePlan plan = planRenames(renames, [](const std::string& p) { return p == "/d/c"; });
+    const RenamePlan plan = planRenames(renames, [](std::string_view f, std::string_view n) { return f == "/d/" && n == "c"; });
     ASSERT_EQ(plan.conflicts.size(), 2u);
     EXPECT_EQ(plan.conflicts[0].rename, 0);
     EXPECT_EQ(plan.conflicts[1].rename, 1);
@@ -237,10 +237,40 @@ TEST(RenamePlan, AChainWaitingOnARefusedRenameIsRefusedToo) {
     EXPECT_EQ(firstTarget(plan, 0), "/d/y");
 }
 
+TEST(RenamePlan, NamesMeetOnlyInTheSameFolderWhateverTextHoldsIt) {
+    // Folder texts held apart (as the preview holds them) still name one folder; the same name
+    // in another folder is another entry.
+    const std::string d1 = "/d/", d2 = "/d/", e = "/e/";
+    std::vector<PlannedRename> renames = {
+        {d1, "a", "b"}, {e, "b", "c"}, {d2, "b", "c"}, {e, "x", "c"}, {d2, "p", "q"}, {d1, "q", "p"}};
+    // Enough renames besides to fill a large table.
+    std::vector<std::string> names;
+    for (int i = 0; i < 3000; ++i)
+        names.push_back("n" + std::to_string(i));
+    for (int i = 0; i + 1 < 3000; i += 2)
+        renames.push_back({i % 4 ? d1 : e, names[i], names[i + 1] + "x"});
+    const RenamePlan plan = planRenames(renames, [](std::string_view, std::string_view) { return false; });
+    // /e/b and /e/x both go to /e/c; /d/b→/d/c is free, and /d/a→/d/b waits on it.
+    ASSERT_EQ(plan.conflicts.size(), 2u);
+    EXPECT_EQ(plan.conflicts[0].rename, 1);
+    EXPECT_EQ(plan.conflicts[1].rename, 3);
+    ASSERT_EQ(plan.groups.size(), 1u + 1500u + 1u); // the chain, the others one by one, the swap
+    const auto chain = plan.stepsOf(plan.groups[0]);
+    ASSERT_EQ(chain.size(), 2u);
+    EXPECT_EQ(plan.from(plan.groups[0], chain[0]) + ">" + plan.to(plan.groups[0], chain[0]), "/d/b>/d/c");
+    EXPECT_EQ(plan.from(plan.groups[0], chain[1]) + ">" + plan.to(plan.groups[0], chain[1]), "/d/a>/d/b");
+    const RenameGroup& swap = plan.groups.back();
+    ASSERT_TRUE(swap.cycle);
+    EXPECT_EQ(plan.stepsOf(swap).size(), 3u);
+    EXPECT_EQ(firstTarget(plan, plan.groups.size() - 1), "/d/.quorvane-swap-1");
+}
+
 TEST(RenamePlan, DeeperFoldersGoFirstAndTheSwapNameIsFree) {
     const std::vector<PlannedRename> renames = {
         {"/t/", "e", "E"}, {"/t/e/", "e1", "E1"}, {"/t/e/e1/", "a", "b"}, {"/t/e/e1/", "b", "a"}};
-    const RenamePlan plan = planRenames(renames, [](const std::string& p) { return p == "/t/e/e1/.quorvane-swap-1"; });
+    const RenamePlan plan = planRenames(renames, [](std::string_view f, std::string_view n) {
+        return f == "/t/e/e1/" && n == ".quorvane-swap-1";
+    });
     ASSERT_EQ(plan.groups.size(), 3u);
     ASSERT_TRUE(plan.groups[0].cycle);
     EXPECT_EQ(firstTarget(plan, 0), "/t/e/e1/.quorvane-swap-2");
