@@ -8,6 +8,8 @@
 #include "engine/tag_panel.h"
 #include "platform/filesystem.h"
 
+#include <memory>
+
 
 namespace qv {
 namespace {
@@ -61,15 +63,18 @@ private:
         // The same rules as a run: the old name stays in the entry's folder.
         if (!isPlainAbsolutePath(rec.path) || !isAcceptableName(rec.oldName))
             return fail(line() + invalid());
-        const std::string oldPath = rec.path.substr(0, rec.path.rfind('/') + 1) + rec.oldName;
-        if (!identityOf(rec.path, false).sameEntry(rec.identity)) {
+        const size_t slash = rec.path.rfind('/');
+        const std::string_view folder = std::string_view(rec.path).substr(0, slash + 1);
+        const std::string_view name = std::string_view(rec.path).substr(slash + 1);
+        FolderSession& session = this->session();
+        if (!identityOf(session, folder, name, false).sameEntry(rec.identity)) {
             // Never renamed (a run killed before the change, or a change that failed).
-            if (identityOf(oldPath, false).sameEntry(rec.identity))
+            if (identityOf(session, folder, rec.oldName, false).sameEntry(rec.identity))
                 return;
             return fail(line() + replaced());
         }
         std::string why;
-        if (!fileSystem().rename(rec.path, oldPath, &why))
+        if (!session.rename(folder, name, rec.oldName, &why))
             return fail(line() + reason(why));
         ++m_restored;
         if (const int row = m_rows.findEntry(rec.entry, rec.path); row >= 0)
@@ -135,7 +140,20 @@ private:
         ++m_restored;
     }
 
+    // Folders are looked up once for a stretch of records rather than path by path; a fresh
+    // session now and then, so a folder another program moves is found where it is now.
+    FolderSession& session() {
+        if (!m_session || ++m_sessionUses > kSessionUses) {
+            m_session = fileSystem().folderSession();
+            m_sessionUses = 0;
+        }
+        return *m_session;
+    }
+    static constexpr int kSessionUses = 64;
+
     EntryRows& m_rows;
+    std::unique_ptr<FolderSession> m_session;
+    int m_sessionUses = 0;
     RunCounters m_counters;
     int m_restored = 0;
 };
