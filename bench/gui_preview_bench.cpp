@@ -123,6 +123,8 @@ struct LoadedWindow {
     }
     void goTo(int row) {
         qv::ListView* view = window.listView();
+        if (qv::bench::traceThresholdMs() > 0)
+            std::fprintf(stderr, "[trace %9.1f] jump to row %d\n", qv::bench::traceClock().nsecsElapsed() / 1e6, row);
         view->setCurrentIndex(view->model()->index(row, 0));
     }
     // One Down press as the keyboard delivers it; returns how long the GUI thread spent on it.
@@ -161,6 +163,8 @@ void BM_HoldDownAtAutorepeatRate(benchmark::State& state) {
         state.counters["presses"] = presses;
         state.counters["previews_shown"] = shown;
         state.counters["longest_gui_gap_ms"] = probe.longestGapMs();
+        state.counters["longest_gap_cpu_ms"] = probe.longestGapCpuMs();
+        state.counters["gaps_over_50ms"] = probe.gapsOver50Ms();
         state.counters["longest_press_ms"] = longestPress / 1e6;
     }
 }
@@ -189,6 +193,8 @@ void BM_DownThroughEveryRow(benchmark::State& state) {
         state.counters["rows_per_s"] = rows / seconds;
         state.counters["previews_shown"] = shown;
         state.counters["longest_gui_gap_ms"] = probe.longestGapMs();
+        state.counters["longest_gap_cpu_ms"] = probe.longestGapCpuMs();
+        state.counters["gaps_over_50ms"] = probe.gapsOver50Ms();
         state.counters["longest_press_ms"] = longestPress / 1e6;
     }
 }

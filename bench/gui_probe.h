@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QMetaEnum>
 #include <QObject>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -12,9 +14,64 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
 #include <functional>
 
 namespace qv::bench {
+
+// QV_BENCH_TRACE=<ms>: every GUI-thread gap and every event delivery longer than that is written
+// to stderr with its time since start-up, so a long block can be traced to what caused it.
+inline double traceThresholdMs() {
+    static const double ms = qEnvironmentVariableIntValue("QV_BENCH_TRACE");
+    return ms;
+}
+
+// CPU time of the calling thread: a long gap with little CPU time spent is the thread waiting
+// (a lock, the disk, or other programs on a busy machine), not work it did.
+inline double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+inline QElapsedTimer& traceClock() {
+    static QElapsedTimer clock = [] {
+        QElapsedTimer c;
+        c.start();
+        return c;
+    }();
+    return clock;
+}
+
+// Times each event delivery when tracing; nested deliveries (an event handled inside another's
+// processEvents) are shown indented.
+class TracingApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        if (traceThresholdMs() <= 0)
+            return QApplication::notify(receiver, event);
+        const QEvent::Type type = event->type();
+        QElapsedTimer clock;
+        clock.start();
+        const double cpu = threadCpuMs();
+        ++m_depth;
+        const bool handled = QApplication::notify(receiver, event);
+        --m_depth;
+        const double ms = clock.nsecsElapsed() / 1e6;
+        if (ms >= traceThresholdMs()) {
+            const char* name = QMetaEnum::fromType<QEvent::Type>().valueToKey(type);
+            std::fprintf(stderr, "[trace %9.1f] %*sevent %6.1f ms (cpu %5.1f) %s(%d) to %s \"%s\"\n",
+                         traceClock().nsecsElapsed() / 1e6, 2 * m_depth, "", ms, threadCpuMs() - cpu, name ? name : "?", int(type), receiver->metaObject()->className(),
+                         qPrintable(receiver->objectName()));
+        }
+        return handled;
+    }
+
+private:
+    int m_depth = 0;
+};
 
 // Records the longest interval between ticks of a 10 ms timer on the GUI thread.
 class LatencyProbe : public QObject {
@@ -24,23 +81,44 @@ public:
         m_timer.setInterval(10);
         connect(&m_timer, &QTimer::timeout, this, [this] {
             const qint64 now = m_clock.nsecsElapsed();
-            m_longest = std::max(m_longest, now - m_last);
+            const qint64 gap = now - m_last;
+            const double cpu = threadCpuMs() - m_lastCpu;
+            if (traceThresholdMs() > 0 && gap / 1e6 >= traceThresholdMs())
+                std::fprintf(stderr, "[trace %9.1f] GAP %6.1f ms (cpu %5.1f)\n", traceClock().nsecsElapsed() / 1e6,
+                             gap / 1e6, cpu);
+            if (gap > m_longest) {
+                m_longest = gap;
+                m_longestCpu = cpu;
+            }
+            if (gap >= 50'000'000)
+                ++m_over50;
             m_last = now;
+            m_lastCpu += cpu;
         });
     }
     void start() {
         m_clock.start();
         m_last = 0;
+        m_lastCpu = threadCpuMs();
         m_longest = 0;
+        m_longestCpu = 0;
+        m_over50 = 0;
         m_timer.start();
     }
     double longestGapMs() const { return m_longest / 1e6; }
+    // The GUI thread's CPU time within the longest gap: near the gap itself when it was working,
+    // near zero when it was waiting (for Qt's painting threads, or for a CPU on a busy machine).
+    double longestGapCpuMs() const { return m_longestCpu; }
+    int gapsOver50Ms() const { return m_over50; }
 
 private:
     QTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_last = 0;
     qint64 m_longest = 0;
+    double m_lastCpu = 0;
+    double m_longestCpu = 0;
+    int m_over50 = 0;
 };
 
 inline void waitUntil(const std::function<bool()>& done) {
@@ -56,7 +134,8 @@ inline int runGuiBenchmarks(int argc, char** argv) {
     qputenv("QUORVANE_MUTE", "1");
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    QApplication app(argc, argv);
+    traceClock();
+    TracingApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

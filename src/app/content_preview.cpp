@@ -106,8 +106,10 @@ PreviewResult readPreview(const PreviewRequest& request, const std::function<boo
         return out;
     switch (out.kind) {
     case PreviewKind::image:
-        if (request.switches.images)
+        if (request.switches.images) {
             out.image = readImage(request.path);
+            out.shownImage = fittedImage(out.image, request.imageRoom);
+        }
         break;
     case PreviewKind::text:
         if (request.switches.text)
@@ -163,6 +165,7 @@ void ContentPreview::previewRow(int row) {
     request.path = m_list.fullPath(row);
     request.name = m_list.cellText(row, 0);
     request.switches = m_switches;
+    request.imageRoom = m_window->picture()->roomPixels();
     {
         std::lock_guard lock(m_mutex);
         m_next = std::move(request); // a request not yet taken is passed over
@@ -207,7 +210,7 @@ void ContentPreview::apply(const PreviewResult& r) {
     m_host.sizeText(r.sizeText);
 
     if (r.kind == PreviewKind::image && m_switches.images) {
-        m_window->showImage(r.name, r.image);
+        m_window->showImage(r.name, r.image, r.shownImage);
         m_window->show();
     } else {
         m_window->clearPicture();

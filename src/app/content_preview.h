@@ -11,6 +11,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QSize>
 #include <QString>
 
 #include <atomic>
@@ -51,6 +52,7 @@ struct PreviewRequest {
     std::string path; // engine text
     std::string name; // the name cell, engine text
     PreviewSwitches switches;
+    QSize imageRoom; // the picture box, in device pixels
 };
 
 // What the worker found out about one row.
@@ -62,6 +64,7 @@ struct PreviewResult {
     QString diskPath;
     QString sizeText; // "1,234,567"; empty for a folder or an unreadable entry
     QImage image;
+    QImage shownImage; // image fitted to the request's imageRoom
     QString text;
     bool tagsRead = false;
     QString tagSummary;

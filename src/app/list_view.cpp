@@ -7,12 +7,38 @@
 #include <QHeaderView>
 #include <QMimeData>
 #include <QStyle>
+#include <QStyleOptionSlider>
 #include <QUrl>
 
 namespace qv {
 
+ListScrollBar::ListScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {}
+
+QRect ListScrollBar::handleRect() const {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+}
+
+bool ListScrollBar::atEnd() const { return value() <= minimum() || value() >= maximum(); }
+
+void ListScrollBar::sliderChange(SliderChange change) {
+    // The arrows are drawn greyed at either end, so only values in between are skipped.
+    if (change == SliderValueChange && m_paintedHandle == handleRect() && !m_paintedAtEnd && !atEnd() &&
+        !style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this))
+        return;
+    QScrollBar::sliderChange(change);
+}
+
+void ListScrollBar::paintEvent(QPaintEvent* event) {
+    m_paintedHandle = handleRect();
+    m_paintedAtEnd = atEnd();
+    QScrollBar::paintEvent(event);
+}
+
 ListView::ListView(FileListModel* model, QWidget* parent) : QTableView(parent), m_model(model) {
     setObjectName(QStringLiteral("列表框"));
+    setVerticalScrollBar(new ListScrollBar(this));
     setModel(model);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);

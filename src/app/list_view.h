@@ -5,10 +5,34 @@
 
 #include "app/file_list_model.h"
 
+#include <QScrollBar>
 #include <QStringList>
 #include <QTableView>
 
 namespace qv {
+
+// The list's vertical scroll bar: it repaints only when its handle moves. In a long list an
+// arrow key held down changes the value on every row while the handle stays on the same pixels
+// for hundreds of them, and each repaint of the groove's gradient costs the GUI thread a
+// hand-off to Qt's painting threads.
+class ListScrollBar : public QScrollBar {
+    Q_OBJECT
+public:
+    explicit ListScrollBar(QWidget* parent);
+    // Where the handle is for the present value, and where it was last drawn.
+    QRect handleRect() const;
+    QRect paintedHandle() const { return m_paintedHandle; }
+
+protected:
+    void sliderChange(SliderChange change) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool atEnd() const;
+
+    QRect m_paintedHandle;
+    bool m_paintedAtEnd = true;
+};
 
 class ListView : public QTableView {
     Q_OBJECT

@@ -15,22 +15,52 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-void PictureBox::setImage(const QImage& image) {
+QSize fittedImageSize(QSize image, QSize room) {
+    if (image.width() > room.width() || image.height() > room.height())
+        image.scale(room.expandedTo(QSize(1, 1)), Qt::KeepAspectRatio);
+    return image.expandedTo(QSize(1, 1));
+}
+
+QImage fittedImage(const QImage& image, QSize room) {
+    if (image.isNull())
+        return {};
+    const QSize size = fittedImageSize(image.size(), room);
+    QImage shown = size == image.size() ? image : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // The formats the screen takes by plain copying (a picture in any other is converted, on the
+    // GUI thread, as it is drawn).
+    const QImage::Format format = shown.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    return shown.format() == format ? shown : shown.convertToFormat(format);
+}
+
+void PictureBox::setImage(const QImage& image, const QImage& shown) {
     m_image = image;
+    m_shown = image.isNull() ? QImage() : shown;
     update();
 }
 
+QSize PictureBox::roomPixels() const {
+    const qreal ratio = devicePixelRatioF();
+    return QSize(qRound(width() * ratio), qRound(height() * ratio));
+}
+
+QImage PictureBox::shownImage() {
+    const QSize room = roomPixels();
+    if (!m_image.isNull() && m_shown.size() != fittedImageSize(m_image.size(), room))
+        m_shown = fittedImage(m_image, room); // the box was resized since the picture came
+    return m_shown;
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
-    if (m_image.isNull())
+    // Scaling a photo as it is drawn costs the GUI thread tens of milliseconds on every repaint;
+    // the fitted copy is drawn pixel for pixel instead.
+    QImage shown = shownImage();
+    if (shown.isNull())
         return;
+    const qreal ratio = devicePixelRatioF();
+    shown.setDevicePixelRatio(ratio);
+    const QSizeF size = QSizeF(shown.size()) / ratio;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QSize room = size();
-    QSize shown = m_image.size();
-    if (shown.width() > room.width() || shown.height() > room.height())
-        shown.scale(room, Qt::KeepAspectRatio);
-    const QRect target(QPoint((room.width() - shown.width()) / 2, (room.height() - shown.height()) / 2), shown);
-    painter.drawImage(target, m_image);
+    painter.drawImage(QPointF(qRound((width() - size.width()) / 2), qRound((height() - size.height()) / 2)), shown);
 }
 
 PreviewWindow::PreviewWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
@@ -54,8 +84,8 @@ PreviewWindow::PreviewWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     setGeometry(50, 50, 400, 300);
 }
 
-void PreviewWindow::showImage(const QString& name, const QImage& image) {
-    m_picture->setImage(image);
+void PreviewWindow::showImage(const QString& name, const QImage& image, const QImage& shown) {
+    m_picture->setImage(image, shown);
     m_tabs->setCurrentIndex(0);
     setWindowTitle(name + QStringLiteral(" - 预览图像"));
 }

@@ -243,6 +243,44 @@ TEST_F(MainWindowTest, KeysSelectRowsAndLabelEditsRename) {
     EXPECT_EQ(cell(w, 1, nameColumn), QStringLiteral("b.txt"));
 }
 
+TEST_F(MainWindowTest, ListScrollBarRepaintsWhenItsHandleMovesOnly) {
+    const QString folder = makeFolder("long", numberedFiles("row", 2000));
+    MainWindow& w = start();
+    loadThroughTree(folder);
+    auto* bar = qobject_cast<ListScrollBar*>(w.listView()->verticalScrollBar());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->isVisible());
+    ASSERT_GT(bar->maximum(), 1000);
+    int paints = 0;
+    struct PaintCounter : QObject {
+        int* count;
+        explicit PaintCounter(int* c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            *count += e->type() == QEvent::Paint;
+            return false;
+        }
+    } counter(&paints);
+    bar->installEventFilter(&counter);
+    pump(20);
+
+    // Row by row as a held arrow key scrolls, then to either end: the drawn handle always stands
+    // where the value puts it, though most steps leave it on the same pixels.
+    std::vector<int> values;
+    for (int v = 1; v <= 400; ++v)
+        values.push_back(v);
+    values.push_back(bar->maximum());
+    values.push_back(bar->maximum() - 1);
+    values.push_back(0);
+    for (const int v : values) {
+        bar->setValue(v);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(bar->paintedHandle(), bar->handleRect()) << "value " << v;
+    }
+    EXPECT_GT(paints, 3);
+    EXPECT_LT(paints, 200);
+    bar->removeEventFilter(&counter);
+}
+
 TEST_F(MainWindowTest, PanelSettingsSurviveARestart) {
     MainWindow& w = start();
     QTest::mouseClick(w.panelButton(panelReplace), Qt::LeftButton);

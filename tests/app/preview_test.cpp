@@ -156,6 +156,45 @@ TEST_F(PreviewTest, PicturesAndTheSwitchesStored) {
     (void)w;
 }
 
+TEST_F(PreviewTest, LargePicturesArriveFittedToTheBoxAndFollowItsSize) {
+    QImage wide(1200, 300, QImage::Format_ARGB32);
+    wide.fill(QColor(0, 0, 255, 128));
+    fs::create_directories(m_dir->path() / "big");
+    ASSERT_TRUE(wide.save(QString::fromStdString((m_dir->path() / "big/wide.png").string())));
+    load("big");
+    PictureBox* box = window()->picture();
+
+    choose(QStringLiteral("wide.png"));
+    ASSERT_TRUE(window()->isVisible());
+    EXPECT_EQ(box->image().size(), QSize(1200, 300)); // the picture itself is kept whole
+    QImage shown = box->shownImage();
+    EXPECT_EQ(shown.size(), fittedImageSize(QSize(1200, 300), box->roomPixels()));
+    EXPECT_EQ(shown.width(), box->roomPixels().width());
+    EXPECT_EQ(shown.format(), QImage::Format_ARGB32_Premultiplied);
+
+    // A larger window shows it larger again, up to its own size.
+    window()->resize(1500, 700);
+    ASSERT_TRUE(waitFor([box] { return box->width() > 1300; }));
+    EXPECT_EQ(box->shownImage().size(), QSize(1200, 300));
+    window()->resize(300, 400);
+    ASSERT_TRUE(waitFor([box] { return box->width() < 400; }));
+    EXPECT_EQ(box->shownImage().size(), fittedImageSize(QSize(1200, 300), box->roomPixels()));
+}
+
+TEST(PictureFit, ShrinksToTheRoomKeepingProportionsAndNeverEnlarges) {
+    const struct {
+        QSize image, room, shown;
+    } cases[] = {
+        {{1200, 300}, {400, 300}, {400, 100}}, // too wide
+        {{300, 1200}, {400, 300}, {75, 300}},  // too tall
+        {{64, 32}, {400, 300}, {64, 32}},      // fits: as it is
+        {{5000, 1}, {400, 300}, {400, 1}},     // a sliver keeps a row
+        {{640, 480}, {0, 0}, {1, 1}},          // a box not laid out yet
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fittedImageSize(c.image, c.room), c.shown) << c.image.width() << "x" << c.image.height();
+}
+
 TEST_F(PreviewTest, MusicTagsLyricsAndPlayback) {
     m_dir->write("m/bare.mp3", mp3Audio());
     Id3v2Tag v2;
