@@ -8,7 +8,9 @@
 
 #include <QByteArray>
 
+#include <chrono>
 #include <optional>
+#include <system_error>
 
 namespace qv {
 namespace {
@@ -165,6 +167,7 @@ bool recordFrom(const JsonLine& o, JournalRecord& out) {
 } // namespace
 
 bool JournalWriter::create(const std::string& path, std::string& error) {
+    (void)syncFinished(nullptr); // a sync of an earlier file never meets its closing
     std::string header;
     LineWriter(header).text("format", "quorvane-journal").number("version", kFormatVersion).end();
     std::string why;
@@ -208,15 +211,50 @@ bool JournalWriter::writeAhead(uint64_t firstSeq, std::span<const JournalRecord>
     for (const JournalRecord& record : records)
         m_rewrites.push_back(std::holds_alternative<TagV1Record>(record) || std::holds_alternative<TagV2Record>(record));
     m_records += records.size();
-    // Synced now and then for a power cut; a killed process loses nothing the kernel has.
+    return syncNowAndThen(error);
+}
+
+bool JournalWriter::failed(const std::string& why, std::string* error) {
+    m_failed = true;
+    m_error = why;
+    if (error)
+        *error = m_error;
+    return false;
+}
+
+bool JournalWriter::syncNowAndThen(std::string* error) {
+    // Synced now and then for a power cut; a killed process loses nothing the kernel has. The
+    // sync runs on a thread of its own, so the run does not wait for the disk to commit; one
+    // that fails stops the run at the next records.
     const long long now = nowMs();
-    if (now - m_lastSync >= kSyncIntervalMs && (m_lastSync = now, !m_file.sync(&m_error))) {
-        m_failed = true;
-        if (error)
-            *error = m_error;
-        return false;
+    if (now - m_lastSync < kSyncIntervalMs)
+        return true;
+    if (m_sync.valid()) {
+        if (m_sync.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return true; // the last one is still under way
+        if (!syncFinished(error))
+            return false;
+    }
+    m_lastSync = now;
+    try {
+        m_sync = std::async(std::launch::async, [this] {
+            std::string why;
+            return m_file.sync(&why) ? std::string() : why.empty() ? g("写入文件失败") : why;
+        });
+    } catch (const std::system_error&) {
+        std::string why;
+        if (!m_file.sync(&why))
+            return failed(why, error);
     }
     return true;
+}
+
+// Waits for the sync under way, if any; false with its error when it failed.
+bool JournalWriter::syncFinished(std::string* error) {
+    if (!m_sync.valid())
+        return true;
+    const std::string why = m_sync.get();
+    return why.empty() || failed(why, error);
 }
 
 void JournalWriter::completed(uint64_t seq, const EntryIdentity& after) {
@@ -238,6 +276,12 @@ void JournalWriter::abandoned(uint64_t seq) {
 }
 
 bool JournalWriter::close(std::string& error) {
+    std::string syncError;
+    if (!syncFinished(&syncError)) {
+        error = g("更名记录文件写入失败") + g("：") + syncError;
+        (void)m_file.close(nullptr);
+        return false;
+    }
     if (!m_file.isOpen()) {
         if (m_failed)
             error = m_error;

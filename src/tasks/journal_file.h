@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <future>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -36,6 +37,9 @@ public:
 
 private:
     bool flush(std::string* error);
+    bool syncNowAndThen(std::string* error);
+    bool syncFinished(std::string* error);
+    bool failed(const std::string& why, std::string* error);
 
     posix::AppendFile m_file;
     std::string m_pending; // "done" and "void" lines; they go out with the next records
@@ -44,6 +48,7 @@ private:
     std::deque<bool> m_rewrites; // per record written and not yet settled: it rewrites its file
     bool m_failed = false;
     std::string m_error;
+    std::future<std::string> m_sync; // a sync under way: its error, empty when it succeeded
 };
 
 // A journal file opened for undo: scanned once, its records then read from the file as undo

@@ -13,10 +13,12 @@
 #include "tasks/task_rows.h"
 
 #include <algorithm>
+#include <future>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <system_error>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -195,19 +197,19 @@ bool runNamePanel(RunMode mode, RunSnapshot& snap, TaskRows& rows, FileList& lis
     // trusted longer than a batch takes.
     constexpr size_t kBatchSteps = 64;
     const std::vector<RenameGroup>& groups = plan.groups;
-    std::vector<JournalRecord> records;
-    std::vector<EntryIdentity> identities;
-    for (size_t first = 0; first < groups.size();) {
-        if (!goesOn(task))
-            return false;
-        size_t end = first, batchSteps = 0;
+    // A batch: the groups up to `end` and the identity of every entry their steps move.
+    struct Batch {
+        size_t end = 0;
+        std::vector<EntryIdentity> identities;
+    };
+    const auto prepare = [&fs, &plan, &groups, &moveOf](size_t first) {
+        Batch batch{first, {}};
+        size_t batchSteps = 0;
         do
-            batchSteps += groups[end++].count;
-        while (end < groups.size() && batchSteps + groups[end].count <= kBatchSteps);
+            batchSteps += groups[batch.end++].count;
+        while (batch.end < groups.size() && batchSteps + groups[batch.end].count <= kBatchSteps);
         const std::unique_ptr<FolderSession> session = fs.folderSession();
-        records.clear();
-        identities.clear();
-        for (size_t i = first; i < end; ++i) {
+        for (size_t i = first; i < batch.end; ++i) {
             EntryIdentity parked;
             for (const RenameStep& step : plan.stepsOf(groups[i])) {
                 const Move m = moveOf(groups[i], step, false);
@@ -217,9 +219,34 @@ bool runNamePanel(RunMode mode, RunSnapshot& snap, TaskRows& rows, FileList& lis
                                                    : identityOf(*session, m.folder, m.from, false);
                 if (step.via == RenameStep::Via::intoTemporary)
                     parked = identity;
-                identities.push_back(identity);
-                records.emplace_back(recordOf(step, m, identity));
+                batch.identities.push_back(identity);
             }
+        }
+        return batch;
+    };
+    // The next batch's identities are read on a second thread while one batch is made: it reads
+    // no name that the batch before it renames (each name is left by one rename, a name is taken
+    // only after the rename leaving it, and folders are renamed after everything below them).
+    std::future<Batch> ahead;
+    std::vector<JournalRecord> records;
+    for (size_t first = 0; first < groups.size();) {
+        if (!goesOn(task))
+            return false;
+        const Batch batch = ahead.valid() ? ahead.get() : prepare(first);
+        size_t end = batch.end;
+        try {
+            if (end < groups.size())
+                ahead = std::async(std::launch::async, prepare, end);
+        } catch (const std::system_error&) {
+            // No second thread: the next batch reads its identities itself.
+        }
+        const std::vector<EntryIdentity>& identities = batch.identities;
+        const std::unique_ptr<FolderSession> session = fs.folderSession();
+        records.clear();
+        for (size_t i = first, at = 0; i < end; at += groups[i++].count) {
+            const std::span<const RenameStep> steps = plan.stepsOf(groups[i]);
+            for (size_t k = 0; k < steps.size(); ++k)
+                records.emplace_back(recordOf(steps[k], moveOf(groups[i], steps[k], false), identities[at + k]));
         }
         std::string batchError;
         const bool written = journal.beginBatch(records, &batchError);
@@ -244,6 +271,8 @@ bool runNamePanel(RunMode mode, RunSnapshot& snap, TaskRows& rows, FileList& lis
                     while (journal.unsettled() > 0)
                         journal.abandon();
                     end = i + 1;
+                    if (ahead.valid())
+                        (void)ahead.get(); // read for a batch that no longer starts there
                     for (size_t back = k; back-- > 0;) {
                         const Move m = moveOf(group, steps[back], true);
                         const EntryIdentity identity = identityOf(*session, m.folder, m.from, false);
