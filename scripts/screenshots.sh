@@ -7,15 +7,34 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake --build "${BUILD_DIR:-build}" --target test_app quorvane-cli
 mkdir -p docs
+# The pictured folders stand in a user's home (/home/小明/图片) on a private tmpfs, seen only by the
+# screenshot run (a mount namespace), so the folder tree shows what a user's would; without
+# namespaces they go to a temporary folder of that name.
+in_home() {
+  if unshare -rm true 2>/dev/null; then
+    QV_SCREENSHOT_HOME=/home/小明/图片 unshare -rm \
+      sh -c 'mount -t tmpfs tmpfs /home && mkdir -p "$QV_SCREENSHOT_HOME" && exec "$@"' sh "$@"
+  else
+    local fallback rc=0
+    fallback=$(mktemp -d)
+    mkdir -p "$fallback/小明/图片"
+    QV_SCREENSHOT_HOME="$fallback/小明/图片" "$@" || rc=$?
+    rm -rf "$fallback"
+    return $rc
+  fi
+}
 take() {
   QV_SCREENSHOT_DIR="$PWD/docs" QT_QPA_PLATFORM=xcb QUORVANE_MUTE=1 LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8 \
-    xvfb-run -a -s "-screen 0 2560x1600x24" sh -c 'openbox >/dev/null 2>&1 & sleep 1; exec "$0" "$@"' \
+    in_home xvfb-run -a -s "-screen 0 2560x1600x24" sh -c 'openbox >/dev/null 2>&1 & sleep 1; exec "$0" "$@"' \
     "${BUILD_DIR:-build}/bin/test_app" --gtest_filter='Screenshots.*'
 }
 take
 QV_SCREENSHOT_SUFFIX=_dark QV_SCREENSHOT_DARK=1 take
 QV_SCREENSHOT_SUFFIX=_2x QT_SCALE_FACTOR=2 take
-rm -f docs/tip_window_dark.png docs/tip_window_2x.png docs/print_setup_window_dark.png docs/print_setup_window_2x.png
+# The README shows only the main window in the dark and 2x looks.
+for picture in tip_window print_setup_window preview_image preview_text meta_input find_window export_window; do
+  rm -f "docs/${picture}_dark.png" "docs/${picture}_2x.png"
+done
 
 # The report of the CLI's 300-row print test: Chinese names, a sequence column, a formula column
 # and a statistics row, with the header spread over the page and page numbers at the bottom.

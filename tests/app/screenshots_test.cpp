@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QPalette>
 #include <QGuiApplication>
 #include <QImage>
@@ -27,6 +28,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+
+#include <filesystem>
 
 namespace qv::test {
 namespace {
@@ -41,10 +44,28 @@ protected:
         // Variants: QV_SCREENSHOT_SUFFIX names them ("_dark", "_2x"); QV_SCREENSHOT_DARK paints a
         // dark palette, as a dark desktop theme gives it.
         m_suffix = qEnvironmentVariable("QV_SCREENSHOT_SUFFIX");
+        const QString home = qEnvironmentVariable("QV_SCREENSHOT_HOME");
+        m_home = home.isEmpty() ? m_dir->path() : std::filesystem::path(home.toStdString());
         if (qEnvironmentVariableIsSet("QV_SCREENSHOT_DARK")) {
             QApplication::setStyle(QStringLiteral("Fusion"));
             QApplication::setPalette(darkPalette());
         }
+    }
+    // A pictured folder holding `files` (one byte each), made afresh. It stands in the user-like
+    // folder the script gives (QV_SCREENSHOT_HOME), so the folder tree shows a user's folders
+    // rather than the test's temporary ones.
+    QString picturedFolder(const std::string& name, const std::vector<std::string>& files) {
+        const std::filesystem::path folder = m_home / name;
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        for (const std::string& f : files)
+            writeFile(folder / f, "x");
+        return QString::fromStdString(folder.string());
+    }
+    static void writeFile(const std::filesystem::path& path, const std::string& bytes) {
+        QFile file(QString::fromStdString(path.string()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes.data(), static_cast<qint64>(bytes.size())), static_cast<qint64>(bytes.size()));
     }
     // The window at its pictured place with `folder` read into the list.
     MainWindow& startOnFolder(const QString& folder) {
@@ -71,6 +92,7 @@ protected:
     }
     QString m_out;
     QString m_suffix;
+    std::filesystem::path m_home;
 };
 
 TEST_F(Screenshots, MainWindowWithReplacePanelAndTipWindow) {
@@ -83,7 +105,7 @@ TEST_F(Screenshots, MainWindowWithReplacePanelAndTipWindow) {
     }
     files.push_back("行程安排.txt");
     files.push_back("预算.xlsx");
-    const QString folder = makeFolder("春游相册", files);
+    const QString folder = picturedFolder("春游相册", files);
     MainWindow& w = startOnFolder(folder);
 
     QTest::mouseClick(w.panelButton(panelReplace), Qt::LeftButton);
@@ -124,7 +146,7 @@ TEST_F(Screenshots, PrintSetupWindow) {
 }
 
 TEST_F(Screenshots, MetaInputFindAndExport) {
-    const QString folder = makeFolder("歌曲", {"晴天.mp3", "七里香.mp3", "稻香.mp3", "夜曲.mp3", "简介.txt"});
+    const QString folder = picturedFolder("歌曲", {"晴天.mp3", "七里香.mp3", "稻香.mp3", "夜曲.mp3", "简介.txt"});
     MainWindow& w = startOnFolder(folder);
 
     QTest::mouseClick(w.panelButton(panelReplace), Qt::LeftButton);
@@ -152,7 +174,7 @@ TEST_F(Screenshots, MetaInputFindAndExport) {
 }
 
 TEST_F(Screenshots, PreviewWindowWithPictureAndText) {
-    const QString folder = makeFolder("春游相册", {});
+    const QString folder = picturedFolder("西湖", {});
     // A picture of our own: a lake under hills at dusk.
     QImage picture(960, 640, QImage::Format_RGB32);
     QPainter painter(&picture);
@@ -173,10 +195,10 @@ TEST_F(Screenshots, PreviewWindowWithPictureAndText) {
     painter.fillRect(QRect(0, 440, 960, 200), water);
     painter.end();
     ASSERT_TRUE(picture.save(folder + QStringLiteral("/西湖_日落.jpg"), "JPG", 90));
-    m_dir->write("春游相册/行程安排.txt",
-                 gb("春游行程安排\r\n\r\n第一天：杭州西湖，苏堤春晓、断桥残雪，傍晚看雷峰夕照。\r\n"
-                    "第二天：灵隐寺与飞来峰，午后龙井村品茶。\r\n第三天：乘高铁前往黄山，夜宿山下。\r\n\r\n"
-                    "注意事项：\r\n1. 带好雨具和充电宝；\r\n2. 照片按日期和地点统一更名。\r\n"));
+    writeFile(folder.toStdString() + "/行程安排.txt",
+              gb("春游行程安排\r\n\r\n第一天：杭州西湖，苏堤春晓、断桥残雪，傍晚看雷峰夕照。\r\n"
+                 "第二天：灵隐寺与飞来峰，午后龙井村品茶。\r\n第三天：乘高铁前往黄山，夜宿山下。\r\n\r\n"
+                 "注意事项：\r\n1. 带好雨具和充电宝；\r\n2. 照片按日期和地点统一更名。\r\n"));
     MainWindow& w = startOnFolder(folder);
 
     PreviewWindow* preview = w.previewWindow();
