@@ -195,7 +195,7 @@ bool runNamePanel(RunMode mode, RunSnapshot& snap, TaskRows& rows, FileList& lis
     // The records of the next groups' steps are written ahead together, one write for up to
     // kBatchSteps renames, and each batch finds its folders afresh: nothing found before it is
     // trusted longer than a batch takes.
-    constexpr size_t kBatchSteps = 64;
+    constexpr size_t kBatchSteps = 256;
     const std::vector<RenameGroup>& groups = plan.groups;
     // A batch: the groups up to `end` and the identity of every entry their steps move.
     struct Batch {
