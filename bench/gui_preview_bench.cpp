@@ -137,6 +137,16 @@ struct LoadedWindow {
     }
 };
 
+// What both runs report of the GUI thread while the rows went by.
+void reportResponsiveness(benchmark::State& state, int rows, int shown, const LatencyProbe& probe, qint64 longestPressNs) {
+    state.counters["rows"] = rows;
+    state.counters["previews_shown"] = shown;
+    state.counters["longest_gui_gap_ms"] = probe.longestGapMs();
+    state.counters["longest_gap_cpu_ms"] = probe.longestGapCpuMs();
+    state.counters["gaps_over_50ms"] = probe.gapsOver50Ms();
+    state.counters["longest_press_ms"] = longestPressNs / 1e6;
+}
+
 void BM_HoldDownAtAutorepeatRate(benchmark::State& state) {
     LoadedWindow w;
     const int rows = fileCount();
@@ -159,13 +169,8 @@ void BM_HoldDownAtAutorepeatRate(benchmark::State& state) {
             }
         }
         waitUntil([&] { return !w.window.contentPreview()->pending(); });
-        state.counters["rows"] = rows;
         state.counters["presses"] = presses;
-        state.counters["previews_shown"] = shown;
-        state.counters["longest_gui_gap_ms"] = probe.longestGapMs();
-        state.counters["longest_gap_cpu_ms"] = probe.longestGapCpuMs();
-        state.counters["gaps_over_50ms"] = probe.gapsOver50Ms();
-        state.counters["longest_press_ms"] = longestPress / 1e6;
+        reportResponsiveness(state, rows, shown, probe, longestPress);
     }
 }
 BENCHMARK(BM_HoldDownAtAutorepeatRate)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -189,13 +194,8 @@ void BM_DownThroughEveryRow(benchmark::State& state) {
         }
         waitUntil([&] { return !w.window.contentPreview()->pending(); });
         const double seconds = clock.nsecsElapsed() / 1e9;
-        state.counters["rows"] = rows;
         state.counters["rows_per_s"] = rows / seconds;
-        state.counters["previews_shown"] = shown;
-        state.counters["longest_gui_gap_ms"] = probe.longestGapMs();
-        state.counters["longest_gap_cpu_ms"] = probe.longestGapCpuMs();
-        state.counters["gaps_over_50ms"] = probe.gapsOver50Ms();
-        state.counters["longest_press_ms"] = longestPress / 1e6;
+        reportResponsiveness(state, rows, shown, probe, longestPress);
     }
 }
 BENCHMARK(BM_DownThroughEveryRow)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -75,6 +75,12 @@ std::string extensionOf(std::string_view path) {
     return splitBaseExtension(nameAfterSlash(path)).second;
 }
 
+std::string joinedPath(std::string_view folder, std::string_view name) {
+    std::string path;
+    path.reserve(folder.size() + name.size());
+    return path.append(folder).append(name);
+}
+
 std::string withTrailingSlash(std::string_view folder) {
     std::string s(folder);
     if (s.empty() || s.back() != '/')

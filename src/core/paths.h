@@ -14,6 +14,8 @@ std::string folderNameOf(std::string_view path);
 std::string baseNameOf(std::string_view path);
 std::string extensionOf(std::string_view path);
 
+// The path of `name` in `folder` (a folder text, ending with "/").
+std::string joinedPath(std::string_view folder, std::string_view name);
 // Appends "/" unless the text already ends with one.
 std::string withTrailingSlash(std::string_view folder);
 inline bool isAbsolutePath(std::string_view path) { return !path.empty() && path.front() == '/'; }

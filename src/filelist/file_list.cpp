@@ -414,10 +414,9 @@ void FileList::writeCells(int row, const std::array<std::string, kColumnCount>& 
         return;
     StoredRow& r = m_rows[row];
     PackedCells::Texts packed = r.cells.all();
-    const PackedCells::Texts given = packedTexts(cells);
     for (int c = previewColumn; c <= modifiedColumn; ++c)
         if (mask & bit(c))
-            packed[packedIndex(c)] = given[packedIndex(c)];
+            packed[packedIndex(c)] = cells[c];
     r.cells.assign(packed);
     if (mask & bit(nameColumn))
         r.name = cells[nameColumn];

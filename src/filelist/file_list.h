@@ -114,7 +114,7 @@ public:
     TaskSlot& tasks() { return m_tasks; }
     const TaskSlot& tasks() const { return m_tasks; }
 
-    // Stable entries. A row is found by its id in constant time; -1 once it has left the list.
+    // Stable entries. A row is found by its id without a walk over the list; -1 once it has left it.
     RowsSnapshot snapshot() const;
     int rowOfId(uint64_t id) const;
     std::string cellTextById(uint64_t id, int column) const;

@@ -601,20 +601,12 @@ EntryStatus FileSystem::entryStatus(const std::string& path, unsigned query) {
     return status;
 }
 
-namespace {
-std::string joined(std::string_view folder, std::string_view name) {
-    std::string path;
-    path.reserve(folder.size() + name.size());
-    return path.append(folder).append(name);
-}
-} // namespace
-
 bool FolderSession::rename(std::string_view folder, std::string_view from, std::string_view to, std::string* error) {
-    return m_fs.rename(joined(folder, from), joined(folder, to), error);
+    return m_fs.rename(joinedPath(folder, from), joinedPath(folder, to), error);
 }
 
 bool FolderSession::stampOf(std::string_view folder, std::string_view name, bool followLinks, EntryStamp& out) {
-    return m_fs.stampOf(joined(folder, name), followLinks, out);
+    return m_fs.stampOf(joinedPath(folder, name), followLinks, out);
 }
 
 std::unique_ptr<FolderSession> FileSystem::folderSession() { return std::make_unique<FolderSession>(*this); }

@@ -1,6 +1,7 @@
 #include "tasks/rename_plan.h"
 
 #include "core/codec.h"
+#include "core/paths.h"
 
 #include <algorithm>
 #include <functional>
@@ -21,12 +22,6 @@ const std::string& targetTakenReason() {
 namespace {
 
 int depthOf(std::string_view folder) { return static_cast<int>(std::count(folder.begin(), folder.end(), '/')); }
-
-std::string joined(std::string_view folder, std::string_view name) {
-    std::string path;
-    path.reserve(folder.size() + name.size());
-    return path.append(folder).append(name);
-}
 
 // The planned renames' folders as small numbers: renames of one folder usually follow each
 // other and view one text, so most are told by that alone.
@@ -196,7 +191,7 @@ RenamePlan planRenames(const std::vector<PlannedRename>& renames, const TakenNam
         RenameGroup group;
         group.cycle = true;
         group.temporary = static_cast<int>(plan.temporaries.size());
-        plan.temporaries.push_back(joined(renames[i].folder, name));
+        plan.temporaries.push_back(std::move(name));
         group.first = static_cast<uint32_t>(plan.steps.size());
         plan.steps.push_back({i, RenameStep::Via::intoTemporary});
         done[i] = true;
@@ -222,28 +217,19 @@ RenamePlan planRenames(const std::vector<PlannedRename>& renames, const TakenNam
 }
 
 std::string RenamePlan::from(const RenameGroup& group, const RenameStep& step) const {
-    const PlannedRename& r = (*renames)[step.rename];
-    return step.via == RenameStep::Via::outOfTemporary ? temporaries[group.temporary] : joined(r.folder, r.oldName);
+    return joinedPath(folderOf(step), fromName(group, step));
 }
 
 std::string RenamePlan::to(const RenameGroup& group, const RenameStep& step) const {
-    const PlannedRename& r = (*renames)[step.rename];
-    return step.via == RenameStep::Via::intoTemporary ? temporaries[group.temporary] : joined(r.folder, r.newName);
+    return joinedPath(folderOf(step), toName(group, step));
 }
 
 std::string_view RenamePlan::fromName(const RenameGroup& group, const RenameStep& step) const {
-    const PlannedRename& r = (*renames)[step.rename];
-    // A cycle's temporary lies in the folder of its renames.
-    return step.via == RenameStep::Via::outOfTemporary
-               ? std::string_view(temporaries[group.temporary]).substr(r.folder.size())
-               : std::string_view(r.oldName);
+    return step.via == RenameStep::Via::outOfTemporary ? temporaries[group.temporary] : (*renames)[step.rename].oldName;
 }
 
 std::string_view RenamePlan::toName(const RenameGroup& group, const RenameStep& step) const {
-    const PlannedRename& r = (*renames)[step.rename];
-    return step.via == RenameStep::Via::intoTemporary
-               ? std::string_view(temporaries[group.temporary]).substr(r.folder.size())
-               : std::string_view(r.newName);
+    return step.via == RenameStep::Via::intoTemporary ? temporaries[group.temporary] : (*renames)[step.rename].newName;
 }
 
 } // namespace qv

@@ -50,7 +50,7 @@ struct RenamePlan {
     std::vector<RenameGroup> groups;
     std::vector<RenameStep> steps;
     std::vector<RenameConflict> conflicts; // in the order of the planned renames
-    std::vector<std::string> temporaries;   // full paths, one per cycle
+    std::vector<std::string> temporaries;   // names in the cycle's folder, one per cycle
     const std::vector<PlannedRename>* renames = nullptr;
 
     std::span<const RenameStep> stepsOf(const RenameGroup& group) const {

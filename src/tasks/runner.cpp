@@ -72,9 +72,7 @@ public:
         }
         if (m_names)
             return m_names->find(name) != m_names->end();
-        std::string path;
-        path.reserve(folder.size() + name.size());
-        return m_fs.exists(path.append(folder).append(name));
+        return m_fs.exists(joinedPath(folder, name));
     }
 
 private:
@@ -174,10 +172,7 @@ bool runNamePanel(RunMode mode, RunSnapshot& snap, TaskRows& rows, FileList& lis
     };
     // Each real step is a record, written ahead so a killed run still knows of the change.
     const auto recordOf = [&](const RenameStep& step, const Move& m, const EntryIdentity& identity) {
-        std::string path;
-        path.reserve(m.folder.size() + m.to.size());
-        path.append(m.folder).append(m.to);
-        return NameRecord{rows.entryId(plannedRow[step.rename]), std::move(path), std::string(m.from), identity};
+        return NameRecord{rows.entryId(plannedRow[step.rename]), joinedPath(m.folder, m.to), std::string(m.from), identity};
     };
     // Makes a step whose record is begun, settles the record and moves the entry's row.
     const auto make = [&](FolderSession& session, const RenameStep& step, const Move& m, const EntryIdentity& identity,
