@@ -255,6 +255,9 @@ std::string randomHanzi() {
 }
 
 std::string expandMetaVariables(std::string_view text, const std::string& fullPath) {
+    // Every variable starts with "[", and no value is expanded again: most names hold none.
+    if (text.find('[') == std::string_view::npos)
+        return std::string(text);
     const VariableNames& names = variableNames();
     std::string out(text);
     for (size_t i = 0; i < pathVariableCount; ++i)

@@ -2,6 +2,7 @@
 
 #include "core/codec.h"
 #include "core/paths.h"
+#include "core/side_thread.h"
 #include "core/text.h"
 #include "engine/attributes_times.h"
 #include "engine/tag_panel.h"
@@ -13,12 +14,10 @@
 #include "tasks/task_rows.h"
 
 #include <algorithm>
-#include <future>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
-#include <system_error>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -222,19 +221,22 @@ bool runNamePanel(RunMode mode, RunSnapshot& snap, TaskRows& rows, FileList& lis
     // The next batch's identities are read on a second thread while one batch is made: it reads
     // no name that the batch before it renames (each name is left by one rename, a name is taken
     // only after the rename leaving it, and folders are renamed after everything below them).
-    std::future<Batch> ahead;
+    Batch next;
+    SideThread side; // declared after what its job uses, so it is finished first
     std::vector<JournalRecord> records;
     for (size_t first = 0; first < groups.size();) {
         if (!goesOn(task))
             return false;
-        const Batch batch = ahead.valid() ? ahead.get() : prepare(first);
-        size_t end = batch.end;
-        try {
-            if (end < groups.size())
-                ahead = std::async(std::launch::async, prepare, end);
-        } catch (const std::system_error&) {
-            // No second thread: the next batch reads its identities itself.
+        Batch batch;
+        if (side.busy()) {
+            side.wait();
+            batch = std::move(next);
+        } else {
+            batch = prepare(first);
         }
+        size_t end = batch.end;
+        if (end < groups.size())
+            (void)side.post([&next, &prepare, end] { next = prepare(end); }); // else the next batch reads its own
         const std::vector<EntryIdentity>& identities = batch.identities;
         const std::unique_ptr<FolderSession> session = fs.folderSession();
         records.clear();
@@ -266,8 +268,7 @@ bool runNamePanel(RunMode mode, RunSnapshot& snap, TaskRows& rows, FileList& lis
                     while (journal.unsettled() > 0)
                         journal.abandon();
                     end = i + 1;
-                    if (ahead.valid())
-                        (void)ahead.get(); // read for a batch that no longer starts there
+                    side.wait(); // read for a batch that no longer starts there
                     for (size_t back = k; back-- > 0;) {
                         const Move m = moveOf(group, steps[back], true);
                         const EntryIdentity identity = identityOf(*session, m.folder, m.from, false);
