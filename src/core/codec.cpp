@@ -9,10 +9,6 @@
 #include <stdexcept>
 
 namespace qv {
-namespace {
-
-constexpr char32_t kReplacement = 0xFFFD;
-constexpr char32_t kEscapeBase = 0x10FF00; // escaped byte b (0x80..0xFF) is U+10FF00 + b
 
 bool isAscii(std::string_view s) {
     for (unsigned char c : s)
@@ -20,6 +16,11 @@ bool isAscii(std::string_view s) {
             return false;
     return true;
 }
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t kEscapeBase = 0x10FF00; // escaped byte b (0x80..0xFF) is U+10FF00 + b
 
 // One iconv descriptor per direction and thread.
 class Iconv {

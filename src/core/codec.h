@@ -37,6 +37,8 @@ private:
 };
 inline std::string toEngineText(Utf8View text) { return utf8ToGb(text.bytes()); }
 std::string gbToUtf8(std::string_view gb);
+// Plain ASCII reads the same in the engine text, UTF-8 and on disk.
+bool isAscii(std::string_view s);
 // Appends UTF-8 text as a JSON string literal, quotes included.
 void appendJsonString(std::string& out, std::string_view utf8);
 std::u16string gbToUtf16(std::string_view gb);

@@ -53,13 +53,6 @@ ScriptConverter& toSimplified() {
     return c;
 }
 
-bool isAscii(std::string_view text) {
-    for (unsigned char c : text)
-        if (c >= 0x80)
-            return false;
-    return true;
-}
-
 // Character by character, the converted form where it has as many bytes as the original.
 // Returns false when the two texts do not have the same number of characters.
 bool keepByteLengths(std::string_view original, std::string_view converted, std::string& out) {

@@ -14,10 +14,6 @@ namespace {
 
 constexpr size_t kNone = std::string::npos;
 
-bool isAscii(std::string_view s) {
-    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 size_t utf8Length(unsigned char lead) {
     if (lead < 0xC0)
         return 1;

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 
+#include <charconv>
 #include <chrono>
 #include <optional>
 #include <system_error>
@@ -25,11 +26,19 @@ std::string g(const char* utf8) { return utf8ToGb(utf8); }
 class LineWriter {
 public:
     explicit LineWriter(std::string& out) : m_out(out) { m_out += '{'; }
-    LineWriter& number(const char* key, int64_t v) { return field(key) += std::to_string(v), *this; }
-    LineWriter& big(const char* key, int64_t v) { return field(key) += '"' + std::to_string(v) + '"', *this; }
-    LineWriter& big(const char* key, uint64_t v) { return field(key) += '"' + std::to_string(v) + '"', *this; }
+    LineWriter& number(const char* key, int64_t v) { return digits(field(key), v), *this; }
+    LineWriter& big(const char* key, int64_t v) { return quotedDigits(field(key), v), *this; }
+    LineWriter& big(const char* key, uint64_t v) { return quotedDigits(field(key), v), *this; }
     LineWriter& flag(const char* key, bool v) { return field(key) += v ? "true" : "false", *this; }
-    LineWriter& text(const char* key, const std::string& gb) { return appendJsonString(field(key), gbToUtf8(gb)), *this; }
+    LineWriter& text(const char* key, const std::string& gb) {
+        // Most names are ASCII, which is already UTF-8: no converted copy for them.
+        std::string& out = field(key);
+        if (isAscii(gb))
+            appendJsonString(out, gb);
+        else
+            appendJsonString(out, gbToUtf8(gb));
+        return *this;
+    }
     LineWriter& identity(const char* key, const EntryIdentity& id) {
         LineWriter(field(key)).big("dev", id.device).big("ino", id.inode).big("size", id.size).big("mtime", id.modifiedNs)
             .big("born", id.bornNs).close();
@@ -52,6 +61,15 @@ public:
     void end() { m_out += "}\n"; }
 
 private:
+    template <typename Int> static void digits(std::string& out, Int v) {
+        char buf[24];
+        out.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+    }
+    template <typename Int> static void quotedDigits(std::string& out, Int v) {
+        out += '"';
+        digits(out, v);
+        out += '"';
+    }
     std::string& field(const char* key) {
         if (!m_first)
             m_out += ',';

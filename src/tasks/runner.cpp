@@ -122,7 +122,9 @@ bool runNamePanel(RunMode mode, RunSnapshot& snap, TaskRows& rows, FileList& lis
             continue;
         if (!goesOn(task))
             return false;
-        const std::string shown = shownName(computeName(i, snap, rows));
+        std::string shown = computeName(i, snap, rows);
+        if (shown.empty())
+            shown = shownName(shown);
         task.setProgress(renaming ? (i + 1) / 2 : i + 1);
         const EntryRef& ref = rows.ref(i);
         // A planned rename counts as processed when it is made (or refused), so a stopped run
@@ -141,7 +143,7 @@ bool runNamePanel(RunMode mode, RunSnapshot& snap, TaskRows& rows, FileList& lis
             counters.addProcessed();
             continue; // renaming an entry to its own name changes nothing
         }
-        planned.push_back({*ref.folder, ref.name, shown}); // TaskRows keeps every folder text it gave alive
+        planned.push_back({*ref.folder, ref.name, std::move(shown)}); // TaskRows keeps every folder text it gave alive
         plannedRow.push_back(i);
     }
 
