@@ -190,6 +190,15 @@ void printRows(const FileList& list, int panel, const std::string& namesBefore, 
                const std::string& failureLog) {
     std::multimap<std::string, std::string> failures = failuresByName(failureLog);
     size_t next = 0; // the next row's name in namesBefore
+    std::string line; // one row's output, its buffer kept from row to row
+    // Most names are ASCII, which needs no converted copy.
+    const auto appendField = [&line](const std::string& gb) {
+        if (isAscii(gb))
+            cli::appendTsvField(line, gb);
+        else
+            cli::appendTsvField(line, u8(gb));
+    };
+    std::vector<std::pair<const char*, std::string>> cells; // the cells after the name: (JSON key, text)
     for (int r = 0; r < list.rowCount(); ++r) {
         const bool known = next < namesBefore.size(); // else a row the run added
         std::string before;
@@ -200,8 +209,7 @@ void printRows(const FileList& list, int panel, const std::string& namesBefore, 
         } else {
             before = list.cellText(r, nameColumn);
         }
-        // The cells after the name: (JSON key, text).
-        std::vector<std::pair<const char*, std::string>> cells;
+        cells.clear();
         bool renamed = false;
         if (panel == panelAttributes) {
             cells.emplace_back("attributes", applied ? attributeText(fileSystem().attributes(list.fullPath(r)))
@@ -231,10 +239,14 @@ void printRows(const FileList& list, int panel, const std::string& namesBefore, 
             failures.erase(it);
         }
         if (!json) {
-            std::string line = cli::tsvField(u8(before));
-            for (const auto& cell : cells)
-                line += '\t' + cli::tsvField(u8(cell.second));
-            if (std::printf("%s\n", line.c_str()) < 0)
+            line.clear();
+            appendField(before);
+            for (const auto& cell : cells) {
+                line += '\t';
+                appendField(cell.second);
+            }
+            line += '\n';
+            if (std::fwrite(line.data(), 1, line.size(), stdout) != line.size())
                 return; // a closed pipe: reported by the caller
             continue;
         }

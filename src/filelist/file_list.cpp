@@ -263,11 +263,13 @@ int FileList::rowOfPath(const std::string& fullPath) const {
 
 void FileList::moveLocked(int row, const std::string& newFolder, const std::string& newName) {
     StoredRow& moved = m_rows[row];
-    const std::string oldPrefix = folderText(moved) + moved.name + "/";
-    moved.folder = folderIndexLocked(newFolder);
+    const bool isFolder = isFolderLocked(moved);
+    const std::string oldPrefix = isFolder ? folderText(moved) + moved.name + "/" : std::string();
+    if (folderText(moved) != newFolder) // a rename keeps the folder
+        moved.folder = folderIndexLocked(newFolder);
     moved.name = newName;
     touchRowLocked(row);
-    if (isFolderLocked(moved)) {
+    if (isFolder) {
         // Each folder text below it is rewritten once; its rows then point at the new text.
         const std::string newPrefix = newFolder + newName + "/";
         const auto known = static_cast<uint32_t>(m_folders.size());
