@@ -23,6 +23,10 @@
 #include "tasks/runner.h"
 
 #include <QCoreApplication>
+
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -137,6 +141,27 @@ int undoFromFile(const std::string& file) {
         return kExitFailures;
     }
     return kExitOk;
+}
+
+// A load of many entries builds large arrays of small records and frees some on the way. The heap
+// keeps what is freed (big blocks too, which would otherwise be mappings of their own, unmapped
+// when freed), so memory is reused instead of being faulted in anew; and its room asks for
+// transparent huge pages, faulted in 2 MiB at a time instead of 4 KiB. Advice only: where the
+// system says no, nothing changes but speed.
+void tuneHeap() {
+    constexpr int kMiB = 1 << 20;
+    constexpr uintptr_t kHugePage = 2 * kMiB;
+    mallopt(M_MMAP_THRESHOLD, 32 * kMiB);
+    mallopt(M_TRIM_THRESHOLD, 512 * kMiB);
+    mallopt(M_TOP_PAD, 256 * kMiB);
+    // The next growth of the heap brings the padding with it: that room gets the advice.
+    const auto before = reinterpret_cast<uintptr_t>(sbrk(0));
+    void* volatile grown = std::malloc(kMiB); // volatile: the compiler may not drop the pair
+    std::free(grown);
+    const auto after = reinterpret_cast<uintptr_t>(sbrk(0));
+    const uintptr_t start = (before + kHugePage - 1) & ~(kHugePage - 1);
+    if (after > start + kHugePage)
+        madvise(reinterpret_cast<void*>(start), after - start, MADV_HUGEPAGE);
 }
 
 extern "C" void onStopSignal(int signal) { requestInterrupt(signal); }
@@ -390,8 +415,8 @@ int run(const cli::Options& opt) {
             (void)list.toggleColumn(c); // the CLI's list is never stored
     }
 
-    std::vector<std::string> candidates, unreadable;
-    std::vector<EntryKind> kinds; // what the listings said of each candidate, so none is asked again
+    LoadCandidates candidates; // with what the listings said of each, so none is asked again
+    std::vector<std::string> unreadable;
     for (const std::string& raw : opt.paths) {
         std::string path;
         if (!absolutePath(raw, path) || !fileSystem().exists(path)) {
@@ -400,18 +425,16 @@ int run(const cli::Options& opt) {
         }
         if (fileSystem().isFolder(path)) {
             const size_t known = unreadable.size();
-            kinds.resize(candidates.size(), EntryKind::unknown);
-            collectDirectory(path, opt.recursive, false, false, candidates, &unreadable, settings.load.options.showHidden,
-                             nullptr, &kinds);
+            collectDirectory(path, opt.recursive, false, false, candidates, &unreadable, settings.load.options.showHidden);
             // A folder named on the command line that cannot be read stops everything.
-            std::vector<DirEntry> probe;
+            FolderListing probe;
             std::string error;
-            if (unreadable.size() > known && !fileSystem().readFolder(path, probe, &error)) {
+            if (unreadable.size() > known && !fileSystem().readListing(path, probe, &error)) {
                 say("quorvane-cli: cannot read " + raw + ": " + u8(error));
                 return kExitFailures;
             }
         } else {
-            candidates.push_back(path);
+            candidates.addPath(path);
         }
     }
     if (!opt.importFile.empty()) {
@@ -424,7 +447,8 @@ int run(const cli::Options& opt) {
             say("quorvane-cli: " + opt.importFile + ": 您选择的文件格式错误或没有内容！导入失败！");
             return kExitUsage;
         }
-        candidates.insert(candidates.end(), listed.begin(), listed.end());
+        for (const std::string& p : listed)
+            candidates.addPath(p);
     }
     for (const std::string& problem : unreadable)
         say("quorvane-cli: " + u8(problem));
@@ -433,7 +457,7 @@ int run(const cli::Options& opt) {
     if (!candidates.empty()) {
         const cli::ProgressLine progress("读入", static_cast<long long>(candidates.size()),
                                          [&list] { const auto task = list.tasks().current(); return task ? task->progress() : 0LL; });
-        loader.loadBatch(std::move(candidates), LoadSource::fromTree, load, nullptr, &kinds);
+        loader.loadBatch(candidates, LoadSource::fromTree, load);
     }
 
     const std::string namesBefore = packedNames(list);
@@ -511,6 +535,7 @@ int run(const cli::Options& opt) {
 } // namespace
 
 int main(int argc, char** argv) {
+    tuneHeap();
     std::vector<std::string> args(argv + 1, argv + argc);
     // Drawing a report needs fonts, which need a GUI application; it runs on the offscreen
     // platform unless asked otherwise, so no display is needed. Other runs stay headless.

@@ -129,6 +129,9 @@ void FileList::setCellLocked(StoredRow& row, int column, std::string_view text) 
 }
 
 uint32_t FileList::folderIndexLocked(std::string_view text) {
+    // A load appends the entries of one folder after each other, mostly of the newest folder.
+    if (!m_folders.empty() && *m_folders.back() == text)
+        return static_cast<uint32_t>(m_folders.size() - 1);
     if (const auto it = m_folderIndex.find(text); it != m_folderIndex.end())
         return it->second;
     const auto index = static_cast<uint32_t>(m_folders.size());
@@ -377,7 +380,7 @@ EntryStatus FileList::queryEntry(const std::string& path, unsigned shownMask) {
     return fileSystem().entryStatus(path, query);
 }
 
-std::array<std::string, kColumnCount> FileList::computeCells(const std::string& path, const EntryStatus& status,
+std::array<std::string, kColumnCount> FileList::computeCells(const std::string& extension, const EntryStatus& status,
                                                              unsigned shownMask, unsigned& written) const {
     static const std::string folderType = utf8ToGb("文件夹");
     std::array<std::string, kColumnCount> cells;
@@ -387,7 +390,7 @@ std::array<std::string, kColumnCount> FileList::computeCells(const std::string& 
         written |= bit(sizeColumn);
     }
     if (shownMask & bit(typeColumn)) {
-        cells[typeColumn] = (status.attributes & attrDirectory) ? folderType : typeDescription(extensionOf(path));
+        cells[typeColumn] = (status.attributes & attrDirectory) ? folderType : typeDescription(extension);
         written |= bit(typeColumn);
     }
     if (shownMask & bit(attributeColumn)) {
@@ -405,8 +408,6 @@ std::array<std::string, kColumnCount> FileList::computeCells(const std::string& 
                 written |= bit(column);
             }
     }
-    cells[folderColumn] = folderOf(path) + "/";
-    written |= bit(folderColumn);
     return cells;
 }
 
@@ -431,8 +432,9 @@ void FileList::writeCells(int row, const std::array<std::string, kColumnCount>& 
 void FileList::fillColumns(int row, const std::string& path) {
     const unsigned mask = shownMask();
     unsigned written = 0;
-    const auto cells = computeCells(path, queryEntry(path, mask), mask, written);
-    writeCells(row, cells, written);
+    auto cells = computeCells(extensionOf(path), queryEntry(path, mask), mask, written);
+    cells[folderColumn] = folderOf(path) + "/";
+    writeCells(row, cells, written | bit(folderColumn));
 }
 
 int FileList::appendRow(FileEntry row) {
@@ -462,58 +464,61 @@ int FileList::appendStoredLocked(StoredRow row, std::string_view folder) {
 
 void FileList::reserveRows(size_t more) {
     std::lock_guard lock(m_mutex);
-    m_rows.reserve(m_rows.size() + more);
+    // Geometrically all the same, so many small loads into a long list do not copy it each time.
+    if (m_rows.capacity() < m_rows.size() + more)
+        m_rows.reserve(std::max(m_rows.size() + more, 2 * m_rows.capacity()));
 }
 
 int FileList::addEntry(const std::string& path, EntryKind kind) {
+    return addEntryAt(folderOf(path) + "/", fileNameOf(path), extensionOf(path), &path, kind);
+}
+
+int FileList::addEntry(std::string_view folder, std::string_view name, EntryKind kind) {
+    return addEntryAt(folder, name, extensionOf(name), nullptr, kind);
+}
+
+// `path` is folderCell + name where the caller has it; it is only made when needed.
+int FileList::addEntryAt(std::string_view folderCell, std::string_view name, const std::string& extension,
+                         const std::string* path, EntryKind kind) {
     // One query serves the icon and every shown cell; none when the listing said enough.
     const unsigned mask = shownMask();
     const bool asks = kind == EntryKind::unknown ||
                       (mask & (bit(sizeColumn) | bit(attributeColumn) | kTimeColumns)) != 0;
     EntryStatus status;
     if (asks) {
-        status = queryEntry(path, mask);
+        status = queryEntry(path ? *path : joinedPath(folderCell, name), mask);
     } else {
         status.exists = true;
         status.attributes = kind == EntryKind::folder ? static_cast<uint32_t>(attrDirectory) : 0u;
     }
     StoredRow row;
-    row.iconIndex = addIcon(path, status.attributes & attrDirectory);
     unsigned written = 0;
-    const auto cells = computeCells(path, status, mask, written);
-    row.cells.assign(packedTexts(cells));
-    row.name = fileNameOf(path);
+    row.cells.assign(packedTexts(computeCells(extension, status, mask, written)));
+    row.name = name;
+    const bool isFolder = status.attributes & attrDirectory;
     std::lock_guard lock(m_mutex);
-    return appendStoredLocked(std::move(row), cells[folderColumn]);
+    row.iconIndex = path ? addIconLocked(extension, isFolder, {}, *path) : addIconLocked(extension, isFolder, folderCell, name);
+    return appendStoredLocked(std::move(row), folderCell);
 }
 
 // ---- icons ----
 
 int FileList::iconFor(const std::string& path) {
-    return addIcon(path, fileSystem().attributes(path) & attrDirectory);
+    const bool isFolder = fileSystem().attributes(path) & attrDirectory;
+    std::lock_guard lock(m_mutex);
+    return addIconLocked(extensionOf(path), isFolder, {}, path);
 }
 
-int FileList::addIcon(const std::string& path, bool isFolder) {
-    const std::string ext = extensionOf(path);
-    const bool cacheable = !isFolder && !ownIconType(ext);
-    auto lookUp = [&]() -> int {
-        const auto it = m_iconCache.find(ext);
-        return it == m_iconCache.end() ? -1 : it->second;
-    };
-    if (cacheable) {
-        std::lock_guard lock(m_mutex);
-        if (const int hit = lookUp(); hit >= 0)
-            return hit;
-    }
-    std::lock_guard lock(m_mutex);
+int FileList::addIconLocked(const std::string& extension, bool isFolder, std::string_view folder, std::string_view name) {
+    const bool cacheable = !isFolder && !ownIconType(extension);
     if (cacheable)
-        if (const int hit = lookUp(); hit >= 0) // another thread got there first
-            return hit;
+        if (const auto it = m_iconCache.find(extension); it != m_iconCache.end())
+            return it->second;
     // The icon name is looked up when the view first asks: a headless run never pays for it.
-    m_imageList.push_back(ImageSlot{path, isFolder, {}, false});
+    m_imageList.push_back(ImageSlot{joinedPath(folder, name), isFolder, {}, false});
     const int index = static_cast<int>(m_imageList.size()) - 1;
     if (cacheable)
-        m_iconCache.emplace(ext, index);
+        m_iconCache.emplace(extension, index);
     return index;
 }
 

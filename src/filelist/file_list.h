@@ -135,6 +135,8 @@ public:
     // Appends an unchecked row for the path (name cell, icon, then the other columns). With the
     // kind known and no shown column asking more of the entry, the file system is not asked.
     int addEntry(const std::string& path, EntryKind kind = EntryKind::unknown);
+    // The same for the entry `name` of `folder` (absolute, ends with "/"), as a folder listing gives it.
+    int addEntry(std::string_view folder, std::string_view name, EntryKind kind);
     // Appends a row exactly as given (the create panel's status rows, which stand for no entry).
     int addRow(FileEntry row) { return appendRow(std::move(row)); }
     // Fills columns 2-8 from the file system: shown columns only, the folder cell always.
@@ -215,7 +217,10 @@ private:
         bool selected = false;
     };
 
-    int addIcon(const std::string& path, bool isFolder);
+    // The entry is folder + name (or, with no folder, the path in `name`).
+    int addIconLocked(const std::string& extension, bool isFolder, std::string_view folder, std::string_view name);
+    int addEntryAt(std::string_view folderCell, std::string_view name, const std::string& extension,
+                   const std::string* path, EntryKind kind);
     int appendRow(FileEntry row);
     int appendStoredLocked(StoredRow row, std::string_view folder);
     std::string_view cellLocked(const StoredRow& row, int column) const;
@@ -227,7 +232,8 @@ private:
     void forgetRowsLocked();
     void writeCells(int row, const std::array<std::string, kColumnCount>& cells, unsigned mask);
     static EntryStatus queryEntry(const std::string& path, unsigned shownMask);
-    std::array<std::string, kColumnCount> computeCells(const std::string& path, const EntryStatus& status,
+    // Every cell but the name and the folder.
+    std::array<std::string, kColumnCount> computeCells(const std::string& extension, const EntryStatus& status,
                                                        unsigned shownMask, unsigned& written) const;
     unsigned shownMask() const;
     void forAllRows(void (*change)(StoredRow&));

@@ -7,6 +7,7 @@
 #include "engine/journal.h"
 #include "platform/filesystem.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <tuple>
@@ -210,58 +211,100 @@ namespace {
 // Whether the system can name the path at all (its on-disk form, with the terminating NUL,
 // must fit PATH_MAX). An on-disk byte takes at most 1.5 engine-text bytes' room, so short paths
 // are never converted.
-bool pathTooLong(const std::string& path) {
-    return path.size() * 3 / 2 + 1 > static_cast<size_t>(PATH_MAX) && gbToDisk(path).size() + 1 > PATH_MAX;
+bool pathTooLong(std::string_view folder, std::string_view name) {
+    const size_t size = folder.size() + name.size();
+    return size * 3 / 2 + 1 > static_cast<size_t>(PATH_MAX) && gbToDisk(joinedPath(folder, name)).size() + 1 > PATH_MAX;
 }
 
 } // namespace
 
+void LoadCandidates::addPath(std::string_view path, EntryKind kind) {
+    m_items.push_back(Item{kWholePath, static_cast<uint32_t>(m_text.size()), static_cast<uint32_t>(path.size()), kind});
+    m_text.append(path);
+}
+
+uint32_t LoadCandidates::addFolder(std::string folder) {
+    m_folders.push_back(std::move(folder));
+    return static_cast<uint32_t>(m_folders.size() - 1);
+}
+
+void LoadCandidates::addEntry(uint32_t folder, std::string_view name, EntryKind kind) {
+    m_items.push_back(Item{folder, static_cast<uint32_t>(m_text.size()), static_cast<uint32_t>(name.size()), kind});
+    m_text.append(name);
+}
+
+void LoadCandidates::reserve(size_t more, size_t textBytes) {
+    // Grown geometrically all the same, as a recursive load reserves once per folder.
+    if (m_items.capacity() < m_items.size() + more)
+        m_items.reserve(std::max(m_items.size() + more, 2 * m_items.capacity()));
+    if (m_text.capacity() < m_text.size() + textBytes)
+        m_text.reserve(std::max(m_text.size() + textBytes, 2 * m_text.capacity()));
+}
+
+std::string_view LoadCandidates::folderOf(size_t i) const {
+    const uint32_t folder = m_items[i].folder;
+    return folder == kWholePath ? std::string_view() : std::string_view(m_folders[folder]);
+}
+
+std::string LoadCandidates::path(size_t i) const { return joinedPath(folderOf(i), nameOf(i)); }
+
+std::vector<std::string> LoadCandidates::paths() const {
+    std::vector<std::string> out;
+    out.reserve(size());
+    for (size_t i = 0; i < size(); ++i)
+        out.push_back(path(i));
+    return out;
+}
+
 CollectResult collectDirectory(const std::string& folder, bool recurse, bool ignoreFolders, bool ignoreFiles,
-                               std::vector<std::string>& out, std::vector<std::string>* problems,
-                               bool includeHidden, Task* task, std::vector<EntryKind>* kinds) {
+                               LoadCandidates& out, std::vector<std::string>* problems, bool includeHidden,
+                               Task* task) {
     if (ignoreFiles && ignoreFolders && !recurse)
         return CollectResult::completed;
     FileSystem& fs = fileSystem();
     const std::string prefix = withTrailingSlash(folder);
-    std::vector<DirEntry> entries;
+    FolderListing listing;
     std::string error;
     // An unreadable folder gives nothing and the load goes on, but it is said.
-    if (!fs.readFolder(folder, entries, &error) && problems)
+    if (!fs.readListing(folder, listing, &error) && problems)
         problems->push_back(error + utf8ToGb("（") + folder + utf8ToGb("）"));
-    std::vector<const DirEntry*> subfolders;
-    for (const DirEntry& e : entries) {
+    // A relative folder's entries go as whole paths, which FileList::addEntry splits its own way.
+    const uint32_t kept = isAbsolutePath(prefix) && !listing.entries.empty() ? out.addFolder(prefix) : 0;
+    const auto add = [&](std::string_view name, EntryKind kind) {
+        if (isAbsolutePath(prefix))
+            out.addEntry(kept, name, kind);
+        else
+            out.addPath(prefix + std::string(name), kind);
+    };
+    out.reserve(listing.size(), listing.text.size());
+    std::vector<const FolderListing::Entry*> subfolders;
+    for (const FolderListing::Entry& e : listing.entries) {
         if (task && !task->checkpoint("计算"))
             return CollectResult::stopped;
-        if (!includeHidden && !e.name.empty() && e.name[0] == '.')
+        const std::string_view name = listing.name(e);
+        if (!includeHidden && !name.empty() && name[0] == '.')
             continue;
-        if (pathTooLong(prefix + e.name)) {
+        if (pathTooLong(prefix, name)) {
             if (problems)
-                problems->push_back(utf8ToGb("路径过长，无法处理（") + prefix + e.name + utf8ToGb("）"));
+                problems->push_back(utf8ToGb("路径过长，无法处理（") + joinedPath(prefix, name) + utf8ToGb("）"));
             continue;
         }
         if (!e.isFolder) {
-            if (!ignoreFiles) {
-                out.push_back(prefix + e.name);
-                if (kinds)
-                    kinds->push_back(EntryKind::file);
-            }
+            if (!ignoreFiles)
+                add(name, EntryKind::file);
         } else if (!ignoreFolders || recurse) {
             subfolders.push_back(&e);
         }
     }
     if (!ignoreFolders)
-        for (const DirEntry* sub : subfolders) {
-            out.push_back(prefix + sub->name);
-            if (kinds)
-                kinds->push_back(EntryKind::folder);
-        }
+        for (const FolderListing::Entry* sub : subfolders)
+            add(listing.name(*sub), EntryKind::folder);
     if (recurse)
-        for (const DirEntry* sub : subfolders) {
+        for (const FolderListing::Entry* sub : subfolders) {
             if (sub->isSymlink)
                 continue;
-            if (collectDirectory(prefix + sub->name, true, ignoreFolders, ignoreFiles, out, problems, includeHidden,
-                                 task, kinds) ==
-                CollectResult::stopped)
+            if (collectDirectory(joinedPath(prefix, listing.name(*sub)), true, ignoreFolders, ignoreFiles, out, problems,
+                                 includeHidden, task) == CollectResult::stopped)
                 return CollectResult::stopped;
         }
     return CollectResult::completed;
@@ -312,7 +355,7 @@ LoadResult Loader::loadFromTree(const std::string& folder, const LoadSettings& s
         return {};
     m_problems.clear();
     const DragDropSettings& d = settings.dragDrop;
-    std::vector<std::string> paths;
+    LoadCandidates paths;
     CollectResult collected;
     if (d.applyToTree) {
         if (d.traverseSubfolders)
@@ -334,7 +377,7 @@ LoadResult Loader::loadFromTree(const std::string& folder, const LoadSettings& s
         readingFinished();
         return {};
     }
-    return loadBatch(std::move(paths), LoadSource::fromTree, settings, task.get());
+    return loadBatch(paths, LoadSource::fromTree, settings, task.get());
 }
 
 LoadResult Loader::loadPaths(const std::vector<std::string>& paths, const LoadSettings& settings, Task* given) {
@@ -342,28 +385,37 @@ LoadResult Loader::loadPaths(const std::vector<std::string>& paths, const LoadSe
     if (!task)
         return {};
     readingStarted(-1);
-    std::vector<std::string> batch;
+    LoadCandidates batch;
     for (const std::string& path : paths) {
         if (!fileSystem().isFolder(path)) {
-            batch.push_back(path);
+            batch.addPath(path);
         } else if (collectDirectory(path, false, false, false, batch, &m_problems, settings.options.showHidden,
                                     task.get()) == CollectResult::stopped) {
             readingFinished();
             return {};
         }
     }
-    return loadBatch(std::move(batch), LoadSource::fromTree, settings, task.get());
+    return loadBatch(batch, LoadSource::fromTree, settings, task.get());
 }
 
-LoadResult Loader::loadBatch(std::vector<std::string> paths, LoadSource source, const LoadSettings& settings,
-                             Task* given, const std::vector<EntryKind>* kinds) {
+LoadResult Loader::loadBatch(const std::vector<std::string>& paths, LoadSource source, const LoadSettings& settings,
+                             Task* task) {
+    LoadCandidates candidates;
+    candidates.reserve(paths.size());
+    for (const std::string& path : paths)
+        candidates.addPath(path);
+    return loadBatch(candidates, source, settings, task);
+}
+
+LoadResult Loader::loadBatch(const LoadCandidates& candidates, LoadSource source, const LoadSettings& settings,
+                             Task* given) {
     LoadResult result;
     const TaskScope task(m_list.tasks(), given, "读入");
     if (!task)
         return result;
     result.problems = std::move(m_problems);
     m_problems.clear();
-    if (paths.empty()) {
+    if (candidates.empty()) {
         if (result.problems.empty())
             notifier().showBalloon(utf8ToGb("不存在子目录数据"), utf8ToGb("您选择的目录下不存在子目录数据！"), 1);
         else
@@ -373,8 +425,8 @@ LoadResult Loader::loadBatch(std::vector<std::string> paths, LoadSource source, 
     }
     discardJournal();
     task->setProgress(0);
-    task->setTotal(static_cast<long long>(paths.size()));
-    readingStarted(static_cast<long long>(paths.size()));
+    task->setTotal(static_cast<long long>(candidates.size()));
+    readingStarted(static_cast<long long>(candidates.size()));
     if (clearsBefore(source, settings.options))
         m_list.clearList();
 
@@ -387,17 +439,19 @@ LoadResult Loader::loadBatch(std::vector<std::string> paths, LoadSource source, 
             notifier().showBalloon(utf8ToGb("过滤规则无效"), filter->problem(), 2);
     }
     const long long start = nowMs();
-    m_list.reserveRows(paths.size());
-    long long position = 0;
-    for (const std::string& path : paths) {
+    m_list.reserveRows(candidates.size());
+    for (size_t i = 0; i < candidates.size(); ++i) {
         if (!task->checkpoint("读入"))
             break;
-        if (!filtered || filter->passesFilter(path)) {
-            const size_t i = static_cast<size_t>(position);
-            m_list.addEntry(path, kinds && i < kinds->size() ? (*kinds)[i] : EntryKind::unknown);
+        if (!filtered || filter->passesFilter(candidates.path(i))) {
+            const std::string_view folder = candidates.folderOf(i);
+            if (folder.empty())
+                m_list.addEntry(std::string(candidates.nameOf(i)), candidates.kind(i));
+            else
+                m_list.addEntry(folder, candidates.nameOf(i), candidates.kind(i));
             ++result.rowsAdded;
         }
-        task->setProgress(++position);
+        task->setProgress(static_cast<long long>(i) + 1);
     }
 
     m_list.autoFitColumns();
@@ -446,21 +500,21 @@ std::optional<LoadResult> Loader::handleDroppedPath(const std::string& directory
         const bool isFolder = fileSystem().attributes(full) & attrDirectory;
         const DragDropSettings& d = settings.dragDrop;
         if (!(d.ignoreFirstLevelFolders && isFolder))
-            m_dropBatch.push_back(full);
+            m_dropBatch.addPath(full);
         if (d.traverseSubfolders && isFolder)
             collectDirectory(full, true, d.ignoreFolders, d.ignoreFiles, m_dropBatch, &m_problems,
                              settings.options.showHidden, task); // kept also when stopped
     }
     if (m_dropCount < total)
         return std::nullopt;
-    std::vector<std::string> batch = std::move(m_dropBatch);
+    const LoadCandidates batch = std::move(m_dropBatch);
     const bool refused = m_dropRefused;
-    m_dropBatch.clear();
+    m_dropBatch = LoadCandidates();
     m_dropCount = 0;
     m_dropRefused = false;
     if (refused)
         return std::nullopt;
-    return loadBatch(std::move(batch), LoadSource::fromDrop, settings, task);
+    return loadBatch(batch, LoadSource::fromDrop, settings, task);
 }
 
 std::optional<LoadResult> Loader::dropPaths(const std::vector<std::string>& paths, const LoadSettings& settings,

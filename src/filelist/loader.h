@@ -10,6 +10,7 @@
 #include "engine/regex_object.h"
 #include "filelist/file_list.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -126,6 +127,41 @@ private:
     std::string m_problem;
 };
 
+// The entries a load is to add. A listed folder's entries are kept as the folder's text and their
+// names (in one block), so no full path is built only to be split again; other paths as given.
+class LoadCandidates {
+public:
+    // A path as FileList::addEntry(path) takes it.
+    void addPath(std::string_view path, EntryKind kind = EntryKind::unknown);
+    // A listed folder (absolute, ending with "/"); its number is what addEntry takes.
+    uint32_t addFolder(std::string folder);
+    // An entry of a folder added with addFolder; `name` holds no "/".
+    void addEntry(uint32_t folder, std::string_view name, EntryKind kind);
+    // Room for this many more entries and bytes of their names.
+    void reserve(size_t more, size_t textBytes = 0);
+
+    size_t size() const { return m_items.size(); }
+    bool empty() const { return m_items.empty(); }
+    EntryKind kind(size_t i) const { return m_items[i].kind; }
+    // The entry's folder text, empty for a path given whole.
+    std::string_view folderOf(size_t i) const;
+    // The entry's name, or the whole path given with addPath.
+    std::string_view nameOf(size_t i) const { return {m_text.data() + m_items[i].offset, m_items[i].size}; }
+    std::string path(size_t i) const;
+    std::vector<std::string> paths() const;
+
+private:
+    static constexpr uint32_t kWholePath = UINT32_MAX;
+    struct Item {
+        uint32_t folder = kWholePath; // index into m_folders
+        uint32_t offset = 0, size = 0; // of the name (or the whole path) in m_text
+        EntryKind kind = EntryKind::unknown;
+    };
+    std::vector<std::string> m_folders;
+    std::string m_text;
+    std::vector<Item> m_items;
+};
+
 enum class CollectResult { completed, stopped };
 
 // Appends the folder's files, then its sub-folders, then (recursing) each sub-folder's content in
@@ -133,11 +169,11 @@ enum class CollectResult { completed, stopped };
 // returns at once. Symbolically linked folders are listed but not entered, so a link to an
 // ancestor cannot loop. A folder that cannot be read and an entry whose path is too long for the
 // system are left out with a line (engine text) in `problems`, when given. Entries whose names
-// start with "." are passed over, as file managers hide them, unless `includeHidden`.
-// `kinds`, when given, gets one EntryKind per path appended, as the folder listing told it.
+// start with "." are passed over, as file managers hide them, unless `includeHidden`. Each entry
+// carries its kind as the folder listing told it.
 CollectResult collectDirectory(const std::string& folder, bool recurse, bool ignoreFolders, bool ignoreFiles,
-                               std::vector<std::string>& out, std::vector<std::string>* problems = nullptr,
-                               bool includeHidden = false, Task* task = nullptr, std::vector<EntryKind>* kinds = nullptr);
+                               LoadCandidates& out, std::vector<std::string>* problems = nullptr,
+                               bool includeHidden = false, Task* task = nullptr);
 
 // What the GUI does around a load.
 struct LoadHooks {
@@ -173,10 +209,12 @@ public:
     // sub-folders' entries).
     LoadResult loadPaths(const std::vector<std::string>& paths, const LoadSettings& settings, Task* task = nullptr);
     // The common batch: clears when the source's option says so, filters (never drops), appends,
-    // checks every row and reports. `kinds` (as collectDirectory gives them; shorter or absent
-    // means unknown) spares a query per entry when no shown column needs one.
-    LoadResult loadBatch(std::vector<std::string> paths, LoadSource source, const LoadSettings& settings,
-                         Task* task = nullptr, const std::vector<EntryKind>* kinds = nullptr);
+    // checks every row and reports. An entry's known kind spares a query when no shown column
+    // needs one.
+    LoadResult loadBatch(const LoadCandidates& candidates, LoadSource source, const LoadSettings& settings,
+                         Task* task = nullptr);
+    LoadResult loadBatch(const std::vector<std::string>& paths, LoadSource source, const LoadSettings& settings,
+                         Task* task = nullptr);
     // One path of a drop of `total` paths; directory ends with "/". The batch loads when the
     // last path arrives. A drop that meets a running task is ignored as a whole.
     // Returns the batch's result on the drop's last path.
@@ -196,7 +234,7 @@ private:
     // The drop in progress (GUI thread only).
     int m_dropCount = 0;
     bool m_dropRefused = false;
-    std::vector<std::string> m_dropBatch;
+    LoadCandidates m_dropBatch;
     std::vector<std::string> m_problems; // of the folders collected for the coming batch
 };
 

@@ -20,6 +20,25 @@ struct DirEntry {
     bool isSymlink = false; // so recursive loads can keep out of link loops
 };
 
+// A folder's entries as listFolder gives them, with the names side by side in one block and a
+// small record each instead of a string object per entry: a folder may hold a million.
+struct FolderListing {
+    struct Entry {
+        uint32_t offset = 0; // of the name in `text`
+        uint32_t size = 0;
+        bool isFolder = false;  // as DirEntry
+        bool isSymlink = false;
+    };
+    std::string text; // the names (engine text) one after another
+    std::vector<Entry> entries;
+
+    std::string_view name(const Entry& e) const { return {text.data() + e.offset, e.size}; }
+    std::string_view name(size_t i) const { return name(entries[i]); }
+    size_t size() const { return entries.size(); }
+    void add(std::string_view name, bool isFolder = false, bool isSymlink = false);
+    void clear();
+};
+
 // What one list row shows of an entry, from one query.
 struct EntryStatus {
     bool exists = false;
@@ -77,9 +96,13 @@ public:
     // a reason without the system's cause.
     [[nodiscard]] virtual bool readFolder(const std::string& folder, std::vector<DirEntry>& out, std::string* error);
 
+    // readFolder into one block of names. The default lists with readFolder.
+    [[nodiscard]] virtual bool readListing(const std::string& folder, FolderListing& out, std::string* error);
+
     // Every name in the folder (engine text, without "." and ".."), in no particular order and
-    // without asking anything about the entries: one read where many exists() calls would be made.
-    [[nodiscard]] virtual bool listNames(const std::string& folder, std::vector<std::string>& out);
+    // without asking anything about the entries (isFolder and isSymlink stay false): one read where
+    // many exists() calls would be made. The default lists with listFolder.
+    [[nodiscard]] virtual bool readNames(const std::string& folder, FolderListing& out);
 
     virtual bool exists(const std::string& path) = 0;
     virtual bool isFolder(const std::string& path) = 0;

@@ -103,6 +103,83 @@ bool stampAt(int folderFd, const char* path, bool followLinks, EntryStamp& out) 
     return true;
 }
 
+// The order of a folder's listing: by the upper-case fold of the engine text (asciiUpper, which
+// leaves the bytes of multi-byte characters alone), ties by the plain bytes. ASCII names, the
+// common case, are folded as they are compared; other names keep their folded text. The first 16
+// folded bytes are held as two numbers, which settle most comparisons without reading a name.
+class SortKeys {
+public:
+    // For the listing's last entry.
+    void add(const FolderListing& listing) {
+        Key key;
+        key.entry = static_cast<uint32_t>(listing.size() - 1);
+        const std::string_view name = listing.name(key.entry);
+        std::string_view folded = name;
+        if (!isAscii(name)) {
+            key.folded = static_cast<uint32_t>(m_folded.size());
+            m_folded += asciiUpper(name);
+            folded = std::string_view(m_folded).substr(key.folded);
+        }
+        const bool foldNow = key.folded == kAsName;
+        for (size_t i = 0; i < 16 && i < folded.size(); ++i)
+            key.head[i / 8] |= uint64_t(byteAt(folded, i, foldNow)) << (56 - 8 * (i % 8));
+        m_keys.push_back(key);
+    }
+
+    void reserve(size_t entries) { m_keys.reserve(entries); }
+
+    void sort(FolderListing& listing) {
+        std::sort(m_keys.begin(), m_keys.end(), [&](const Key& a, const Key& b) {
+            if (a.head[0] != b.head[0])
+                return a.head[0] < b.head[0];
+            if (a.head[1] != b.head[1])
+                return a.head[1] < b.head[1];
+            const std::string_view nameA = listing.name(a.entry), nameB = listing.name(b.entry);
+            const int c = compareFolded(folded(a, nameA), a.folded == kAsName, folded(b, nameB), b.folded == kAsName);
+            return c != 0 ? c < 0 : nameA < nameB;
+        });
+        std::vector<FolderListing::Entry> sorted;
+        sorted.reserve(m_keys.size());
+        for (const Key& k : m_keys)
+            sorted.push_back(listing.entries[k.entry]);
+        listing.entries.swap(sorted);
+    }
+
+private:
+    static constexpr uint32_t kAsName = UINT32_MAX; // an ASCII name, folded as it is read
+    struct Key {
+        uint64_t head[2] = {0, 0}; // folded bytes 0-15, big-endian, zero past the end
+        uint32_t entry = 0;
+        uint32_t folded = kAsName; // offset of the folded text in m_folded
+    };
+
+    static unsigned char byteAt(std::string_view text, size_t i, bool foldNow) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        return foldNow && c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c;
+    }
+    std::string_view folded(const Key& k, std::string_view name) const {
+        return k.folded == kAsName ? name : std::string_view(m_folded).substr(k.folded, name.size());
+    }
+    // From byte 16 on: the heads were equal.
+    static int compareFolded(std::string_view a, bool foldA, std::string_view b, bool foldB) {
+        const size_t n = std::min(a.size(), b.size());
+        for (size_t i = 16; i < n; ++i) {
+            const unsigned char x = byteAt(a, i, foldA), y = byteAt(b, i, foldB);
+            if (x != y)
+                return x < y ? -1 : 1;
+        }
+        return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+    }
+
+    std::vector<Key> m_keys;
+    std::string m_folded;
+};
+
+// What a folder's size can reserve for its listing at most, and the fewest bytes one entry takes
+// in it (ext4: an 8-byte header and the name padded to 4 bytes).
+constexpr off_t kListingHint = off_t(64) << 20;
+constexpr size_t kSmallestDirent = 12;
+
 // A name the kernel takes as one entry of the folder it is given.
 bool isSingleName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
@@ -192,17 +269,33 @@ public:
 
     bool readFolder(const std::string& folder, std::vector<DirEntry>& out, std::string* error) override {
         out.clear();
+        FolderListing listing;
+        if (!readListing(folder, listing, error))
+            return false;
+        out.reserve(listing.size());
+        for (const FolderListing::Entry& e : listing.entries)
+            out.push_back(DirEntry{std::string(listing.name(e)), e.isFolder, e.isSymlink});
+        return true;
+    }
+
+    bool readListing(const std::string& folder, FolderListing& out, std::string* error) override {
+        out.clear();
         if (folder.empty())
             return fail(error, "无法读取目录", ENOENT);
         const std::string disk = gbToDisk(folder);
         DIR* dir = ::opendir(disk.c_str());
         if (!dir)
             return fail(error, "无法读取目录", errno);
-        struct Item {
-            std::string key; // folded for the case-insensitive order
-            DirEntry entry;
-        };
-        std::vector<Item> items;
+        SortKeys keys;
+        // The folder's size bounds the bytes of its names on most file systems (ext4, xfs): room
+        // reserved from it is not touched until used, while growing would copy and fault anew.
+        struct stat folderStat;
+        if (::fstat(::dirfd(dir), &folderStat) == 0 && folderStat.st_size > 0) {
+            const auto bytes = static_cast<size_t>(std::min<off_t>(folderStat.st_size, kListingHint));
+            out.text.reserve(bytes);
+            out.entries.reserve(bytes / kSmallestDirent);
+            keys.reserve(bytes / kSmallestDirent);
+        }
         errno = 0;
         while (const dirent* e = ::readdir(dir)) {
             const std::string_view raw = e->d_name;
@@ -214,35 +307,32 @@ public:
                 errno = 0;
                 continue;
             }
-            DirEntry d;
-            d.name = diskToGb(raw);
             // d_type spares a stat per entry; only links and file systems without it need one.
             unsigned char type = e->d_type;
             struct stat st;
             if (type == DT_UNKNOWN && ::fstatat(::dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0)
                 type = S_ISLNK(st.st_mode) ? DT_LNK : S_ISDIR(st.st_mode) ? DT_DIR : DT_REG;
-            d.isSymlink = type == DT_LNK;
-            d.isFolder = type == DT_DIR ||
-                         (d.isSymlink && ::fstatat(::dirfd(dir), e->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode));
-            std::string key = asciiUpper(d.name);
-            items.push_back({std::move(key), std::move(d)});
+            const bool isSymlink = type == DT_LNK;
+            const bool isFolder = type == DT_DIR ||
+                                  (isSymlink && ::fstatat(::dirfd(dir), e->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode));
+            if (isAscii(raw)) // its own engine text: no conversion, no string of its own
+                out.add(raw, isFolder, isSymlink);
+            else
+                out.add(diskToGb(raw), isFolder, isSymlink);
+            keys.add(out);
             errno = 0;
         }
         const int readError = errno;
         ::closedir(dir);
-        if (readError)
+        if (readError) {
+            out.clear();
             return fail(error, "无法读取目录", readError);
-        std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-            const int c = a.key.compare(b.key);
-            return c != 0 ? c < 0 : a.entry.name < b.entry.name;
-        });
-        out.reserve(items.size());
-        for (auto& item : items)
-            out.push_back(std::move(item.entry));
+        }
+        keys.sort(out);
         return true;
     }
 
-    bool listNames(const std::string& folder, std::vector<std::string>& out) override {
+    bool readNames(const std::string& folder, FolderListing& out) override {
         out.clear();
         DIR* dir = folder.empty() ? nullptr : ::opendir(gbToDisk(folder).c_str());
         if (!dir)
@@ -250,8 +340,12 @@ public:
         errno = 0;
         while (const dirent* e = ::readdir(dir)) {
             const std::string_view raw = e->d_name;
-            if (raw != "." && raw != "..")
-                out.push_back(diskToGb(raw));
+            if (raw == "." || raw == "..")
+                continue;
+            if (isAscii(raw))
+                out.add(raw);
+            else
+                out.add(diskToGb(raw));
             errno = 0;
         }
         const int readError = errno;
@@ -626,14 +720,35 @@ bool FileSystem::moveToTrash(const std::string&, std::string* error) {
 
 int64_t FileSystem::freeEntries(const std::string&) { return -1; }
 
-bool FileSystem::listNames(const std::string& folder, std::vector<std::string>& out) {
+void FolderListing::add(std::string_view name, bool isFolder, bool isSymlink) {
+    entries.push_back(Entry{static_cast<uint32_t>(text.size()), static_cast<uint32_t>(name.size()), isFolder, isSymlink});
+    text.append(name);
+}
+
+void FolderListing::clear() {
+    text.clear();
+    entries.clear();
+}
+
+bool FileSystem::readListing(const std::string& folder, FolderListing& out, std::string* error) {
+    out.clear();
+    std::vector<DirEntry> entries;
+    if (!readFolder(folder, entries, error))
+        return false;
+    out.entries.reserve(entries.size());
+    for (const DirEntry& e : entries)
+        out.add(e.name, e.isFolder, e.isSymlink);
+    return true;
+}
+
+bool FileSystem::readNames(const std::string& folder, FolderListing& out) {
+    out.clear();
     std::vector<DirEntry> entries;
     if (!listFolder(folder, entries))
         return false;
-    out.clear();
-    out.reserve(entries.size());
-    for (DirEntry& e : entries)
-        out.push_back(std::move(e.name));
+    out.entries.reserve(entries.size());
+    for (const DirEntry& e : entries)
+        out.add(e.name);
     return true;
 }
 

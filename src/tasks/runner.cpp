@@ -19,7 +19,6 @@
 #include <span>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace qv {
 namespace {
@@ -38,8 +37,43 @@ std::string renameLine(const std::string& oldName, const std::string& newName, c
 // Whether a walk may go on: not stopped or interrupted, and the journal still writable.
 bool goesOn(Task& task) { return task.checkpoint() && !renameJournal().broken(); }
 
+// The names of one folder's listing, found by hashing: a flat table of entry numbers over the
+// listing's one block of names, with no string or node per name.
+class ListedNames {
+public:
+    explicit ListedNames(FolderListing listing) : m_listing(std::move(listing)) {
+        size_t room = 16;
+        while (room < m_listing.size() * 2)
+            room *= 2;
+        m_mask = room - 1;
+        m_slots.assign(room, kEmpty);
+        for (uint32_t i = 0; i < m_listing.size(); ++i)
+            m_slots[slotOf(m_listing.name(i))] = i;
+    }
+
+    bool contains(std::string_view name) const { return m_slots[slotOf(name)] != kEmpty; }
+
+private:
+    static constexpr uint32_t kEmpty = UINT32_MAX;
+
+    // The slot that holds the name, or the empty one where it would go.
+    size_t slotOf(std::string_view name) const {
+        uint64_t h = 14695981039346656037ull; // FNV-1a
+        for (const char c : name)
+            h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        for (size_t i = (h ^ (h >> 29)) & m_mask;; i = (i + 1) & m_mask)
+            if (m_slots[i] == kEmpty || m_listing.name(m_slots[i]) == name)
+                return i;
+    }
+
+    FolderListing m_listing;
+    std::vector<uint32_t> m_slots;
+    size_t m_mask = 0;
+};
+
 // Whether a planned target is taken on disk. A folder that many renames go into is read once
-// (a name set) instead of being asked name by name; the rename itself never overwrites anyway.
+// (its names listed afresh, as files may have come since the load) instead of being asked name by
+// name; the rename itself never overwrites anyway.
 class TakenNames {
 public:
     TakenNames(FileSystem& fs, const std::vector<PlannedRename>& planned) : m_fs(fs) {
@@ -59,9 +93,9 @@ public:
             if (const auto it = m_renamesInto.find(folder); it != m_renamesInto.end() && it->second >= kReadFolderFrom) {
                 auto [listed, added] = m_listed.try_emplace(std::string(folder));
                 if (added) {
-                    std::vector<std::string> names;
-                    if (m_fs.listNames(listed->first, names)) // else unlisted: asked name by name
-                        listed->second.emplace(std::make_move_iterator(names.begin()), std::make_move_iterator(names.end()));
+                    FolderListing names;
+                    if (m_fs.readNames(listed->first, names)) // else unlisted: asked name by name
+                        listed->second.emplace(std::move(names));
                 }
                 if (listed->second) {
                     m_names = &*listed->second;
@@ -70,21 +104,16 @@ public:
             }
         }
         if (m_names)
-            return m_names->find(name) != m_names->end();
+            return m_names->contains(name);
         return m_fs.exists(joinedPath(folder, name));
     }
 
 private:
-    struct NameHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    using NameSet = std::unordered_set<std::string, NameHash, std::equal_to<>>;
     static constexpr int kReadFolderFrom = 32;
     FileSystem& m_fs;
     std::unordered_map<std::string_view, int> m_renamesInto; // views into the planned renames
-    std::unordered_map<std::string, std::optional<NameSet>> m_listed;
-    const NameSet* m_names = nullptr; // the listed folder asked last
+    std::unordered_map<std::string, std::optional<ListedNames>> m_listed;
+    const ListedNames* m_names = nullptr; // the listed folder asked last
     std::string_view m_namesFolder;
 };
 

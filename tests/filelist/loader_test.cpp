@@ -270,13 +270,13 @@ TEST_F(LoaderTest, CollectOrderAndFlags) {
         {false, true, true, {}},
     };
     for (const Case& c : cases) {
-        Paths out;
+        LoadCandidates out;
         EXPECT_EQ(collectDirectory("/r/", c.recurse, c.ignoreFolders, c.ignoreFiles, out, nullptr, false, &task),
                   CollectResult::completed);
-        EXPECT_EQ(out, c.want) << c.recurse << c.ignoreFolders << c.ignoreFiles;
+        EXPECT_EQ(out.paths(), c.want) << c.recurse << c.ignoreFolders << c.ignoreFiles;
     }
     task.stop();
-    Paths out;
+    LoadCandidates out;
     EXPECT_EQ(collectDirectory("/r", true, false, false, out, nullptr, false, &task), CollectResult::stopped);
 }
 

@@ -1,4 +1,5 @@
 #include "core/codec.h"
+#include "core/paths.h"
 #include "platform/filesystem.h"
 #include "platform/posix_io.h"
 #include "support/fake_filesystem.h"
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <cstdlib>
@@ -255,6 +257,70 @@ TEST_F(LinuxFs, ListFolderSortsCaseInsensitivelyWithoutStats) {
 
     EXPECT_FALSE(m_fs->listFolder(at("nothing-here"), entries));
     EXPECT_TRUE(entries.empty());
+}
+
+// The listing's order against the rule itself (the upper-case fold of the engine text, ties by
+// the plain bytes) over names that differ only in case, share their first 16 bytes or more, are
+// not ASCII (乤 and 亃 hold the bytes of "a" and "z" in their engine text, which never fold, so
+// 乤 stays after 丳, whose second byte is "P") or not UTF-8. The unsorted names are the same names.
+TEST_F(LinuxFs, ListingOrderFollowsTheFoldForEveryKindOfName) {
+    stdfs::remove_all(disk(".config"));
+    std::vector<std::string> raw;
+    for (const char* stem : {"report-2024-final", "Report-2024-FINAL", "report-2024-fina", "REPORT-2024-FINAL-"})
+        for (const char* tail : {"", "a", "B", "b", "_", "中", "乤", "亃", "丳"})
+            raw.push_back(std::string(stem) + tail);
+    for (const char* other : {"a", "A", "_", "~x", "0", "Zz", "中文", "乤z", "乤Z", "亃", "丳", "é", "E", "bad\xFF", "bad\xFE" "a"})
+        raw.push_back(other);
+    for (const std::string& n : raw)
+        m_dir.write(n);
+
+    std::vector<std::pair<std::string, std::string>> keyed; // (fold, engine text)
+    for (const std::string& n : raw)
+        keyed.emplace_back(asciiUpper(diskToGb(n)), diskToGb(n));
+    std::sort(keyed.begin(), keyed.end());
+    std::vector<std::string> want;
+    for (const auto& k : keyed)
+        want.push_back(k.second);
+
+    EXPECT_EQ(names(), want);
+    FolderListing listing;
+    ASSERT_TRUE(m_fs->readListing(m_dir.gbFolder(), listing, nullptr));
+    std::vector<std::string> listed, unsorted;
+    for (size_t i = 0; i < listing.size(); ++i)
+        listed.emplace_back(listing.name(i));
+    EXPECT_EQ(listed, want);
+    ASSERT_TRUE(m_fs->readNames(m_dir.gbFolder(), listing));
+    for (size_t i = 0; i < listing.size(); ++i)
+        unsorted.emplace_back(listing.name(i));
+    std::sort(unsorted.begin(), unsorted.end());
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(unsorted, want);
+}
+
+TEST_F(LinuxFs, ListingsOfNoneOrOneEntry) {
+    stdfs::remove_all(disk(".config"));
+    FolderListing listing;
+    listing.add("left over from before");
+    ASSERT_TRUE(m_fs->readListing(m_dir.gbFolder(), listing, nullptr));
+    EXPECT_EQ(listing.size(), 0u);
+    EXPECT_TRUE(listing.text.empty());
+    ASSERT_TRUE(m_fs->readNames(m_dir.gbFolder(), listing));
+    EXPECT_EQ(listing.size(), 0u);
+
+    stdfs::create_directories(disk("只有一个"));
+    ASSERT_TRUE(m_fs->readListing(m_dir.gbFolder(), listing, nullptr));
+    ASSERT_EQ(listing.size(), 1u);
+    EXPECT_EQ(listing.name(0), gb("只有一个"));
+    EXPECT_TRUE(listing.entries[0].isFolder);
+    ASSERT_TRUE(m_fs->readNames(m_dir.gbFolder(), listing));
+    ASSERT_EQ(listing.size(), 1u);
+    EXPECT_EQ(listing.name(0), gb("只有一个"));
+
+    std::string error;
+    EXPECT_FALSE(m_fs->readListing(at("nothing-here"), listing, &error));
+    EXPECT_EQ(listing.size(), 0u);
+    EXPECT_EQ(error.rfind(gb("无法读取目录"), 0), 0u) << gbToUtf8(error);
+    EXPECT_FALSE(m_fs->readNames(at("nothing-here"), listing));
 }
 
 TEST_F(LinuxFs, AttributeWordsFromModeNameAndKind) {
