@@ -8,7 +8,12 @@
 #include "engine/tag_panel.h"
 #include "platform/filesystem.h"
 
+#include <algorithm>
+#include <future>
 #include <memory>
+#include <system_error>
+#include <unordered_set>
+#include <vector>
 
 
 namespace qv {
@@ -33,14 +38,118 @@ bool isPlainAbsolutePath(const std::string& path) {
     }
 }
 
+// Undo reads ahead: while one stretch of records is undone, a second thread reads the next
+// stretch and the identity of each entry it renames back, leaving this thread the renames. An
+// identity read early is the one the record's own turn would read only if nothing this undo does
+// in between changes its path: the name may still be freed or filled by an earlier record
+// (A->tmp, B->A, tmp->B is undone as B->tmp, A->B, tmp->A: "tmp" holds the entry only after the
+// first step), or lie in a folder an earlier record renames back. So a record is read ahead only
+// when neither its path nor a folder on it is a path that the stretch being undone, or an earlier
+// record of its own stretch, renames from or to or changes; the others are read at their turn,
+// and the stretches before are done when the reading starts. Another program's moves meanwhile
+// are met as ever: a mismatch is read again at the record's turn, and a rename never replaces an
+// entry (RENAME_NOREPLACE), so such a file is reported, never lost.
+constexpr size_t kStretchRecords = 256;
+
+// A record as the second thread left it.
+struct Ahead {
+    JournalItem item;
+    bool readable = false;
+    std::string why;        // why the record could not be read
+    bool looked = false;    // `identity` was read ahead
+    EntryIdentity identity; // of the entry at the record's path then
+};
+
+// The records begin - 1 down to begin - records.size(), newest first.
+struct Stretch {
+    size_t begin = 0;
+    std::vector<Ahead> records;
+    std::unordered_set<uint64_t> touched; // hashes of every path the stretch renames from or to or changes
+};
+
+// A 64-bit FNV-1a hash of a path fed piece by piece, so a folder and a name hash as the path
+// they join to. Two paths with one hash only cost a record its early reading.
+class PathHash {
+public:
+    void add(char c) { m_value = (m_value ^ static_cast<unsigned char>(c)) * 1099511628211ULL; }
+    void add(std::string_view piece) {
+        for (const char c : piece)
+            add(c);
+    }
+    uint64_t value() const { return m_value; }
+
+private:
+    uint64_t m_value = 14695981039346656037ULL;
+};
+
+uint64_t pathHash(std::string_view folder, std::string_view name) {
+    PathHash h;
+    h.add(folder);
+    h.add(name);
+    return h.value();
+}
+
+// False when `path` or a folder on it is in one of the sets.
+bool untouched(std::string_view path, const std::unordered_set<uint64_t>& a, const std::unordered_set<uint64_t>* b) {
+    const auto in = [&](uint64_t h) { return a.count(h) != 0 || (b && b->count(h) != 0); };
+    PathHash h;
+    for (size_t i = 0; i < path.size(); ++i) {
+        if (path[i] == '/' && i > 0 && in(h.value()))
+            return false;
+        h.add(path[i]);
+    }
+    return !in(h.value());
+}
+
+// Reads the stretch of records that ends before `begin`; `before` is the stretch undone while
+// this one is read (none for the first).
+Stretch readStretch(const JournalSource& journal, size_t begin, const Stretch* before) {
+    Stretch out;
+    out.begin = begin;
+    const size_t count = std::min(begin, kStretchRecords);
+    out.records.resize(count);
+    out.touched.reserve(2 * count);
+    std::unique_ptr<FolderSession> session;
+    for (size_t k = 0; k < count; ++k) {
+        Ahead& a = out.records[k];
+        a.readable = journal.readRecord(begin - 1 - k, a.item, &a.why);
+        if (!a.readable || a.item.state == JournalItem::abandoned)
+            continue; // changes nothing
+        const std::string& path = std::visit([](const auto& r) -> const std::string& { return r.path; }, a.item.record);
+        const auto* rec = std::get_if<NameRecord>(&a.item.record);
+        if (rec && isPlainAbsolutePath(rec->path) && isAcceptableName(rec->oldName)) {
+            const size_t slash = path.rfind('/');
+            const std::string_view folder = std::string_view(path).substr(0, slash + 1);
+            if (untouched(path, out.touched, before ? &before->touched : nullptr)) {
+                if (!session)
+                    session = fileSystem().folderSession();
+                a.identity = identityOf(*session, folder, std::string_view(path).substr(slash + 1), false);
+                a.looked = true;
+            }
+            out.touched.insert(pathHash(folder, rec->oldName));
+        }
+        out.touched.insert(pathHash(path, {}));
+    }
+    return out;
+}
+
 class Undoer {
 public:
-    explicit Undoer(EntryRows& rows) : m_rows(rows) {}
+    explicit Undoer(EntryRows& rows) : m_rows(rows), m_hasRows(rows.rowCount() > 0) {}
 
-    void undo(const JournalItem& item) {
-        if (item.state == JournalItem::abandoned)
-            return; // the change never happened
-        std::visit([&](const auto& record) { undoRecord(record, item); }, item.record);
+    void undo(const Stretch& stretch) {
+        m_session.reset(); // folders are found afresh for each stretch
+        for (size_t k = 0; k < stretch.records.size(); ++k) {
+            const Ahead& a = stretch.records[k];
+            if (!a.readable) {
+                fail(g("【第 ") + std::to_string(stretch.begin - k) + g(" 条记录】无法读取") + (a.why.empty() ? "" : g("：") + a.why));
+                continue;
+            }
+            if (a.item.state == JournalItem::abandoned)
+                continue; // the change never happened
+            m_ahead = a.looked ? &a.identity : nullptr;
+            std::visit([&](const auto& record) { undoRecord(record, a.item); }, a.item.record);
+        }
     }
     UndoOutcome outcome() const {
         UndoOutcome out;
@@ -67,7 +176,10 @@ private:
         const std::string_view folder = std::string_view(rec.path).substr(0, slash + 1);
         const std::string_view name = std::string_view(rec.path).substr(slash + 1);
         FolderSession& session = this->session();
-        if (!identityOf(session, folder, name, false).sameEntry(rec.identity)) {
+        // What was read ahead is looked at again only when it does not match, so this record
+        // is judged on the disk as it is at its own turn, as every record not read ahead is.
+        if (!(m_ahead && m_ahead->sameEntry(rec.identity)) &&
+            !identityOf(session, folder, name, false).sameEntry(rec.identity)) {
             // Never renamed (a run killed before the change, or a change that failed).
             if (identityOf(session, folder, rec.oldName, false).sameEntry(rec.identity))
                 return;
@@ -77,6 +189,8 @@ private:
         if (!session.rename(folder, name, rec.oldName, &why))
             return fail(line() + reason(why));
         ++m_restored;
+        if (!m_hasRows)
+            return;
         if (const int row = m_rows.findEntry(rec.entry, rec.path); row >= 0)
             m_rows.setCellText(row, nameColumn, rec.oldName);
     }
@@ -84,14 +198,14 @@ private:
     void undoRecord(const AttributeRecord& rec, const JournalItem&) {
         if (!restoreInPlace(rec, [&](std::string* why) { return undoAttributeRecord(rec, why); }))
             return;
-        if (const int row = m_rows.findEntry(rec.entry, rec.path); row >= 0)
+        if (const int row = m_hasRows ? m_rows.findEntry(rec.entry, rec.path) : -1; row >= 0)
             m_rows.setCellText(row, attributeColumn, attributeText(rec.oldWord));
     }
 
     void undoRecord(const TimeRecord& rec, const JournalItem&) {
         if (!restoreInPlace(rec, [&](std::string* why) { return undoTimeRecord(rec, why); }))
             return;
-        if (const int row = m_rows.findEntry(rec.entry, rec.path); row >= 0) {
+        if (const int row = m_hasRows ? m_rows.findEntry(rec.entry, rec.path) : -1; row >= 0) {
             m_rows.setCellText(row, createdColumn, fileTimeText(rec.oldTimes.created));
             m_rows.setCellText(row, accessedColumn, fileTimeText(rec.oldTimes.accessed));
             m_rows.setCellText(row, modifiedColumn, fileTimeText(rec.oldTimes.modified));
@@ -141,19 +255,17 @@ private:
     }
 
     // Folders are looked up once for a stretch of records rather than path by path; a fresh
-    // session now and then, so a folder another program moves is found where it is now.
+    // session for each stretch, so a folder another program moves is found where it is now.
     FolderSession& session() {
-        if (!m_session || ++m_sessionUses > kSessionUses) {
+        if (!m_session)
             m_session = fileSystem().folderSession();
-            m_sessionUses = 0;
-        }
         return *m_session;
     }
-    static constexpr int kSessionUses = 64;
 
     EntryRows& m_rows;
+    const bool m_hasRows; // no list (the command line): no row to rewrite, none to look for
+    const EntryIdentity* m_ahead = nullptr; // the identity read ahead for the record at hand
     std::unique_ptr<FolderSession> m_session;
-    int m_sessionUses = 0;
     RunCounters m_counters;
     int m_restored = 0;
 };
@@ -162,13 +274,17 @@ private:
 
 UndoOutcome undoJournal(const JournalSource& journal, EntryRows& rows) {
     Undoer undoer(rows);
-    for (size_t i = journal.recordCount(); i-- > 0;) {
-        JournalItem item;
-        std::string why;
-        if (journal.readRecord(i, item, &why))
-            undoer.undo(item);
-        else
-            undoer.fail(g("【第 ") + std::to_string(i + 1) + g(" 条记录】无法读取") + (why.empty() ? "" : g("：") + why));
+    std::future<Stretch> ahead;
+    for (Stretch stretch = readStretch(journal, journal.recordCount(), nullptr); !stretch.records.empty();) {
+        const size_t next = stretch.begin - stretch.records.size();
+        try {
+            if (next > 0)
+                ahead = std::async(std::launch::async, readStretch, std::cref(journal), next, &stretch);
+        } catch (const std::system_error&) {
+            // No second thread: the next stretch is read after this one is undone.
+        }
+        undoer.undo(stretch);
+        stretch = ahead.valid() ? ahead.get() : next > 0 ? readStretch(journal, next, &stretch) : Stretch{};
     }
     return undoer.outcome();
 }

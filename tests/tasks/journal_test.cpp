@@ -12,6 +12,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
+#include <map>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -97,6 +98,151 @@ TEST_F(JournalTest, UndoSkipsWhatIsNoLongerTheEntryTheRunChanged) {
     EXPECT_EQ(dir.read("a.md"), "theirs");
     EXPECT_FALSE(existsOnDisk("a.txt"));
     EXPECT_EQ(dir.read("b.txt"), "B");
+}
+
+// Undo reads the next records and their entries while it renames: a name that the records
+// before it in the undo still free or fill, or a folder they rename back, must be read at its
+// own turn. Journals here are longer than a stretch of records, so chains and cycles cross them.
+class UndoAheadTest : public JournalTest {
+protected:
+    // Renames `from` to the sibling name `to` (UTF-8, below the folder) and records it as a run does.
+    void recorded(const std::string& from, const std::string& to) {
+        const std::filesystem::path source = dir.path() / from;
+        const std::filesystem::path target = source.parent_path() / to;
+        std::filesystem::rename(source, target);
+        const std::string path = diskToGb(target.string());
+        journal.add(NameRecord{0, path, gb(source.filename().string()), identityOf(path, false)});
+    }
+    // Every file below `sub` with its bytes.
+    std::map<std::string, std::string> tree(const std::string& sub) const {
+        std::map<std::string, std::string> out;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(dir.path() / sub))
+            if (e.is_regular_file())
+                out[std::filesystem::relative(e.path(), dir.path() / sub).string()] = TempDir::readFile(e.path());
+        return out;
+    }
+    static std::string numbered(const char* prefix, int i) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%s%03d", prefix, i);
+        return text;
+    }
+    RenameJournal journal;
+};
+
+TEST_F(UndoAheadTest, ChainsCyclesAndFoldersAcrossStretchesComeBackExactly) {
+    // 0, 1 or 2 newer records shift where the stretches begin, so cycles are cut at each place.
+    for (int shift = 0; shift < 3; ++shift) {
+        const std::string base = "run" + std::to_string(shift) + "/";
+        for (int i = 0; i < 300; ++i)
+            dir.write(base + "t/" + numbered("c", i), numbered("c", i));
+        for (int g = 0; g < 60; ++g)
+            for (const char* p : {"x", "y", "z"})
+                dir.write(base + "t/" + numbered(p, g), numbered(p, g));
+        dir.write(base + "t/a", "a");
+        dir.write(base + "t/b", "b");
+        dir.write(base + "s/inner.txt", "inner");
+        for (int i = 0; i < shift; ++i)
+            dir.write(base + numbered("f", i), numbered("f", i));
+        const auto before = tree(base);
+        journal.clear();
+
+        // A swap and cycles of 3 through one temporary name: "tmp" is filled and freed 61 times.
+        recorded(base + "t/a", "tmp");
+        recorded(base + "t/b", "a");
+        recorded(base + "t/tmp", "b");
+        for (int g = 0; g < 60; ++g) {
+            const std::string t = base + "t/";
+            recorded(t + numbered("x", g), "tmp");
+            recorded(t + numbered("z", g), numbered("x", g));
+            recorded(t + numbered("y", g), numbered("z", g));
+            recorded(t + "tmp", numbered("y", g));
+        }
+        // A chain: each name is freed by the step after it in the undo.
+        for (int i = 299; i >= 0; --i)
+            recorded(base + "t/" + numbered("c", i), numbered("c", i + 1));
+        // A file, then its folder: the folder comes back first.
+        recorded(base + "s/inner.txt", "outer.txt");
+        recorded(base + "s", "u");
+        for (int i = 0; i < shift; ++i)
+            recorded(base + numbered("f", i), numbered("g", i));
+        ASSERT_NE(tree(base), before);
+
+        const UndoOutcome out = undoJournal(journal, list);
+        EXPECT_EQ(out.restored, static_cast<int>(journal.recordCount())) << shift;
+        EXPECT_EQ(out.failed, 0) << shift << gbToUtf8Text(out.failureLog);
+        EXPECT_EQ(tree(base), before) << shift;
+        EXPECT_FALSE(existsOnDisk(base + "t/tmp"));
+        EXPECT_FALSE(existsOnDisk(base + "u"));
+    }
+}
+
+TEST_F(UndoAheadTest, AnEntryRenamedAwayAndBackIsJudgedWhereItIsAtItsOwnTurn) {
+    // m0 -> m, m -> x, x -> m, then fillers; the undo of m -> x is refused, so at the turn of
+    // the oldest record the entry is at x, not at m where it was when the undo began. With 254
+    // fillers the oldest record is read ahead while the first stretch (of 256) is undone.
+    for (const int fillers : {0, 254}) {
+        const std::string d = "d" + std::to_string(fillers) + "/";
+        dir.write(d + "m0", "E");
+        for (int i = 0; i < fillers; ++i)
+            dir.write(d + numbered("f", i), "F");
+        journal.clear();
+        recorded(d + "m0", "m");
+        recorded(d + "m", "x");
+        recorded(d + "x", "m");
+        for (int i = 0; i < fillers; ++i)
+            recorded(d + numbered("f", i), numbered("g", i));
+
+        RefusingFileSystem fs;
+        fs.refuseRename = {path(d + "x")};
+        const UndoOutcome out = undoJournal(journal, list);
+        EXPECT_EQ(out.restored, fillers + 1);
+        EXPECT_EQ(out.failed, 2);
+        EXPECT_NE(gbToUtf8Text(out.failureLog).find("【m】恢复到【m0】：该位置已不是更名时的那个文件"), std::string::npos)
+            << gbToUtf8Text(out.failureLog);
+        EXPECT_EQ(dir.read(d + "x"), "E");
+        EXPECT_FALSE(existsOnDisk(d + "m") || existsOnDisk(d + "m0"));
+    }
+}
+
+TEST_F(UndoAheadTest, AnotherProgramMidUndoMakesItReportNeverLoseOrOverwrite) {
+    constexpr int kFiles = 600;
+    for (int i = 0; i < kFiles; ++i)
+        dir.write("d/" + numbered("n", i), numbered("n", i));
+    for (int i = 0; i < kFiles; ++i)
+        recorded("d/" + numbered("n", i), numbered("m", i));
+    // Once the undo is well under way (past the first stretch, whose successor is read by now),
+    // another program moves an entry still to come away, puts a file of its own at the name one
+    // goes back to, and swaps another entry for a file of its own.
+    RefusingFileSystem fs;
+    int renames = 0;
+    fs.afterRename = [&](const std::string&) {
+        if (++renames != 300)
+            return;
+        const std::filesystem::path d = dir.path() / "d";
+        std::filesystem::rename(d / numbered("m", 250), d / "away");
+        dir.write("d/" + numbered("n", 240), "theirs at the old name");
+        std::filesystem::rename(d / numbered("m", 230), d / "kept");
+        dir.write("d/" + numbered("m", 230), "theirs swapped in");
+    };
+    const UndoOutcome out = undoJournal(journal, list);
+    EXPECT_EQ(out.restored + out.failed, kFiles);
+    const std::string log = gbToUtf8Text(out.failureLog);
+    EXPECT_NE(log.find("【m250】恢复到【n250】"), std::string::npos) << log;
+    EXPECT_NE(log.find("【m240】恢复到【n240】"), std::string::npos) << log;
+
+    // Every file is still there, whole: ours under a name, theirs untouched in its bytes.
+    std::multiset<std::string> contents, expected;
+    for (const auto& [name, bytes] : tree("d"))
+        contents.insert(bytes);
+    for (int i = 0; i < kFiles; ++i)
+        expected.insert(numbered("n", i));
+    expected.insert("theirs at the old name");
+    expected.insert("theirs swapped in");
+    EXPECT_EQ(contents, expected);
+    EXPECT_EQ(dir.read("d/" + numbered("n", 240)), "theirs at the old name");
+    EXPECT_EQ(dir.read("d/" + numbered("m", 240)), numbered("n", 240));
+    EXPECT_EQ(dir.read("d/away"), numbered("n", 250));
+    EXPECT_EQ(dir.read("d/kept"), numbered("n", 230));
 }
 
 TEST_F(JournalTest, EditedRecordsCannotMoveFilesOrTagOtherFiles) {
@@ -231,6 +377,32 @@ TEST_F(JournalFileTest, AKilledRunLeavesAJournalThatUndoesEveryRename) {
     EXPECT_EQ(out.restored, 37);
     EXPECT_EQ(out.failed, 0) << gbToUtf8Text(out.failureLog);
     expectAllOriginal(60);
+}
+
+TEST_F(JournalFileTest, AnUndoKilledHalfwayIsFinishedByTheNextOne) {
+    constexpr int kFiles = 600;
+    runWithJournal(kFiles, [](int) {});
+    // Killed in the middle of a stretch, with the next one read ahead.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        RefusingFileSystem fs;
+        int renames = 0;
+        fs.afterRename = [&](const std::string&) {
+            if (++renames == 300)
+                ::raise(SIGKILL);
+        };
+        undoFile();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    const UndoOutcome out = undoFile();
+    EXPECT_EQ(out.restored, kFiles - 300);
+    EXPECT_EQ(out.failed, 0) << gbToUtf8Text(out.failureLog);
+    expectAllOriginal(kFiles);
 }
 
 TEST_F(JournalFileTest, AnInterruptStopsBetweenRowsAndLeavesACompleteJournal) {
