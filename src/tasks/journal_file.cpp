@@ -326,10 +326,54 @@ bool JournalReader::open(const std::string& path, std::string& error) {
     const std::string damaged = g("更名记录文件已损坏: ") + path;
 
     // Read in chunks; a last line without its end is a write the run did not finish: ignored.
+    // Lines are read where they lie in the chunk; only one cut by a chunk's end is copied.
     constexpr int64_t kChunk = 1 << 20;
     std::string carry, chunk;
     uint64_t offset = 0, lineStart = 0;
     bool header = false;
+    JsonLine o; // one for every line: its fields keep their room
+    const auto takeLine = [&](std::string_view text) {
+        const uint64_t at = lineStart;
+        lineStart += text.size() + 1;
+        if (!o.parse(text)) {
+            error = header ? damaged : notJournal;
+            return false;
+        }
+        if (!header) {
+            if (o.text("format") != "quorvane-journal") {
+                error = notJournal;
+                return false;
+            }
+            if (o.integer("version") != kFormatVersion) {
+                error = g("更名记录文件的版本不受支持: ") + path;
+                return false;
+            }
+            header = true;
+        } else if (o.contains("seq")) {
+            if (o.integer("seq") != static_cast<int64_t>(m_lines.size()) + 1) {
+                error = damaged;
+                return false;
+            }
+            const std::string kind = o.text("kind");
+            m_lines.push_back({at, static_cast<uint32_t>(text.size()), JournalItem::inFlight,
+                               kind == "tagsV1" || kind == "tagsV2"});
+        } else if (o.contains("done") || o.contains("void")) {
+            const int64_t seq = o.integer(o.contains("done") ? "done" : "void");
+            if (seq < 1 || seq > static_cast<int64_t>(m_lines.size())) {
+                error = damaged;
+                return false;
+            }
+            Line& line = m_lines[static_cast<size_t>(seq - 1)];
+            line.state = o.contains("done") ? JournalItem::done : JournalItem::abandoned;
+            if (line.rewrite && line.state == JournalItem::done)
+                m_after[static_cast<uint64_t>(seq - 1)] = identityFrom(o.object("id"));
+        } else if (o.contains("closed")) {
+            m_closed = true;
+        } else if (o.contains("undone")) {
+            m_undone = true;
+        }
+        return true;
+    };
     for (;;) {
         if (!fileSystem().readRange(path, static_cast<int64_t>(offset), kChunk, chunk)) {
             error = g("无法读取更名记录文件: ") + path;
@@ -338,52 +382,21 @@ bool JournalReader::open(const std::string& path, std::string& error) {
         if (chunk.empty())
             break;
         offset += chunk.size();
-        carry += chunk;
         size_t start = 0;
-        for (size_t end; (end = carry.find('\n', start)) != std::string::npos; start = end + 1) {
-            const std::string_view text(carry.data() + start, end - start);
-            const uint64_t at = lineStart;
-            lineStart += text.size() + 1;
-            JsonLine o;
-            if (!o.parse(text)) {
-                error = header ? damaged : notJournal;
+        if (!carry.empty()) {
+            const size_t end = chunk.find('\n');
+            carry.append(chunk, 0, end);
+            if (end == std::string::npos)
+                continue;
+            if (!takeLine(carry))
                 return false;
-            }
-            if (!header) {
-                if (o.text("format") != "quorvane-journal") {
-                    error = notJournal;
-                    return false;
-                }
-                if (o.integer("version") != kFormatVersion) {
-                    error = g("更名记录文件的版本不受支持: ") + path;
-                    return false;
-                }
-                header = true;
-            } else if (o.contains("seq")) {
-                if (o.integer("seq") != static_cast<int64_t>(m_lines.size()) + 1) {
-                    error = damaged;
-                    return false;
-                }
-                const std::string kind = o.text("kind");
-                m_lines.push_back({at, static_cast<uint32_t>(text.size()), JournalItem::inFlight,
-                                   kind == "tagsV1" || kind == "tagsV2"});
-            } else if (o.contains("done") || o.contains("void")) {
-                const int64_t seq = o.integer(o.contains("done") ? "done" : "void");
-                if (seq < 1 || seq > static_cast<int64_t>(m_lines.size())) {
-                    error = damaged;
-                    return false;
-                }
-                Line& line = m_lines[static_cast<size_t>(seq - 1)];
-                line.state = o.contains("done") ? JournalItem::done : JournalItem::abandoned;
-                if (line.rewrite && line.state == JournalItem::done)
-                    m_after[static_cast<uint64_t>(seq - 1)] = identityFrom(o.object("id"));
-            } else if (o.contains("closed")) {
-                m_closed = true;
-            } else if (o.contains("undone")) {
-                m_undone = true;
-            }
+            carry.clear();
+            start = end + 1;
         }
-        carry.erase(0, start);
+        for (size_t end; (end = chunk.find('\n', start)) != std::string::npos; start = end + 1)
+            if (!takeLine(std::string_view(chunk).substr(start, end - start)))
+                return false;
+        carry.append(chunk, start);
         if (static_cast<int64_t>(chunk.size()) < kChunk)
             break;
     }

@@ -5,9 +5,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <bit>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace qv {
 namespace {
@@ -29,7 +31,7 @@ public:
         if (!take('"'))
             return false;
         const size_t start = m_at;
-        while (m_at < m_s.size()) {
+        while ((m_at = plainFrom(m_at)) < m_s.size()) {
             const auto c = static_cast<unsigned char>(m_s[m_at]);
             if (c == '"') {
                 body = m_s.substr(start, m_at - start);
@@ -38,15 +40,8 @@ public:
             }
             if (c < 0x20)
                 return false;
-            if (c == '\\') {
-                if (!escape())
-                    return false;
-            } else if (c >= 0x80) {
-                if (!utf8Char())
-                    return false;
-            } else {
-                ++m_at;
-            }
+            if (!(c == '\\' ? escape() : utf8Char())) // else a byte outside ASCII
+                return false;
         }
         return false;
     }
@@ -94,6 +89,30 @@ public:
     }
 
 private:
+    // The first place from `at` whose byte ends a string, starts an escape, is a control
+    // character or is outside ASCII; the size when there is none. Eight bytes at a time: the
+    // lowest byte flagged in a word is always one that matches.
+    size_t plainFrom(size_t at) const {
+        if constexpr (std::endian::native == std::endian::little) {
+            constexpr uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+            for (uint64_t w; at + sizeof w <= m_s.size(); at += sizeof w) {
+                std::memcpy(&w, m_s.data() + at, sizeof w);
+                const auto equal = [w](unsigned char b) {
+                    const uint64_t v = w ^ (ones * b);
+                    return (v - ones) & ~v & highs;
+                };
+                const uint64_t special = (w & highs) | ((w - ones * 0x20) & ~w & highs) | equal('"') | equal('\\');
+                if (special != 0)
+                    return at + static_cast<size_t>(std::countr_zero(special)) / 8;
+            }
+        }
+        for (; at < m_s.size(); ++at) {
+            const auto c = static_cast<unsigned char>(m_s[at]);
+            if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80)
+                break;
+        }
+        return at;
+    }
     bool literal(std::string_view word) {
         if (m_s.substr(m_at, word.size()) != word)
             return false;

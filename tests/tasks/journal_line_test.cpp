@@ -46,6 +46,14 @@ TEST(JsonLineTest, AcceptsAndReadsExactlyWhatAFullParserDoes) {
         {"missing value", R"({"seq":})"},
         {"trailing comma", R"({"seq":1,})"},
         {"single quotes", R"({'seq':1})"},
+        // Long texts are checked eight bytes at a time: a byte that matters at any place in a word.
+        {"long plain path", R"({"path":"/home/someone/Pictures/2024/holiday/IMG_000123.jpeg","seq":1})"},
+        {"long path with an escape late", R"({"path":"/home/someone/Pictures/2024/holi"day.jpeg","seq":1})"},
+        {"long path with a name in Chinese", R"({"path":"/home/someone/Pictures/2024/报告 2024 年度.txt","seq":1})"},
+        {"long path with a raw control byte late", "{\"path\":\"/home/someone/Pictures/20\x1f" "24.jpeg\",\"seq\":1}"},
+        {"long path with broken UTF-8 late", "{\"path\":\"/home/someone/Pictures/2024/\xfe.jpeg\",\"seq\":1}"},
+        {"long path that ends in the word", R"({"path":"/home/someone/Pictures/2024/x)"},
+        {"DEL byte in a long path", "{\"path\":\"/home/someone/Pictures/\x7f/2024.jpeg\",\"seq\":1}"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
