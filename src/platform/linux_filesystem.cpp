@@ -175,10 +175,20 @@ private:
     std::string m_folded;
 };
 
-// What a folder's size can reserve for its listing at most, and the fewest bytes one entry takes
-// in it (ext4: an 8-byte header and the name padded to 4 bytes).
-constexpr off_t kListingHint = off_t(64) << 20;
-constexpr size_t kSmallestDirent = 12;
+// Room for the listing of an open folder, from its size, which bounds the bytes of its names on
+// most file systems (ext4, xfs): room reserved is not touched until used, while growing would copy
+// and fault anew. Returns the entries it made room for.
+size_t reserveForFolder(DIR* dir, FolderListing& listing) {
+    constexpr off_t kMostBytes = off_t(64) << 20;
+    constexpr size_t kSmallestEntry = 12; // ext4: an 8-byte header and the name padded to 4 bytes
+    struct stat st;
+    if (::fstat(::dirfd(dir), &st) != 0 || st.st_size <= 0)
+        return 0;
+    const auto bytes = static_cast<size_t>(std::min(st.st_size, kMostBytes));
+    listing.text.reserve(bytes);
+    listing.entries.reserve(bytes / kSmallestEntry);
+    return bytes / kSmallestEntry;
+}
 
 // A name the kernel takes as one entry of the folder it is given.
 bool isSingleName(std::string_view name) {
@@ -287,15 +297,7 @@ public:
         if (!dir)
             return fail(error, "无法读取目录", errno);
         SortKeys keys;
-        // The folder's size bounds the bytes of its names on most file systems (ext4, xfs): room
-        // reserved from it is not touched until used, while growing would copy and fault anew.
-        struct stat folderStat;
-        if (::fstat(::dirfd(dir), &folderStat) == 0 && folderStat.st_size > 0) {
-            const auto bytes = static_cast<size_t>(std::min<off_t>(folderStat.st_size, kListingHint));
-            out.text.reserve(bytes);
-            out.entries.reserve(bytes / kSmallestDirent);
-            keys.reserve(bytes / kSmallestDirent);
-        }
+        keys.reserve(reserveForFolder(dir, out));
         errno = 0;
         while (const dirent* e = ::readdir(dir)) {
             const std::string_view raw = e->d_name;
@@ -337,6 +339,7 @@ public:
         DIR* dir = folder.empty() ? nullptr : ::opendir(gbToDisk(folder).c_str());
         if (!dir)
             return false;
+        reserveForFolder(dir, out);
         errno = 0;
         while (const dirent* e = ::readdir(dir)) {
             const std::string_view raw = e->d_name;
