@@ -52,10 +52,30 @@ std::vector<TagV2Record> RenameJournal::tagsV2() const { return recordsOf<TagV2R
 bool RenameJournal::begin(JournalRecord record, std::string* error) { return beginBatch({&record, 1}, error); }
 
 bool RenameJournal::beginBatch(std::span<JournalRecord> records, std::string* error) {
+    return beginBatch(records, Formatted{}, error);
+}
+
+uint64_t RenameJournal::nextSeq() const {
+    std::lock_guard lock(m_mutex);
+    return m_seq + 1;
+}
+
+RenameJournal::Formatted RenameJournal::formatAhead(uint64_t firstSeq, std::span<const JournalRecord> records) const {
+    const JournalSink* sink;
+    {
+        std::lock_guard lock(m_mutex);
+        sink = m_sink;
+    }
+    // The sink stays attached for the whole run that asks.
+    return {firstSeq, sink ? sink->formatAhead(firstSeq, records) : std::string()};
+}
+
+bool RenameJournal::beginBatch(std::span<JournalRecord> records, const Formatted& formatted, std::string* error) {
     std::lock_guard lock(m_mutex);
     const uint64_t first = m_seq + 1;
     m_seq += records.size();
-    if (m_sink && !m_broken && !m_sink->writeAhead(first, records, error))
+    const std::string_view text = formatted.firstSeq == first ? std::string_view(formatted.text) : std::string_view();
+    if (m_sink && !m_broken && !m_sink->writeAhead(first, records, text, error))
         m_broken = true;
     if (m_broken)
         return false;

@@ -102,7 +102,12 @@ public:
     virtual ~JournalSink() = default;
     // Records firstSeq, firstSeq + 1, ... (numbered from 1) before any of their changes; false
     // refuses them all. Each is then completed or abandoned, in the order of their numbers.
-    virtual bool writeAhead(uint64_t firstSeq, std::span<const JournalRecord> records, std::string* error) = 0;
+    // `text` is what formatAhead gave for exactly these records and numbers, or empty.
+    virtual bool writeAhead(uint64_t firstSeq, std::span<const JournalRecord> records, std::string_view text,
+                            std::string* error) = 0;
+    // What writeAhead would write for these records, made beforehand on any thread (so a run can
+    // do it beside its changes); empty when the sink keeps no text.
+    virtual std::string formatAhead(uint64_t, std::span<const JournalRecord>) const { return {}; }
     virtual void completed(uint64_t seq, const EntryIdentity& after) = 0;
     virtual void abandoned(uint64_t seq) = 0;
 };
@@ -116,6 +121,16 @@ public:
     // they cannot be kept, and then none of the changes may happen. Each is then followed by
     // commit or abandon, in order, before anything else is begun.
     bool beginBatch(std::span<JournalRecord> records, std::string* error = nullptr);
+    // Records formatted ahead for the sink, on any thread: valid while they are the next to begin.
+    struct Formatted {
+        uint64_t firstSeq = 0;
+        std::string text;
+    };
+    // The sequence number the next record begun will have.
+    uint64_t nextSeq() const;
+    Formatted formatAhead(uint64_t firstSeq, std::span<const JournalRecord> records) const;
+    // As beginBatch; the text is used when it was made for these numbers, else they are formatted now.
+    bool beginBatch(std::span<JournalRecord> records, const Formatted& formatted, std::string* error);
     // The change of the oldest record begun and not yet settled happened; `after` is the entry's
     // identity now.
     void commit(const EntryIdentity& after);

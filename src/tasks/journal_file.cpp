@@ -219,11 +219,22 @@ bool JournalWriter::flush(std::string* error) {
     return true;
 }
 
-bool JournalWriter::writeAhead(uint64_t firstSeq, std::span<const JournalRecord> records, std::string* error) {
+std::string JournalWriter::formatAhead(uint64_t firstSeq, std::span<const JournalRecord> records) const {
+    std::string text;
+    for (size_t i = 0; i < records.size(); ++i)
+        appendRecordLine(text, firstSeq + i, records[i]);
+    return text;
+}
+
+bool JournalWriter::writeAhead(uint64_t firstSeq, std::span<const JournalRecord> records, std::string_view text,
+                               std::string* error) {
     // The confirmations of earlier changes go out in the same write as the new records: one
     // system call per batch of changes, and the records are with the kernel before any of them.
-    for (size_t i = 0; i < records.size(); ++i)
-        appendRecordLine(m_pending, firstSeq + i, records[i]);
+    if (!text.empty())
+        m_pending += text;
+    else
+        for (size_t i = 0; i < records.size(); ++i)
+            appendRecordLine(m_pending, firstSeq + i, records[i]);
     if (!flush(error))
         return false;
     for (const JournalRecord& record : records)

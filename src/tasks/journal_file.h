@@ -28,7 +28,9 @@ public:
     // Creates the file at `path` (engine text), replacing a file there but never following a
     // link. False with a reason when it cannot be created: the run must not start.
     bool create(const std::string& path, std::string& error);
-    bool writeAhead(uint64_t firstSeq, std::span<const JournalRecord> records, std::string* error) override;
+    bool writeAhead(uint64_t firstSeq, std::span<const JournalRecord> records, std::string_view text,
+                    std::string* error) override;
+    std::string formatAhead(uint64_t firstSeq, std::span<const JournalRecord> records) const override;
     void completed(uint64_t seq, const EntryIdentity& after) override;
     void abandoned(uint64_t seq) override;
     // Writes what is pending and the closing line, and syncs. False with a reason on any error.

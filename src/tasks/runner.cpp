@@ -222,13 +222,16 @@ bool runNamePanel(RunMode mode, RunSnapshot& snap, TaskRows& rows, FileList& lis
     // trusted longer than a batch takes.
     constexpr size_t kBatchSteps = 256;
     const std::vector<RenameGroup>& groups = plan.groups;
-    // A batch: the groups up to `end` and the identity of every entry their steps move.
+    // A batch: the groups up to `end`, the identity of every entry their steps move, and their
+    // records, numbered from `firstSeq` and formatted for the journal file.
     struct Batch {
         size_t end = 0;
         std::vector<EntryIdentity> identities;
+        std::vector<JournalRecord> records;
+        RenameJournal::Formatted formatted;
     };
-    const auto prepare = [&fs, &plan, &groups, &moveOf](size_t first) {
-        Batch batch{first, {}};
+    const auto prepare = [&fs, &plan, &groups, &moveOf, &recordOf, &journal](size_t first, uint64_t firstSeq) {
+        Batch batch{first, {}, {}, {}};
         size_t batchSteps = 0;
         do
             batchSteps += groups[batch.end++].count;
@@ -245,16 +248,19 @@ bool runNamePanel(RunMode mode, RunSnapshot& snap, TaskRows& rows, FileList& lis
                 if (step.via == RenameStep::Via::intoTemporary)
                     parked = identity;
                 batch.identities.push_back(identity);
+                batch.records.emplace_back(recordOf(step, m, identity));
             }
         }
+        batch.formatted = journal.formatAhead(firstSeq, batch.records);
         return batch;
     };
     // The next batch's identities are read on a second thread while one batch is made: it reads
     // no name that the batch before it renames (each name is left by one rename, a name is taken
     // only after the rename leaving it, and folders are renamed after everything below them).
+    // Its records are formatted there too; they are used only if the batch before took no extra
+    // record (a cycle taking renames back ends its batch, and the next one is prepared afresh).
     Batch next;
     SideThread side; // declared after what its job uses, so it is finished first
-    std::vector<JournalRecord> records;
     for (size_t first = 0; first < groups.size();) {
         if (!goesOn(task))
             return false;
@@ -263,21 +269,17 @@ bool runNamePanel(RunMode mode, RunSnapshot& snap, TaskRows& rows, FileList& lis
             side.wait();
             batch = std::move(next);
         } else {
-            batch = prepare(first);
+            batch = prepare(first, journal.nextSeq());
         }
         size_t end = batch.end;
-        if (end < groups.size())
-            (void)side.post([&next, &prepare, end] { next = prepare(end); }); // else the next batch reads its own
+        if (end < groups.size()) {
+            const uint64_t nextSeq = journal.nextSeq() + batch.records.size();
+            (void)side.post([&next, &prepare, end, nextSeq] { next = prepare(end, nextSeq); }); // else the next batch reads its own
+        }
         const std::vector<EntryIdentity>& identities = batch.identities;
         const std::unique_ptr<FolderSession> session = fs.folderSession();
-        records.clear();
-        for (size_t i = first, at = 0; i < end; at += groups[i++].count) {
-            const std::span<const RenameStep> steps = plan.stepsOf(groups[i]);
-            for (size_t k = 0; k < steps.size(); ++k)
-                records.emplace_back(recordOf(steps[k], moveOf(groups[i], steps[k], false), identities[at + k]));
-        }
         std::string batchError;
-        const bool written = journal.beginBatch(records, &batchError);
+        const bool written = journal.beginBatch(batch.records, batch.formatted, &batchError);
         for (size_t i = first, at = 0; i < end; at += groups[i++].count) {
             if (i > first && !goesOn(task)) {
                 while (journal.unsettled() > 0)

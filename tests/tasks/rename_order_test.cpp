@@ -4,6 +4,8 @@
 #include "core/codec.h"
 #include "engine/id3.h"
 #include "filelist/loader.h"
+#include "tasks/journal_file.h"
+#include "tasks/journal_undo.h"
 #include "tasks/rename_plan.h"
 #include "tasks/runner.h"
 #include "support/mp3_fixture.h"
@@ -103,6 +105,46 @@ TEST_F(RenameOrderTest, ChainsAndCyclesSucceedAndUndoExactly) {
         for (size_t row = 0; row < c.files.size(); ++row)
             EXPECT_EQ(cell(static_cast<int>(row), nameColumn), c.files[row]);
     }
+}
+
+// 300 swaps are 900 renames in several journal batches. Refused renames in later batches make
+// some swaps take back their first step, which ends a batch early: the journal file stays
+// numbered in order, and undo from it gives every file its name back.
+TEST_F(RenameOrderTest, SwapsOverManyJournalBatchesWithTakeBacksUndoFromTheFile) {
+    const int n = 600;
+    for (int i = n; i >= 1; --i) // numbered from 1 in this order: f600 <-> f1, f599 <-> f2, ...
+        addFile("f" + std::to_string(i), std::to_string(i));
+    const auto before = manifest(dir.path());
+    RefusingFileSystem fs;
+    // f100, f200, f290: the second step of their swap (taken back); f500: the first step.
+    for (const int i : {100, 200, 290, 500})
+        fs.refuseRename.insert(path("f" + std::to_string(i)));
+    const std::string journalFile = dir.gbFolder() + "run.journal";
+    JournalWriter writer;
+    std::string error;
+    ASSERT_TRUE(writer.create(journalFile, error)) << gbToUtf8(error);
+    renameJournal().attach(&writer, false);
+    const RunOutcome run = startRun(RunMode::renameMode, panelNumbering, numbering("f", 1), list);
+    renameJournal().attach(nullptr, true);
+    ASSERT_TRUE(writer.close(error)) << gbToUtf8(error);
+    EXPECT_GT(run.failed, 0);
+
+    auto after = manifest(dir.path());
+    ASSERT_EQ(after.erase("run.journal"), 1u);
+    EXPECT_EQ(after.size(), static_cast<size_t>(n)); // no temporary name left behind
+    for (const int kept : {100, 501, 200, 401, 290, 311, 500, 101})
+        EXPECT_EQ(after["f" + std::to_string(kept)], std::to_string(kept)) << kept;
+    for (const int swapped : {1, 99, 102, 199, 201, 289, 291, 300})
+        EXPECT_EQ(after["f" + std::to_string(swapped)], std::to_string(n + 1 - swapped)) << swapped;
+
+    JournalReader reader;
+    ASSERT_TRUE(reader.open(journalFile, error)) << gbToUtf8(error);
+    FileList empty;
+    const UndoOutcome undo = undoJournal(reader, empty);
+    EXPECT_EQ(undo.failed, 0) << gbToUtf8(undo.failureLog);
+    auto undone = manifest(dir.path());
+    undone.erase("run.journal");
+    EXPECT_EQ(undone, before);
 }
 
 TEST_F(RenameOrderTest, CollisionsAreMarkedAndRefusedWhileTheRestProceeds) {
