@@ -3,15 +3,14 @@
 #include "core/codec.h"
 #include "core/paths.h"
 #include "core/run_control.h"
+#include "core/side_thread.h"
 #include "engine/attributes_times.h"
 #include "engine/pipeline.h"
 #include "engine/tag_panel.h"
 #include "platform/filesystem.h"
 
 #include <algorithm>
-#include <future>
 #include <memory>
-#include <system_error>
 #include <unordered_set>
 #include <vector>
 
@@ -101,17 +100,19 @@ bool untouched(std::string_view path, const std::unordered_set<uint64_t>& a, con
     return !in(h.value());
 }
 
-// Reads the stretch of records that ends before `begin`; `before` is the stretch undone while
-// this one is read (none for the first).
-Stretch readStretch(const JournalSource& journal, size_t begin, const Stretch* before) {
-    Stretch out;
+// Reads the stretch of records that ends before `begin` into `out`, reusing its room; `before`
+// is the stretch undone while this one is read (none for the first).
+void readStretch(const JournalSource& journal, size_t begin, const Stretch* before, Stretch& out) {
     out.begin = begin;
     const size_t count = std::min(begin, kStretchRecords);
     out.records.resize(count);
+    out.touched.clear();
     out.touched.reserve(2 * count);
     std::unique_ptr<FolderSession> session;
     for (size_t k = 0; k < count; ++k) {
         Ahead& a = out.records[k];
+        a.why.clear();
+        a.looked = false;
         a.readable = journal.readRecord(begin - 1 - k, a.item, &a.why);
         if (!a.readable || a.item.state == JournalItem::abandoned)
             continue; // changes nothing
@@ -130,7 +131,6 @@ Stretch readStretch(const JournalSource& journal, size_t begin, const Stretch* b
         }
         out.touched.insert(pathHash(path, {}));
     }
-    return out;
 }
 
 class Undoer {
@@ -274,17 +274,23 @@ private:
 
 UndoOutcome undoJournal(const JournalSource& journal, EntryRows& rows) {
     Undoer undoer(rows);
-    std::future<Stretch> ahead;
-    for (Stretch stretch = readStretch(journal, journal.recordCount(), nullptr); !stretch.records.empty();) {
-        const size_t next = stretch.begin - stretch.records.size();
-        try {
-            if (next > 0)
-                ahead = std::async(std::launch::async, readStretch, std::cref(journal), next, &stretch);
-        } catch (const std::system_error&) {
-            // No second thread: the next stretch is read after this one is undone.
-        }
-        undoer.undo(stretch);
-        stretch = ahead.valid() ? ahead.get() : next > 0 ? readStretch(journal, next, &stretch) : Stretch{};
+    // The stretch read next goes into the room of the one undone before it, so records are
+    // neither made nor freed on this thread.
+    Stretch current, next;
+    readStretch(journal, journal.recordCount(), nullptr, current);
+    SideThread side; // declared after what its job uses, so it is finished first
+    while (!current.records.empty()) {
+        const size_t begin = current.begin - current.records.size();
+        if (begin > 0)
+            (void)side.post([&journal, &current, &next, begin] { readStretch(journal, begin, &current, next); });
+        undoer.undo(current);
+        if (begin == 0)
+            break;
+        if (side.busy())
+            side.wait();
+        else
+            readStretch(journal, begin, &current, next); // no second thread
+        std::swap(current, next);
     }
     return undoer.outcome();
 }
