@@ -595,10 +595,12 @@ TEST_F(MainWindowTest, HeaderAndCheckClicksDuringARunRenameEachFileOnce) {
     const QString checks[] = {QStringLiteral("&1、操作/&5、全部选中"), QStringLiteral("&1、操作/&6、全部不选"),
                               QStringLiteral("&1、操作/&7、全部反选")};
     // A user's clicks, a few milliseconds apart, for as long as the task works; returns how many
-    // landed while it was current.
-    auto clickWhileBusy = [&](bool withChecks) {
+    // landed while it was current. A task `held` (paused) goes on after the first few.
+    auto clickWhileBusy = [&](bool withChecks, Task* held) {
         int landed = 0;
         for (size_t k = 0; w.activeWorkers() > 0; ++k) {
+            if (held && k == 4)
+                held->resume();
             const int column = columns[k % columns.size()];
             QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                               QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
@@ -612,12 +614,13 @@ TEST_F(MainWindowTest, HeaderAndCheckClicksDuringARunRenameEachFileOnce) {
 
     w.action(QStringLiteral("&1、操作/&1、开始更名"))->trigger();
     // The run takes its rows and their check marks when its worker starts; the check buttons
-    // come after that, as they would from a user.
-    ASSERT_TRUE(waitFor([&] {
-        const auto task = w.fileList().tasks().current();
-        return !task || task->total() >= 0;
-    }));
-    EXPECT_GT(clickWhileBusy(true), 0);
+    // come after that, as they would from a user. The run is held before its first entry until
+    // the first clicks are in, so some land mid-run however fast it is or busy the machine.
+    const std::shared_ptr<Task> run = w.fileList().tasks().current();
+    ASSERT_TRUE(run);
+    run->pause();
+    ASSERT_TRUE(waitFor([&] { return run->total() >= 0; }));
+    EXPECT_GT(clickWhileBusy(true, run.get()), 0);
     settle();
     EXPECT_TRUE(w.statusText().startsWith(QStringLiteral("更名完毕\r\n4000 个文件参与执行\r\n"))) << w.statusText().toStdString();
     int renamed = 0;
@@ -632,7 +635,7 @@ TEST_F(MainWindowTest, HeaderAndCheckClicksDuringARunRenameEachFileOnce) {
         ASSERT_TRUE(fs::exists(gbToDisk(w.fileList().fullPath(row)))) << "row " << row << " names its file";
 
     w.action(QStringLiteral("&1、操作/&2、撤销更名"))->trigger();
-    clickWhileBusy(false);
+    clickWhileBusy(false, nullptr);
     settle();
     for (const std::string& f : files)
         ASSERT_TRUE(fs::exists(m_dir->path() / "many" / f)) << f;
