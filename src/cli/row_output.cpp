@@ -4,13 +4,6 @@
 
 namespace qv::cli {
 
-std::string tsvField(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
-    appendTsvField(out, utf8);
-    return out;
-}
-
 void appendTsvField(std::string& out, std::string_view utf8) {
     for (const char c : utf8) {
         switch (c) {

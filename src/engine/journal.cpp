@@ -49,11 +49,7 @@ std::vector<TimeRecord> RenameJournal::times() const { return recordsOf<TimeReco
 std::vector<TagV1Record> RenameJournal::tagsV1() const { return recordsOf<TagV1Record>(); }
 std::vector<TagV2Record> RenameJournal::tagsV2() const { return recordsOf<TagV2Record>(); }
 
-bool RenameJournal::begin(JournalRecord record, std::string* error) { return beginBatch({&record, 1}, error); }
-
-bool RenameJournal::beginBatch(std::span<JournalRecord> records, std::string* error) {
-    return beginBatch(records, Formatted{}, error);
-}
+bool RenameJournal::begin(JournalRecord record, std::string* error) { return beginBatch({&record, 1}, Formatted{}, error); }
 
 uint64_t RenameJournal::nextSeq() const {
     std::lock_guard lock(m_mutex);

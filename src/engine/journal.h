@@ -117,10 +117,6 @@ public:
     // Before a change: false (with a reason) when the record cannot be kept; the change must then
     // not happen. Every begin is followed by commit or abandon.
     bool begin(JournalRecord record, std::string* error = nullptr);
-    // Before the changes of several records, kept (and handed to the sink) at once; false when
-    // they cannot be kept, and then none of the changes may happen. Each is then followed by
-    // commit or abandon, in order, before anything else is begun.
-    bool beginBatch(std::span<JournalRecord> records, std::string* error = nullptr);
     // Records formatted ahead for the sink, on any thread: valid while they are the next to begin.
     struct Formatted {
         uint64_t firstSeq = 0;
@@ -129,8 +125,11 @@ public:
     // The sequence number the next record begun will have.
     uint64_t nextSeq() const;
     Formatted formatAhead(uint64_t firstSeq, std::span<const JournalRecord> records) const;
-    // As beginBatch; the text is used when it was made for these numbers, else they are formatted now.
-    bool beginBatch(std::span<JournalRecord> records, const Formatted& formatted, std::string* error);
+    // Before the changes of several records, kept (and handed to the sink) at once; false when
+    // they cannot be kept, and then none of the changes may happen. Each is then followed by
+    // commit or abandon, in order, before anything else is begun. `formatted` is used when it was
+    // made for these numbers; else the records are formatted now.
+    bool beginBatch(std::span<JournalRecord> records, const Formatted& formatted, std::string* error = nullptr);
     // The change of the oldest record begun and not yet settled happened; `after` is the entry's
     // identity now.
     void commit(const EntryIdentity& after);

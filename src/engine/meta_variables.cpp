@@ -255,7 +255,7 @@ std::string randomHanzi() {
 }
 
 std::string expandMetaVariables(std::string_view text, const std::string& fullPath) {
-    // Every variable starts with "[", and no value is expanded again: most names hold none.
+    // Every variable starts with "[": a text without one (most names) has nothing to expand.
     if (text.find('[') == std::string_view::npos)
         return std::string(text);
     const VariableNames& names = variableNames();

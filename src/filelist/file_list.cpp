@@ -1,6 +1,7 @@
 #include "filelist/file_list.h"
 
 #include "core/codec.h"
+#include "core/containers.h"
 #include "core/formats.h"
 #include "core/paths.h"
 #include "engine/pipeline.h"
@@ -464,9 +465,7 @@ int FileList::appendStoredLocked(StoredRow row, std::string_view folder) {
 
 void FileList::reserveRows(size_t more) {
     std::lock_guard lock(m_mutex);
-    // Geometrically all the same, so many small loads into a long list do not copy it each time.
-    if (m_rows.capacity() < m_rows.size() + more)
-        m_rows.reserve(std::max(m_rows.size() + more, 2 * m_rows.capacity()));
+    reserveMore(m_rows, more);
 }
 
 int FileList::addEntry(const std::string& path, EntryKind kind) {

@@ -1,6 +1,7 @@
 #include "filelist/loader.h"
 
 #include "core/codec.h"
+#include "core/containers.h"
 #include "core/paths.h"
 #include "core/run_control.h"
 #include "core/text.h"
@@ -234,11 +235,8 @@ void LoadCandidates::addEntry(uint32_t folder, std::string_view name, EntryKind 
 }
 
 void LoadCandidates::reserve(size_t more, size_t textBytes) {
-    // Grown geometrically all the same, as a recursive load reserves once per folder.
-    if (m_items.capacity() < m_items.size() + more)
-        m_items.reserve(std::max(m_items.size() + more, 2 * m_items.capacity()));
-    if (m_text.capacity() < m_text.size() + textBytes)
-        m_text.reserve(std::max(m_text.size() + textBytes, 2 * m_text.capacity()));
+    reserveMore(m_items, more);
+    reserveMore(m_text, textBytes);
 }
 
 std::string_view LoadCandidates::folderOf(size_t i) const {
@@ -247,14 +245,6 @@ std::string_view LoadCandidates::folderOf(size_t i) const {
 }
 
 std::string LoadCandidates::path(size_t i) const { return joinedPath(folderOf(i), nameOf(i)); }
-
-std::vector<std::string> LoadCandidates::paths() const {
-    std::vector<std::string> out;
-    out.reserve(size());
-    for (size_t i = 0; i < size(); ++i)
-        out.push_back(path(i));
-    return out;
-}
 
 CollectResult collectDirectory(const std::string& folder, bool recurse, bool ignoreFolders, bool ignoreFiles,
                                LoadCandidates& out, std::vector<std::string>* problems, bool includeHidden,

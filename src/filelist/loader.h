@@ -148,7 +148,6 @@ public:
     // The entry's name, or the whole path given with addPath.
     std::string_view nameOf(size_t i) const { return {m_text.data() + m_items[i].offset, m_items[i].size}; }
     std::string path(size_t i) const;
-    std::vector<std::string> paths() const;
 
 private:
     static constexpr uint32_t kWholePath = UINT32_MAX;

@@ -254,16 +254,13 @@ bool JournalWriter::failed(const std::string& why, std::string* error) {
 bool JournalWriter::syncNowAndThen(std::string* error) {
     // Synced now and then for a power cut; a killed process loses nothing the kernel has. The
     // sync runs on a thread of its own, so the run does not wait for the disk to commit; one
-    // that fails stops the run at the next records.
+    // that fails stops the run at the next records, not only at the next sync.
+    if (m_sync.valid() && m_sync.wait_for(std::chrono::seconds(0)) == std::future_status::ready &&
+        !syncFinished(error))
+        return false;
     const long long now = nowMs();
-    if (now - m_lastSync < kSyncIntervalMs)
-        return true;
-    if (m_sync.valid()) {
-        if (m_sync.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-            return true; // the last one is still under way
-        if (!syncFinished(error))
-            return false;
-    }
+    if (now - m_lastSync < kSyncIntervalMs || m_sync.valid())
+        return true; // not yet, or the last one is still under way
     m_lastSync = now;
     try {
         m_sync = std::async(std::launch::async, [this] {

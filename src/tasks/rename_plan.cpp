@@ -216,14 +216,6 @@ RenamePlan planRenames(const std::vector<PlannedRename>& renames, const TakenNam
     return plan;
 }
 
-std::string RenamePlan::from(const RenameGroup& group, const RenameStep& step) const {
-    return joinedPath(folderOf(step), fromName(group, step));
-}
-
-std::string RenamePlan::to(const RenameGroup& group, const RenameStep& step) const {
-    return joinedPath(folderOf(step), toName(group, step));
-}
-
 std::string_view RenamePlan::fromName(const RenameGroup& group, const RenameStep& step) const {
     return step.via == RenameStep::Via::outOfTemporary ? temporaries[group.temporary] : (*renames)[step.rename].oldName;
 }

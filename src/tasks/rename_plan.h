@@ -57,8 +57,6 @@ struct RenamePlan {
         return {steps.data() + group.first, group.count};
     }
     // The full paths a step moves an entry from and to.
-    std::string from(const RenameGroup& group, const RenameStep& step) const;
-    std::string to(const RenameGroup& group, const RenameStep& step) const;
     // The same as the step's folder and the names in it.
     std::string_view folderOf(const RenameStep& step) const { return (*renames)[step.rename].folder; }
     std::string_view fromName(const RenameGroup& group, const RenameStep& step) const;

@@ -58,9 +58,7 @@ private:
 
     // The slot that holds the name, or the empty one where it would go.
     size_t slotOf(std::string_view name) const {
-        uint64_t h = 14695981039346656037ull; // FNV-1a
-        for (const char c : name)
-            h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        const size_t h = std::hash<std::string_view>{}(name);
         for (size_t i = (h ^ (h >> 29)) & m_mask;; i = (i + 1) & m_mask)
             if (m_slots[i] == kEmpty || m_listing.name(m_slots[i]) == name)
                 return i;
@@ -366,7 +364,7 @@ int previewListHead(int panel, const PanelState& state, FileList& list, RunCount
     planAndMark(
         planned, [&entries](int rename) { return entries[rename]; }, list,
         [&](std::string_view folder, std::string_view name) {
-            const std::string path = std::string(folder).append(name);
+            const std::string path = joinedPath(folder, name);
             if (!fs.exists(path))
                 return false;
             // A checked entry below the previewed rows may be renamed away by the run: no collision yet.

@@ -273,7 +273,10 @@ TEST_F(LoaderTest, CollectOrderAndFlags) {
         LoadCandidates out;
         EXPECT_EQ(collectDirectory("/r/", c.recurse, c.ignoreFolders, c.ignoreFiles, out, nullptr, false, &task),
                   CollectResult::completed);
-        EXPECT_EQ(out.paths(), c.want) << c.recurse << c.ignoreFolders << c.ignoreFiles;
+        std::vector<std::string> paths;
+        for (size_t i = 0; i < out.size(); ++i)
+            paths.push_back(out.path(i));
+        EXPECT_EQ(paths, c.want) << c.recurse << c.ignoreFolders << c.ignoreFiles;
     }
     task.stop();
     LoadCandidates out;

@@ -2,6 +2,7 @@
 // anything changes, folders carrying what lies below them, and the list changing under a run.
 
 #include "core/codec.h"
+#include "core/paths.h"
 #include "engine/id3.h"
 #include "filelist/loader.h"
 #include "tasks/journal_file.h"
@@ -262,10 +263,18 @@ TEST_F(RenameOrderTest, NamesReadFromTagsAreOrderedLikeTheNamePanels) {
     EXPECT_EQ(manifest(dir.path()), before);
 }
 
+// The full paths a planned step moves its entry from and to.
+std::string fromPath(const RenamePlan& plan, const RenameGroup& group, const RenameStep& step) {
+    return joinedPath(plan.folderOf(step), plan.fromName(group, step));
+}
+std::string toPath(const RenamePlan& plan, const RenameGroup& group, const RenameStep& step) {
+    return joinedPath(plan.folderOf(step), plan.toName(group, step));
+}
+
 // Where the first step of the plan's group `g` moves its entry.
 std::string firstTarget(const RenamePlan& plan, size_t g) {
     const RenameGroup& group = plan.groups[g];
-    return plan.to(group, plan.stepsOf(group).front());
+    return toPath(plan, group, plan.stepsOf(group).front());
 }
 
 TEST(RenamePlan, AChainWaitingOnARefusedRenameIsRefusedToo) {
@@ -299,8 +308,8 @@ TEST(RenamePlan, NamesMeetOnlyInTheSameFolderWhateverTextHoldsIt) {
     ASSERT_EQ(plan.groups.size(), 1u + 1500u + 1u); // the chain, the others one by one, the swap
     const auto chain = plan.stepsOf(plan.groups[0]);
     ASSERT_EQ(chain.size(), 2u);
-    EXPECT_EQ(plan.from(plan.groups[0], chain[0]) + ">" + plan.to(plan.groups[0], chain[0]), "/d/b>/d/c");
-    EXPECT_EQ(plan.from(plan.groups[0], chain[1]) + ">" + plan.to(plan.groups[0], chain[1]), "/d/a>/d/b");
+    EXPECT_EQ(fromPath(plan, plan.groups[0], chain[0]) + ">" + toPath(plan, plan.groups[0], chain[0]), "/d/b>/d/c");
+    EXPECT_EQ(fromPath(plan, plan.groups[0], chain[1]) + ">" + toPath(plan, plan.groups[0], chain[1]), "/d/a>/d/b");
     const RenameGroup& swap = plan.groups.back();
     ASSERT_TRUE(swap.cycle);
     EXPECT_EQ(plan.stepsOf(swap).size(), 3u);
@@ -320,8 +329,8 @@ TEST(RenamePlan, DeeperFoldersGoFirstAndTheSwapNameIsFree) {
     const auto steps = plan.stepsOf(cycle);
     ASSERT_EQ(steps.size(), 3u);
     EXPECT_FALSE(steps[0].final());
-    EXPECT_EQ(plan.from(cycle, steps[1]) + ">" + plan.to(cycle, steps[1]), "/t/e/e1/b>/t/e/e1/a");
-    EXPECT_EQ(plan.from(cycle, steps[2]) + ">" + plan.to(cycle, steps[2]), "/t/e/e1/.quorvane-swap-2>/t/e/e1/b");
+    EXPECT_EQ(fromPath(plan, cycle, steps[1]) + ">" + toPath(plan, cycle, steps[1]), "/t/e/e1/b>/t/e/e1/a");
+    EXPECT_EQ(fromPath(plan, cycle, steps[2]) + ">" + toPath(plan, cycle, steps[2]), "/t/e/e1/.quorvane-swap-2>/t/e/e1/b");
     EXPECT_EQ(firstTarget(plan, 1), "/t/e/E1");
     EXPECT_EQ(firstTarget(plan, 2), "/t/E");
 }
