@@ -11,6 +11,7 @@
 #include "filelist/file_list.h"
 #include "filelist/loader.h"
 #include "settings/run_settings.h"
+#include "tasks/run_history.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -47,6 +48,7 @@ class FindWindow;
 class ExportConfigWindow;
 class ContentPreview;
 class PreviewWindow;
+class RunHistoryWindow;
 
 // The folders of "&1、转到目录" (1 我的文档 ... 11 临时文件目录), as XDG folders; ends with "/",
 // empty when the folder cannot be found. 9 is the program's settings folder.
@@ -112,6 +114,14 @@ public:
     void dropPaths(const QStringList& paths);
     void startRun(RunMode mode);
     void undoLastRun();
+    // "更名历史...": the run history window, made on first use.
+    void showRunHistory();
+    RunHistoryWindow* runHistoryWindow() const { return m_historyWindow; }
+    // Undoes a run of the history on a worker, in the busy slot like every task.
+    void undoHistoryRun(const std::string& id);
+    // At start: runs that never finished (a crash, a kill, a power cut) are offered for undo.
+    void offerRecovery();
+    RunHistory& runHistory() { return m_history; }
     void autoPreview();
     void copyCells(int kind);
     // A file operation over the selected rows (1 move ... 7 locate the parent), on a worker.
@@ -235,7 +245,15 @@ private:
     void onTrayActivated(int reason);
     void endProcess(int code);
 
+    // The status bar, balloon and failure list of an undo.
+    void showUndoOutcome(const UndoOutcome& out, const std::string& refusal);
+    // Undoes the runs the recovery notice was asked to undo, one task after another.
+    void undoPendingRuns();
+    std::vector<std::string> m_pendingUndos;
+
     FileList m_list;
+    RunHistory m_history;
+    RunHistoryWindow* m_historyWindow = nullptr;
     std::unique_ptr<Loader> m_loader;
     FileListModel* m_model = nullptr;
     ListView* m_view = nullptr;

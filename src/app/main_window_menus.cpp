@@ -92,6 +92,7 @@ void MainWindow::buildMenus() {
     QMenu* opMenu = top(op);
     addItem(opMenu, op, u("&1、开始更名"), [this] { startRun(RunMode::renameMode); });
     addItem(opMenu, op, u("&2、撤销更名"), [this] { undoLastRun(); });
+    addItem(opMenu, op, u("更名历史(&H)..."), [this] { showRunHistory(); });
     addItem(opMenu, op, u("&3、预览效果"), [this] { startRun(RunMode::previewMode); });
     addItem(opMenu, op, u("&4、读入文件"), [this] { loadFromTree(); });
     opMenu->addSeparator();
@@ -464,6 +465,7 @@ void MainWindow::finishStartup() {
                            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
                        1);
     m_startupDone = true;
+    offerRecovery();
     if (m_startPaths.isEmpty())
         return;
     if (m_startPaths.size() > 1) {

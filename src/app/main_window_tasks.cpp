@@ -7,12 +7,15 @@
 #include "app/main_window.h"
 #include "app/notices.h"
 #include "app/panel_window.h"
+#include "app/run_history_window.h"
 #include "core/codec.h"
+#include "settings/options.h"
 #include "settings/run_settings.h"
 #include "settings/settings_store.h"
 #include "tasks/create_entries.h"
 #include "tasks/list_file_ops.h"
 #include "tasks/list_import.h"
+#include "tasks/run_controller.h"
 #include "tasks/runner.h"
 
 #include <QApplication>
@@ -22,6 +25,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
@@ -206,11 +210,23 @@ void MainWindow::startRun(RunMode mode) {
     m_renamePane->start();
     layoutMainWindow();
 
-    const PanelState state = runSettings().state;
-    auto outcome = std::make_shared<RunOutcome>();
+    const RunSettings settings = runSettings();
+    const PanelState& state = settings.state;
+    // Every rename run is journalled ahead into the run history before its first change.
+    RunJournalPlan plan;
+    plan.history = &m_history;
+    plan.keepInHistory = settings.program.keepHistory;
+    plan.keepRuns = settings.program.historyRuns;
+    plan.keepDays = settings.program.historyDays;
+    plan.header = {epochMs(), utf8ToGb(kPanelNames[panel]),
+                   m_list.rowCount() > 0 ? m_list.cellText(0, folderColumn) : treeFolder(), "quorvane"};
+    auto recorded = std::make_shared<RecordedRun>();
     Task* t = task.get();
-    runTask(std::move(task), [this, mode, panel, state, outcome, t] { *outcome = qv::startRun(mode, panel, state, m_list, t); },
-              [this, outcome] {
+    runTask(std::move(task), [this, mode, panel, state, plan, recorded, t] {
+                *recorded = qv::runRecorded(mode, panel, state, m_list, t, plan);
+            },
+              [this, recorded] {
+                  const RunOutcome* outcome = &recorded->outcome;
                   m_renamePane->finish();
                   m_loadTimer.stop();
                   m_progress->hide();
@@ -222,9 +238,32 @@ void MainWindow::startRun(RunMode mode) {
                   } else if (!outcome->error.empty()) {
                       m_notices->balloon(QStringLiteral("无法执行"), gbToQString(outcome->error), 2);
                   }
+                  if (!recorded->journalError.empty())
+                      m_notices->balloon(QStringLiteral("更名记录"), gbToQString(recorded->journalError), 3);
+                  if (m_historyWindow && m_historyWindow->isVisible())
+                      m_historyWindow->refresh();
                   m_list.autoFitColumns();
                   m_model->poll();
               });
+}
+
+void MainWindow::showUndoOutcome(const UndoOutcome& out, const std::string& refusal) {
+    if (!refusal.empty()) {
+        m_notices->balloon(QStringLiteral("不能撤销"), gbToQString(refusal), 2);
+        return;
+    }
+    if (!out.undone)
+        return;
+    const QString counts = out.failed > 0
+                               ? QStringLiteral("撤销完毕：恢复 %1 项，%2 项未恢复").arg(out.restored).arg(out.failed)
+                               : QStringLiteral("撤销完毕：恢复 %1 项").arg(out.restored);
+    setStatusText(counts);
+    m_notices->balloon(QStringLiteral("撤销完毕"), counts, out.failed > 0 ? 2 : 1);
+    if (out.failed > 0)
+        m_notices->tip(QStringLiteral("操作失败！"), QStringLiteral("有 %1 个项目无法撤销！具体请看：\r\n\r\n").arg(out.failed) +
+                                                       gbToQString(out.failureLog));
+    if (m_historyWindow && m_historyWindow->isVisible())
+        m_historyWindow->refresh();
 }
 
 void MainWindow::undoLastRun() {
@@ -233,11 +272,107 @@ void MainWindow::undoLastRun() {
     if (!task)
         return;
     Task* t = task.get();
-    runTask(std::move(task), [this, t] { qv::undoLastRun(m_list, t); },
-            [this] {
+    auto out = std::make_shared<UndoOutcome>();
+    runTask(std::move(task), [this, t, out] { *out = qv::undoLastRun(m_list, t); },
+            [this, out] {
+                showUndoOutcome(*out, {});
                 m_list.autoFitColumns();
                 m_model->poll();
             });
+}
+
+void MainWindow::undoHistoryRun(const std::string& id) {
+    std::shared_ptr<Task> task = beginTask("撤销");
+    if (!task)
+        return;
+    const std::string path = m_history.pathOf(id);
+    if (path.empty()) {
+        m_list.tasks().end(task.get());
+        return;
+    }
+    auto undo = std::make_shared<JournalFileUndo>();
+    runTask(std::move(task), [this, id, path, undo] { *undo = undoJournalFile(path, m_list, m_history.laterChanges(id)); },
+            [this, undo] {
+                const bool refused = undo->refused != UndoRefusal::none;
+                showUndoOutcome(undo->outcome, refused ? undo->error : std::string());
+                if (!refused && !undo->error.empty())
+                    m_notices->balloon(QStringLiteral("更名记录"), gbToQString(undo->error), 2);
+                if (m_historyWindow)
+                    m_historyWindow->refresh();
+                m_list.autoFitColumns();
+                m_model->poll();
+            });
+}
+
+void MainWindow::showRunHistory() {
+    if (!m_historyWindow)
+        m_historyWindow = new RunHistoryWindow(m_history, [this](const std::string& id) { undoHistoryRun(id); }, this);
+    m_historyWindow->show();
+    m_historyWindow->raise();
+    m_historyWindow->activateWindow();
+}
+
+void MainWindow::offerRecovery() {
+    std::vector<RunInfo> unfinished;
+    for (RunInfo& r : m_history.runs())
+        if (r.state == RunInfo::State::interrupted)
+            unfinished.push_back(std::move(r));
+    if (unfinished.empty())
+        return;
+    int64_t changes = 0;
+    for (const RunInfo& r : unfinished)
+        changes += runChangeCount(r);
+    const RunInfo& newest = unfinished.front();
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("更名没有正常结束"),
+                                QStringLiteral("上次有 %1 次更名没有正常结束（程序被关闭、崩溃或断电），最近一次开始于 %2，"
+                                               "在 %3 的“%4”面板。\n\n这些更名已经做出了 %5 项更改。要撤销它们吗？")
+                                    .arg(unfinished.size())
+                                    .arg(runTimeText(newest.summary.header.startedMs), gbToQString(newest.summary.header.folder),
+                                         gbToQString(newest.summary.header.panel))
+                                    .arg(changes),
+                                QMessageBox::NoButton, this);
+    box->setObjectName(QStringLiteral("恢复提示"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* undo = box->addButton(QStringLiteral("撤销这些更改(&U)"), QMessageBox::AcceptRole);
+    undo->setObjectName(QStringLiteral("按钮恢复撤销"));
+    QPushButton* keep = box->addButton(QStringLiteral("保留更改(&K)"), QMessageBox::RejectRole);
+    keep->setObjectName(QStringLiteral("按钮恢复保留"));
+    QPushButton* look = box->addButton(QStringLiteral("先查看(&L)"), QMessageBox::HelpRole);
+    look->setObjectName(QStringLiteral("按钮恢复查看"));
+    box->setDefaultButton(look);
+    box->setEscapeButton(look);
+    std::vector<std::string> ids;
+    for (const RunInfo& r : unfinished)
+        ids.push_back(r.id);
+    connect(box, &QMessageBox::buttonClicked, this, [this, box, undo, keep, ids](QAbstractButton* clicked) {
+        if (clicked == undo) {
+            for (const std::string& id : ids) // newest first, each in the busy slot after the one before
+                m_pendingUndos.push_back(id);
+            undoPendingRuns();
+        } else if (clicked == keep) {
+            for (const std::string& id : ids)
+                (void)m_history.closeUnfinished(id);
+        } else {
+            showRunHistory();
+            m_historyWindow->selectRun(ids.front());
+        }
+        (void)box;
+    });
+    box->open();
+}
+
+void MainWindow::undoPendingRuns() {
+    if (m_pendingUndos.empty())
+        return;
+    if (busyQuietly()) {
+        QTimer::singleShot(100, this, [this] { undoPendingRuns(); });
+        return;
+    }
+    const std::string id = m_pendingUndos.front();
+    m_pendingUndos.erase(m_pendingUndos.begin());
+    undoHistoryRun(id);
+    if (!m_pendingUndos.empty())
+        QTimer::singleShot(100, this, [this] { undoPendingRuns(); });
 }
 
 void MainWindow::autoPreview() {

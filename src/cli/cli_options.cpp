@@ -79,6 +79,13 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
         } else if (a == "--undo") {
             if (!needValue(i, out.undoFile))
                 return false;
+        } else if (a == "--undo-run") {
+            if (!needValue(i, out.undoRun))
+                return false;
+        } else if (a == "--history") {
+            out.history = true;
+        } else if (a == "--no-history") {
+            out.noHistory = true;
         } else if (a == "--export") {
             if (!needValue(i, out.exportFile))
                 return false;
@@ -135,7 +142,7 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
 
 const char* helpText() {
     return R"(Usage: quorvane-cli [options] PATH...
-       quorvane-cli --undo JOURNAL
+       quorvane-cli --undo JOURNAL | --undo-run ID | --history [--json]
        quorvane-cli --list-controls [PANEL]
 
 Loads each PATH into the list (a folder gives its files, then its sub-folders), through the
@@ -164,7 +171,14 @@ Options:
                          cannot be); a killed or interrupted run leaves a usable journal
   --undo FILE            undo the run recorded in FILE, newest change first; an entry that
                          is no longer the one the run changed is skipped and reported; a
-                         journal is undone only once
+                         journal is undone only once, and never while another run or undo
+                         holds it
+  --history              list the run history, newest first: id, start time, panel, folder,
+                         changes, state (TSV, or JSON objects with --json)
+  --undo-run ID          undo a run of the history; entries that a later run changed again
+                         are skipped with the later run as the reason
+  --no-history           with --apply: keep this run out of the run history (every --apply
+                         run is recorded there by default, in $XDG_STATE_HOME/Quorvane)
   --import FILE          also load the paths listed in FILE, one per line (LF or CR LF,
                          UTF-8 or GB18030; relative lines are taken from the current folder);
                          "-" or a pipe reads the list from standard input
@@ -200,6 +214,7 @@ Examples:
   quorvane-cli --panel 替换 --set 编辑框替换源=IMG_ --set 编辑框替换标=照片_ \
                --apply --journal /tmp/run.journal ~/Pictures
   quorvane-cli --undo /tmp/run.journal
+  quorvane-cli --history; quorvane-cli --undo-run 1765645200000-4242-1
   quorvane-cli --panel 递增 --set 单选框新前缀递增=真 --set 编辑框新前缀=歌曲_ -r ~/Music
   quorvane-cli --panel 路径 --set 组合框目录操作=1 --apply ~/Music
   quorvane-cli --panel 分割 --set 编辑框分割参数=1048576 --apply big.log

@@ -15,6 +15,9 @@ struct Options {
     bool apply = false;
     std::string journalFile;          // --journal
     std::string undoFile;             // --undo
+    bool noHistory = false;           // --no-history: an --apply run stays out of the run history
+    bool history = false;             // --history: list the run history
+    std::string undoRun;              // --undo-run ID
     bool listControls = false;
     int listPanel = -1;               // --list-controls PANEL
     std::string exportFile;           // --export

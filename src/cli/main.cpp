@@ -20,7 +20,9 @@
 #include "tasks/journal_undo.h"
 #include "tasks/list_export.h"
 #include "tasks/list_import.h"
+#include "tasks/run_controller.h"
 #include "tasks/runner.h"
+#include "settings/options.h"
 
 #include <QCoreApplication>
 
@@ -115,32 +117,81 @@ bool absolutePath(const std::string& raw, std::string& out) {
     return true;
 }
 
-int undoFromFile(const std::string& file) {
-    std::string error;
-    JournalReader journal;
-    if (!journal.open(diskToGb(file), error)) {
-        say("quorvane-cli: " + u8(error));
+// Undoes a journal file under its lock and reports as every undo does.
+int undoJournalAt(const std::string& gbPath, const std::string& shown, const LaterChange& changedLater = {}) {
+    FileList empty;
+    const JournalFileUndo undo = undoJournalFile(gbPath, empty, changedLater);
+    switch (undo.refused) {
+    case UndoRefusal::none:
+        break;
+    case UndoRefusal::unreadable:
+        say("quorvane-cli: " + u8(undo.error));
         return kExitUsage;
-    }
-    if (journal.wasUndone()) {
-        say("quorvane-cli: " + file + ": this journal was already undone");
+    case UndoRefusal::alreadyUndone:
+        say("quorvane-cli: " + shown + ": this journal was already undone");
         return kExitFailures;
-    }
-    if (journal.recordCount() == 0) {
+    case UndoRefusal::busy:
+        say("quorvane-cli: " + shown + ": a run or an undo of this journal is still going; try again when it has ended");
+        return kExitFailures;
+    case UndoRefusal::empty:
         notifier().showBalloon(utf8ToGb("不能撤销"), utf8ToGb("当前不能撤销，因为尚未有更名记录或更名记录已被删除！"), 2);
         return kExitFailures;
     }
-    FileList empty;
-    const UndoOutcome out = undoJournal(journal, empty);
-    // Marked even when some entries were skipped: what could be undone has been.
-    if (!journal.markUndone(error))
-        say("quorvane-cli: " + u8(error));
+    if (!undo.error.empty())
+        say("quorvane-cli: " + u8(undo.error));
+    const UndoOutcome& out = undo.outcome;
     say("restored " + std::to_string(out.restored) + ", failed " + std::to_string(out.failed));
     if (out.failed > 0) {
         say(u8(out.failureLog));
         return kExitFailures;
     }
     return kExitOk;
+}
+
+int undoFromFile(const std::string& file) { return undoJournalAt(diskToGb(file), file); }
+
+int undoFromHistory(const std::string& id) {
+    RunHistory history;
+    RunInfo run;
+    if (!history.find(id, run)) {
+        say("quorvane-cli: no run " + id + " in the run history (see --history)");
+        return kExitUsage;
+    }
+    return undoJournalAt(run.path, id, history.laterChanges(id));
+}
+
+// The run history, newest first: TSV or one JSON object per run.
+int listHistory(bool json) {
+    for (const RunInfo& r : RunHistory().runs()) {
+        const JournalHeader& h = r.summary.header;
+        const std::time_t t = static_cast<std::time_t>(h.startedMs / 1000);
+        std::tm tm{};
+        localtime_r(&t, &tm);
+        char when[32];
+        std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", &tm);
+        const std::string changes = r.summary.closed ? std::to_string(r.summary.made) : std::string("?");
+        if (json) {
+            std::string line = "{\"id\":";
+            appendJsonString(line, r.id);
+            line += ",\"started\":";
+            appendJsonString(line, when);
+            line += ",\"panel\":";
+            appendJsonString(line, gbToUtf8(h.panel));
+            line += ",\"folder\":";
+            appendJsonString(line, gbToUtf8(h.folder));
+            line += ",\"program\":";
+            appendJsonString(line, h.program);
+            line += ",\"changes\":" + (r.summary.closed ? changes : std::string("null"));
+            line += ",\"state\":";
+            appendJsonString(line, u8(runStateText(r.state)));
+            line += "}\n";
+            std::fputs(line.c_str(), stdout);
+        } else {
+            std::printf("%s\t%s\t%s\t%s\t%s\t%s\n", r.id.c_str(), when, gbToUtf8(h.panel).c_str(),
+                        gbToUtf8(h.folder).c_str(), changes.c_str(), u8(runStateText(r.state)).c_str());
+        }
+    }
+    return std::fflush(stdout) == 0 ? kExitOk : kExitFailures;
 }
 
 // A load of many entries builds large arrays of small records and frees some on the way. The heap
@@ -377,6 +428,10 @@ int run(const cli::Options& opt) {
     }
     if (!opt.undoFile.empty())
         return undoFromFile(opt.undoFile);
+    if (!opt.undoRun.empty())
+        return undoFromHistory(opt.undoRun);
+    if (opt.history)
+        return listHistory(opt.json);
 
     std::unique_ptr<SettingsStore> ownStore;
     if (!opt.iniFile.empty())
@@ -469,32 +524,30 @@ int run(const cli::Options& opt) {
     if (interruptSignal() != 0)
         return 128 + interruptSignal(); // stopped while loading: nothing was changed
 
-    // The journal exists before the first change; a run that cannot keep one does not start.
-    // The records go to the file only, never into memory.
-    JournalWriter journal;
-    if (!opt.journalFile.empty()) {
-        std::string error;
-        if (!journal.create(diskToGb(std::filesystem::absolute(opt.journalFile).string()), error)) {
-            say("quorvane-cli: " + u8(error));
-            return kExitUsage;
-        }
-    }
-    renameJournal().attach(opt.journalFile.empty() ? nullptr : &journal, false);
+    // The journals exist before the first change (the run history's, unless --no-history, and
+    // --journal's); a run that cannot keep them does not start.
+    const ProgramSettings program = readProgramSettings(store);
+    RunHistory history;
+    RunJournalPlan plan;
+    plan.history = opt.noHistory ? nullptr : &history;
+    if (!opt.journalFile.empty())
+        plan.extraFile = diskToGb(std::filesystem::absolute(opt.journalFile).string());
+    plan.header = {epochMs(), utf8ToGb(kPanelNames[panel]), list.rowCount() > 0 ? list.cellText(0, folderColumn) : std::string(),
+                   "quorvane-cli"};
+    plan.keepRuns = program.historyRuns;
+    plan.keepDays = program.historyDays;
     const RunMode mode = opt.apply ? RunMode::renameMode : RunMode::previewMode;
-    RunOutcome outcome;
+    RecordedRun recorded;
     {
         const cli::ProgressLine progress(opt.apply ? "更名" : "预览", list.rowCount(),
                                          [&list] { const auto task = list.tasks().current(); return task ? task->progress() : 0LL; });
-        outcome = startRun(mode, panel, state, list);
+        recorded = runRecorded(mode, panel, state, list, nullptr, plan);
     }
-    renameJournal().attach(nullptr, true);
+    const RunOutcome& outcome = recorded.outcome;
     int status = outcome.failed > 0 || !unreadable.empty() ? kExitFailures : kExitOk;
-    if (!opt.journalFile.empty()) {
-        std::string error;
-        if (!journal.close(error)) {
-            say("quorvane-cli: " + u8(error));
-            status = kExitFailures;
-        }
+    if (!recorded.journalError.empty()) {
+        say("quorvane-cli: " + u8(recorded.journalError));
+        status = kExitFailures;
     }
     if (!outcome.started) {
         say("quorvane-cli: " + u8(outcome.error));

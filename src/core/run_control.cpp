@@ -22,6 +22,11 @@ long long nowMs() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+long long epochMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
 void Notifier::showBalloon(const std::string& title, const std::string& text, int) {
     std::fprintf(stderr, "【%s】%s\n", gbToUtf8(title).c_str(), gbToUtf8(text).c_str());
 }

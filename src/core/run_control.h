@@ -13,6 +13,8 @@ void clearInterrupt() noexcept;
 
 // Milliseconds since an arbitrary fixed point (steady clock).
 long long nowMs();
+// Milliseconds since the epoch (wall clock), for times that outlive the process.
+long long epochMs();
 
 // Notices of the front end. Titles and texts are engine text. The default implementation
 // writes balloons and tips to standard error (UTF-8) and answers questions with `yes`.

@@ -157,12 +157,42 @@ bool RenameJournal::broken() const {
     return m_broken;
 }
 
+void RenameJournal::setStoredRun(std::string file, bool kept, std::function<void(const std::string&)> forget) {
+    std::lock_guard lock(m_mutex);
+    m_storedRun = std::move(file);
+    m_storedKept = kept;
+    m_forget = std::move(forget);
+}
+
+std::string RenameJournal::storedRun() const {
+    std::lock_guard lock(m_mutex);
+    return m_storedRun;
+}
+
 bool RenameJournal::holdsRun() const {
     std::lock_guard lock(m_mutex);
-    return !m_order.empty();
+    return !m_order.empty() || !m_storedRun.empty();
+}
+
+bool RenameJournal::discardLosesRun() const {
+    std::lock_guard lock(m_mutex);
+    return !m_order.empty() || (!m_storedRun.empty() && !m_storedKept);
 }
 
 void RenameJournal::clear() {
+    std::string forgotten;
+    std::function<void(const std::string&)> forget;
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_storedKept && !m_storedRun.empty()) {
+            forgotten = m_storedRun;
+            forget = std::move(m_forget);
+        }
+        m_storedRun.clear();
+        m_forget = nullptr;
+    }
+    if (forget)
+        forget(forgotten);
     std::lock_guard lock(m_mutex);
     m_names.clear();
     m_attributes.clear();
@@ -194,7 +224,7 @@ bool RenameJournal::readRecord(size_t index, JournalItem& out, std::string*) con
     default: out.record = m_tagsV2[slot.index]; break;
     }
     out.state = slot.state;
-    out.after = m_after[index];
+    out.after = rewritesFile(out.record) ? m_after[index] : EntryIdentity{};
     return true;
 }
 
@@ -208,5 +238,7 @@ void discardJournal() {
 }
 
 bool journalHoldsRun() { return renameJournal().holdsRun(); }
+
+bool journalDiscardLosesRun() { return renameJournal().discardLosesRun(); }
 
 } // namespace qv

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <span>
 #include <string>
@@ -78,8 +79,15 @@ struct TagV2Record {
 
 using JournalRecord = std::variant<NameRecord, AttributeRecord, TimeRecord, TagV1Record, TagV2Record>;
 
-// One record as undo finds it: confirmed (with the entry's identity after the change), dropped
-// because the change did not happen, or in flight when the run was killed.
+// Whether a record's change rewrites its file (so the identity after it differs from the one
+// before and is kept with the confirmation). Every store asks this one question.
+inline bool rewritesFile(const JournalRecord& record) {
+    return std::holds_alternative<TagV1Record>(record) || std::holds_alternative<TagV2Record>(record);
+}
+
+// One record as undo finds it: confirmed (with the entry's identity after the change when the
+// change rewrote the file, else unknown), dropped because the change did not happen, or in
+// flight when the run was killed.
 struct JournalItem {
     enum State : uint8_t { inFlight = 0, done = 1, abandoned = 2 };
     JournalRecord record;
@@ -147,8 +155,16 @@ public:
     // True once the sink refused a record: the run should stop.
     bool broken() const;
 
+    // The last run lives in a journal file (the run history) instead of in memory. `kept`: the
+    // file stays in the history when the journal is discarded; else `forget` is called with it.
+    void setStoredRun(std::string file, bool kept, std::function<void(const std::string&)> forget);
+    std::string storedRun() const;
+
     bool holdsRun() const;
-    // Drops the records; the attachment stays.
+    // Whether discarding the journal loses the only record of a run (a run kept in the history
+    // is not lost).
+    bool discardLosesRun() const;
+    // Drops the records and forgets the stored run; the attachment stays.
     void clear();
 
     size_t recordCount() const override;
@@ -186,6 +202,9 @@ private:
     bool m_broken = false;
     size_t m_unsettled = 0; // the last records begun, oldest first
     uint64_t m_seq = 0;
+    std::string m_storedRun;
+    bool m_storedKept = false;
+    std::function<void(const std::string&)> m_forget;
 };
 
 // The program-wide journal.
@@ -193,5 +212,7 @@ RenameJournal& renameJournal();
 // Empties the program-wide journal and resets the run counters (every load and every run).
 void discardJournal();
 bool journalHoldsRun();
+// Whether a load would lose the only record of the last run (the question before a load).
+bool journalDiscardLosesRun();
 
 } // namespace qv

@@ -337,7 +337,8 @@ LoadResult Loader::loadFromTree(const std::string& folder, const LoadSettings& s
     // Only real folders load; anything else the tree may offer is passed over silently.
     if (!isAbsolutePath(folder))
         return {};
-    if (journalHoldsRun() &&
+    // With the run history on, a load loses nothing: the question comes only without it.
+    if (journalDiscardLosesRun() &&
         !notifier().ask(
             utf8ToGb("更名记录已存在！"),
             utf8ToGb("您之前已经执行过一次更名操作，撤销记录已存在。\r\n您若现在读入文件列表的话，"

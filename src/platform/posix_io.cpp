@@ -757,6 +757,40 @@ bool AppendFile::close(std::string* error) {
     return (::close(fd) == 0 || fail(error, "写入文件失败", errno)) && synced;
 }
 
+bool ensurePrivateFolder(const std::string& path, std::string* error) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0) {
+        const std::string parent(folderPart(path));
+        std::error_code ec;
+        if (!parent.empty())
+            std::filesystem::create_directories(std::filesystem::path(parent), ec);
+        if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
+            return fail(error, "无法创建目录", errno);
+        if (::lstat(path.c_str(), &st) != 0)
+            return fail(error, "无法创建目录", errno);
+    }
+    if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        return fail(error, "无法使用目录：它不是当前用户的目录（可能是一个符号链接）");
+    return true;
+}
+
+bool FileLock::tryLock(const std::string& path, std::string* error) {
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd.valid())
+        return fail(error, "无法打开文件", errno);
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
+        return fail(error, "文件正被另一个任务使用", errno);
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = fd.release();
+    return true;
+}
+
+FileLock::~FileLock() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
 bool readLink(const std::string& path, std::string& target) {
     std::vector<char> buf(256);
     for (;;) {

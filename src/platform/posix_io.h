@@ -115,6 +115,26 @@ private:
     int m_fd = -1;
 };
 
+// Makes `path` and its missing parents; the last folder is made 0700 (a private store of the
+// program's). An existing one must be a real folder of this user: a link is refused.
+[[nodiscard]] bool ensurePrivateFolder(const std::string& path, std::string* error);
+
+// An exclusive advisory lock on an existing file, held until the object goes: a journal's
+// writer holds one on its file from the start, and so does whoever undoes it.
+class FileLock {
+public:
+    FileLock() = default;
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    // False at once (EWOULDBLOCK as the reason) when another holder has the file.
+    [[nodiscard]] bool tryLock(const std::string& path, std::string* error);
+    bool held() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
+};
+
 [[nodiscard]] bool readLink(const std::string& path, std::string& target);
 // The resolved absolute path; empty when it cannot be resolved.
 std::string realPath(const std::string& path);

@@ -27,6 +27,9 @@ ProgramSettings readProgramSettings(SettingsStore& store) {
     s.singleClickLoad = flag("鼠标输入", "单击输入");
     s.showHidden = flag("视图", "显示隐藏文件");
     s.deleteToTrash = flag("程序操作", "删除到回收站");
+    s.keepHistory = flag("撤销", "保留历史");
+    s.historyRuns = static_cast<int>(std::clamp(integerValue(store.readOption("撤销", "历史次数")), 0LL, 100000LL));
+    s.historyDays = static_cast<int>(std::clamp(integerValue(store.readOption("撤销", "历史天数")), 0LL, 100000LL));
     s.colourScheme = colourSchemeOf(store.readOption("菜单风格", "配色方案"));
     s.treeWidth = static_cast<int>(std::max(0LL, integerValue(store.readOption("目录树", "宽度"))));
     s.lastFolder = store.readOption("目录树", "最后目录");

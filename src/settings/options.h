@@ -31,6 +31,9 @@ struct ProgramSettings {
     bool singleClickLoad = false;   // 鼠标输入/单击输入
     bool showHidden = false;        // 视图/显示隐藏文件
     bool deleteToTrash = false;     // 程序操作/删除到回收站
+    bool keepHistory = true;        // 撤销/保留历史
+    int historyRuns = 50;           // 撤销/历史次数: the newest runs kept ...
+    int historyDays = 30;           // 撤销/历史天数: ... and every run of these days
     int colourScheme = 1;           // 菜单风格/配色方案, 1 to 6
     int treeWidth = 0;              // 目录树/宽度 in pixels, 0: the design width
     std::string lastFolder;         // 目录树/最后目录 (engine text), the home folder when missing

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <optional>
@@ -184,18 +185,30 @@ bool recordFrom(const JsonLine& o, JournalRecord& out) {
 
 } // namespace
 
-bool JournalWriter::create(const std::string& path, std::string& error) {
+bool JournalWriter::create(const std::string& path, std::string& error, const JournalHeader& about) {
     (void)syncFinished(nullptr); // a sync of an earlier file never meets its closing
     std::string header;
-    LineWriter(header).text("format", "quorvane-journal").number("version", kFormatVersion).end();
+    LineWriter first(header);
+    first.text("format", "quorvane-journal").number("version", kFormatVersion);
+    if (about.startedMs != 0)
+        first.big("started", about.startedMs);
+    if (!about.panel.empty())
+        first.text("panel", about.panel);
+    if (!about.folder.empty())
+        first.text("folder", about.folder);
+    if (!about.program.empty())
+        first.text("program", about.program);
+    first.end();
     std::string why;
-    if (!m_file.create(gbToDisk(path), 0666 & ~posix::currentUmask(), header, &why)) {
+    // A journal names the user's files: it is private to its owner, wherever it is written.
+    if (!m_file.create(gbToDisk(path), 0600, header, &why)) {
         error = g("无法创建更名记录文件 ") + path + (why.empty() ? "" : g("：") + why);
         return false;
     }
     m_pending.clear();
     m_rewrites.clear();
     m_records = 0;
+    m_made = 0;
     m_failed = false;
     m_lastSync = nowMs();
     return true;
@@ -238,7 +251,7 @@ bool JournalWriter::writeAhead(uint64_t firstSeq, std::span<const JournalRecord>
     if (!flush(error))
         return false;
     for (const JournalRecord& record : records)
-        m_rewrites.push_back(std::holds_alternative<TagV1Record>(record) || std::holds_alternative<TagV2Record>(record));
+        m_rewrites.push_back(rewritesFile(record));
     m_records += records.size();
     return syncNowAndThen(error);
 }
@@ -288,6 +301,7 @@ void JournalWriter::completed(uint64_t seq, const EntryIdentity& after) {
     const bool rewrites = !m_rewrites.empty() && m_rewrites.front();
     if (!m_rewrites.empty())
         m_rewrites.pop_front();
+    ++m_made;
     LineWriter line(m_pending);
     line.number("done", static_cast<int64_t>(seq));
     if (rewrites)
@@ -301,7 +315,7 @@ void JournalWriter::abandoned(uint64_t seq) {
     LineWriter(m_pending).number("void", static_cast<int64_t>(seq)).end();
 }
 
-bool JournalWriter::close(std::string& error) {
+bool JournalWriter::close(std::string& error, bool stopped) {
     std::string syncError;
     if (!syncFinished(&syncError)) {
         error = g("更名记录文件写入失败") + g("：") + syncError;
@@ -313,11 +327,96 @@ bool JournalWriter::close(std::string& error) {
             error = m_error;
         return !m_failed;
     }
-    LineWriter(m_pending).number("closed", static_cast<int64_t>(m_records)).end();
+    LineWriter closing(m_pending);
+    closing.number("closed", static_cast<int64_t>(m_records)).number("made", static_cast<int64_t>(m_made));
+    if (stopped)
+        closing.flag("stopped", true);
+    closing.end();
     std::string why;
     const bool flushed = flush(&why);
     const bool closed = m_file.close(flushed ? &why : nullptr);
     if (flushed && closed)
+        return true;
+    error = g("更名记录文件写入失败") + (why.empty() ? "" : g("：") + why);
+    return false;
+}
+
+bool summarizeJournal(const std::string& path, JournalSummary& out, std::string& error) {
+    out = {};
+    // The first line and the closing lines are all a listing needs; a record line is long
+    // only by its tag bytes, so the last 64 KiB hold the closing lines of any journal.
+    constexpr int64_t kHead = 64 * 1024, kTail = 64 * 1024;
+    std::string head, tail;
+    FileSystem& fs = fileSystem();
+    if (!fs.readRange(path, 0, kHead, head)) {
+        error = g("无法读取更名记录文件: ") + path;
+        return false;
+    }
+    JsonLine o;
+    const size_t firstEnd = head.find('\n');
+    if (firstEnd == std::string::npos || !o.parse(std::string_view(head).substr(0, firstEnd)) ||
+        o.text("format") != "quorvane-journal" || o.integer("version") != kFormatVersion) {
+        error = g("不是更名记录文件: ") + path;
+        return false;
+    }
+    out.header.startedMs = o.signedText("started");
+    out.header.panel = utf8ToGb(o.text("panel"));
+    out.header.folder = utf8ToGb(o.text("folder"));
+    out.header.program = o.text("program");
+    const int64_t size = fs.fileSize(path);
+    const int64_t from = std::max<int64_t>(0, size - kTail);
+    if (from > 0 && !fs.readRange(path, from, kTail, tail)) {
+        error = g("无法读取更名记录文件: ") + path;
+        return false;
+    }
+    const std::string& last = from > 0 ? tail : head;
+    for (size_t start = 0, end; (end = last.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string_view line = std::string_view(last).substr(start, end - start);
+        if (line.find("\"closed\"") == std::string_view::npos && line.find("\"undone\"") == std::string_view::npos)
+            continue;
+        if (!o.parse(line))
+            continue;
+        if (o.contains("closed")) {
+            out.closed = true;
+            out.records = o.integer("closed");
+            out.made = o.integer("made");
+            out.stopped = o.contains("stopped");
+        } else if (o.contains("undone")) {
+            out.undone = true;
+            out.restored = o.integer("restored");
+            out.undoFailed = o.integer("failed");
+        }
+    }
+    return true;
+}
+
+bool closeInterruptedJournal(const std::string& path, std::string& error) {
+    JournalReader reader;
+    if (!reader.open(path, error) || !reader.lockForUndo(error) || !reader.open(path, error))
+        return false;
+    if (reader.wasClosed())
+        return true;
+    int64_t made = 0;
+    JournalItem item;
+    for (size_t i = 0; i < reader.recordCount(); ++i)
+        made += reader.readRecord(i, item, nullptr) && item.state == JournalItem::done ? 1 : 0;
+    std::string line;
+    LineWriter(line)
+        .number("closed", static_cast<int64_t>(reader.recordCount()))
+        .number("made", made)
+        .flag("stopped", true)
+        .end();
+    // A last line the killed run did not finish stays as it is (undo passes over it): the journal
+    // is then left open rather than have the closing line glued to it.
+    std::string last;
+    const int64_t size = fileSystem().fileSize(path);
+    if (size <= 0 || !fileSystem().readRange(path, size - 1, 1, last) || last != "\n") {
+        error = g("更名记录文件的最后一行不完整，保持原样: ") + path;
+        return false;
+    }
+    posix::AppendFile file;
+    std::string why;
+    if (file.openForAppend(gbToDisk(path), &why) && file.append(line, &why) && file.close(&why))
         return true;
     error = g("更名记录文件写入失败") + (why.empty() ? "" : g("：") + why);
     return false;
@@ -415,6 +514,11 @@ bool JournalReader::open(const std::string& path, std::string& error) {
     return true;
 }
 
+size_t JournalReader::changeCount() const {
+    return static_cast<size_t>(std::count_if(m_lines.begin(), m_lines.end(),
+                                             [](const Line& l) { return l.state != JournalItem::abandoned; }));
+}
+
 bool JournalReader::readRecord(size_t index, JournalItem& out, std::string* error) const {
     if (index >= m_lines.size())
         return false;
@@ -441,11 +545,20 @@ bool JournalReader::readRecord(size_t index, JournalItem& out, std::string* erro
     return true;
 }
 
-bool JournalReader::markUndone(std::string& error) {
+bool JournalReader::lockForUndo(std::string& error) {
+    std::string why;
+    if (m_lock.tryLock(gbToDisk(m_path), &why))
+        return true;
+    error = g("该更名记录正在被另一个任务使用（更名或撤销尚未结束），请稍后再试: ") + m_path;
+    return false;
+}
+
+bool JournalReader::markUndone(std::string& error, int64_t restored, int64_t failed) {
     posix::AppendFile file;
     std::string why;
-    if (file.openForAppend(gbToDisk(m_path), &why) && file.append(R"({"undone":true})" "\n", &why) &&
-        file.close(&why)) {
+    std::string line;
+    LineWriter(line).flag("undone", true).number("restored", restored).number("failed", failed).end();
+    if (file.openForAppend(gbToDisk(m_path), &why) && file.append(line, &why) && file.close(&why)) {
         m_undone = true;
         return true;
     }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -135,7 +136,8 @@ void readStretch(const JournalSource& journal, size_t begin, const Stretch* befo
 
 class Undoer {
 public:
-    explicit Undoer(EntryRows& rows) : m_rows(rows), m_hasRows(rows.rowCount() > 0) {}
+    Undoer(EntryRows& rows, const LaterChange& changedLater)
+        : m_rows(rows), m_hasRows(rows.rowCount() > 0), m_changedLater(changedLater) {}
 
     void undo(const Stretch& stretch) {
         m_session.reset(); // folders are found afresh for each stretch
@@ -148,6 +150,15 @@ public:
             if (a.item.state == JournalItem::abandoned)
                 continue; // the change never happened
             m_ahead = a.looked ? &a.identity : nullptr;
+            if (m_changedLater) {
+                const auto& rec = a.item.record;
+                const EntryIdentity& id = std::visit([](const auto& r) -> const EntryIdentity& { return r.identity; }, rec);
+                if (const std::string why = m_changedLater(id); !why.empty()) {
+                    const std::string& path = std::visit([](const auto& r) -> const std::string& { return r.path; }, rec);
+                    fail(g("【") + fileNameOf(path) + g("】：") + why);
+                    continue;
+                }
+            }
             std::visit([&](const auto& record) { undoRecord(record, a.item); }, a.item.record);
         }
     }
@@ -222,8 +233,30 @@ private:
         std::string why;
         if (!restore(&why))
             return fail(line + reason(why)), false;
+        noteRestored(rec.path, rec.identity);
         ++m_restored;
         return true;
+    }
+
+    // An entry changed more than once in a run is undone record by record, newest first: after
+    // undoing one, the file is what the record before it left, though its times say otherwise.
+    // What an undo produced is kept, so the earlier record of the same entry still matches.
+    struct Produced {
+        EntryIdentity now;     // the file as the undo left it
+        EntryIdentity stands;  // the state it stands for: before the change undone
+    };
+    static uint64_t entryKey(const EntryIdentity& id) { return id.device * 0x9E3779B97F4A7C15ULL ^ id.inode; }
+    void noteRestored(const std::string& path, const EntryIdentity& before) {
+        const EntryIdentity now = identityOf(path, true);
+        if (now.known())
+            m_produced[entryKey(now)] = {now, before};
+    }
+    // Whether the file at hand is `expected`, or what an undo of a later record made of it.
+    bool isAsLeft(const EntryIdentity& now, const EntryIdentity& expected) const {
+        if (now.sameContent(expected))
+            return true;
+        const auto it = m_produced.find(entryKey(now));
+        return it != m_produced.end() && it->second.now.sameContent(now) && it->second.stands.sameContent(expected);
     }
 
     void undoRecord(const TagV1Record& rec, const JournalItem& item) {
@@ -242,15 +275,16 @@ private:
         if (item.state == JournalItem::inFlight) {
             // The run was killed around this write: untouched files need nothing, and a file
             // that changed cannot be told from one another program wrote.
-            if (now.sameContent(rec.identity))
+            if (isAsLeft(now, rec.identity))
                 return;
             return fail(line + replaced());
         }
-        if (!now.sameContent(item.after))
+        if (!isAsLeft(now, item.after))
             return fail(line + replaced());
         std::string why;
         if (!restore(&why))
             return fail(line + reason(why));
+        noteRestored(rec.path, rec.identity);
         ++m_restored;
     }
 
@@ -264,6 +298,8 @@ private:
 
     EntryRows& m_rows;
     const bool m_hasRows; // no list (the command line): no row to rewrite, none to look for
+    const LaterChange& m_changedLater;
+    std::unordered_map<uint64_t, Produced> m_produced; // by entry
     const EntryIdentity* m_ahead = nullptr; // the identity read ahead for the record at hand
     std::unique_ptr<FolderSession> m_session;
     RunCounters m_counters;
@@ -272,8 +308,8 @@ private:
 
 } // namespace
 
-UndoOutcome undoJournal(const JournalSource& journal, EntryRows& rows) {
-    Undoer undoer(rows);
+UndoOutcome undoJournal(const JournalSource& journal, EntryRows& rows, const LaterChange& changedLater) {
+    Undoer undoer(rows, changedLater);
     // The stretch read next goes into the room of the one undone before it, so records are
     // neither made nor freed on this thread.
     Stretch current, next;

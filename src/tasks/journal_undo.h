@@ -6,6 +6,7 @@
 #include "engine/entry_rows.h"
 #include "engine/journal.h"
 
+#include <functional>
 #include <string>
 
 namespace qv {
@@ -17,8 +18,12 @@ struct UndoOutcome {
     std::string failureLog;
 };
 
+// Why an entry must be left alone although its identity matches (a later run changed it again);
+// empty when it may be restored.
+using LaterChange = std::function<std::string(const EntryIdentity& entry)>;
+
 // Undoes every record of `journal`, newest first, and rewrites the cells of the rows that show
 // the entries. Counts go to the program's run counters as well.
-UndoOutcome undoJournal(const JournalSource& journal, EntryRows& rows);
+UndoOutcome undoJournal(const JournalSource& journal, EntryRows& rows, const LaterChange& changedLater = {});
 
 } // namespace qv

@@ -9,6 +9,7 @@
 #include "platform/filesystem.h"
 #include "tasks/failure_line.h"
 #include "tasks/journal_undo.h"
+#include "tasks/run_history.h"
 #include "tasks/rename_plan.h"
 #include "tasks/task_panels.h"
 #include "tasks/task_rows.h"
@@ -466,7 +467,16 @@ UndoOutcome undoLastRun(FileList& list, Task* given) {
     }
     // Every record, newest first: a chain, a swap or a file renamed before its folder comes back
     // whole; the list finds each entry by its id and a folder's rows carry those below it.
-    out = undoJournal(journal, list);
+    if (const std::string stored = journal.storedRun(); !stored.empty()) {
+        const JournalFileUndo undo = undoJournalFile(stored, list);
+        if (undo.refused != UndoRefusal::none) {
+            notifier().showBalloon(g("不能撤销"), undo.error, 2);
+            return out; // a busy journal stays the list's last run
+        }
+        out = undo.outcome;
+    } else {
+        out = undoJournal(journal, list);
+    }
     discardJournal();
     return out;
 }

@@ -17,19 +17,28 @@ TempDir::TempDir() {
     if (!mkdtemp(tmpl.data()))
         throw std::runtime_error("cannot create a temporary folder");
     m_path = tmpl;
-    if (const char* old = std::getenv("XDG_CONFIG_HOME")) {
-        m_hadConfigHome = true;
-        m_oldConfigHome = old;
+    // The settings of the programs under test stay inside the folder, their run history beside
+    // it (so a listing of the folder sees only what the test put there).
+    m_stateHome = m_path.string() + "-state";
+    const std::filesystem::path homes[2] = {m_path / ".config", m_stateHome};
+    for (int i = 0; i < 2; ++i) {
+        auto& [name, old] = m_homes[i];
+        if (const char* value = std::getenv(name))
+            old = value;
+        std::filesystem::create_directories(homes[i]);
+        setenv(name, homes[i].c_str(), 1);
     }
-    std::filesystem::create_directories(m_path / ".config");
-    setenv("XDG_CONFIG_HOME", (m_path / ".config").c_str(), 1);
 }
 
 TempDir::~TempDir() {
-    if (m_hadConfigHome)
-        setenv("XDG_CONFIG_HOME", m_oldConfigHome.c_str(), 1);
-    else
-        unsetenv("XDG_CONFIG_HOME");
+    for (const auto& [name, old] : m_homes) {
+        if (old)
+            setenv(name, old->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(m_stateHome, ignored);
     std::error_code ec;
     // Read-only files and folders must not keep the removal from succeeding.
     for (auto it = std::filesystem::recursive_directory_iterator(m_path, ec);

@@ -4,11 +4,13 @@
 #include "core/formats.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace qv::test {
 
-// Creates a fresh temporary folder and points XDG_CONFIG_HOME into it; removes it again.
+// Creates a fresh temporary folder and points XDG_CONFIG_HOME (.config) into it and
+// XDG_STATE_HOME beside it (FOLDER-state); removes both again.
 class TempDir {
 public:
     TempDir();
@@ -25,9 +27,13 @@ public:
     static std::string readFile(const std::filesystem::path& path);
 
 private:
+    struct Home {
+        const char* name;
+        std::optional<std::string> old;
+    };
     std::filesystem::path m_path;
-    std::string m_oldConfigHome;
-    bool m_hadConfigHome = false;
+    std::filesystem::path m_stateHome;
+    Home m_homes[2] = {{"XDG_CONFIG_HOME", {}}, {"XDG_STATE_HOME", {}}};
 };
 
 // A tiny tmpfs mounted on a fresh folder, to run out of disk space for real. Mounting needs root
