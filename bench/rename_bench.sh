@@ -91,10 +91,10 @@ for ((r = 1; r <= ROUNDS; ++r)); do
   make_files "$WORK/q"
   make_files "$WORK/p"
   timed loop "$WORK/loop" "$WORK/c" file item
-  timed apply "$CLI" "${ARGS[@]}" --apply --journal "$WORK/journal$r" "$WORK/q" >/dev/null 2>"$WORK/apply.err"
+  timed apply "$CLI" "${ARGS[@]}" --apply --no-history --journal "$WORK/journal$r" "$WORK/q" >/dev/null 2>"$WORK/apply.err"
   check_names "$WORK/q" item
   make_files "$WORK/n"
-  timed apply_bare "$CLI" "${ARGS[@]}" --apply "$WORK/n" >/dev/null 2>"$WORK/apply_bare.err"
+  timed apply_bare "$CLI" "${ARGS[@]}" --apply --no-history "$WORK/n" >/dev/null 2>"$WORK/apply_bare.err"
   check_names "$WORK/n" item
   timed perl perl_rename "$WORK/p"
   timed reverse "$WORK/loop" "$WORK/c" item file

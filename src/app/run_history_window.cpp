@@ -108,8 +108,7 @@ std::string RunHistoryWindow::selectedId() const {
 void RunHistoryWindow::updateButtons() {
     const QTreeWidgetItem* item = m_list->currentItem();
     const auto state = item ? static_cast<RunInfo::State>(item->data(1, Qt::UserRole).toInt()) : RunInfo::State::undone;
-    m_undo->setEnabled(item && state != RunInfo::State::undone && state != RunInfo::State::partlyUndone &&
-                       state != RunInfo::State::running);
+    m_undo->setEnabled(item && state != RunInfo::State::undone && state != RunInfo::State::running);
 }
 
 void RunHistoryWindow::undoSelected() {

@@ -76,6 +76,9 @@ public:
     [[nodiscard]] virtual bool rename(std::string_view folder, std::string_view from, std::string_view to,
                                       std::string* error = nullptr);
     [[nodiscard]] virtual bool stampOf(std::string_view folder, std::string_view name, bool followLinks, EntryStamp& out);
+    // The stamp of the folder itself as the session acts in it (on Linux, the folder it holds
+    // open), so a run can tell that a folder was swapped for another since it was loaded.
+    [[nodiscard]] virtual bool folderStamp(std::string_view folder, EntryStamp& out);
 
 protected:
     FileSystem& m_fs;

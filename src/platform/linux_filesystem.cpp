@@ -88,7 +88,8 @@ uint32_t attributeWord(const std::string& disk, unsigned mode, bool withDosFlags
 
 bool stampAt(int folderFd, const char* path, bool followLinks, EntryStamp& out) {
     struct statx sx;
-    const int flags = AT_STATX_SYNC_AS_STAT | (followLinks ? 0 : AT_SYMLINK_NOFOLLOW);
+    // An empty path asks about the open folder itself.
+    const int flags = AT_STATX_SYNC_AS_STAT | (followLinks ? 0 : AT_SYMLINK_NOFOLLOW) | (path[0] ? 0 : AT_EMPTY_PATH);
     if (::statx(folderFd, path, flags, STATX_INO | STATX_MODE | STATX_SIZE | STATX_ATIME | STATX_MTIME | STATX_BTIME,
                 &sx) != 0)
         return false;
@@ -228,6 +229,12 @@ public:
         if (fd < 0 || !isSingleName(name))
             return FolderSession::stampOf(folder, name, followLinks, out);
         return stampAt(fd, gbToDisk(name).c_str(), followLinks, out);
+    }
+
+    bool folderStamp(std::string_view folder, EntryStamp& out) override {
+        const int fd = folderFd(folder);
+        return fd >= 0 ? stampAt(fd, "", true, out) || FolderSession::folderStamp(folder, out)
+                       : FolderSession::folderStamp(folder, out);
     }
 
 private:
@@ -704,6 +711,13 @@ bool FolderSession::rename(std::string_view folder, std::string_view from, std::
 
 bool FolderSession::stampOf(std::string_view folder, std::string_view name, bool followLinks, EntryStamp& out) {
     return m_fs.stampOf(joinedPath(folder, name), followLinks, out);
+}
+
+bool FolderSession::folderStamp(std::string_view folder, EntryStamp& out) {
+    std::string path(folder);
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return m_fs.stampOf(path, true, out);
 }
 
 std::unique_ptr<FolderSession> FileSystem::folderSession() { return std::make_unique<FolderSession>(*this); }

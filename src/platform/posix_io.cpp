@@ -791,6 +791,29 @@ FileLock::~FileLock() {
         ::close(m_fd);
 }
 
+FolderLocks::~FolderLocks() {
+    for (const int fd : m_fds)
+        ::close(fd);
+}
+
+bool FolderLocks::lock(const std::string& folder, std::string& busy) {
+    // A run over more folders than the process may hold open locks the first of them only.
+    constexpr size_t kMostLocks = 768;
+    if (m_fds.size() >= kMostLocks)
+        return true;
+    Fd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.valid())
+        return true;
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK)
+            return true; // no locks here
+        busy = folder;
+        return false;
+    }
+    m_fds.push_back(fd.release());
+    return true;
+}
+
 bool readLink(const std::string& path, std::string& target) {
     std::vector<char> buf(256);
     for (;;) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <sys/stat.h>
 
 namespace qv::posix {
@@ -133,6 +134,24 @@ public:
 
 private:
     int m_fd = -1;
+};
+
+// Advisory locks on folders: one writer per folder. A run or an undo holds one on every folder it
+// changes, so a second run or undo of the program over any of them is refused at once instead of
+// interleaving with it. A folder that cannot be opened or locked (gone, or a file system without
+// locks) is passed over: the work then meets it as it is.
+class FolderLocks {
+public:
+    FolderLocks() = default;
+    ~FolderLocks();
+    FolderLocks(const FolderLocks&) = delete;
+    FolderLocks& operator=(const FolderLocks&) = delete;
+    // False when another holder has one of the folders (on-disk paths); `busy` names it. Locks
+    // taken before are kept until the object goes.
+    [[nodiscard]] bool lock(const std::string& folder, std::string& busy);
+
+private:
+    std::vector<int> m_fds;
 };
 
 [[nodiscard]] bool readLink(const std::string& path, std::string& target);

@@ -429,6 +429,7 @@ bool JournalReader::open(const std::string& path, std::string& error) {
     m_lines.clear();
     m_after.clear();
     m_undone = m_closed = false;
+    m_undoFailed = 0;
     const std::string notJournal = g("不是更名记录文件: ") + path;
     const std::string damaged = g("更名记录文件已损坏: ") + path;
 
@@ -478,6 +479,7 @@ bool JournalReader::open(const std::string& path, std::string& error) {
             m_closed = true;
         } else if (o.contains("undone")) {
             m_undone = true;
+            m_undoFailed = o.integer("failed");
         }
         return true;
     };

@@ -88,6 +88,8 @@ public:
     // False with a reason when the file is missing, not a journal, or damaged.
     bool open(const std::string& path, std::string& error);
     bool wasUndone() const { return m_undone; }
+    // Entries the last undo had to leave (0: the undo was whole, and there is nothing left to do).
+    int64_t undoFailed() const { return m_undoFailed; }
     bool wasClosed() const { return m_closed; }
     // Records whose change happened or may have happened (all but the abandoned ones).
     size_t changeCount() const;
@@ -113,6 +115,7 @@ private:
     mutable std::string m_chunk; // the block of the file read last
     mutable uint64_t m_chunkStart = 0;
     bool m_undone = false;
+    int64_t m_undoFailed = 0;
     bool m_closed = false;
 };
 

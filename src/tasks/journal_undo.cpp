@@ -8,11 +8,11 @@
 #include "engine/pipeline.h"
 #include "engine/tag_panel.h"
 #include "platform/filesystem.h"
+#include "platform/posix_io.h"
 
 #include <algorithm>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 
@@ -38,99 +38,34 @@ bool isPlainAbsolutePath(const std::string& path) {
     }
 }
 
-// Undo reads ahead: while one stretch of records is undone, a second thread reads the next
-// stretch and the identity of each entry it renames back, leaving this thread the renames. An
-// identity read early is the one the record's own turn would read only if nothing this undo does
-// in between changes its path: the name may still be freed or filled by an earlier record
-// (A->tmp, B->A, tmp->B is undone as B->tmp, A->B, tmp->A: "tmp" holds the entry only after the
-// first step), or lie in a folder an earlier record renames back. So a record is read ahead only
-// when neither its path nor a folder on it is a path that the stretch being undone, or an earlier
-// record of its own stretch, renames from or to or changes; the others are read at their turn,
-// and the stretches before are done when the reading starts. Another program's moves meanwhile
-// are met as ever: a mismatch is read again at the record's turn, and a rename never replaces an
-// entry (RENAME_NOREPLACE), so such a file is reported, never lost.
+// Undo reads ahead: while one stretch of records is undone, a second thread reads and parses the
+// next stretch, leaving this thread the renames. Reading ahead only prepares: whether a record's
+// entry is still the one the run changed is decided at the record's own turn, right before its
+// change, so a file another program put at a journalled path meanwhile is never renamed.
 constexpr size_t kStretchRecords = 256;
 
 // A record as the second thread left it.
 struct Ahead {
     JournalItem item;
     bool readable = false;
-    std::string why;        // why the record could not be read
-    bool looked = false;    // `identity` was read ahead
-    EntryIdentity identity; // of the entry at the record's path then
+    std::string why; // why the record could not be read
 };
 
 // The records begin - 1 down to begin - records.size(), newest first.
 struct Stretch {
     size_t begin = 0;
     std::vector<Ahead> records;
-    std::unordered_set<uint64_t> touched; // hashes of every path the stretch renames from or to or changes
 };
 
-// A 64-bit FNV-1a hash of a path fed piece by piece, so a folder and a name hash as the path
-// they join to. Two paths with one hash only cost a record its early reading.
-class PathHash {
-public:
-    void add(char c) { m_value = (m_value ^ static_cast<unsigned char>(c)) * 1099511628211ULL; }
-    void add(std::string_view piece) {
-        for (const char c : piece)
-            add(c);
-    }
-    uint64_t value() const { return m_value; }
-
-private:
-    uint64_t m_value = 14695981039346656037ULL;
-};
-
-uint64_t pathHash(std::string_view folder, std::string_view name) {
-    PathHash h;
-    h.add(folder);
-    h.add(name);
-    return h.value();
-}
-
-// False when `path` or a folder on it is in one of the sets.
-bool untouched(std::string_view path, const std::unordered_set<uint64_t>& a, const std::unordered_set<uint64_t>* b) {
-    const auto in = [&](uint64_t h) { return a.count(h) != 0 || (b && b->count(h) != 0); };
-    PathHash h;
-    for (size_t i = 0; i < path.size(); ++i) {
-        if (path[i] == '/' && i > 0 && in(h.value()))
-            return false;
-        h.add(path[i]);
-    }
-    return !in(h.value());
-}
-
-// Reads the stretch of records that ends before `begin` into `out`, reusing its room; `before`
-// is the stretch undone while this one is read (none for the first).
-void readStretch(const JournalSource& journal, size_t begin, const Stretch* before, Stretch& out) {
+// Reads the stretch of records that ends before `begin` into `out`, reusing its room.
+void readStretch(const JournalSource& journal, size_t begin, Stretch& out) {
     out.begin = begin;
     const size_t count = std::min(begin, kStretchRecords);
     out.records.resize(count);
-    out.touched.clear();
-    out.touched.reserve(2 * count);
-    std::unique_ptr<FolderSession> session;
     for (size_t k = 0; k < count; ++k) {
         Ahead& a = out.records[k];
         a.why.clear();
-        a.looked = false;
         a.readable = journal.readRecord(begin - 1 - k, a.item, &a.why);
-        if (!a.readable || a.item.state == JournalItem::abandoned)
-            continue; // changes nothing
-        const std::string& path = std::visit([](const auto& r) -> const std::string& { return r.path; }, a.item.record);
-        const auto* rec = std::get_if<NameRecord>(&a.item.record);
-        if (rec && isPlainAbsolutePath(rec->path) && isAcceptableName(rec->oldName)) {
-            const size_t slash = path.rfind('/');
-            const std::string_view folder = std::string_view(path).substr(0, slash + 1);
-            if (untouched(path, out.touched, before ? &before->touched : nullptr)) {
-                if (!session)
-                    session = fileSystem().folderSession();
-                a.identity = identityOf(*session, folder, std::string_view(path).substr(slash + 1), false);
-                a.looked = true;
-            }
-            out.touched.insert(pathHash(folder, rec->oldName));
-        }
-        out.touched.insert(pathHash(path, {}));
     }
 }
 
@@ -149,7 +84,6 @@ public:
             }
             if (a.item.state == JournalItem::abandoned)
                 continue; // the change never happened
-            m_ahead = a.looked ? &a.identity : nullptr;
             if (m_changedLater) {
                 const auto& rec = a.item.record;
                 const EntryIdentity& id = std::visit([](const auto& r) -> const EntryIdentity& { return r.identity; }, rec);
@@ -176,6 +110,16 @@ private:
     static std::string reason(const std::string& why) { return why.empty() ? std::string() : g("：") + why; }
     static std::string invalid() { return g("：记录无效，未恢复"); }
     static std::string replaced() { return g("：该位置已不是更名时的那个文件，未恢复"); }
+    static std::string busyFolder() { return g("：另一个更名或撤销任务正在处理该目录，未恢复"); }
+
+    // One writer per folder: each folder undo changes is locked when undo first meets it.
+    bool lockFolder(std::string_view folder) {
+        const auto [it, added] = m_folders.try_emplace(std::string(folder), true);
+        std::string busy;
+        if (added)
+            it->second = m_locks.lock(gbToDisk(it->first), busy);
+        return it->second;
+    }
 
     void undoRecord(const NameRecord& rec, const JournalItem&) {
         // Made only for a failure: most records go back without a word.
@@ -186,11 +130,11 @@ private:
         const size_t slash = rec.path.rfind('/');
         const std::string_view folder = std::string_view(rec.path).substr(0, slash + 1);
         const std::string_view name = std::string_view(rec.path).substr(slash + 1);
+        if (!lockFolder(folder))
+            return fail(line() + busyFolder());
         FolderSession& session = this->session();
-        // What was read ahead is looked at again only when it does not match, so this record
-        // is judged on the disk as it is at its own turn, as every record not read ahead is.
-        if (!(m_ahead && m_ahead->sameEntry(rec.identity)) &&
-            !identityOf(session, folder, name, false).sameEntry(rec.identity)) {
+        // Judged on the disk as it is at this record's turn, right before the rename.
+        if (!identityOf(session, folder, name, false).sameEntry(rec.identity)) {
             // Never renamed (a run killed before the change, or a change that failed).
             if (identityOf(session, folder, rec.oldName, false).sameEntry(rec.identity))
                 return;
@@ -300,7 +244,8 @@ private:
     const bool m_hasRows; // no list (the command line): no row to rewrite, none to look for
     const LaterChange& m_changedLater;
     std::unordered_map<uint64_t, Produced> m_produced; // by entry
-    const EntryIdentity* m_ahead = nullptr; // the identity read ahead for the record at hand
+    posix::FolderLocks m_locks;
+    std::unordered_map<std::string, bool> m_folders; // met so far: free (locked by this undo) or busy
     std::unique_ptr<FolderSession> m_session;
     RunCounters m_counters;
     int m_restored = 0;
@@ -313,19 +258,19 @@ UndoOutcome undoJournal(const JournalSource& journal, EntryRows& rows, const Lat
     // The stretch read next goes into the room of the one undone before it, so records are
     // neither made nor freed on this thread.
     Stretch current, next;
-    readStretch(journal, journal.recordCount(), nullptr, current);
+    readStretch(journal, journal.recordCount(), current);
     SideThread side; // declared after what its job uses, so it is finished first
     while (!current.records.empty()) {
         const size_t begin = current.begin - current.records.size();
         if (begin > 0)
-            (void)side.post([&journal, &current, &next, begin] { readStretch(journal, begin, &current, next); });
+            (void)side.post([&journal, &next, begin] { readStretch(journal, begin, next); });
         undoer.undo(current);
         if (begin == 0)
             break;
         if (side.busy())
             side.wait();
         else
-            readStretch(journal, begin, &current, next); // no second thread
+            readStretch(journal, begin, next); // no second thread
         std::swap(current, next);
     }
     return undoer.outcome();

@@ -2,7 +2,9 @@
 
 #include "core/codec.h"
 #include "platform/filesystem.h"
+#include "platform/posix_io.h"
 
+#include <unordered_set>
 #include <vector>
 
 namespace qv {
@@ -43,6 +45,25 @@ RecordedRun runRecorded(RunMode mode, int panel, const PanelState& state, FileLi
     if (mode != RunMode::renameMode || (!plan.history && plan.extraFile.empty())) {
         out.outcome = startRun(mode, panel, state, list, task);
         return out;
+    }
+    // One writer per folder: another run or undo of the program over one of these folders is
+    // still going, so this one is refused rather than interleaved with it.
+    posix::FolderLocks locks;
+    {
+        std::unordered_set<std::string> folders;
+        std::string busy;
+        for (int row = 0; row < list.rowCount(); ++row) {
+            if (!list.isChecked(row))
+                continue;
+            std::string folder = list.cellText(row, folderColumn);
+            if (!folders.insert(folder).second)
+                continue;
+            if (!locks.lock(gbToDisk(folder), busy)) {
+                out.outcome.error = utf8ToGb("另一个更名或撤销任务正在处理目录 ") + diskToGb(busy) +
+                                    utf8ToGb("，请等它结束后再试");
+                return out;
+            }
+        }
     }
     JournalWriter historyFile, extraFile;
     JournalFiles files;

@@ -81,7 +81,9 @@ JournalFileUndo undoJournalFile(const std::string& path, EntryRows& rows, const 
         out.refused = UndoRefusal::unreadable;
         return out;
     }
-    if (journal.wasUndone()) {
+    // An undo that had to leave entries (a busy folder, a file in use) may be tried again: what it
+    // restored is found back under its old name and passed over.
+    if (journal.wasUndone() && journal.undoFailed() == 0) {
         out.refused = UndoRefusal::alreadyUndone;
         out.error = g("这次更名已经撤销过了");
         return out;

@@ -204,8 +204,41 @@ bool runNamePanel(RunMode mode, RunSnapshot& snap, TaskRows& rows, FileList& lis
         return NameRecord{rows.entryId(plannedRow[step.rename]), joinedPath(m.folder, m.to), std::string(m.from), identity};
     };
     // Makes a step whose record is begun, settles the record and moves the entry's row.
+    // Each folder as the run found it: a folder swapped for another (a link put in its place)
+    // since is not followed.
+    std::unordered_map<std::string_view, std::pair<uint64_t, uint64_t>> folders;
+    for (const PlannedRename& r : planned) {
+        if (const auto [it, added] = folders.try_emplace(r.folder); added) {
+            EntryStamp st;
+            std::string path(r.folder);
+            while (path.size() > 1 && path.back() == '/')
+                path.pop_back();
+            if (fs.stampOf(path, true, st))
+                it->second = {st.device, st.inode};
+        }
+    }
+    const auto sameFolder = [&folders](FolderSession& session, std::string_view folder) {
+        EntryStamp st;
+        const auto it = folders.find(folder);
+        return it == folders.end() || it->second.second == 0 ||
+               (session.folderStamp(folder, st) && st.device == it->second.first && st.inode == it->second.second);
+    };
     const auto make = [&](FolderSession& session, const RenameStep& step, const Move& m, const EntryIdentity& identity,
                           std::string* error) {
+        if (!sameFolder(session, m.folder)) {
+            journal.abandon();
+            if (error)
+                *error = g("所在目录已不是读入时的那个目录（已被移走或换成了链接），未更名");
+            return false;
+        }
+        // Checked at the moment of change: what was read ahead (and journalled) must still be
+        // there, else another program put something else at the name and it is left alone.
+        if (!identityOf(session, m.folder, m.from, false).sameEntry(identity)) {
+            journal.abandon();
+            if (error)
+                *error = g("该项目在读入后已被其他程序替换或移走，未更名");
+            return false;
+        }
         if (!session.rename(m.folder, m.from, m.to, error)) {
             journal.abandon();
             return false;

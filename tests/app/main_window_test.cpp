@@ -117,6 +117,8 @@ TEST_F(MainWindowTest, LoadReplacePreviewRenameAndUndo) {
 TEST_F(MainWindowTest, BusyWhileALoadAsksAboutTheUndoRecord) {
     const QString folder = makeFolder("busy", numberedFiles("a", 3));
     MainWindow& w = start();
+    // The question comes only when the run history is switched off.
+    settingsStore().writeValue("撤销", "保留历史", utf8ToGb("假"));
     loadThroughTree(folder);
     QTest::mouseClick(w.panelButton(panelReplace), Qt::LeftButton);
     typeText(edit("编辑框替换源"), QStringLiteral("a_"));

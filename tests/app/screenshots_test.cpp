@@ -11,8 +11,10 @@
 #include "app/panel_window.h"
 #include "app/preview_window.h"
 #include "app/print_setup_window.h"
+#include "app/run_history_window.h"
 #include "app/tip_window.h"
 #include "core/codec.h"
+#include "core/run_control.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,6 +26,8 @@
 #include <QPainter>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QProcess>
 #include <QTabWidget>
 #include <QTest>
@@ -122,6 +126,42 @@ TEST_F(Screenshots, MainWindowWithReplacePanelAndTipWindow) {
     TipWindow* tip = w.notices()->tipWindow();
     ASSERT_TRUE(waitFor([tip] { return tip->holding(); }, 8000));
     capture(QStringLiteral("tip_window.png"), tip->frameGeometry().adjusted(-12, -12, 12, 12));
+}
+
+TEST_F(Screenshots, RecoveryNoticeAndRunHistory) {
+    const QString folder = picturedFolder("旅行照片", {"DSC_0001.jpg", "DSC_0002.jpg", "DSC_0003.jpg", "DSC_0004.jpg"});
+    const std::string gbFolder = diskToGb(folder.toStdString()) + "/";
+    // A run cut off by a power cut an hour ago: its journal was never closed.
+    {
+        RunHistory history;
+        JournalWriter writer;
+        std::string id, error;
+        ASSERT_TRUE(history.createJournal(writer, {epochMs() - 3600 * 1000, utf8ToGb("递增"), gbFolder, "quorvane"}, id, error));
+        std::vector<JournalRecord> records;
+        for (int i = 1; i <= 3; ++i)
+            records.emplace_back(NameRecord{0, gbFolder + "照片_" + std::to_string(i) + ".jpg", "DSC_000" + std::to_string(i) + ".jpg", {}});
+        ASSERT_TRUE(writer.writeAhead(1, records, {}, &error));
+        for (uint64_t seq = 1; seq <= 3; ++seq)
+            writer.completed(seq, {});
+        ASSERT_TRUE(writer.writeAhead(4, {}, {}, &error));
+    }
+    MainWindow& w = startOnFolder(folder);
+    auto* box = w.findChild<QMessageBox*>(QStringLiteral("恢复提示"));
+    ASSERT_NE(box, nullptr);
+    pump(200);
+    capture(QStringLiteral("recovery_notice.png"), box->frameGeometry().adjusted(-8, -8, 8, 8));
+    box->findChild<QPushButton*>(QStringLiteral("按钮恢复保留"))->click();
+
+    QTest::mouseClick(w.panelButton(panelReplace), Qt::LeftButton);
+    typeText(w.panelWindow()->findChild<QLineEdit*>(QStringLiteral("编辑框替换源")), QStringLiteral("DSC_"));
+    typeText(w.panelWindow()->findChild<QLineEdit*>(QStringLiteral("编辑框替换标")), QStringLiteral("旅行_"));
+    w.action(QStringLiteral("&1、操作/&1、开始更名"))->trigger();
+    settle();
+    w.showRunHistory();
+    RunHistoryWindow* history = w.runHistoryWindow();
+    history->move(w.frameGeometry().topLeft() + QPoint(60, 80));
+    pump(200);
+    capture(QStringLiteral("run_history.png"), history->frameGeometry().adjusted(-8, -8, 8, 8));
 }
 
 TEST_F(Screenshots, PrintSetupWindow) {

@@ -5,6 +5,7 @@
 #include "core/codec.h"
 #include "engine/id3.h"
 #include "support/mp3_fixture.h"
+#include "platform/posix_io.h"
 #include "tasks/journal_file.h"
 #include "tasks/run_controller.h"
 #include "tasks/run_history.h"
@@ -245,6 +246,124 @@ TEST_F(RunHistoryTest, AStoppedRunIsUndoneAndAnUnfinishedOneCanBeKept) {
     dead.completed(1, {});
     ASSERT_TRUE(dead.writeAhead(2, {}, {}, &error)); // flushes the confirmation
     EXPECT_FALSE(history.closeUnfinished(id)) << "a live writer still holds it";
+}
+
+// Another program replaces files while a run or an undo goes: what was read ahead prepares, the
+// moment of change decides, so nothing that was not journalled is ever renamed.
+TEST_F(RunHistoryTest, AFileReplacedMidRunOrMidUndoIsLeftAlone) {
+    for (int i = 0; i < 20; ++i)
+        addFile("f" + std::to_string(i) + ".txt", std::to_string(i));
+    const auto replace = [&](const std::string& name, const std::string& bytes) {
+        dir.write("new.tmp", bytes);
+        std::filesystem::rename(dir.path() / "new.tmp", dir.path() / name); // a new file at the name
+    };
+    RecordedRun r;
+    {
+        RefusingFileSystem fs;
+        int renames = 0;
+        fs.afterRename = [&](const std::string&) {
+            if (++renames == 1)
+                replace("f15.txt", "new 15");
+        };
+        r = run(panelReplace, replaceState(".txt", ".md"));
+    }
+    EXPECT_EQ(r.outcome.failed, 1);
+    EXPECT_NE(gbToUtf8Text(r.outcome.failureLog).find("已被其他程序替换"), std::string::npos) << gbToUtf8Text(r.outcome.failureLog);
+    EXPECT_EQ(dir.read("f15.txt"), "new 15");
+    EXPECT_FALSE(existsOnDisk("f15.md"));
+
+    UndoOutcome out;
+    {
+        RefusingFileSystem fs;
+        int renames = 0;
+        fs.afterRename = [&](const std::string&) {
+            if (++renames == 1) {
+                std::filesystem::rename(dir.path() / "f3.md", dir.path() / "aside.md");
+                replace("f3.md", "new 3");
+            }
+        };
+        out = undoLastRun(list);
+    }
+    EXPECT_EQ(out.restored, 18);
+    EXPECT_EQ(out.failed, 1);
+    EXPECT_EQ(dir.read("f3.md"), "new 3") << "a file undo never journalled was renamed";
+    EXPECT_EQ(dir.read("aside.md"), "3");
+    for (int i = 0; i < 20; ++i) {
+        if (i != 3 && i != 15) {
+            EXPECT_EQ(dir.read("f" + std::to_string(i) + ".txt"), std::to_string(i)) << i;
+        }
+    }
+}
+
+// The run's folder is swapped for a link to another folder mid-run, then mid-undo: the files of
+// that other folder are never touched.
+TEST_F(RunHistoryTest, AFolderSwappedForALinkMidRunOrUndoTouchesNothingOutside) {
+    constexpr int kFiles = 600; // more than one batch of journal records and one undo stretch
+    for (int i = 0; i < kFiles; ++i) {
+        addFile("d/f" + std::to_string(i) + ".txt", std::to_string(i));
+        dir.write("other/f" + std::to_string(i) + ".txt", "other");
+    }
+    const auto swap = [&] {
+        std::filesystem::rename(dir.path() / "d", dir.path() / "d.moved");
+        std::filesystem::create_directory_symlink(dir.path() / "other", dir.path() / "d");
+    };
+    const auto otherUntouched = [&] {
+        int untouched = 0;
+        for (int i = 0; i < kFiles; ++i)
+            untouched += existsOnDisk("other/f" + std::to_string(i) + ".txt") ? 1 : 0;
+        return untouched;
+    };
+    {
+        RefusingFileSystem fs;
+        int renames = 0;
+        fs.afterRename = [&](const std::string&) {
+            if (++renames == 10)
+                swap();
+        };
+        run(panelReplace, replaceState(".txt", ".md"));
+    }
+    EXPECT_EQ(otherUntouched(), kFiles);
+    // Put back, then swapped again while the undo goes.
+    std::filesystem::remove(dir.path() / "d");
+    std::filesystem::rename(dir.path() / "d.moved", dir.path() / "d");
+    {
+        RefusingFileSystem fs;
+        int renames = 0;
+        fs.afterRename = [&](const std::string&) {
+            if (++renames == 10)
+                swap();
+        };
+        (void)undoLastRun(list);
+    }
+    EXPECT_EQ(otherUntouched(), kFiles);
+    for (int i = 0; i < kFiles; ++i)
+        ASSERT_EQ(dir.read("other/f" + std::to_string(i) + ".txt"), "other") << i;
+}
+
+// One writer per folder: while another run or undo holds a folder, a run over it is refused before
+// any change and an undo leaves its entries there, each with the reason.
+TEST_F(RunHistoryTest, TwoRunsOverOneFolderNeverInterleave) {
+    for (int i = 0; i < 3; ++i)
+        addFile("f" + std::to_string(i) + ".txt", std::to_string(i));
+    const RecordedRun first = run(panelReplace, replaceState(".txt", ".md"));
+    ASSERT_EQ(first.outcome.processed, 3);
+    {
+        posix::FolderLocks other; // the second program's run over the same folder
+        std::string busy;
+        ASSERT_TRUE(other.lock(dir.path().string(), busy));
+        const RecordedRun second = run(panelReplace, replaceState(".md", ".log"));
+        EXPECT_FALSE(second.outcome.started);
+        EXPECT_NE(gbToUtf8Text(second.outcome.error).find("正在处理目录"), std::string::npos);
+        EXPECT_TRUE(existsOnDisk("f0.md"));
+        const UndoOutcome held = undoLastRun(list);
+        EXPECT_EQ(held.restored, 0);
+        EXPECT_EQ(held.failed, 3);
+        EXPECT_NE(gbToUtf8Text(held.failureLog).find("正在处理该目录"), std::string::npos);
+    }
+    // Released: the run history still has the run, and it comes back whole.
+    FileList none;
+    EXPECT_EQ(undoJournalFile(history.pathOf(first.historyId), none).outcome.restored, 3)
+        << "an undo that met a busy folder is marked, but a second one must still be possible";
 }
 
 } // namespace
