@@ -13,23 +13,28 @@ reading when they share none. Characters the dictionary lacks keep Unihan's firs
 reading. Readings have no tone marks; u-umlaut is written "v".
 
 Words come from up to three sources: luna_pinyin.dict.yaml (keyed in its own, mostly traditional
-form and, through OpenCC's t2s conversion, in simplified form), libpinyin's phrase tables (words
-with their corpus counts and the frequency of each reading) and the pinyin database (words with
-a frequency score; only those scored as common are taken). Both binary sources spell syllables
-as numbered initials and finals: what each number means is learnt here from the single
-characters they share with luna_pinyin.dict.yaml, so no numbering is assumed.
+form and, through OpenCC's t2s conversion, in simplified form; with the first two or more
+characters of a longer word when every word they begin reads them alike, 长大 from 长大成人),
+libpinyin's phrase tables (words with their corpus counts) and the pinyin database (words with a
+frequency score; only those scored as common are taken). Both binary sources spell syllables as
+numbered initials and finals: what each number means is learnt here from the single characters
+they share with luna_pinyin.dict.yaml, so no numbering is assumed.
 
 Merging: each source that knows a word gives it one vote, split among the readings it lists in
 proportion to its own frequencies for them (equally when it has none). The reading with the most
-votes wins; where readings tie, the syllables they disagree on keep the character's own reading.
-A word's count is libpinyin's (a word only the other sources know counts as a rare word), and a
-character's count is its count in libpinyin's character tables. A name is split into the words of
-highest likelihood: the output carries each word's and character's cost, -ln(count / total) in
-hundredths.
+votes wins. Among readings with equal votes the one furthest from the characters' own readings
+wins, since input-method dictionaries list a word's common misreading beside its reading, alike
+(角色 jiao se beside jue se); where even that ties, the syllables the readings disagree on keep the
+character's own reading. Only words that can change a reading are kept: those that read some
+character otherwise than on its own, and common words that hold such a character.
+
+A name is split into the words of highest likelihood: the output carries each word's and
+character's cost, -ln(count / total) in hundredths, with libpinyin's counts (a word it lacks
+counts as a rare word). A word costs at most its characters apart, less a hundredth, so that a
+rare word still reads as a word unless a likelier word overlaps it.
 
 With --greedy (the table as it was before the extra sources) only luna_pinyin.dict.yaml's words
-are taken, the first two or more characters of a longer word are added as a word when every word
-they begin reads them alike (长大 from 长大成人), and names are split longest word first.
+are taken, every word is kept, and names are split longest word first.
 
 The output defines:
   kPinyinSyllables (sorted, NUL-separated), kPinyinSyllableCount, kPinyinByLikelihood;
