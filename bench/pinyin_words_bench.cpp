@@ -91,11 +91,11 @@ int main() {
                 percent(now), was.right, percent(was));
     std::printf("first conversion (table load) %.2f ms\n", loadMs);
 
-    // The best of five turns each, in turn, so that both see the same load of the machine.
+    // The best of eleven turns each, taken in turn, so that both see the same load of the machine.
     const std::vector<std::string> names = benchNames();
     double nowMs = 1e300;
     double wasMs = 1e300;
-    for (int turn = 0; turn < 5; ++turn) {
+    for (int turn = 0; turn < 11; ++turn) {
         wasMs = std::min(wasMs, convertMs(names, before::kPinyinTable));
         nowMs = std::min(nowMs, convertMs(names, builtInPinyinTable()));
     }
