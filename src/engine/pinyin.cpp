@@ -2,6 +2,7 @@
 
 #include "core/codec.h"
 #include "engine/meta_variables.h"
+#include "engine/pinyin_table.h"
 
 #include <algorithm>
 #include <array>
@@ -16,44 +17,34 @@ namespace {
 
 constexpr uint16_t kNoReading = 0xFFFF;
 
-// Start offsets of the syllables in kPinyinSyllables.
-const std::array<uint16_t, kPinyinSyllableCount>& syllableOffsets() {
-    static const std::array<uint16_t, kPinyinSyllableCount> offsets = [] {
-        std::array<uint16_t, kPinyinSyllableCount> o{};
-        size_t at = 0;
-        for (unsigned i = 0; i < kPinyinSyllableCount; ++i) {
-            o[i] = static_cast<uint16_t>(at);
-            at += std::char_traits<char>::length(kPinyinSyllables + at) + 1;
-        }
-        return o;
-    }();
-    return offsets;
+} // namespace
+
+// A character's index in the table, its own (most frequent) reading, its cost as a word of its
+// own and the words it begins.
+struct PinyinCharReading {
+    uint16_t entry = 0;
+    uint16_t syllable = kNoReading;
+    uint16_t cost = 0;
+    uint32_t wordsFrom = 0;
+    uint32_t wordsTo = 0;
+};
+
+namespace {
+
+// The table's words, sorted by their characters' indices: word w is wordChars[wordStart[w]]
+// onwards, wordStart[w + 1] - wordStart[w] characters long.
+size_t wordLength(const PinyinTable& t, uint32_t w) {
+    return t.wordStart[w + 1] - t.wordStart[w];
 }
 
-uint16_t syllableOfCodePoint(char32_t cp) {
-    const char32_t* end = kPinyinCodePoints + kPinyinEntryCount;
-    const char32_t* hit = std::lower_bound(kPinyinCodePoints, end, cp);
-    return hit != end && *hit == cp ? kPinyinSyllableOf[hit - kPinyinCodePoints] : kNoReading;
-}
-
-// The dictionary's words, sorted by code points: word w is kPinyinWordChars[kPinyinWordStart[w]]
-// onwards, kPinyinWordStart[w + 1] - kPinyinWordStart[w] characters long.
-size_t wordLength(uint32_t w) {
-    return kPinyinWordStart[w + 1] - kPinyinWordStart[w];
-}
-
-char32_t wordChar(uint32_t w, size_t k) {
-    return kPinyinWordChars[kPinyinWordStart[w] + k];
-}
-
-// The first word of [from, to) whose k-th character is not below cp (or, with `orEqual`, above
-// it). The words share their first k characters and are longer than k, so they are sorted by the
-// k-th.
-uint32_t wordBound(uint32_t from, uint32_t to, size_t k, char32_t cp, bool orEqual) {
+// The first word of [from, to) whose k-th character is not below `entry` (or, with `orEqual`,
+// above it). The words share their first k characters and are longer than k, so they are sorted
+// by the k-th.
+uint32_t wordBound(const PinyinTable& t, uint32_t from, uint32_t to, size_t k, uint16_t entry, bool orEqual) {
     while (from < to) {
         const uint32_t mid = from + (to - from) / 2;
-        const char32_t c = wordChar(mid, k);
-        if (c < cp || (orEqual && c == cp))
+        const uint16_t c = t.wordChars[t.wordStart[mid] + k];
+        if (c < entry || (orEqual && c == entry))
             from = mid + 1;
         else
             to = mid;
@@ -61,28 +52,30 @@ uint32_t wordBound(uint32_t from, uint32_t to, size_t k, char32_t cp, bool orEqu
     return from;
 }
 
-std::pair<uint32_t, uint32_t> narrowWords(uint32_t from, uint32_t to, size_t k, char32_t cp) {
-    const uint32_t lo = wordBound(from, to, k, cp, false);
-    return {lo, wordBound(lo, to, k, cp, true)};
+std::pair<uint32_t, uint32_t> narrowWords(const PinyinTable& t, uint32_t from, uint32_t to, size_t k,
+                                          uint16_t entry) {
+    const uint32_t lo = wordBound(t, from, to, k, entry, false);
+    if (lo == to || t.wordChars[t.wordStart[lo] + k] != entry)
+        return {lo, lo}; // the common case: no word goes on with this character
+    return {lo, wordBound(t, lo + 1, to, k, entry, true)};
 }
 
-// A character's code point, its own (most frequent) reading and the words it begins.
-struct CharReading {
-    char32_t codePoint = 0;
-    uint16_t syllable = kNoReading;
-    uint32_t wordsFrom = 0;
-    uint32_t wordsTo = 0;
-};
-
-CharReading readingOfCodePoint(char32_t cp) {
-    const auto [from, to] = narrowWords(0, kPinyinWordCount, 0, cp);
-    return {cp, syllableOfCodePoint(cp), from, to};
+PinyinCharReading readingOfCodePoint(const PinyinTable& t, char32_t cp) {
+    const char32_t* end = t.codePoints + t.entryCount;
+    const char32_t* hit = std::lower_bound(t.codePoints, end, cp);
+    if (hit == end || *hit != cp)
+        return {};
+    const auto entry = static_cast<uint16_t>(hit - t.codePoints);
+    return {entry, t.syllableOf[entry], t.charCost[entry], t.wordsFrom[entry], t.wordsFrom[entry + 1]};
 }
 
-// The reading of every two-byte GB code, worked out once so that the common case is a lookup.
-class TwoByteTable {
+} // namespace
+
+// The reading of every two-byte GB code, worked out once so that the common case is a lookup,
+// and where each syllable starts in the table's syllable text.
+class PinyinCharIndex {
 public:
-    TwoByteTable() : m_reading(kLeads * kTrails) {
+    explicit PinyinCharIndex(const PinyinTable& t) : m_reading(kLeads * kTrails) {
         std::string codes;
         codes.reserve(kLeads * kTrails * 2);
         std::vector<int> cells;
@@ -101,14 +94,20 @@ public:
         for (size_t k = 0; k < cells.size(); ++k) {
             const char32_t cp =
                 aligned ? cps[k] : gbToCodePoints(std::string_view(codes).substr(2 * k, 2)).front();
-            m_reading[static_cast<size_t>(cells[k])] = readingOfCodePoint(cp);
+            m_reading[static_cast<size_t>(cells[k])] = readingOfCodePoint(t, cp);
+        }
+        m_syllableStart.reserve(t.syllableCount);
+        for (size_t i = 0, at = 0; i < t.syllableCount; ++i) {
+            m_syllableStart.push_back(static_cast<uint16_t>(at));
+            at += std::char_traits<char>::length(t.syllables + at) + 1;
         }
     }
-    CharReading reading(unsigned char lead, unsigned char trail) const {
+    PinyinCharReading reading(unsigned char lead, unsigned char trail) const {
         if (lead < 0x81 || lead > 0xFE || trail < 0x40 || trail > 0xFE)
             return {};
         return m_reading[static_cast<size_t>(slot(lead, trail))];
     }
+    uint16_t syllableStart(uint16_t syllable) const { return m_syllableStart[syllable]; }
 
 private:
     static constexpr int kLeads = 0xFE - 0x81 + 1;
@@ -116,65 +115,108 @@ private:
     static int slot(unsigned char lead, unsigned char trail) {
         return (lead - 0x81) * kTrails + (trail - 0x40);
     }
-    std::vector<CharReading> m_reading;
+    std::vector<PinyinCharReading> m_reading;
+    std::vector<uint16_t> m_syllableStart;
 };
 
-const TwoByteTable& twoByteTable() {
-    static const TwoByteTable t;
-    return t;
+namespace {
+
+const PinyinCharIndex& charIndex(const PinyinTable& t) {
+    if (const PinyinCharIndex* built = t.index.load(std::memory_order_acquire))
+        return *built;
+    // Built once per table and never freed: tables live as long as the program.
+    std::call_once(t.indexOnce, [&t] { t.index.store(new PinyinCharIndex(t), std::memory_order_release); });
+    return *t.index.load(std::memory_order_acquire);
 }
 
-CharReading readingOf(std::string_view ch) {
+PinyinCharReading readingOf(const PinyinTable& t, std::string_view ch) {
     if (ch.size() == 2)
-        return twoByteTable().reading(static_cast<unsigned char>(ch[0]), static_cast<unsigned char>(ch[1]));
+        return charIndex(t).reading(static_cast<unsigned char>(ch[0]), static_cast<unsigned char>(ch[1]));
     if (ch.size() == 4) {
         const std::u32string cps = gbToCodePoints(ch);
         if (cps.size() == 1)
-            return readingOfCodePoint(cps[0]);
+            return readingOfCodePoint(t, cps[0]);
     }
     return {};
 }
 
 uint16_t syllableOf(std::string_view ch) {
-    return readingOf(ch).syllable;
+    return readingOf(kPinyinTable, ch).syllable;
 }
 
-// The longest word of two or more characters that `run` begins with: its index and length
-// (length 0 when there is none).
-std::pair<uint32_t, size_t> longestWord(const CharReading* run, size_t n) {
+// Calls found(word, length) for each word of two or more characters that `run` begins with,
+// shortest first.
+template <class Found>
+void forEachWord(const PinyinTable& t, const PinyinCharReading* run, size_t n, Found&& found) {
     uint32_t from = run[0].wordsFrom;
     uint32_t to = run[0].wordsTo;
-    uint32_t best = 0;
-    size_t bestLength = 0;
     for (size_t k = 1; k < n && from < to; ++k) {
         // A word of exactly k characters sorts before the longer ones it begins.
-        if (wordLength(from) == k)
+        if (wordLength(t, from) == k)
             ++from;
-        std::tie(from, to) = narrowWords(from, to, k, run[k].codePoint);
-        if (from < to && wordLength(from) == k + 1) {
-            best = from;
-            bestLength = k + 1;
-        }
+        std::tie(from, to) = narrowWords(t, from, to, k, run[k].entry);
+        if (from < to && wordLength(t, from) == k + 1)
+            found(from, k + 1);
     }
-    return {best, bestLength};
 }
 
-// Gives the characters of a run of Chinese characters the readings of the words they form,
-// longest word first from the left.
-void readWords(std::vector<CharReading>& run) {
+void readAsWord(const PinyinTable& t, PinyinCharReading* at, uint32_t word, size_t length) {
+    for (size_t k = 0; k < length; ++k) {
+        const uint16_t s = t.wordSyllables[t.wordStart[word] + k];
+        if (s != t.ownReading)
+            at[k].syllable = s;
+    }
+}
+
+// Longest word first from the left.
+void readLongestWords(const PinyinTable& t, std::vector<PinyinCharReading>& run) {
     for (size_t at = 0; at + 1 < run.size();) {
-        const auto [word, length] = longestWord(run.data() + at, run.size() - at);
+        uint32_t word = 0;
+        size_t length = 0;
+        forEachWord(t, run.data() + at, run.size() - at, [&](uint32_t w, size_t n) { word = w, length = n; });
         if (length == 0) {
             ++at;
             continue;
         }
-        for (size_t k = 0; k < length; ++k) {
-            const uint16_t s = kPinyinWordSyllables[kPinyinWordStart[word] + k];
-            if (s != kPinyinOwnReading)
-                run[at + k].syllable = s;
-        }
+        readAsWord(t, run.data() + at, word, length);
         at += length;
     }
+}
+
+// The split of the run into words and single characters whose costs (-ln of their frequency)
+// add up to the least: the likeliest reading of the whole run, not of its first word.
+void readLikeliestWords(const PinyinTable& t, std::vector<PinyinCharReading>& run) {
+    struct Best {
+        uint32_t cost = UINT32_MAX;
+        uint32_t word = 0;  // the last piece: a word ending here,
+        uint32_t length = 0; // or a single character when 1
+    };
+    thread_local std::vector<Best> best;
+    const size_t n = run.size();
+    best.assign(n + 1, Best{});
+    best[0].cost = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t here = best[i].cost;
+        if (here + run[i].cost < best[i + 1].cost)
+            best[i + 1] = {here + run[i].cost, 0, 1};
+        forEachWord(t, run.data() + i, n - i, [&](uint32_t w, size_t length) {
+            const uint32_t cost = here + t.wordCost[w];
+            if (cost <= best[i + length].cost) // a word beats single characters that cost as much
+                best[i + length] = {cost, w, static_cast<uint32_t>(length)};
+        });
+    }
+    for (size_t end = n; end > 0; end -= best[end].length)
+        if (best[end].length > 1)
+            readAsWord(t, run.data() + end - best[end].length, best[end].word, best[end].length);
+}
+
+void readWords(const PinyinTable& t, std::vector<PinyinCharReading>& run) {
+    if (run.size() < 2)
+        return;
+    if (t.byLikelihood)
+        readLikeliestWords(t, run);
+    else
+        readLongestWords(t, run);
 }
 
 bool inGbkHanziArea(unsigned char b1, unsigned char b2) {
@@ -183,8 +225,8 @@ bool inGbkHanziArea(unsigned char b1, unsigned char b2) {
            (b1 >= 0xB0 && b1 <= 0xF7 && b2 >= 0xA1 && b2 <= 0xFE);
 }
 
-std::string_view syllableText(uint16_t index) {
-    return std::string_view(kPinyinSyllables + syllableOffsets()[index]);
+std::string_view syllableText(const PinyinTable& t, uint16_t index) {
+    return std::string_view(t.syllables + charIndex(t).syllableStart(index));
 }
 
 char upper(char c) {
@@ -234,7 +276,7 @@ PinyinSettings readPinyinSettings(const PanelState& state) {
 
 std::string pinyinOf(std::string_view character) {
     const uint16_t s = syllableOf(character);
-    return s == kNoReading ? std::string() : std::string(syllableText(s));
+    return s == kNoReading ? std::string() : std::string(syllableText(kPinyinTable, s));
 }
 
 bool isHanzi(std::string_view character) {
@@ -246,12 +288,20 @@ bool isHanzi(std::string_view character) {
 
 char pinyinInitial(std::string_view character) {
     const uint16_t s = syllableOf(character);
-    return s == kNoReading ? '\0' : syllableText(s)[0];
+    return s == kNoReading ? '\0' : syllableText(kPinyinTable, s)[0];
+}
+
+const PinyinTable& builtInPinyinTable() {
+    return kPinyinTable;
 }
 
 std::string pinyinText(std::string_view part, const PinyinSettings& s) {
+    return pinyinText(part, s, kPinyinTable);
+}
+
+std::string pinyinText(std::string_view part, const PinyinSettings& s, const PinyinTable& table) {
     // One run of Chinese characters at a time, so that the words in it can be found.
-    thread_local std::vector<CharReading> run;
+    thread_local std::vector<PinyinCharReading> run;
     thread_local std::vector<size_t> runStarts;
 
     std::string out;
@@ -259,7 +309,7 @@ std::string pinyinText(std::string_view part, const PinyinSettings& s) {
     for (size_t i = 0; i < part.size();) {
         size_t n = charBytesAt(part, i);
         std::string_view ch = part.substr(i, n);
-        CharReading r = isHanzi(ch) ? readingOf(ch) : CharReading{};
+        PinyinCharReading r = isHanzi(ch) ? readingOf(table, ch) : PinyinCharReading{};
         if (r.syllable == kNoReading) {
             out.append(ch);
             i += n;
@@ -275,11 +325,11 @@ std::string pinyinText(std::string_view part, const PinyinSettings& s) {
                 break;
             n = charBytesAt(part, i);
             ch = part.substr(i, n);
-            r = isHanzi(ch) ? readingOf(ch) : CharReading{};
+            r = isHanzi(ch) ? readingOf(table, ch) : PinyinCharReading{};
         }
-        readWords(run);
+        readWords(table, run);
         for (size_t k = 0; k < run.size(); ++k) {
-            const std::string_view syllable = syllableText(run[k].syllable);
+            const std::string_view syllable = syllableText(table, run[k].syllable);
             const bool capitalize = s.caseMode == PinyinCase::capitalizeEach ||
                                     (s.caseMode == PinyinCase::capitalizeFirst && runStarts[k] == 0);
             if (k > 0)

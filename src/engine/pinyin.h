@@ -1,8 +1,8 @@
 #pragma once
 // The pinyin panel: Chinese characters become their pinyin (no tone marks, u-umlaut written "v"),
 // then an output expression in which "?" stands for the converted text is filled in. A character
-// reads as in the dictionary words it forms with its neighbours, else by its most frequent
-// reading (see pinyin_table.py).
+// reads as in the word it is in, each run of Chinese characters being split into its likeliest
+// words, else by its most frequent reading (see pinyin_table.py).
 
 #include "core/panel_state.h"
 #include "core/text.h"
@@ -38,6 +38,11 @@ bool isHanzi(std::string_view character);
 // words within each run of Chinese characters. A Chinese character without a reading stays as
 // it is and counts as not Chinese.
 std::string pinyinText(std::string_view part, const PinyinSettings& settings);
+
+// The same with another table than the built-in one, to compare tables.
+struct PinyinTable;
+const PinyinTable& builtInPinyinTable();
+std::string pinyinText(std::string_view part, const PinyinSettings& settings, const PinyinTable& table);
 
 // The new whole name for the entry at `fullPath`.
 std::string applyPinyin(std::string_view name, const std::string& fullPath, const PinyinSettings& settings);

@@ -1,30 +1,58 @@
 #!/usr/bin/env python3
 """Writes the pinyin table of the pinyin panel.
 
-usage: pinyin_table.py Unihan_Readings.txt[.bz2] luna_pinyin.dict.yaml OPENCC OUTPUT.inc
+usage: pinyin_table.py --unihan Unihan_Readings.txt[.bz2] --luna luna_pinyin.dict.yaml --opencc OPENCC
+                       [--libpinyin DATA_DIR] [--pinyin-database main.db] [--greedy] OUTPUT.inc
 
-Readings come from the weighted dictionary luna_pinyin.dict.yaml: each character takes its most
-frequent reading (a reading listed without a weight counts as 100%, ties go to Unihan's). The
-dictionary is traditional first, and some simplified shapes double as rare traditional characters
-(开 is listed as jian, 价 as jie), so a simplified character is weighed by its traditional form's
-weights over the readings the two share, and takes the traditional form's reading when they share
-none. Characters the dictionary lacks keep Unihan's first kMandarin reading. Readings have no tone marks; u-umlaut is written "v".
+Character readings come from the weighted dictionary luna_pinyin.dict.yaml: each character takes
+its most frequent reading (a reading listed without a weight counts as 100%, ties go to Unihan's).
+The dictionary is traditional first, and some simplified shapes double as rare traditional
+characters (开 is listed as jian, 价 as jie), so a simplified character is weighed by its
+traditional form's weights over the readings the two share, and takes the traditional form's
+reading when they share none. Characters the dictionary lacks keep Unihan's first kMandarin
+reading. Readings have no tone marks; u-umlaut is written "v".
 
-The dictionary's words (mostly traditional) are keyed in their own form and, through OpenCC's
-t2s conversion done here once, in simplified form. A word listed with several readings keeps only
-the syllables they agree on; elsewhere its characters take their own reading. The first two or
-more characters of a longer word are added as a word too when every word they begin reads them
-alike (长大 from 长大成人), unless they are a word of their own.
+Words come from up to three sources: luna_pinyin.dict.yaml (keyed in its own, mostly traditional
+form and, through OpenCC's t2s conversion, in simplified form; with the first two or more
+characters of a longer word when every word they begin reads them alike, 长大 from 长大成人),
+libpinyin's phrase tables (words with their corpus counts) and the pinyin database (words with a
+frequency score; only those scored as common are taken). Both binary sources spell syllables as
+numbered initials and finals: what each number means is learnt here from the single characters
+they share with luna_pinyin.dict.yaml, so no numbering is assumed.
+
+Merging: each source that knows a word gives it one vote, split among the readings it lists in
+proportion to its own frequencies for them (equally when it has none). The reading with the most
+votes wins. Among readings with equal votes the one furthest from the characters' own readings
+wins, since input-method dictionaries list a word's common misreading beside its reading, alike
+(角色 jiao se beside jue se); where even that ties, the syllables the readings disagree on keep the
+character's own reading. Only words that can change a reading are kept: those that read some
+character otherwise than on its own, and common words that hold such a character.
+
+A name is split into the words of highest likelihood: the output carries each word's and
+character's cost, -ln(count / total) in hundredths, with libpinyin's counts (a word it lacks
+counts as a rare word). A word costs at most its characters apart, less a hundredth, so that a
+rare word still reads as a word unless a likelier word overlaps it.
+
+With --greedy (the table as it was before the extra sources) only luna_pinyin.dict.yaml's words
+are taken, every word is kept, and names are split longest word first.
 
 The output defines:
-  kPinyinSyllables (sorted, NUL-separated), kPinyinSyllableCount;
-  kPinyinCodePoints (sorted), kPinyinSyllableOf (parallel), kPinyinEntryCount;
-  kPinyinWordCount, kPinyinWordStart (kPinyinWordCount + 1 offsets), kPinyinWordChars (the words
-  sorted by code points, one after the other) and kPinyinWordSyllables (parallel to the characters,
-  kPinyinOwnReading where the character keeps its own reading).
+  kPinyinSyllables (sorted, NUL-separated), kPinyinSyllableCount, kPinyinByLikelihood;
+  kPinyinCodePoints (sorted), kPinyinSyllableOf and kPinyinCharCost (parallel), kPinyinEntryCount;
+  kPinyinWordCount, kPinyinWordsFrom (kPinyinEntryCount + 1: the first word that each character
+  begins or follows), kPinyinWordStart (kPinyinWordCount + 1 offsets), kPinyinWordChars (the words
+  sorted by code points, one after the other, each character as its index in kPinyinCodePoints),
+  kPinyinWordSyllables (parallel to the characters, kPinyinOwnReading where the character keeps
+  its own reading), kPinyinWordCost, and kPinyinTable (a PinyinTable, see pinyin_table.h) over them.
 """
+import argparse
+import bisect
 import bz2
 import collections
+import math
+import os
+import sqlite3
+import struct
 import subprocess
 import sys
 import unicodedata
@@ -60,7 +88,8 @@ def read_unihan(path):
 
 
 def read_dictionary(path):
-    """(readings per character as [(syllable, weight or None)], readings per word as [[syllable]])"""
+    """(readings per character, readings per word), each as [(syllables, weight or None)]: a rime
+    dictionary such as luna_pinyin.dict.yaml."""
     chars = collections.defaultdict(list)
     words = collections.defaultdict(list)
     in_body = False
@@ -78,10 +107,11 @@ def read_dictionary(path):
             key, syllables = fields[0], fields[1].split()
             if len(syllables) != len(key) or not all(s.isascii() and s.isalpha() and s.islower() for s in syllables):
                 continue
+            weight = weight_of(fields[2] if len(fields) > 2 else "")
             if len(key) == 1:
-                chars[key].append((syllables[0], weight_of(fields[2] if len(fields) > 2 else "")))
-            elif syllables not in words[key]:
-                words[key].append(syllables)
+                chars[key].append((syllables[0], weight))
+            elif all(syllables != r for r, _ in words[key]):
+                words[key].append((syllables, weight))
     if not chars or not words:
         raise ValueError("%s holds no readings" % path)
     return chars, words
@@ -140,17 +170,29 @@ def merge(a, b):
     return [x if x == y else None for x, y in zip(a, b)]
 
 
+def simplified_forms(keys, opencc):
+    """(key, its simplified form) for the keys that OpenCC changes, keeping their length."""
+    keys = list(keys)
+    return [(k, simp) for k, simp in zip(keys, opencc_lines(opencc, "t2s.json", keys))
+            if simp != k and len(simp) == len(k)]
+
+
 def word_readings(words, opencc):
-    table = {key: agreed(r) for key, r in words.items()}
-    keys = list(words)
+    """The words of luna_pinyin.dict.yaml alone, as the table had them before the other sources."""
+    table = {key: agreed([r for r, _ in readings]) for key, readings in words.items()}
     simplified = {}
-    for key, simp in zip(keys, opencc_lines(opencc, "t2s.json", keys)):
-        if simp == key or len(simp) != len(key) or simp in words:
+    for key, simp in simplified_forms(words, opencc):
+        if simp in words:
             continue  # the dictionary's own entry wins
         simplified[simp] = merge(simplified[simp], table[key]) if simp in simplified else table[key]
     table.update(simplified)
+    table.update(leading_parts(table))
+    return table
 
-    # Leading parts of longer words, when they read the same in every word they begin.
+
+def leading_parts(table):
+    """The first two or more characters of longer words that are not words of their own, when
+    every word they begin reads them alike."""
     leading = {}
     for key, syllables in table.items():
         for n in range(2, len(key)):
@@ -160,8 +202,183 @@ def word_readings(words, opencc):
             seen = leading.setdefault(part, syllables[:n])
             if seen is not None and seen != syllables[:n]:
                 leading[part] = None
-    table.update((k, v) for k, v in leading.items() if v is not None)
-    return table
+    return {k: v for k, v in leading.items() if v is not None}
+
+
+class Votes:
+    """Readings of words from several sources: each source that knows a word gives it one vote,
+    split among its readings by that source's frequencies."""
+
+    def __init__(self):
+        self.votes = collections.defaultdict(collections.Counter)
+
+    def add(self, key, readings):
+        """readings: [(syllables tuple, frequency or None)] of one source for one word."""
+        readings = [(tuple(r), f) for r, f in readings if len(r) == len(key)]
+        if not readings:
+            return
+        weights = [1.0 if f is None else float(f) for _, f in readings]
+        total = sum(weights)
+        if total <= 0:
+            weights, total = [1.0] * len(readings), float(len(readings))
+        for (r, _), w in zip(readings, weights):
+            self.votes[key][r] += w / total
+
+    def table(self, own):
+        """{word: syllables}; `own` gives each character's own reading."""
+        out = {}
+        for key, counter in self.votes.items():
+            top = max(counter.values())
+            # Shares of one word add up to whole votes, so equal shares are compared with a margin.
+            best = [r for r, v in counter.items() if v > top - 1e-9]
+            if len(best) > 1:
+                # Input-method dictionaries list the common misreading of a word beside its reading,
+                # alike, so that it can be typed either way: among equals, the reading furthest from
+                # the characters' own is the one the word is listed for.
+                def apart(r):
+                    return sum(s != own.get(c) for c, s in zip(key, r))
+                furthest = max(map(apart, best))
+                best = [r for r in best if apart(r) == furthest]
+            out[key] = agreed([list(r) for r in best])
+        return out
+
+
+def luna_votes(votes, words, opencc):
+    per_key = dict(words)
+    simplified = collections.defaultdict(list)
+    for key, simp in simplified_forms(words, opencc):
+        if simp not in words:  # the dictionary's own entry wins
+            simplified[simp] += [r for r in words[key] if r not in simplified[simp]]
+    per_key.update(simplified)
+    for key, readings in per_key.items():
+        votes.add(key, readings)
+    # Names cut short (长大 of 长大成人), in traditional characters too, which the other sources lack.
+    agreed_readings = {key: agreed([r for r, _ in readings]) for key, readings in per_key.items()}
+    for part, syllables in leading_parts(agreed_readings).items():
+        if all(syllables):
+            votes.add(part, [(syllables, None)])
+
+
+def read_libpinyin(directory):
+    """The phrase tables that libpinyin's table.conf lists: ({phrase: count}, total count,
+    {phrase: [(keys, frequency)]}), each key an (initial, middle, final) triple of numbers."""
+    counts, readings, total = {}, {}, 0
+    with open(os.path.join(directory, "table.conf"), encoding="utf-8") as conf:
+        files = [f.split()[3] for f in conf if f.split()[:1] in (["default"], ["addon"]) and len(f.split()) > 3]
+    for name in files:
+        path = os.path.join(directory, name)
+        if name == "NULL" or not os.path.exists(path):
+            continue
+        table_total, items = read_phrase_index(path)
+        total += table_total
+        for phrase, count, prons in items:
+            counts[phrase] = counts.get(phrase, 0) + count
+            readings.setdefault(phrase, prons)
+    if not counts:
+        raise ValueError("%s holds no phrase tables" % directory)
+    return counts, total, readings
+
+
+def read_phrase_index(path):
+    """One libpinyin phrase table: (total count, [(phrase, count, [(keys, frequency)])])."""
+    with open(path, "rb") as f:
+        data = f.read()[8:]  # past the file's length and checksum
+    total, index_start, content_start, content_end = struct.unpack_from("<IIII", data, 0)
+    offsets = struct.unpack_from("<%dI" % ((content_start - 1 - index_start) // 4), data, index_start)
+    content = data[content_start:content_end - 1]
+    items = []
+    for offset in sorted(set(offsets)):
+        if offset >= len(content):
+            continue
+        length, count_of_readings = content[offset], content[offset + 1]
+        if length == 0:
+            continue
+        (count,) = struct.unpack_from("<I", content, offset + 2)
+        phrase = "".join(map(chr, struct.unpack_from("<%dI" % length, content, offset + 6)))
+        at = offset + 6 + 4 * length
+        prons = []
+        for _ in range(count_of_readings):
+            keys = struct.unpack_from("<%dH" % length, content, at)
+            (freq,) = struct.unpack_from("<I", content, at + 2 * length)
+            at += 2 * length + 4
+            # initial (5 bits), middle (2 bits), final (5 bits); the tone is not needed
+            prons.append(([(k & 31, (k >> 5) & 3, (k >> 7) & 31) for k in keys], freq))
+        items.append((phrase, count, prons))
+    return total, items
+
+
+def read_pinyin_database(path, least_score):
+    """Phrases of two to four characters scored at least `least_score`: {phrase: [(keys, score)]},
+    each key an (initial, final) pair of numbers."""
+    out = collections.defaultdict(list)
+    with sqlite3.connect("file:%s?mode=ro" % path, uri=True) as db:
+        for n in range(0, 4):
+            columns = ", ".join("s%d, y%d" % (i, i) for i in range(n + 1))
+            for row in db.execute("SELECT phrase, freq, %s FROM py_phrase_%d WHERE freq >= ? OR length(phrase) = 1"
+                                  % (columns, n), (least_score if n else 0,)):
+                phrase, score, keys = row[0], row[1], row[2:]
+                if len(phrase) == n + 1:
+                    out[phrase].append(([tuple(keys[i:i + 2]) for i in range(0, len(keys), 2)], score))
+    if not out:
+        raise ValueError("%s holds no phrases" % path)
+    return out
+
+
+def learn_syllables(single_readings, chars):
+    """What each key of a binary source spells. Every character the source lists votes, for
+    each of its keys, for the readings luna_pinyin.dict.yaml gives it; then keys and syllables
+    are paired one to one, the pair with the most votes first."""
+    votes = collections.Counter()
+    for ch, prons in single_readings:
+        if ch not in chars:
+            continue
+        listed = {s for s, _ in chars[ch]}
+        keys = {keys[0] for keys, _ in prons}
+        for k in keys:
+            for s in listed:
+                votes[(k, s)] += 1.0 / (len(listed) * len(keys))
+    syllable_of, taken = {}, set()
+    for (key, syllable), _ in sorted(votes.items(), key=lambda kv: (-kv[1], kv[0][1], kv[0][0])):
+        if key not in syllable_of and syllable not in taken:
+            syllable_of[key] = syllable
+            taken.add(syllable)
+    return syllable_of
+
+
+def spelled(prons, syllable_of):
+    """[(keys, frequency)] as [(syllables, frequency)], leaving out readings with an unknown key."""
+    out = []
+    for keys, freq in prons:
+        syllables = [syllable_of.get(k) for k in keys]
+        if all(syllables):
+            out.append((syllables, freq))
+    return out
+
+
+def cost(count, total):
+    return min(0xFFFF, int(round(-100.0 * math.log(max(count, 0.5) / total))))
+
+
+# A word that only luna_pinyin.dict.yaml or the pinyin database knows counts as this rare.
+RARE_WORD_COUNT = 3
+# A word read as its characters' own readings is kept when libpinyin counts it this often.
+LEAST_PLAIN_WORD_COUNT = 30
+# The pinyin database scores phrases up to about 9,000; below this they are mostly chance runs.
+LEAST_DATABASE_SCORE = 3000
+
+
+def informative_words(table, readings, counts):
+    """The words that can change a reading: those that read a character otherwise than on its
+    own, and the words libpinyin counts often enough that hold such a character (they can take
+    it from a rarer word of the first kind). Other words read as their characters' own readings
+    and would only make the table larger."""
+    def differs(key):
+        return any(s is not None and s != readings[c] for c, s in zip(key, table[key]))
+
+    changing = {k for k in table if differs(k)}
+    polyphonic = {c for k in changing for c, s in zip(k, table[k]) if s is not None and s != readings[c]}
+    return {k: v for k, v in table.items()
+            if k in changing or (counts.get(k, 0) >= LEAST_PLAIN_WORD_COUNT and any(c in polyphonic for c in k))}
 
 
 def write_array(out, declaration, items, per_line):
@@ -171,44 +388,99 @@ def write_array(out, declaration, items, per_line):
     out.write("};\n")
 
 
+def merged_words(args, chars, words, readings):
+    """({word: syllables}, {phrase: count}, total count) from every source given."""
+    if args.greedy:
+        return word_readings(words, args.opencc), {}, 1
+    votes = Votes()
+    luna_votes(votes, words, args.opencc)
+    counts, total = {}, 1
+    if args.libpinyin:
+        counts, total, prons = read_libpinyin(args.libpinyin)
+        syllable_of = learn_syllables(((p, r) for p, r in prons.items() if len(p) == 1), chars)
+        for phrase, r in prons.items():
+            if len(phrase) > 1:
+                votes.add(phrase, spelled(r, syllable_of))
+    if args.pinyin_database:
+        phrases = read_pinyin_database(args.pinyin_database, LEAST_DATABASE_SCORE)
+        syllable_of = learn_syllables(((p, r) for p, r in phrases.items() if len(p) == 1), chars)
+        for phrase, r in phrases.items():
+            if len(phrase) > 1:
+                votes.add(phrase, spelled(r, syllable_of))
+    return votes.table(readings), counts, total
+
+
 def main():
-    if len(sys.argv) != 5:
-        sys.exit(__doc__)
-    unihan_path, dictionary_path, opencc, output = sys.argv[1:]
-    unihan = read_unihan(unihan_path)
-    chars, words = read_dictionary(dictionary_path)
-    readings = character_readings(unihan, chars, opencc)
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--unihan", required=True)
+    parser.add_argument("--luna", required=True)
+    parser.add_argument("--opencc", required=True)
+    parser.add_argument("--libpinyin")
+    parser.add_argument("--pinyin-database")
+    parser.add_argument("--greedy", action="store_true")
+    parser.add_argument("output")
+    args = parser.parse_args()
+
+    unihan = read_unihan(args.unihan)
+    chars, words = read_dictionary(args.luna)
+    readings = character_readings(unihan, chars, args.opencc)
+    table, counts, total = merged_words(args, chars, words, readings)
     # Words whose characters all have a reading; the others could never be matched.
-    table = {k: v for k, v in word_readings(words, opencc).items() if all(c in readings for c in k)}
+    table = {k: v for k, v in table.items() if all(c in readings for c in k)}
+    if counts:
+        table = informative_words(table, readings, counts)
 
     syllables = sorted(set(readings.values()) | {s for v in table.values() for s in v if s})
     index = {s: i for i, s in enumerate(syllables)}
     if len(syllables) >= OWN_READING:
         sys.exit("too many syllables")
     points = sorted(readings)
+    if len(points) >= 0xFFFF:
+        sys.exit("too many characters for 16-bit indices")
+    entry = {p: i for i, p in enumerate(points)}
     word_keys = sorted(table)
     starts = [0]
     for k in word_keys:
         starts.append(starts[-1] + len(k))
 
-    with open(output, "w", encoding="ascii") as out:
-        out.write("// Generated by pinyin_table.py from luna_pinyin.dict.yaml and Unihan; do not edit.\n")
+    def char_cost(p):
+        return cost(counts.get(p, 0), total) if counts else 0
+
+    def word_cost(k):
+        # A word is taken as at least as likely as its characters apart (less a hundredth), so
+        # that a rare word still reads as a word unless a likelier word overlaps it.
+        if not counts:
+            return 0
+        return max(0, min(cost(counts.get(k, RARE_WORD_COUNT), total), sum(map(char_cost, k)) - 1))
+
+    with open(args.output, "w", encoding="ascii") as out:
+        out.write("// Generated by pinyin_table.py; do not edit.\n")
         out.write("constexpr char kPinyinSyllables[] =\n")
         for i in range(0, len(syllables), 12):
             out.write('    "' + "".join(s + "\\0" for s in syllables[i:i + 12]) + '"\n')
         out.write(";\n")
         out.write("constexpr unsigned kPinyinSyllableCount = %d;\n" % len(syllables))
+        out.write("constexpr bool kPinyinByLikelihood = %s;\n" % ("false" if args.greedy else "true"))
         out.write("constexpr unsigned kPinyinEntryCount = %d;\n" % len(points))
         write_array(out, "constexpr char32_t kPinyinCodePoints[]", ["0x%X" % ord(p) for p in points], 12)
         write_array(out, "constexpr unsigned short kPinyinSyllableOf[]",
                     [str(index[readings[p]]) for p in points], 20)
+        write_array(out, "constexpr unsigned short kPinyinCharCost[]", [str(char_cost(p)) for p in points], 20)
         out.write("constexpr unsigned short kPinyinOwnReading = 0x%X;\n" % OWN_READING)
         out.write("constexpr unsigned kPinyinWordCount = %d;\n" % len(word_keys))
+        firsts = [entry[k[0]] for k in word_keys]
+        write_array(out, "constexpr unsigned kPinyinWordsFrom[]",
+                    [str(bisect.bisect_left(firsts, e)) for e in range(len(points) + 1)], 16)
         write_array(out, "constexpr unsigned kPinyinWordStart[]", [str(s) for s in starts], 16)
-        write_array(out, "constexpr char32_t kPinyinWordChars[]",
-                    ["0x%X" % ord(c) for k in word_keys for c in k], 12)
+        write_array(out, "constexpr unsigned short kPinyinWordChars[]",
+                    [str(entry[c]) for k in word_keys for c in k], 20)
         write_array(out, "constexpr unsigned short kPinyinWordSyllables[]",
                     [str(index[s]) if s else str(OWN_READING) for k in word_keys for s in table[k]], 20)
+        write_array(out, "constexpr unsigned short kPinyinWordCost[]", [str(word_cost(k)) for k in word_keys], 20)
+        out.write("const PinyinTable kPinyinTable{kPinyinSyllables, kPinyinSyllableCount, kPinyinByLikelihood,\n"
+                  "    kPinyinEntryCount, kPinyinCodePoints, kPinyinSyllableOf, kPinyinCharCost, kPinyinOwnReading,\n"
+                  "    kPinyinWordCount, kPinyinWordsFrom, kPinyinWordStart, kPinyinWordChars, kPinyinWordSyllables,\n"
+                  "    kPinyinWordCost};\n")
 
 
 if __name__ == "__main__":

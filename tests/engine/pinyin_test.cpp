@@ -1,7 +1,12 @@
 #include "engine/pinyin.h"
+#include "engine/pinyin_common_words.h"
+#include "core/codec.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
+
+#include <iterator>
+#include <string>
 
 using namespace qv;
 using qv::test::gb;
@@ -85,6 +90,38 @@ TEST(PinyinTest, WordsReadInContext) {
 
     EXPECT_EQ(pinyinText(gb("重庆abc银行"), pinyin(PinyinCase::capitalizeEach, "", true)), gb("CQabcYH"));
     EXPECT_EQ(pinyinText(gb("长城"), pinyin(PinyinCase::capitalizeFirst, "-")), gb("Chang-cheng"));
+}
+
+TEST(PinyinTest, SplitsARunIntoItsLikeliestWords) {
+    // Longest word first from the left would take 处长, 冲着 and 了省 and misread the rest.
+    const struct {
+        const char* part;
+        const char* expected;
+    } cases[] = {
+        {"到处长安", "dao chu chang an"},
+        {"办事处长远", "ban shi chu chang yuan"},
+        {"令狐冲着急", "ling hu chong zhao ji"},
+        {"为了省亲", "wei le xing qin"},
+        {"中国银行行长", "zhong guo yin hang hang zhang"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pinyinText(gb(c.part), pinyin(PinyinCase::allLower)), gb(c.expected)) << c.part;
+}
+
+TEST(PinyinTest, ReadsCommonWordsAsACarefulReaderDoes) {
+    // The list holds rare place names and readings the word sources get wrong too, so not all
+    // of it comes out right; the share may only go up (bench/pinyin_words_bench prints it).
+    int right = 0;
+    std::string wrong;
+    for (const auto& w : test::kCommonWordReadings) {
+        const std::string got = gbToUtf8(pinyinText(utf8ToGb(w.word), pinyin(PinyinCase::allLower)));
+        if (got == w.reading)
+            ++right;
+        else
+            wrong += std::string(w.word) + ": " + got + "; ";
+    }
+    const int total = static_cast<int>(std::size(test::kCommonWordReadings));
+    EXPECT_GE(right * 100, total * 96) << right << " of " << total << " right; wrong: " << wrong;
 }
 
 TEST(PinyinTest, InitialsFromTheMostFrequentReading) {
