@@ -303,9 +303,9 @@ public:
             const std::string_view raw = e->d_name;
             if (raw == "." || raw == "..")
                 continue;
-            if (posix::isOwnTemporaryName(raw)) {
-                // Half-written copies are never rows; a killed run's leftovers are cleaned up.
-                posix::removeStaleTemporary(withTrailingSlash(disk) + std::string(raw));
+            // A copy being written is no row; an entry merely named like one (a leftover of a
+            // killed run, a user's file) is listed as any other and never removed here.
+            if (posix::isLiveTemporary(::dirfd(dir), raw)) {
                 errno = 0;
                 continue;
             }
@@ -639,6 +639,10 @@ public:
         return posix::writeOutputFile(gbToDisk(path), bytes, error);
     }
 
+    bool writeSettingsFile(const std::string& path, const std::string& bytes, std::string* error) override {
+        return posix::writeSettingsFile(gbToDisk(path), bytes, error);
+    }
+
     bool spliceFile(const std::string& path, int64_t offset, int64_t length, std::string_view bytes,
                     std::string* error) override {
         std::string disk = gbToDisk(path);
@@ -668,7 +672,16 @@ public:
         };
         std::string temp;
         return posix::writeTempBeside(disk, fill, st.st_mode & 07777, &st, temp, error) &&
-               posix::installTemp(temp, disk, true, error);
+               posix::replaceIfUnchanged(temp, disk, st, error);
+    }
+
+    bool appendFile(const std::string& path, std::string_view bytes, std::string* error) override {
+        return posix::appendInPlace(gbToDisk(path), bytes, error);
+    }
+
+    bool overwriteRange(const std::string& path, int64_t offset, std::string_view expected, std::string_view bytes,
+                        std::string* error) override {
+        return posix::overwriteInPlace(gbToDisk(path), offset, expected, bytes, error);
     }
 
 private:
@@ -763,6 +776,27 @@ bool FileSystem::writeOutputFile(const std::string& path, const std::string& byt
     if (!symlinkTarget(path).empty())
         return fail(error, posix::kLinkRefused);
     return writeFileAtomic(path, bytes, error);
+}
+
+bool FileSystem::writeSettingsFile(const std::string& path, const std::string& bytes, std::string* error) {
+    if (exists(path) && (attributes(path) & attrReadOnly))
+        return fail(error, posix::kReadOnlyRefused);
+    return writeOutputFile(path, bytes, error);
+}
+
+bool FileSystem::appendFile(const std::string& path, std::string_view bytes, std::string* error) {
+    const int64_t size = fileSize(path);
+    return size >= 0 ? spliceFile(path, size, 0, bytes, error) : fail(error, "无法读取文件");
+}
+
+bool FileSystem::overwriteRange(const std::string& path, int64_t offset, std::string_view expected,
+                                std::string_view bytes, std::string* error) {
+    std::string now;
+    if (expected.size() != bytes.size() || !readRange(path, offset, int64_t(expected.size()), now))
+        return fail(error, "无法写入文件", EINVAL);
+    if (now != expected)
+        return fail(error, "文件在读取之后被其他程序改动了，未改动");
+    return spliceFile(path, offset, int64_t(bytes.size()), bytes, error);
 }
 
 bool FileSystem::spliceFile(const std::string& path, int64_t offset, int64_t length, std::string_view bytes,

@@ -161,8 +161,8 @@ std::string tempPattern(const std::string& path) {
                                           std::string(kTempMark) + std::string(kTempRandom, 'X'));
 }
 
-// A fresh temporary file (mode 0600) beside `path`, locked for as long as it is open so nobody
-// takes it for a leftover; its path goes to `tempPath`. -1 on failure.
+// A fresh temporary file (mode 0600) beside `path`, locked for as long as it is open so listings
+// can tell it is being written; its path goes to `tempPath`. -1 on failure.
 int createTempBeside(const std::string& path, std::string& tempPath, std::string* error) {
     std::string pattern = tempPattern(path);
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
@@ -401,8 +401,8 @@ bool copyViaTemporary(const std::string& from, const struct stat& st, const std:
             syncFolderOf(to);
         return true;
     }
-    // The first error is the one to report; a temporary that stays behind is ours by its name,
-    // hidden from listings and removed as a stale leftover later.
+    // The first error is the one to report. A temporary that cannot be removed here stays: nothing
+    // else removes an entry by its name alone.
     (void)removeEntry(temp, nullptr);
     return false;
 }
@@ -649,6 +649,125 @@ bool installTemp(const std::string& tempPath, const std::string& path, bool repl
 
 namespace {
 
+std::function<void(const std::string&)>& beforeChangeHook() {
+    static std::function<void(const std::string&)> hook;
+    return hook;
+}
+
+void beforeChange(const std::string& path) {
+    if (const auto& hook = beforeChangeHook())
+        hook(path);
+}
+
+// The user's file at `path` opened for a change where it lies; -1 when it must not be changed.
+int openForChange(const std::string& path, int flags, std::string* error) {
+    // O_NONBLOCK: a named pipe with the file's name must not hold the run.
+    Fd fd(::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC));
+    struct stat st;
+    if (!fd.valid())
+        fail(error, "无法打开文件", errno);
+    else if (::fstat(fd.get(), &st) != 0)
+        fail(error, "无法读取文件", errno);
+    else if (!S_ISREG(st.st_mode))
+        fail(error, "无法写入文件：不是普通文件");
+    else if (!(st.st_mode & S_IWUSR))
+        fail(error, "文件是只读的，未改动");
+    else
+        return fd.release();
+    return -1;
+}
+
+} // namespace
+
+void setBeforeChangeHook(std::function<void(const std::string& path)> hook) { beforeChangeHook() = std::move(hook); }
+
+bool appendInPlace(const std::string& path, std::string_view bytes, std::string* error) {
+    Fd fd(openForChange(path, O_WRONLY | O_APPEND, error));
+    if (!fd.valid())
+        return false;
+    beforeChange(path);
+    off_t start = -1, end = -1; // of what this call wrote, while it is one stretch
+    for (std::string_view rest = bytes; !rest.empty();) {
+        const ssize_t n = ::write(fd.get(), rest.data(), rest.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int e = n < 0 ? errno : EIO;
+            // Take back a partial text only while nothing of another program follows it.
+            struct stat st;
+            const bool alone = start >= 0 && ::fstat(fd.get(), &st) == 0 && st.st_size == end;
+            if (alone && ::ftruncate(fd.get(), start) == 0)
+                return fail(error, "追加写入失败，文件未改动", e);
+            return fail(error, start >= 0 ? "追加写入失败，只写入了一部分" : "追加写入失败", e);
+        }
+        const off_t at = ::lseek(fd.get(), 0, SEEK_CUR);
+        if (start < 0 || at - n == end) {
+            start = start < 0 ? at - n : start;
+            end = at;
+        } else {
+            start = -1; // another writer came in between: nothing can be taken back any more
+        }
+        rest.remove_prefix(static_cast<size_t>(n));
+    }
+    if (::fdatasync(fd.get()) != 0)
+        return fail(error, "写入文件失败", errno);
+    return fd.close() || fail(error, "写入文件失败", errno);
+}
+
+bool overwriteInPlace(const std::string& path, int64_t offset, std::string_view expected, std::string_view bytes,
+                      std::string* error) {
+    if (expected.size() != bytes.size() || offset < 0)
+        return fail(error, "无法写入文件", EINVAL);
+    Fd fd(openForChange(path, O_RDWR, error));
+    if (!fd.valid())
+        return false;
+    std::string now(expected.size(), '\0');
+    const ssize_t got = readFull(fd.get(), now.data(), now.size(), static_cast<off_t>(offset));
+    if (got < 0)
+        return fail(error, "无法读取文件", errno);
+    if (static_cast<size_t>(got) != now.size() || now != expected)
+        return fail(error, "文件在读取之后被其他程序改动了，未改动");
+    beforeChange(path);
+    auto put = [&](std::string_view data) {
+        for (size_t done = 0; done < data.size();) {
+            const ssize_t n = ::pwrite(fd.get(), data.data() + done, data.size() - done,
+                                       static_cast<off_t>(offset + static_cast<int64_t>(done)));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            done += static_cast<size_t>(n);
+        }
+        return true;
+    };
+    if (!put(bytes)) {
+        const int e = errno;
+        const bool restored = put(expected);
+        return fail(error, restored ? "写入文件失败，文件未改动" : "写入文件失败，文件可能已损坏", e);
+    }
+    if (::fdatasync(fd.get()) != 0)
+        return fail(error, "写入文件失败", errno);
+    return fd.close() || fail(error, "写入文件失败", errno);
+}
+
+bool replaceIfUnchanged(const std::string& tempPath, const std::string& path, const struct stat& original,
+                        std::string* error) {
+    beforeChange(path);
+    struct stat now;
+    const auto same = [](const struct timespec& a, const struct timespec& b) {
+        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    };
+    if (::lstat(path.c_str(), &now) != 0 || now.st_dev != original.st_dev || now.st_ino != original.st_ino ||
+        now.st_size != original.st_size || !same(now.st_mtim, original.st_mtim) ||
+        !same(now.st_ctim, original.st_ctim)) {
+        ::unlink(tempPath.c_str());
+        return fail(error, kChangedMeanwhile);
+    }
+    return installTemp(tempPath, path, true, error);
+}
+
+namespace {
+
 // What an output file at `path` gets: the mode of the file it replaces when that one is ours,
 // else the usual mode of a new file. A symbolic link or anything but a regular file is refused.
 bool outputTarget(const std::string& path, mode_t& mode, std::string* error) {
@@ -680,6 +799,38 @@ bool writeOutputFile(const std::string& path, const std::string& bytes, std::str
     return writeTempBeside(path, bytes, mode, nullptr, temp, error) && installTemp(temp, path, true, error);
 }
 
+bool writeSettingsFile(const std::string& path, const std::string& bytes, std::string* error) {
+    struct stat st;
+    const bool found = ::lstat(path.c_str(), &st) == 0;
+    if (!found || !S_ISLNK(st.st_mode)) {
+        if (found && S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR))
+            return fail(error, kReadOnlyRefused);
+        return writeOutputFile(path, bytes, error);
+    }
+    const uid_t user = ::geteuid();
+    if (st.st_uid != user)
+        return fail(error, "无法写入文件：符号链接不属于当前用户");
+    struct stat target;
+    if (::stat(path.c_str(), &target) != 0)
+        return fail(error, "无法写入文件：符号链接指向的文件无法访问", errno);
+    if (!S_ISREG(target.st_mode))
+        return fail(error, "无法写入文件", S_ISDIR(target.st_mode) ? EISDIR : EINVAL);
+    if (target.st_uid != user)
+        return fail(error, "无法写入文件：符号链接指向的文件不属于当前用户");
+    if (!(target.st_mode & S_IWUSR))
+        return fail(error, kReadOnlyRefused);
+    // The resolved path must still be the file that was checked; the rename then replaces that
+    // entry itself and follows nothing.
+    const std::string resolved = realPath(path);
+    struct stat now;
+    if (resolved.empty() || ::lstat(resolved.c_str(), &now) != 0 || !S_ISREG(now.st_mode) ||
+        now.st_dev != target.st_dev || now.st_ino != target.st_ino)
+        return fail(error, "无法写入文件：符号链接在写入时被改动");
+    std::string temp;
+    return writeTempBeside(resolved, bytes, target.st_mode & 07777, &target, temp, error) &&
+           installTemp(temp, resolved, true, error);
+}
+
 bool isOwnTemporaryName(std::string_view name) {
     if (name.size() < 2 + kTempMark.size() + kTempRandom || name.front() != '.')
         return false;
@@ -688,21 +839,16 @@ bool isOwnTemporaryName(std::string_view name) {
            std::all_of(tail.begin(), tail.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
 }
 
-bool removeStaleTemporary(const std::string& path, int minAgeSeconds) {
-    if (!isOwnTemporaryName(lastComponent(path)))
+bool isLiveTemporary(int folderFd, std::string_view name) {
+    if (!isOwnTemporaryName(name))
         return false;
-    Fd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    // O_NONBLOCK and the type test: a pipe or a device with such a name is never opened for long.
+    Fd fd(::openat(folderFd, std::string(name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat st;
-    if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || st.st_uid != ::geteuid() ||
-        !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)))
+    if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)))
         return false;
-    // A live writer holds the lock; the change time (which nobody can set back) covers the moment
-    // between creating a temporary and locking it.
-    struct timespec now;
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    if (now.tv_sec - st.st_ctim.tv_sec < minAgeSeconds || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
-        return false;
-    return removeEntry(path, nullptr);
+    // A shared lock is refused only while a writer holds its exclusive one; ours goes with the close.
+    return ::flock(fd.get(), LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
 }
 
 // Owners that must know whether the last bytes reached the disk call close(&error) themselves.

@@ -171,8 +171,8 @@ TEST_F(LinuxFs, MoveAcrossFileSystemsCopiesVerifiesAndDeletes) {
 }
 
 // A move across file systems killed half way (the child dies of SIGXFSZ after 1 MB): nothing
-// under the final name, the source whole, and the leftover is never listed and is removed once no
-// live process holds it.
+// under the final name, the source whole. Listings pass over the temporary only while a live
+// writer holds it; the leftover of the dead one is an ordinary (hidden) entry that no listing removes.
 TEST_F(LinuxFs, KilledMoveAcrossFileSystemsLeavesNoPartialFile) {
     OtherFileSystemDir other(m_dir.path());
     if (!other.available())
@@ -202,17 +202,17 @@ TEST_F(LinuxFs, KilledMoveAcrossFileSystemsLeavesNoPartialFile) {
     const std::string leftover = leftovers[0].string();
     EXPECT_EQ(leftovers[0].filename().string().rfind(".big.bin.qvtmp-", 0), 0u) << leftover;
     std::vector<DirEntry> listed;
-    ASSERT_TRUE(m_fs->listFolder(other.gbFolder(), listed));
-    EXPECT_TRUE(listed.empty());
-
     {
         posix::Fd held(::open(leftover.c_str(), O_RDONLY));
         ASSERT_EQ(::flock(held.get(), LOCK_EX), 0);
-        EXPECT_FALSE(posix::removeStaleTemporary(leftover, 0)); // a live writer holds it
+        ASSERT_TRUE(m_fs->listFolder(other.gbFolder(), listed));
+        EXPECT_TRUE(listed.empty()) << "a live writer holds it";
     }
+    ASSERT_TRUE(m_fs->listFolder(other.gbFolder(), listed));
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(diskToGb(leftovers[0].filename().string()), listed[0].name);
     EXPECT_TRUE(stdfs::exists(leftover));
-    EXPECT_TRUE(posix::removeStaleTemporary(leftover, 0));
-    EXPECT_FALSE(stdfs::exists(leftover));
+    stdfs::remove(leftover); // the user's call, as with any file
 
     std::string error;
     ASSERT_TRUE(m_fs->rename(at("big.bin"), other.gbFolder() + "big.bin", &error)) << gbToUtf8(error);
