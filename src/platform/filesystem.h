@@ -58,6 +58,13 @@ struct EntryStamp {
     int64_t bornNs = 0;                     // 0 where the file system keeps no birth time
 };
 
+// The naming rules of the file system that holds a folder, where they differ from Linux's.
+struct FolderNameRules {
+    std::string fileSystem;       // its type as the system names it ("vfat", "exfat", "ntfs3", "cifs", "ext4")
+    bool caseInsensitive = false; // names that differ only in case are one name there
+    bool windowsNames = false;    // Windows naming rules hold (engine/foreign_names.h)
+};
+
 class FileSystem;
 
 // Entries of a few folders acted on by folder and name, for a run over many of them: each folder
@@ -166,6 +173,10 @@ public:
     [[nodiscard]] virtual bool writeFileAtomic(const std::string& path, const std::string& bytes, std::string* error = nullptr) = 0;
     // Creates a new file with the bytes; fails when it exists.
     [[nodiscard]] virtual bool writeNewFile(const std::string& path, const std::string& bytes, std::string* error = nullptr) = 0;
+
+    // The naming rules of the file system holding `folder` (FAT, exFAT, NTFS, SMB shares, folders
+    // that ignore case). The default knows none.
+    virtual FolderNameRules nameRules(const std::string& folder);
 
     // How many more files and folders the file system holding `folder` has room for; -1 when it
     // keeps no such count (or cannot say). The default cannot say.

@@ -2,6 +2,8 @@
 
 #include "core/codec.h"
 
+#include <QString>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -15,6 +17,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <stdio.h>
 #include <sys/file.h>
 #include <sys/xattr.h>
@@ -429,16 +432,79 @@ bool moveAcross(const std::string& from, const struct stat& st, const std::strin
     return false;
 }
 
+// One rename that never replaces `to`, also where the file system lacks RENAME_NOREPLACE (there
+// with a check just before); errno tells why it failed.
+bool moveOnce(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return false;
+    struct stat st;
+    if (::lstat(to.c_str(), &st) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+// `to` is `from` itself under another case, on a file system that ignores case. The system takes
+// a rename onto the same entry for one that changes nothing, so the entry goes through a free
+// temporary name beside it, and back again if the last step fails.
+bool renameCaseOnly(const std::string& from, const std::string& to, std::string* error) {
+    static constexpr std::string_view kAlphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device random;
+    for (int attempt = 0; attempt < 32; ++attempt) {
+        std::string temp = tempPattern(to);
+        for (size_t i = temp.size() - kTempRandom; i < temp.size(); ++i)
+            temp[i] = kAlphabet[random() % kAlphabet.size()];
+        if (!moveOnce(from, temp)) {
+            if (errno == EEXIST)
+                continue;
+            return fail(error, "无法改名", errno);
+        }
+        if (moveOnce(temp, to))
+            return true;
+        const int e = errno;
+        if (!moveOnce(temp, from))
+            return fail(error, "无法改名，项目现在的名称是 " + std::string(lastComponent(temp)), e);
+        return fail(error, "无法改名", e);
+    }
+    return fail(error, "无法改名", EEXIST);
+}
+
+// Whether `to` was found only as `from` under another case: both in one folder, equal but for
+// case, and the folder holds no entry of exactly `to`'s name. FUSE file systems may give the two
+// names different inode numbers, so this is told by the names.
+bool foundUnderAnotherCase(const std::string& from, const std::string& to) {
+    const std::string_view a = lastComponent(from), b = lastComponent(to);
+    if (a == b || folderPart(from) != folderPart(to) ||
+        QString::fromUtf8(a.data(), static_cast<qsizetype>(a.size()))
+                .compare(QString::fromUtf8(b.data(), static_cast<qsizetype>(b.size())), Qt::CaseInsensitive) != 0)
+        return false;
+    DIR* dir = ::opendir(folderPart(to).c_str());
+    if (!dir)
+        return false;
+    bool exact = false;
+    while (const dirent* e = ::readdir(dir))
+        if (b == e->d_name) {
+            exact = true;
+            break;
+        }
+    ::closedir(dir);
+    return !exact;
+}
+
 // `to` exists. On a case-insensitive file system it may be `from` under another case: the same
-// entry (same inode, one link) is renamed in place; anything else is refused.
+// entry (same inode and one link, or a name found only by its case) is renamed through a
+// temporary name; anything else is refused.
 bool renameOntoExisting(const std::string& from, const struct stat& fs, const std::string& to, std::string* error) {
     struct stat ts;
-    if (::lstat(to.c_str(), &ts) == 0 && ts.st_dev == fs.st_dev && ts.st_ino == fs.st_ino &&
-        (S_ISDIR(ts.st_mode) || ts.st_nlink == 1)) {
-        if (::rename(from.c_str(), to.c_str()) == 0)
-            return true;
+    if (::lstat(to.c_str(), &ts) != 0)
         return fail(error, "无法改名", errno);
-    }
+    const bool sameInode =
+        ts.st_dev == fs.st_dev && ts.st_ino == fs.st_ino && (S_ISDIR(ts.st_mode) || ts.st_nlink == 1);
+    if (sameInode || foundUnderAnotherCase(from, to))
+        return renameCaseOnly(from, to, error);
     return fail(error, "无法改名", EEXIST);
 }
 

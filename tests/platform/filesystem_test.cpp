@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <csignal>
 #include <fcntl.h>
 #include <cstdlib>
@@ -217,6 +218,47 @@ TEST_F(LinuxFs, KilledMoveAcrossFileSystemsLeavesNoPartialFile) {
     std::string error;
     ASSERT_TRUE(m_fs->rename(at("big.bin"), other.gbFolder() + "big.bin", &error)) << gbToUtf8(error);
     EXPECT_EQ(stdfs::file_size(other.path() / "big.bin"), big.size());
+}
+
+// On a real exFAT mount: the file system's rules are told, a rename that changes only the case
+// is made (files and folders, by path and through a folder session), and a rename onto another
+// entry that differs only in case is still refused. An ordinary folder has no such rules.
+TEST(CaseInsensitiveFs, CaseOnlyRenamesAreMadeAndOtherEntriesKept) {
+    test::ExfatImage fat;
+    if (!fat.mounted())
+        GTEST_SKIP() << fat.why();
+    const auto fs = makeLinuxFileSystem();
+    const FolderNameRules rules = fs->nameRules(fat.gbFolder());
+    EXPECT_TRUE(rules.caseInsensitive);
+    EXPECT_TRUE(rules.windowsNames);
+    EXPECT_FALSE(rules.fileSystem.empty());
+    test::TempDir plain;
+    EXPECT_FALSE(fs->nameRules(plain.gbFolder()).caseInsensitive);
+    EXPECT_FALSE(fs->nameRules(plain.gbFolder()).windowsNames);
+
+    const auto put = [&](const char* name, const char* bytes) { std::ofstream(fat.path() / name) << bytes; };
+    put("photo.jpg", "photo");
+    put("a.jpg", "a");
+    put("b.jpg", "b");
+    stdfs::create_directory(fat.path() / "Dir");
+    put("Dir/inner.txt", "inner");
+    std::string error;
+    EXPECT_TRUE(fs->rename(fat.gbFolder() + "photo.jpg", fat.gbFolder() + "PHOTO.JPG", &error)) << gbToUtf8(error);
+    EXPECT_TRUE(fs->rename(fat.gbFolder() + "Dir", fat.gbFolder() + "DIR", &error)) << gbToUtf8(error);
+    EXPECT_FALSE(fs->rename(fat.gbFolder() + "a.jpg", fat.gbFolder() + "B.JPG", &error));
+    const auto session = fs->folderSession();
+    EXPECT_TRUE(session->rename(fat.gbFolder(), "a.jpg", "A.jpg", &error)) << gbToUtf8(error);
+
+    std::vector<DirEntry> listed;
+    ASSERT_TRUE(fs->listFolder(fat.gbFolder(), listed));
+    std::vector<std::string> names;
+    for (const DirEntry& e : listed)
+        names.push_back(e.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"A.jpg", "b.jpg", "DIR", "PHOTO.JPG"}));
+    EXPECT_EQ(test::TempDir::readFile(fat.path() / "PHOTO.JPG"), "photo");
+    EXPECT_EQ(test::TempDir::readFile(fat.path() / "b.jpg"), "b");
+    EXPECT_EQ(test::TempDir::readFile(fat.path() / "A.jpg"), "a");
+    EXPECT_EQ(test::TempDir::readFile(fat.path() / "DIR/inner.txt"), "inner");
 }
 
 TEST(OwnTemporaryNames, OnlyTheMarkedPatternCounts) {
