@@ -63,8 +63,9 @@ TEST(ForeignNames, SafeNamesAndTheConvertPanelChoice) {
     for (const auto& c : cases) {
         const std::string safe = safeForeignName(gb(c.name));
         EXPECT_EQ(gbToUtf8(safe), c.safe) << c.name;
-        if (std::string(c.name) != "...")
+        if (std::string(c.name) != "...") {
             EXPECT_EQ(foreignNameProblem(safe), "") << c.name;
+        }
     }
 
     // The 转换 choice works on the whole name, after the other conversions, whatever the scope.

@@ -87,8 +87,9 @@ TEST_F(Id3Test, WhatAnotherProgramAppendsWhileATagIsWrittenIsKept) {
         const std::string diskPath = (dir.path() / "song.mp3").string();
         OtherAppender other(diskPath, more);
         posix::setBeforeChangeHook([&](const std::string& changed) {
-            if (changed == diskPath)
+            if (changed == diskPath) {
                 EXPECT_TRUE(other.appendNow());
+            }
         });
         std::string error;
         const bool written = writeId3v2(path, fits ? small : large, {}, nullptr, &error);

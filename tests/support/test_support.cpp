@@ -110,10 +110,13 @@ int runProgram(const std::vector<std::string>& argv, std::string* out = nullptr)
     if (child < 0)
         return -1;
     if (child == 0) {
-        ::dup2(pipeFds[1], STDOUT_FILENO);
+        // Only a program whose output is wanted gets the pipe: one that leaves a daemon behind
+        // (the FUSE mount) would hold it open for good.
         const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(out ? pipeFds[1] : null, STDOUT_FILENO);
         ::dup2(null, STDERR_FILENO);
         ::close(pipeFds[0]);
+        ::close(pipeFds[1]);
         std::vector<char*> args;
         for (const std::string& a : argv)
             args.push_back(const_cast<char*>(a.c_str()));

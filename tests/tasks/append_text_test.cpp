@@ -213,8 +213,9 @@ TEST_F(AppendTextTest, WhatAnotherProgramAppendsMeanwhileIsKept) {
         const std::string disk = (dir.path() / "log.txt").string();
         OtherAppender logger(disk, logged);
         posix::setBeforeChangeHook([&](const std::string& changed) {
-            if (changed == disk)
+            if (changed == disk) {
                 EXPECT_TRUE(logger.appendNow());
+            }
         });
         state.setIndex("组合框文本追加位置", static_cast<int>(c.at));
         const RunOutcome out = startRun(RunMode::renameMode, panelAppend, state, list);
@@ -222,8 +223,9 @@ TEST_F(AppendTextTest, WhatAnotherProgramAppendsMeanwhileIsKept) {
         ASSERT_EQ(logger.times(), 1) << "the logger must have written while the run was changing the file";
         EXPECT_EQ(dir.read("log.txt"), c.expected);
         EXPECT_EQ(out.failed, c.failed) << gbToUtf8(out.failureLog);
-        if (c.failed)
+        if (c.failed) {
             EXPECT_NE(gbToUtf8(out.failureLog).find("被其他程序改动"), std::string::npos) << gbToUtf8(out.failureLog);
+        }
     }
 }
 
