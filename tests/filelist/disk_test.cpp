@@ -118,7 +118,7 @@ TEST(LoaderOnDisk, TemporaryLookingEntriesSurviveALoadAndAreListed) {
     for (const bool showHidden : {false, true}) {
         settings.options.showHidden = showHidden;
         const LoadResult r = loader.loadFromTree(dir.gbFolder() + "top", settings);
-        EXPECT_EQ(r.rowCount, showHidden ? 3 : 1) << showHidden;
+        EXPECT_EQ(r.rowCount, showHidden ? 4 : 1) << showHidden;
         EXPECT_EQ(dir.read("top/.notes.txt.qvtmp-a1B2c3"), payload);
         EXPECT_EQ(dir.read("top/.album.qvtmp-000000/track.mp3"), payload);
     }
@@ -126,7 +126,7 @@ TEST(LoaderOnDisk, TemporaryLookingEntriesSurviveALoadAndAreListed) {
     for (int row = 0; row < list.rowCount(); ++row)
         names.push_back(list.fullPath(row).substr(dir.gbFolder().size()));
     EXPECT_EQ(names, (std::vector<std::string>{"top/.notes.txt.qvtmp-a1B2c3", "top/plain.txt",
-                                               "top/.album.qvtmp-000000/track.mp3"}));
+                                               "top/.album.qvtmp-000000", "top/.album.qvtmp-000000/track.mp3"}));
 }
 
 } // namespace
