@@ -490,6 +490,7 @@ void PanelWindow::buildConvert() {
     v->addWidget(scopeRow("单选框转换文件名", "单选框转换主名", "单选框转换扩展名"));
     v->addWidget(row({widget("组合框数字到汉字"), widget("组合框字母大小写"), widget("组合框汉字大小写")}));
     v->addWidget(row({widget("组合框全半角转换"), widget("组合框内码转换"), joiners("")}));
+    v->addWidget(widget("选择框适配外部文件系统"));
     addPage(panelConvert, g, g);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/chinese_numeral.h"
 #include "engine/chinese_script.h"
 #include "engine/code_conversion.h"
+#include "engine/foreign_names.h"
 #include "engine/letter_case.h"
 #include "engine/width.h"
 
@@ -59,6 +60,7 @@ std::string numeralsOf(std::string_view part, int mode) {
 ConvertSettings readConvertSettings(const PanelState& state) {
     ConvertSettings s = readControls(state, "");
     s.scope = scopeFromBoxes(state.flag("单选框转换文件名"), state.flag("单选框转换主名"));
+    s.foreignSafe = state.flag("选择框适配外部文件系统");
     return s;
 }
 
@@ -84,7 +86,8 @@ std::string applyConvert(std::string_view name, const ConvertSettings& s) {
     // the bare extension.
     if (part.empty())
         return {};
-    return joinScope(name, s.scope, part);
+    // What a file system refuses (a trailing dot, a device name) is a matter of the whole name.
+    return s.foreignSafe ? safeForeignName(joinScope(name, s.scope, part)) : joinScope(name, s.scope, part);
 }
 
 std::string convertSettingsError(const ConvertSettings& settings) {

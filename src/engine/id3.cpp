@@ -401,15 +401,22 @@ std::string buildId3v2Frames(const Id3v2Tag& tag, bool utf16) {
     return composeFrames(tag, {}, utf16);
 }
 
-std::string buildId3v2Tag(std::string_view frames) {
-    if (frames.size() > kSynchsafeMax - kV2Padding)
+namespace {
+
+// Header, frames and `padding` zero bytes; empty when the size does not fit the header field.
+std::string tagWithPadding(std::string_view frames, size_t padding) {
+    if (padding > kSynchsafeMax || frames.size() > kSynchsafeMax - padding)
         return {};
     std::string out("ID3\x03\x00\x00", 6);
-    out += synchsafeBytes(static_cast<uint32_t>(frames.size() + kV2Padding));
+    out += synchsafeBytes(static_cast<uint32_t>(frames.size() + padding));
     out += frames;
-    out.append(kV2Padding, '\0');
+    out.append(padding, '\0');
     return out;
 }
+
+} // namespace
+
+std::string buildId3v2Tag(std::string_view frames) { return tagWithPadding(frames, kV2Padding); }
 
 // --- Files ------------------------------------------------------------------------------------
 
@@ -446,8 +453,9 @@ bool writeId3v1(const std::string& path, const Id3v1Tag& tag, const std::string*
         setError(error, "文件在读取标签之后被改动了");
         return false;
     }
-    const int64_t at = old.empty() ? size : size - int64_t(kV1Size);
-    return fileSystem().spliceFile(path, at, int64_t(old.size()), record, error);
+    if (old.empty())
+        return fileSystem().appendFile(path, record, error);
+    return fileSystem().overwriteRange(path, size - int64_t(kV1Size), old, record, error);
 }
 
 bool writeId3v2(const std::string& path, const Id3v2Tag& tag, const Id3v2WriteOptions& options,
@@ -466,7 +474,15 @@ bool writeId3v2(const std::string& path, const Id3v2Tag& tag, const Id3v2WriteOp
         setError(error, "文件在读取标签之后被改动了");
         return false;
     }
-    const std::string newTag = buildId3v2Tag(composeFrames(tag, region, options.utf16Text));
+    const std::string frames = composeFrames(tag, region, options.utf16Text);
+    // A tag that fits the old one's room (frames and padding) is written where it lies, so the
+    // audio after it is never moved or copied.
+    if (!region.empty() && frames.size() + 10 <= region.size()) {
+        const std::string inRoom = tagWithPadding(frames, region.size() - 10 - frames.size());
+        if (inRoom.size() == region.size())
+            return fileSystem().overwriteRange(path, 0, region, inRoom, error);
+    }
+    const std::string newTag = buildId3v2Tag(frames);
     if (newTag.empty()) {
         setError(error, "ID3v2标签过大");
         return false;
@@ -496,6 +512,8 @@ bool restoreId3v1Record(const std::string& path, std::string_view oldRecord, std
         setError(error, "文件末尾已没有ID3v1标签，文件已被改动");
         return false;
     }
+    if (!oldRecord.empty())
+        return fileSystem().overwriteRange(path, size - int64_t(kV1Size), current, oldRecord, error);
     return fileSystem().spliceFile(path, size - int64_t(kV1Size), int64_t(kV1Size), oldRecord, error);
 }
 
@@ -514,6 +532,8 @@ bool restoreId3v2Region(const std::string& path, std::string_view oldRegion, std
         setError(error, "文件开头已没有ID3v2标签，文件已被改动");
         return false;
     }
+    if (oldRegion.size() == current.size())
+        return fileSystem().overwriteRange(path, 0, current, oldRegion, error);
     return fileSystem().spliceFile(path, 0, int64_t(current.size()), oldRegion, error);
 }
 

@@ -58,6 +58,13 @@ struct EntryStamp {
     int64_t bornNs = 0;                     // 0 where the file system keeps no birth time
 };
 
+// The naming rules of the file system that holds a folder, where they differ from Linux's.
+struct FolderNameRules {
+    std::string fileSystem;       // its type as the system names it ("vfat", "exfat", "ntfs3", "cifs", "ext4")
+    bool caseInsensitive = false; // names that differ only in case are one name there
+    bool windowsNames = false;    // Windows naming rules hold (engine/foreign_names.h)
+};
+
 class FileSystem;
 
 // Entries of a few folders acted on by folder and name, for a run over many of them: each folder
@@ -170,6 +177,10 @@ public:
     // Creates a new file with the bytes; fails when it exists.
     [[nodiscard]] virtual bool writeNewFile(const std::string& path, const std::string& bytes, std::string* error = nullptr) = 0;
 
+    // The naming rules of the file system holding `folder` (FAT, exFAT, NTFS, SMB shares, folders
+    // that ignore case). The default knows none.
+    virtual FolderNameRules nameRules(const std::string& folder);
+
     // How many more files and folders the file system holding `folder` has room for; -1 when it
     // keeps no such count (or cannot say). The default cannot say.
     virtual int64_t freeEntries(const std::string& folder);
@@ -179,10 +190,21 @@ public:
     // file stays. A symbolic link at `path` is refused, never followed, so a link planted in a
     // shared folder cannot redirect the write. The default refuses links and writes atomically.
     [[nodiscard]] virtual bool writeOutputFile(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+    // The program's own settings files: as writeOutputFile, but a file its owner made read-only is
+    // not written, and a symbolic link that belongs to the user and names a file of the user has
+    // that file replaced (the link stays). The default refuses read-only files and links.
+    [[nodiscard]] virtual bool writeSettingsFile(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+    // Appends `bytes` at the end of an existing regular file where it lies (what another program
+    // appends meanwhile stays). A read-only file is refused. The default splices at the end.
+    [[nodiscard]] virtual bool appendFile(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+    // Replaces the bytes at `offset`, which must still read `expected`, with as many new ones, in
+    // place. A read-only file is refused. The default reads, compares and splices.
+    [[nodiscard]] virtual bool overwriteRange(const std::string& path, int64_t offset, std::string_view expected,
+                                              std::string_view bytes, std::string* error = nullptr);
     // Rewrites an existing regular file with the `length` bytes at `offset` replaced by `bytes`
     // (`length` -1: up to the end). The rest is streamed through a temporary file beside it that
     // is renamed into place, so the file is never half-written and memory stays small whatever its
-    // size. A read-only file (no owner write bit) and a range beyond the end are refused, nothing
+    // size; a file another program changed meanwhile is left as it is and the call fails. A read-only file (no owner write bit) and a range beyond the end are refused, nothing
     // changed. The default reads and writes the whole file.
     [[nodiscard]] virtual bool spliceFile(const std::string& path, int64_t offset, int64_t length, std::string_view bytes,
                             std::string* error = nullptr);

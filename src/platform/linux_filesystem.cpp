@@ -16,8 +16,13 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h> // renameat2
+#include <fstream>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/statvfs.h>
+#include <sys/sysmacros.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -276,6 +281,60 @@ private:
     std::vector<Open> m_open;
 };
 
+// The type /proc/self/mountinfo gives the mount of device `dev`; empty when none is found.
+std::string mountTypeOf(dev_t dev) {
+    std::ifstream in("/proc/self/mountinfo");
+    const std::string wanted = std::to_string(major(dev)) + ":" + std::to_string(minor(dev));
+    for (std::string line; std::getline(in, line);) {
+        // "36 35 98:0 /mnt1 /mnt2 rw,noatime master:1 - ext3 /dev/root rw,errors=continue"
+        const size_t idStart = line.find(' ', line.find(' ') + 1) + 1;
+        if (idStart == 0 || line.compare(idStart, wanted.size() + 1, wanted + " ") != 0)
+            continue;
+        const size_t dash = line.find(" - ");
+        if (dash == std::string::npos)
+            continue;
+        const size_t typeStart = dash + 3, typeEnd = line.find(' ', typeStart);
+        return line.substr(typeStart, typeEnd == std::string::npos ? std::string::npos : typeEnd - typeStart);
+    }
+    return {};
+}
+
+FolderNameRules rulesOfFolder(const std::string& disk) {
+    FolderNameRules rules;
+    Fd fd(::open(disk.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    struct statfs sf;
+    struct stat st;
+    if (!fd.valid() || ::fstatfs(fd.get(), &sf) != 0 || ::fstat(fd.get(), &st) != 0)
+        return rules;
+    switch (static_cast<unsigned long>(sf.f_type)) {
+    case 0x4d44:     // FAT
+    case 0x2011BAB0: // exFAT
+    case 0x5346544e: // NTFS
+    case 0x7366746e: // NTFS (ntfs3)
+    case 0xFF534D42: // SMB shares
+    case 0xFE534D42:
+    case 0x517B:
+        rules.caseInsensitive = rules.windowsNames = true;
+        break;
+    case 0x65735546: { // FUSE: the helper's name tells (ntfs-3g and exFAT mount as fuseblk)
+        const std::string type = mountTypeOf(st.st_dev);
+        rules.caseInsensitive = rules.windowsNames = type.starts_with("fuseblk") ||
+                                                     type.find("fat") != std::string::npos ||
+                                                     type.find("ntfs") != std::string::npos;
+        break;
+    }
+    default: {
+        // A folder that ignores case on a file system that otherwise keeps it (ext4, f2fs).
+        int flags = 0;
+        rules.caseInsensitive = ::ioctl(fd.get(), FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_CASEFOLD_FL);
+        break;
+    }
+    }
+    if (rules.caseInsensitive || rules.windowsNames)
+        rules.fileSystem = mountTypeOf(st.st_dev);
+    return rules;
+}
+
 class LinuxFileSystem final : public FileSystem {
 public:
     std::unique_ptr<FolderSession> folderSession() override { return std::make_unique<LinuxFolderSession>(*this); }
@@ -310,9 +369,9 @@ public:
             const std::string_view raw = e->d_name;
             if (raw == "." || raw == "..")
                 continue;
-            if (posix::isOwnTemporaryName(raw)) {
-                // Half-written copies are never rows; a killed run's leftovers are cleaned up.
-                posix::removeStaleTemporary(withTrailingSlash(disk) + std::string(raw));
+            // A copy being written is no row; an entry merely named like one (a leftover of a
+            // killed run, a user's file) is listed as any other and never removed here.
+            if (posix::isLiveTemporary(::dirfd(dir), raw)) {
                 errno = 0;
                 continue;
             }
@@ -646,6 +705,12 @@ public:
         return posix::writeOutputFile(gbToDisk(path), bytes, error);
     }
 
+    FolderNameRules nameRules(const std::string& folder) override { return rulesOfFolder(gbToDisk(folder)); }
+
+    bool writeSettingsFile(const std::string& path, const std::string& bytes, std::string* error) override {
+        return posix::writeSettingsFile(gbToDisk(path), bytes, error);
+    }
+
     bool spliceFile(const std::string& path, int64_t offset, int64_t length, std::string_view bytes,
                     std::string* error) override {
         std::string disk = gbToDisk(path);
@@ -675,7 +740,16 @@ public:
         };
         std::string temp;
         return posix::writeTempBeside(disk, fill, st.st_mode & 07777, &st, temp, error) &&
-               posix::installTemp(temp, disk, true, error);
+               posix::replaceIfUnchanged(temp, disk, st, error);
+    }
+
+    bool appendFile(const std::string& path, std::string_view bytes, std::string* error) override {
+        return posix::appendInPlace(gbToDisk(path), bytes, error);
+    }
+
+    bool overwriteRange(const std::string& path, int64_t offset, std::string_view expected, std::string_view bytes,
+                        std::string* error) override {
+        return posix::overwriteInPlace(gbToDisk(path), offset, expected, bytes, error);
     }
 
 private:
@@ -736,6 +810,7 @@ bool FileSystem::moveToTrash(const std::string&, std::string* error) {
 }
 
 int64_t FileSystem::freeEntries(const std::string&) { return -1; }
+FolderNameRules FileSystem::nameRules(const std::string&) { return {}; }
 
 void FolderListing::add(std::string_view name, bool isFolder, bool isSymlink) {
     entries.push_back(Entry{static_cast<uint32_t>(text.size()), static_cast<uint32_t>(name.size()), isFolder, isSymlink});
@@ -777,6 +852,27 @@ bool FileSystem::writeOutputFile(const std::string& path, const std::string& byt
     if (!symlinkTarget(path).empty())
         return fail(error, posix::kLinkRefused);
     return writeFileAtomic(path, bytes, error);
+}
+
+bool FileSystem::writeSettingsFile(const std::string& path, const std::string& bytes, std::string* error) {
+    if (exists(path) && (attributes(path) & attrReadOnly))
+        return fail(error, posix::kReadOnlyRefused);
+    return writeOutputFile(path, bytes, error);
+}
+
+bool FileSystem::appendFile(const std::string& path, std::string_view bytes, std::string* error) {
+    const int64_t size = fileSize(path);
+    return size >= 0 ? spliceFile(path, size, 0, bytes, error) : fail(error, "无法读取文件");
+}
+
+bool FileSystem::overwriteRange(const std::string& path, int64_t offset, std::string_view expected,
+                                std::string_view bytes, std::string* error) {
+    std::string now;
+    if (expected.size() != bytes.size() || !readRange(path, offset, int64_t(expected.size()), now))
+        return fail(error, "无法写入文件", EINVAL);
+    if (now != expected)
+        return fail(error, "文件在读取之后被其他程序改动了，未改动");
+    return spliceFile(path, offset, int64_t(bytes.size()), bytes, error);
 }
 
 bool FileSystem::spliceFile(const std::string& path, int64_t offset, int64_t length, std::string_view bytes,

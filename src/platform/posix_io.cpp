@@ -2,6 +2,8 @@
 
 #include "core/codec.h"
 
+#include <QString>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -15,6 +17,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <stdio.h>
 #include <sys/file.h>
 #include <sys/xattr.h>
@@ -161,8 +164,8 @@ std::string tempPattern(const std::string& path) {
                                           std::string(kTempMark) + std::string(kTempRandom, 'X'));
 }
 
-// A fresh temporary file (mode 0600) beside `path`, locked for as long as it is open so nobody
-// takes it for a leftover; its path goes to `tempPath`. -1 on failure.
+// A fresh temporary file (mode 0600) beside `path`, locked for as long as it is open so listings
+// can tell it is being written; its path goes to `tempPath`. -1 on failure.
 int createTempBeside(const std::string& path, std::string& tempPath, std::string* error) {
     std::string pattern = tempPattern(path);
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
@@ -401,8 +404,8 @@ bool copyViaTemporary(const std::string& from, const struct stat& st, const std:
             syncFolderOf(to);
         return true;
     }
-    // The first error is the one to report; a temporary that stays behind is ours by its name,
-    // hidden from listings and removed as a stale leftover later.
+    // The first error is the one to report. A temporary that cannot be removed here stays: nothing
+    // else removes an entry by its name alone.
     (void)removeEntry(temp, nullptr);
     return false;
 }
@@ -429,16 +432,79 @@ bool moveAcross(const std::string& from, const struct stat& st, const std::strin
     return false;
 }
 
+// One rename that never replaces `to`, also where the file system lacks RENAME_NOREPLACE (there
+// with a check just before); errno tells why it failed.
+bool moveOnce(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return false;
+    struct stat st;
+    if (::lstat(to.c_str(), &st) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+// `to` is `from` itself under another case, on a file system that ignores case. The system takes
+// a rename onto the same entry for one that changes nothing, so the entry goes through a free
+// temporary name beside it, and back again if the last step fails.
+bool renameCaseOnly(const std::string& from, const std::string& to, std::string* error) {
+    static constexpr std::string_view kAlphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device random;
+    for (int attempt = 0; attempt < 32; ++attempt) {
+        std::string temp = tempPattern(to);
+        for (size_t i = temp.size() - kTempRandom; i < temp.size(); ++i)
+            temp[i] = kAlphabet[random() % kAlphabet.size()];
+        if (!moveOnce(from, temp)) {
+            if (errno == EEXIST)
+                continue;
+            return fail(error, "无法改名", errno);
+        }
+        if (moveOnce(temp, to))
+            return true;
+        const int e = errno;
+        if (!moveOnce(temp, from))
+            return fail(error, "无法改名，项目现在的名称是 " + std::string(lastComponent(temp)), e);
+        return fail(error, "无法改名", e);
+    }
+    return fail(error, "无法改名", EEXIST);
+}
+
+// Whether `to` was found only as `from` under another case: both in one folder, equal but for
+// case, and the folder holds no entry of exactly `to`'s name. FUSE file systems may give the two
+// names different inode numbers, so this is told by the names.
+bool foundUnderAnotherCase(const std::string& from, const std::string& to) {
+    const std::string_view a = lastComponent(from), b = lastComponent(to);
+    if (a == b || folderPart(from) != folderPart(to) ||
+        QString::fromUtf8(a.data(), static_cast<qsizetype>(a.size()))
+                .compare(QString::fromUtf8(b.data(), static_cast<qsizetype>(b.size())), Qt::CaseInsensitive) != 0)
+        return false;
+    DIR* dir = ::opendir(folderPart(to).c_str());
+    if (!dir)
+        return false;
+    bool exact = false;
+    while (const dirent* e = ::readdir(dir))
+        if (b == e->d_name) {
+            exact = true;
+            break;
+        }
+    ::closedir(dir);
+    return !exact;
+}
+
 // `to` exists. On a case-insensitive file system it may be `from` under another case: the same
-// entry (same inode, one link) is renamed in place; anything else is refused.
+// entry (same inode and one link, or a name found only by its case) is renamed through a
+// temporary name; anything else is refused.
 bool renameOntoExisting(const std::string& from, const struct stat& fs, const std::string& to, std::string* error) {
     struct stat ts;
-    if (::lstat(to.c_str(), &ts) == 0 && ts.st_dev == fs.st_dev && ts.st_ino == fs.st_ino &&
-        (S_ISDIR(ts.st_mode) || ts.st_nlink == 1)) {
-        if (::rename(from.c_str(), to.c_str()) == 0)
-            return true;
+    if (::lstat(to.c_str(), &ts) != 0)
         return fail(error, "无法改名", errno);
-    }
+    const bool sameInode =
+        ts.st_dev == fs.st_dev && ts.st_ino == fs.st_ino && (S_ISDIR(ts.st_mode) || ts.st_nlink == 1);
+    if (sameInode || foundUnderAnotherCase(from, to))
+        return renameCaseOnly(from, to, error);
     return fail(error, "无法改名", EEXIST);
 }
 
@@ -649,6 +715,125 @@ bool installTemp(const std::string& tempPath, const std::string& path, bool repl
 
 namespace {
 
+std::function<void(const std::string&)>& beforeChangeHook() {
+    static std::function<void(const std::string&)> hook;
+    return hook;
+}
+
+void beforeChange(const std::string& path) {
+    if (const auto& hook = beforeChangeHook())
+        hook(path);
+}
+
+// The user's file at `path` opened for a change where it lies; -1 when it must not be changed.
+int openForChange(const std::string& path, int flags, std::string* error) {
+    // O_NONBLOCK: a named pipe with the file's name must not hold the run.
+    Fd fd(::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC));
+    struct stat st;
+    if (!fd.valid())
+        fail(error, "无法打开文件", errno);
+    else if (::fstat(fd.get(), &st) != 0)
+        fail(error, "无法读取文件", errno);
+    else if (!S_ISREG(st.st_mode))
+        fail(error, "无法写入文件：不是普通文件");
+    else if (!(st.st_mode & S_IWUSR))
+        fail(error, "文件是只读的，未改动");
+    else
+        return fd.release();
+    return -1;
+}
+
+} // namespace
+
+void setBeforeChangeHook(std::function<void(const std::string& path)> hook) { beforeChangeHook() = std::move(hook); }
+
+bool appendInPlace(const std::string& path, std::string_view bytes, std::string* error) {
+    Fd fd(openForChange(path, O_WRONLY | O_APPEND, error));
+    if (!fd.valid())
+        return false;
+    beforeChange(path);
+    off_t start = -1, end = -1; // of what this call wrote, while it is one stretch
+    for (std::string_view rest = bytes; !rest.empty();) {
+        const ssize_t n = ::write(fd.get(), rest.data(), rest.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int e = n < 0 ? errno : EIO;
+            // Take back a partial text only while nothing of another program follows it.
+            struct stat st;
+            const bool alone = start >= 0 && ::fstat(fd.get(), &st) == 0 && st.st_size == end;
+            if (alone && ::ftruncate(fd.get(), start) == 0)
+                return fail(error, "追加写入失败，文件未改动", e);
+            return fail(error, start >= 0 ? "追加写入失败，只写入了一部分" : "追加写入失败", e);
+        }
+        const off_t at = ::lseek(fd.get(), 0, SEEK_CUR);
+        if (start < 0 || at - n == end) {
+            start = start < 0 ? at - n : start;
+            end = at;
+        } else {
+            start = -1; // another writer came in between: nothing can be taken back any more
+        }
+        rest.remove_prefix(static_cast<size_t>(n));
+    }
+    if (::fdatasync(fd.get()) != 0)
+        return fail(error, "写入文件失败", errno);
+    return fd.close() || fail(error, "写入文件失败", errno);
+}
+
+bool overwriteInPlace(const std::string& path, int64_t offset, std::string_view expected, std::string_view bytes,
+                      std::string* error) {
+    if (expected.size() != bytes.size() || offset < 0)
+        return fail(error, "无法写入文件", EINVAL);
+    Fd fd(openForChange(path, O_RDWR, error));
+    if (!fd.valid())
+        return false;
+    std::string now(expected.size(), '\0');
+    const ssize_t got = readFull(fd.get(), now.data(), now.size(), static_cast<off_t>(offset));
+    if (got < 0)
+        return fail(error, "无法读取文件", errno);
+    if (static_cast<size_t>(got) != now.size() || now != expected)
+        return fail(error, "文件在读取之后被其他程序改动了，未改动");
+    beforeChange(path);
+    auto put = [&](std::string_view data) {
+        for (size_t done = 0; done < data.size();) {
+            const ssize_t n = ::pwrite(fd.get(), data.data() + done, data.size() - done,
+                                       static_cast<off_t>(offset + static_cast<int64_t>(done)));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            done += static_cast<size_t>(n);
+        }
+        return true;
+    };
+    if (!put(bytes)) {
+        const int e = errno;
+        const bool restored = put(expected);
+        return fail(error, restored ? "写入文件失败，文件未改动" : "写入文件失败，文件可能已损坏", e);
+    }
+    if (::fdatasync(fd.get()) != 0)
+        return fail(error, "写入文件失败", errno);
+    return fd.close() || fail(error, "写入文件失败", errno);
+}
+
+bool replaceIfUnchanged(const std::string& tempPath, const std::string& path, const struct stat& original,
+                        std::string* error) {
+    beforeChange(path);
+    struct stat now;
+    const auto same = [](const struct timespec& a, const struct timespec& b) {
+        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    };
+    if (::lstat(path.c_str(), &now) != 0 || now.st_dev != original.st_dev || now.st_ino != original.st_ino ||
+        now.st_size != original.st_size || !same(now.st_mtim, original.st_mtim) ||
+        !same(now.st_ctim, original.st_ctim)) {
+        ::unlink(tempPath.c_str());
+        return fail(error, kChangedMeanwhile);
+    }
+    return installTemp(tempPath, path, true, error);
+}
+
+namespace {
+
 // What an output file at `path` gets: the mode of the file it replaces when that one is ours,
 // else the usual mode of a new file. A symbolic link or anything but a regular file is refused.
 bool outputTarget(const std::string& path, mode_t& mode, std::string* error) {
@@ -680,6 +865,38 @@ bool writeOutputFile(const std::string& path, const std::string& bytes, std::str
     return writeTempBeside(path, bytes, mode, nullptr, temp, error) && installTemp(temp, path, true, error);
 }
 
+bool writeSettingsFile(const std::string& path, const std::string& bytes, std::string* error) {
+    struct stat st;
+    const bool found = ::lstat(path.c_str(), &st) == 0;
+    if (!found || !S_ISLNK(st.st_mode)) {
+        if (found && S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR))
+            return fail(error, kReadOnlyRefused);
+        return writeOutputFile(path, bytes, error);
+    }
+    const uid_t user = ::geteuid();
+    if (st.st_uid != user)
+        return fail(error, "无法写入文件：符号链接不属于当前用户");
+    struct stat target;
+    if (::stat(path.c_str(), &target) != 0)
+        return fail(error, "无法写入文件：符号链接指向的文件无法访问", errno);
+    if (!S_ISREG(target.st_mode))
+        return fail(error, "无法写入文件", S_ISDIR(target.st_mode) ? EISDIR : EINVAL);
+    if (target.st_uid != user)
+        return fail(error, "无法写入文件：符号链接指向的文件不属于当前用户");
+    if (!(target.st_mode & S_IWUSR))
+        return fail(error, kReadOnlyRefused);
+    // The resolved path must still be the file that was checked; the rename then replaces that
+    // entry itself and follows nothing.
+    const std::string resolved = realPath(path);
+    struct stat now;
+    if (resolved.empty() || ::lstat(resolved.c_str(), &now) != 0 || !S_ISREG(now.st_mode) ||
+        now.st_dev != target.st_dev || now.st_ino != target.st_ino)
+        return fail(error, "无法写入文件：符号链接在写入时被改动");
+    std::string temp;
+    return writeTempBeside(resolved, bytes, target.st_mode & 07777, &target, temp, error) &&
+           installTemp(temp, resolved, true, error);
+}
+
 bool isOwnTemporaryName(std::string_view name) {
     if (name.size() < 2 + kTempMark.size() + kTempRandom || name.front() != '.')
         return false;
@@ -688,21 +905,16 @@ bool isOwnTemporaryName(std::string_view name) {
            std::all_of(tail.begin(), tail.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
 }
 
-bool removeStaleTemporary(const std::string& path, int minAgeSeconds) {
-    if (!isOwnTemporaryName(lastComponent(path)))
+bool isLiveTemporary(int folderFd, std::string_view name) {
+    if (!isOwnTemporaryName(name))
         return false;
-    Fd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    // O_NONBLOCK and the type test: a pipe or a device with such a name is never opened for long.
+    Fd fd(::openat(folderFd, std::string(name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat st;
-    if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || st.st_uid != ::geteuid() ||
-        !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)))
+    if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)))
         return false;
-    // A live writer holds the lock; the change time (which nobody can set back) covers the moment
-    // between creating a temporary and locking it.
-    struct timespec now;
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    if (now.tv_sec - st.st_ctim.tv_sec < minAgeSeconds || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
-        return false;
-    return removeEntry(path, nullptr);
+    // A shared lock is refused only while a writer holds its exclusive one; ours goes with the close.
+    return ::flock(fd.get(), LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
 }
 
 // Owners that must know whether the last bytes reached the disk call close(&error) themselves.

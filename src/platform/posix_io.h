@@ -75,6 +75,25 @@ mode_t currentUmask();
 // and syncs the folder; on failure the temporary file is removed and `path` is untouched.
 [[nodiscard]] bool installTemp(const std::string& tempPath, const std::string& path, bool replace, std::string* error);
 
+// Changes made to a user's file where it lies. Both follow a symbolic link to its file, refuse
+// anything but a regular file and a file without its owner write bit, and check every write and
+// sync. `appendInPlace` writes at the end with O_APPEND, so what another program appends
+// meanwhile stays (a failed write is taken back when nothing followed it);
+// `overwriteInPlace` replaces the bytes at `offset`, which must still be `expected`, with as many
+// new ones.
+[[nodiscard]] bool appendInPlace(const std::string& path, std::string_view bytes, std::string* error);
+[[nodiscard]] bool overwriteInPlace(const std::string& path, int64_t offset, std::string_view expected,
+                                    std::string_view bytes, std::string* error);
+// Installs a finished temporary over `path` only when `path` is still the file described by
+// `original` (same inode, size, modification and change time); otherwise the temporary goes and
+// the file stays as the other program left it.
+[[nodiscard]] bool replaceIfUnchanged(const std::string& tempPath, const std::string& path, const struct stat& original,
+                                      std::string* error);
+inline constexpr std::string_view kChangedMeanwhile = "文件在改写期间被其他程序改动了，未改动";
+// Tests only: called with the on-disk path right before each of the three changes above, so a
+// test can let another process act at exactly that moment. Empty: none.
+void setBeforeChangeHook(std::function<void(const std::string& path)> hook);
+
 // The program's own output files (journals, exports, settings, saved texts). Each is made under a
 // temporary name beside `path` (created with O_EXCL) and renamed over `path`; rename replaces a
 // symbolic link instead of following it, and one found at `path` beforehand is refused, so a link
@@ -87,12 +106,22 @@ inline constexpr std::string_view kLinkRefused =
 // file stays as it was.
 [[nodiscard]] bool writeOutputFile(const std::string& path, const std::string& bytes, std::string* error);
 
+inline constexpr std::string_view kReadOnlyRefused = "文件是只读的，未写入（去掉只读属性后才能保存）";
+
+// The program's own settings files. A file without its owner write bit is not written. A symbolic
+// link (as dotfile managers make) is followed only when the link and the file it names both belong
+// to the user: the target is replaced atomically and the link stays. Anything else as
+// writeOutputFile.
+[[nodiscard]] bool writeSettingsFile(const std::string& path, const std::string& bytes, std::string* error);
+
 // Whether a name is one of the temporaries this program makes beside a file it writes or moves
-// (".NAME.qvtmp-XXXXXX"). Listings never show them.
+// (".NAME.qvtmp-XXXXXX"). A name is no proof: a user's file may look the same.
 bool isOwnTemporaryName(std::string_view name);
-// Removes such a temporary (file or folder) when it is provably a leftover of a killed run: ours,
-// not locked by a live writer and unchanged for `minAgeSeconds`. True when it was removed.
-bool removeStaleTemporary(const std::string& path, int minAgeSeconds = 60);
+// Whether the entry `name` of the open folder `folderFd` is a temporary that a live writer holds
+// right now (its lock is taken). Such an entry is about to be renamed into place or removed by its
+// writer, so listings pass over it; anything else with such a name is an ordinary entry. Nothing
+// is ever removed here: a leftover of a killed run is removed only through a record that names it.
+bool isLiveTemporary(int folderFd, std::string_view name);
 
 // A file the program appends to while it works (a run's journal). `create` writes the first bytes
 // to a temporary beside `path`, syncs it and renames it over `path`; like writeOutputFile it

@@ -172,7 +172,7 @@ bool savePrintConfig(const std::string& file, const PrintSettings& s, std::strin
         return false;
     }
     std::string writeError;
-    if (!fileSystem().writeOutputFile(file, doc.serialize(), &writeError)) {
+    if (!fileSystem().writeSettingsFile(file, doc.serialize(), &writeError)) {
         if (error)
             *error = "无法写入 " + gbToUtf8(file) + "：" + gbToUtf8(writeError);
         return false;

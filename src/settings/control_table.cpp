@@ -227,6 +227,9 @@ void convertPanel(TableBuilder& b) {
     b.combo("组合框内码转换", "", codeItems);
     b.edit("编辑框头连接符", "头：");
     b.edit("编辑框尾连接符", "尾：");
+    // A key of its own, so the fields of 全部 keep their places in existing files.
+    b.singleKey("外部文件系统");
+    b.check("选择框适配外部文件系统", "名称适合U盘和Windows（FAT、exFAT、NTFS）");
 }
 
 void clearAndInsertPanels(TableBuilder& b) {

@@ -241,7 +241,7 @@ bool SettingsStore::flush() {
         fs::create_directories(path.parent_path(), ec);
     std::string error;
     // engine text is GB18030 already
-    if (!fileSystem().writeOutputFile(diskToGb(path.native()), m_doc.serialize(), &error)) {
+    if (!fileSystem().writeSettingsFile(diskToGb(path.native()), m_doc.serialize(), &error)) {
         m_error = "无法写入配置文件 " + fromDisk(path) + "：" + gbToUtf8(error);
         return false;
     }

@@ -277,7 +277,9 @@ void appendToFile(StepContext& ctx, const AppendSettings& settings) {
     std::string out;
     if (!encodeFileText(text, utf8 ? TextEncoding::utf8 : TextEncoding::gb18030, out))
         return fail(notEncodable);
-    if (!fs.spliceFile(fullPath, *at, 0, out, &error))
+    // At the end nothing needs rewriting: appended where it lies, what another program appends
+    // meanwhile stays.
+    if (!(*at == size ? fs.appendFile(fullPath, out, &error) : fs.spliceFile(fullPath, *at, 0, out, &error)))
         return fail(error);
     ctx.rows.setCellText(ctx.row, previewColumn, done);
 }

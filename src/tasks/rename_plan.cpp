@@ -2,6 +2,7 @@
 
 #include "core/codec.h"
 #include "core/paths.h"
+#include "engine/foreign_names.h"
 
 #include <algorithm>
 #include <functional>
@@ -16,6 +17,11 @@ const std::string& sameTargetReason() {
 
 const std::string& targetTakenReason() {
     static const std::string s = utf8ToGb("目标名称已被占用");
+    return s;
+}
+
+const std::string& caseTwinReason() {
+    static const std::string s = utf8ToGb("另有项目要更名为只有大小写不同的名称（目标文件系统不区分大小写）");
     return s;
 }
 
@@ -54,16 +60,24 @@ public:
     struct Slot {
         int source = kNone, target = kNone;
         uint32_t hash = 0, targets = 0;
+        bool caseVariants = false; // the targets differ in case (folded names only)
     };
 
-    NameTable(const std::vector<PlannedRename>& renames, const std::vector<uint32_t>& folderOf)
-        : m_renames(renames), m_folderOf(folderOf) {
+    // `folded`: for each rename, its old and new names folded (2i, 2i + 1) when its folder
+    // ignores case, else empty (the names are compared as they are).
+    NameTable(const std::vector<PlannedRename>& renames, const std::vector<uint32_t>& folderOf,
+              const std::vector<std::string>& folded)
+        : m_renames(renames), m_folderOf(folderOf), m_folded(folded) {
         size_t size = 16;
         while (size < renames.size() * 3) // two names per rename, the table at most two thirds full
             size *= 2;
         m_slots.resize(size);
         m_mask = size - 1;
     }
+
+    // The names of rename i as the table compares them.
+    std::string_view oldKey(size_t i) const { return m_folded.empty() ? m_renames[i].oldName : m_folded[2 * i]; }
+    std::string_view newKey(size_t i) const { return m_folded.empty() ? m_renames[i].newName : m_folded[2 * i + 1]; }
 
     // The slot of (folder, name), made empty when it is not in the table yet.
     Slot& at(uint32_t folder, std::string_view name) {
@@ -97,21 +111,23 @@ private:
     }
     bool holds(const Slot& slot, uint32_t folder, std::string_view name) const {
         const int i = slot.source >= 0 ? slot.source : slot.target;
-        const PlannedRename& r = m_renames[static_cast<size_t>(i)];
-        return m_folderOf[static_cast<size_t>(i)] == folder && (slot.source >= 0 ? r.oldName : r.newName) == name;
+        const auto r = static_cast<size_t>(i);
+        return m_folderOf[r] == folder && (slot.source >= 0 ? oldKey(r) : newKey(r)) == name;
     }
 
     const std::vector<PlannedRename>& m_renames;
     const std::vector<uint32_t>& m_folderOf;
+    const std::vector<std::string>& m_folded;
     std::vector<Slot> m_slots;
     size_t m_mask = 0;
 };
 
-enum class Refusal : unsigned char { none, sameTarget, targetTaken };
+enum class Refusal : unsigned char { none, sameTarget, caseTwin, targetTaken, foreignName };
 
 } // namespace
 
-RenamePlan planRenames(const std::vector<PlannedRename>& renames, const TakenName& exists, bool withSteps) {
+RenamePlan planRenames(const std::vector<PlannedRename>& renames, const TakenName& exists, bool withSteps,
+                       const FolderRulesOf& rulesOf) {
     const int n = static_cast<int>(renames.size());
     RenamePlan plan;
     FolderIds folders;
@@ -119,25 +135,51 @@ RenamePlan planRenames(const std::vector<PlannedRename>& renames, const TakenNam
     for (int i = 0; i < n; ++i)
         folderOf[i] = folders.idOf(renames[i].folder);
 
-    NameTable names(renames, folderOf);
+    std::vector<FolderNameRules> rules(rulesOf ? folders.count() : 0);
+    for (uint32_t f = 0; f < rules.size(); ++f)
+        rules[f] = rulesOf(folders.folder(f));
+    const auto ignoresCase = [&](uint32_t f) { return !rules.empty() && rules[f].caseInsensitive; };
+    std::vector<std::string> folded;
+    bool anyFolded = false;
+    for (uint32_t f = 0; f < rules.size(); ++f)
+        anyFolded = anyFolded || ignoresCase(f);
+    if (anyFolded) {
+        folded.resize(2 * static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            const bool fold = ignoresCase(folderOf[i]);
+            folded[2 * i] = fold ? caseFoldedName(renames[i].oldName) : renames[i].oldName;
+            folded[2 * i + 1] = fold ? caseFoldedName(renames[i].newName) : renames[i].newName;
+        }
+    }
+
+    NameTable names(renames, folderOf, folded);
     for (int i = 0; i < n; ++i) {
-        NameTable::Slot& source = names.at(folderOf[i], renames[i].oldName);
+        NameTable::Slot& source = names.at(folderOf[i], names.oldKey(i));
         if (source.source == NameTable::kNone)
             source.source = i;
-        NameTable::Slot& target = names.at(folderOf[i], renames[i].newName);
+        NameTable::Slot& target = names.at(folderOf[i], names.newKey(i));
         if (target.target == NameTable::kNone)
             target.target = i;
+        else if (renames[target.target].newName != renames[i].newName)
+            target.caseVariants = true;
         ++target.targets;
     }
 
     // dependsOn[i]: the rename that must free i's target first; dependent[j]: the one waiting on j
-    // (targets are unique once duplicates are refused, so there is at most one).
+    // (targets are unique once duplicates are refused, so there is at most one). Where case is
+    // ignored, a rename that changes only the case depends on itself: a cycle of one.
     std::vector<int> dependsOn(n, -1), dependent(n, -1);
     std::vector<Refusal> refused(n, Refusal::none);
+    std::unordered_map<int, std::string> foreignReasons;
     for (int i = 0; i < n; ++i) {
-        const NameTable::Slot& target = *names.find(folderOf[i], renames[i].newName);
-        if (target.targets > 1) {
-            refused[i] = Refusal::sameTarget;
+        const NameTable::Slot& target = *names.find(folderOf[i], names.newKey(i));
+        const FolderNameRules* folderRules = rules.empty() ? nullptr : &rules[folderOf[i]];
+        std::string problem;
+        if (folderRules && folderRules->windowsNames && !(problem = foreignNameProblem(renames[i].newName)).empty()) {
+            refused[i] = Refusal::foreignName;
+            foreignReasons[i] = utf8ToGb("目标文件系统（" + folderRules->fileSystem + "）不能保存此名称：") + problem;
+        } else if (target.targets > 1) {
+            refused[i] = target.caseVariants ? Refusal::caseTwin : Refusal::sameTarget;
         } else if (target.source >= 0) {
             dependsOn[i] = target.source;
             dependent[target.source] = i;
@@ -151,9 +193,15 @@ RenamePlan planRenames(const std::vector<PlannedRename>& renames, const TakenNam
             j = dependent[j];
             refused[j] = Refusal::targetTaken;
         }
-    for (int i = 0; i < n; ++i)
-        if (refused[i] != Refusal::none)
-            plan.conflicts.push_back({i, refused[i] == Refusal::sameTarget ? sameTargetReason() : targetTakenReason()});
+    for (int i = 0; i < n; ++i) {
+        switch (refused[i]) {
+        case Refusal::none: break;
+        case Refusal::sameTarget: plan.conflicts.push_back({i, sameTargetReason()}); break;
+        case Refusal::caseTwin: plan.conflicts.push_back({i, caseTwinReason()}); break;
+        case Refusal::targetTaken: plan.conflicts.push_back({i, targetTakenReason()}); break;
+        case Refusal::foreignName: plan.conflicts.push_back({i, foreignReasons[i]}); break;
+        }
+    }
     if (!withSteps)
         return plan;
 
@@ -187,7 +235,8 @@ RenamePlan planRenames(const std::vector<PlannedRename>& renames, const TakenNam
         std::string name;
         do
             name = ".quorvane-swap-" + std::to_string(++parked);
-        while (names.find(folderOf[i], name) || exists(renames[i].folder, name));
+        while (names.find(folderOf[i], ignoresCase(folderOf[i]) ? caseFoldedName(name) : name) ||
+               exists(renames[i].folder, name));
         RenameGroup group;
         group.cycle = true;
         group.temporary = static_cast<int>(plan.temporaries.size());

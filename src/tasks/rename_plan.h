@@ -9,6 +9,8 @@
 // Nothing is ever overwritten: two renames onto one name, or a rename onto an existing entry
 // that is not itself renamed away, are refused before anything changes.
 
+#include "platform/filesystem.h"
+
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -65,12 +67,20 @@ struct RenamePlan {
 
 // Whether the folder (ending with "/") holds an entry of that name on disk now.
 using TakenName = std::function<bool(std::string_view folder, std::string_view name)>;
+// The naming rules of the file system holding a folder (asked once per folder).
+using FolderRulesOf = std::function<FolderNameRules(std::string_view folder)>;
 
 // Without `withSteps` only the conflicts are found (what a preview shows); the groups stay empty.
-RenamePlan planRenames(const std::vector<PlannedRename>& renames, const TakenName& exists, bool withSteps = true);
+// With `rulesOf`, a folder that ignores case compares names folded: two targets that differ only
+// in case collide, and a rename that changes only the case goes through a temporary name (the
+// same entry answers to both names there). A name a Windows-lineage file system cannot hold is
+// refused with the reason.
+RenamePlan planRenames(const std::vector<PlannedRename>& renames, const TakenName& exists, bool withSteps = true,
+                       const FolderRulesOf& rulesOf = {});
 
 // The reasons given for refused renames (engine text).
 const std::string& sameTargetReason();
 const std::string& targetTakenReason();
+const std::string& caseTwinReason();
 
 } // namespace qv

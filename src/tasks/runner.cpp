@@ -93,7 +93,8 @@ public:
                 auto [listed, added] = m_listed.try_emplace(std::string(folder));
                 if (added) {
                     FolderListing names;
-                    if (m_fs.readNames(listed->first, names)) // else unlisted: asked name by name
+                    // Else unlisted: asked name by name, as also where names are found whatever their case.
+                    if (!m_fs.nameRules(listed->first).caseInsensitive && m_fs.readNames(listed->first, names))
                         listed->second.emplace(std::move(names));
                 }
                 if (listed->second) {
@@ -125,7 +126,8 @@ bool asksRename(const std::string& shown, const std::string& name) {
 // `entryOf` gives the entry id of a planned rename.
 RenamePlan planAndMark(const std::vector<PlannedRename>& planned, const std::function<uint64_t(int)>& entryOf,
                        FileList& list, const TakenName& exists, bool withSteps) {
-    RenamePlan plan = planRenames(planned, exists, withSteps);
+    RenamePlan plan = planRenames(planned, exists, withSteps,
+                                  [](std::string_view folder) { return fileSystem().nameRules(std::string(folder)); });
     for (const RenameConflict& c : plan.conflicts)
         list.setConflict(entryOf(c.rename), c.reason);
     return plan;

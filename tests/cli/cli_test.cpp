@@ -161,6 +161,19 @@ TEST_F(CliTest, SaveOnAFullDiskFailsAndKeepsTheSettings) {
     EXPECT_EQ(qv::test::TempDir::readFile(ini), before);
 }
 
+TEST_F(CliTest, SaveLeavesAReadOnlySettingsFileAlone) {
+    const auto ini = dir.path() / ".config" / "Quorvane" / "Quorvane.ini";
+    Result r = runCli({"--set", "编辑框替换源=old", "--save"}, dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::filesystem::permissions(ini, std::filesystem::perms(0444));
+    const auto before = qv::test::TempDir::readFile(ini);
+    r = runCli({"--set", "编辑框替换源=new", "--save"}, dir);
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.err.find("只读"), std::string::npos) << r.err;
+    EXPECT_EQ(qv::test::TempDir::readFile(ini), before);
+    EXPECT_EQ(std::filesystem::status(ini).permissions(), std::filesystem::perms(0444));
+}
+
 TEST_F(CliTest, OutputFilesAreNotWrittenThroughAPlantedLink) {
     dir.write("d/a.txt");
     dir.write("victim", "keep me");

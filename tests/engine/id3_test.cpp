@@ -1,4 +1,6 @@
 #include "engine/id3.h"
+#include "core/codec.h"
+#include "platform/posix_io.h"
 #include "support/id3_bytes.h"
 #include "support/mp3_fixture.h"
 #include "support/test_support.h"
@@ -6,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 #include <vector>
 
 using namespace qv;
@@ -38,15 +41,71 @@ protected:
 };
 
 TEST_F(Id3Test, V2TagOverAnOldOneHasTheSynchsafeSizeAndIsFollowedByTheAudio) {
-    // The old tag is longer than the new one; the new tag must end right where the audio begins.
-    const std::string path = put(tag(3, frame23("TIT2", kZero + "old title"), 500) + test::mp3Audio());
+    // The new tag must end right where the audio begins. One that fits the old tag's room (its
+    // frames and padding) is written where it lies, the rest of the room padding, and the file
+    // stays the same file; a larger one is written anew with 126 bytes of padding.
     Id3v2Tag t;
     t.title = std::string(189, 'a'); // frame: 10 header + 1 encoding byte + 189 = 200 bytes
-    ASSERT_TRUE(writeId3v2(path, t));
-    const std::string expected = bytes({'I', 'D', '3', 0x03, 0x00, 0x00, 0x00, 0x00, 0x02, 0x46}) + "TIT2" +
-                                 bytes({0, 0, 0, 190, 0, 0, 0}) + std::string(189, 'a') +
-                                 std::string(126, '\0') + test::mp3Audio();
-    EXPECT_EQ(disk(), expected);
+    const std::string newFrame = "TIT2" + bytes({0, 0, 0, 190, 0, 0}) + kZero + std::string(189, 'a');
+    const std::string roomy = frame23("TIT2", kZero + "old title");
+    const std::string inPlace = tag(3, newFrame, roomy.size() + 500 - newFrame.size());
+    const struct {
+        const char* what;
+        std::string old;
+        std::string expectedTag;
+        bool sameFile;
+    } cases[] = {
+        {"fits the old room", tag(3, roomy, 500), inPlace, true},
+        {"grows", tag(3, frame23("TIT2", kZero + "old"), 0),
+         bytes({'I', 'D', '3', 0x03, 0x00, 0x00, 0x00, 0x00, 0x02, 0x46}) + newFrame + std::string(126, '\0'), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = put(c.old + test::mp3Audio());
+        struct stat before {};
+        ASSERT_EQ(::stat((dir.path() / "song.mp3").c_str(), &before), 0);
+        ASSERT_TRUE(writeId3v2(path, t));
+        EXPECT_EQ(disk(), c.expectedTag + test::mp3Audio());
+        struct stat after {};
+        ASSERT_EQ(::stat((dir.path() / "song.mp3").c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino == before.st_ino, c.sameFile);
+    }
+}
+
+// Another program appends to the song at the very moment the tag is written (the write is held
+// there until it has). A tag written where it lies leaves the appended bytes in place; one that
+// must rewrite the file finds it changed, fails with the reason and leaves it as the other left it.
+TEST_F(Id3Test, WhatAnotherProgramAppendsWhileATagIsWrittenIsKept) {
+    const std::string more = "appended by another program\n";
+    const std::string old = tag(3, frame23("TIT2", kZero + "old"), 200) + test::mp3Audio();
+    Id3v2Tag small, large;
+    small.title = "new";
+    large.title = std::string(600, 'L');
+    for (const bool fits : {true, false}) {
+        SCOPED_TRACE(fits);
+        const std::string path = put(old);
+        const std::string diskPath = (dir.path() / "song.mp3").string();
+        OtherAppender other(diskPath, more);
+        posix::setBeforeChangeHook([&](const std::string& changed) {
+            if (changed == diskPath) {
+                EXPECT_TRUE(other.appendNow());
+            }
+        });
+        std::string error;
+        const bool written = writeId3v2(path, fits ? small : large, {}, nullptr, &error);
+        posix::setBeforeChangeHook({});
+        ASSERT_EQ(other.times(), 1) << "the other program must have written while the tag was written";
+        EXPECT_EQ(written, fits) << gbToUtf8(error);
+        const std::string now = disk();
+        EXPECT_TRUE(now.ends_with(test::mp3Audio() + more));
+        if (fits) {
+            EXPECT_EQ(now.size(), old.size() + more.size());
+            EXPECT_EQ(readId3v2(path)->title, "new");
+        } else {
+            EXPECT_EQ(now, old + more);
+            EXPECT_NE(gbToUtf8(error).find("被其他程序改动"), std::string::npos) << gbToUtf8(error);
+        }
+    }
 }
 
 TEST_F(Id3Test, V2FramesAreWrittenInTheirFixedOrderWithTheirLayouts) {

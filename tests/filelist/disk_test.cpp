@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 
 using namespace qv;
 using qv::test::gb;
@@ -94,6 +96,37 @@ TEST(LoaderOnDisk, RecursiveReadStaysOutOfLinkLoops) {
               (std::vector<std::string>{gb("top/一.txt"), "top/sub", gb("top/sub/二.txt"), "top/sub/loop"}));
     EXPECT_EQ(r.rowCount, 4);
     EXPECT_FALSE(list.tasks().busy()) << "the load's task has ended";
+}
+
+// Names shaped like the program's temporaries, old enough to pass for leftovers, are the user's
+// as far as a load knows: a preview's load and a recursive read both leave them on disk, and
+// with hidden files shown they are rows like any other dot file.
+TEST(LoaderOnDisk, TemporaryLookingEntriesSurviveALoadAndAreListed) {
+    TempDir dir;
+    const std::string payload = "the user's notes";
+    dir.write("top/.notes.txt.qvtmp-a1B2c3", payload);
+    dir.write("top/.album.qvtmp-000000/track.mp3", payload);
+    dir.write("top/plain.txt");
+    const struct timespec old[2] = {{1'000'000'000, 0}, {1'000'000'000, 0}};
+    for (const char* n : {"top/.notes.txt.qvtmp-a1B2c3", "top/.album.qvtmp-000000"})
+        ASSERT_EQ(::utimensat(AT_FDCWD, (dir.path() / n).c_str(), old, 0), 0);
+    Quiet quiet;
+    FileList list;
+    Loader loader(list);
+    LoadSettings settings;
+    settings.dragDrop.applyToTree = settings.dragDrop.traverseSubfolders = true;
+    for (const bool showHidden : {false, true}) {
+        settings.options.showHidden = showHidden;
+        const LoadResult r = loader.loadFromTree(dir.gbFolder() + "top", settings);
+        EXPECT_EQ(r.rowCount, showHidden ? 4 : 1) << showHidden;
+        EXPECT_EQ(dir.read("top/.notes.txt.qvtmp-a1B2c3"), payload);
+        EXPECT_EQ(dir.read("top/.album.qvtmp-000000/track.mp3"), payload);
+    }
+    std::vector<std::string> names;
+    for (int row = 0; row < list.rowCount(); ++row)
+        names.push_back(list.fullPath(row).substr(dir.gbFolder().size()));
+    EXPECT_EQ(names, (std::vector<std::string>{"top/.notes.txt.qvtmp-a1B2c3", "top/plain.txt",
+                                               "top/.album.qvtmp-000000", "top/.album.qvtmp-000000/track.mp3"}));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <csignal>
 #include <fcntl.h>
 #include <cstdlib>
@@ -171,8 +172,8 @@ TEST_F(LinuxFs, MoveAcrossFileSystemsCopiesVerifiesAndDeletes) {
 }
 
 // A move across file systems killed half way (the child dies of SIGXFSZ after 1 MB): nothing
-// under the final name, the source whole, and the leftover is never listed and is removed once no
-// live process holds it.
+// under the final name, the source whole. Listings pass over the temporary only while a live
+// writer holds it; the leftover of the dead one is an ordinary (hidden) entry that no listing removes.
 TEST_F(LinuxFs, KilledMoveAcrossFileSystemsLeavesNoPartialFile) {
     OtherFileSystemDir other(m_dir.path());
     if (!other.available())
@@ -202,21 +203,62 @@ TEST_F(LinuxFs, KilledMoveAcrossFileSystemsLeavesNoPartialFile) {
     const std::string leftover = leftovers[0].string();
     EXPECT_EQ(leftovers[0].filename().string().rfind(".big.bin.qvtmp-", 0), 0u) << leftover;
     std::vector<DirEntry> listed;
-    ASSERT_TRUE(m_fs->listFolder(other.gbFolder(), listed));
-    EXPECT_TRUE(listed.empty());
-
     {
         posix::Fd held(::open(leftover.c_str(), O_RDONLY));
         ASSERT_EQ(::flock(held.get(), LOCK_EX), 0);
-        EXPECT_FALSE(posix::removeStaleTemporary(leftover, 0)); // a live writer holds it
+        ASSERT_TRUE(m_fs->listFolder(other.gbFolder(), listed));
+        EXPECT_TRUE(listed.empty()) << "a live writer holds it";
     }
+    ASSERT_TRUE(m_fs->listFolder(other.gbFolder(), listed));
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(diskToGb(leftovers[0].filename().string()), listed[0].name);
     EXPECT_TRUE(stdfs::exists(leftover));
-    EXPECT_TRUE(posix::removeStaleTemporary(leftover, 0));
-    EXPECT_FALSE(stdfs::exists(leftover));
+    stdfs::remove(leftover); // the user's call, as with any file
 
     std::string error;
     ASSERT_TRUE(m_fs->rename(at("big.bin"), other.gbFolder() + "big.bin", &error)) << gbToUtf8(error);
     EXPECT_EQ(stdfs::file_size(other.path() / "big.bin"), big.size());
+}
+
+// On a real exFAT mount: the file system's rules are told, a rename that changes only the case
+// is made (files and folders, by path and through a folder session), and a rename onto another
+// entry that differs only in case is still refused. An ordinary folder has no such rules.
+TEST(CaseInsensitiveFs, CaseOnlyRenamesAreMadeAndOtherEntriesKept) {
+    test::ExfatImage fat;
+    if (!fat.mounted())
+        GTEST_SKIP() << fat.why();
+    const auto fs = makeLinuxFileSystem();
+    const FolderNameRules rules = fs->nameRules(fat.gbFolder());
+    EXPECT_TRUE(rules.caseInsensitive);
+    EXPECT_TRUE(rules.windowsNames);
+    EXPECT_FALSE(rules.fileSystem.empty());
+    test::TempDir plain;
+    EXPECT_FALSE(fs->nameRules(plain.gbFolder()).caseInsensitive);
+    EXPECT_FALSE(fs->nameRules(plain.gbFolder()).windowsNames);
+
+    const auto put = [&](const char* name, const char* bytes) { std::ofstream(fat.path() / name) << bytes; };
+    put("photo.jpg", "photo");
+    put("a.jpg", "a");
+    put("b.jpg", "b");
+    stdfs::create_directory(fat.path() / "Dir");
+    put("Dir/inner.txt", "inner");
+    std::string error;
+    EXPECT_TRUE(fs->rename(fat.gbFolder() + "photo.jpg", fat.gbFolder() + "PHOTO.JPG", &error)) << gbToUtf8(error);
+    EXPECT_TRUE(fs->rename(fat.gbFolder() + "Dir", fat.gbFolder() + "DIR", &error)) << gbToUtf8(error);
+    EXPECT_FALSE(fs->rename(fat.gbFolder() + "a.jpg", fat.gbFolder() + "B.JPG", &error));
+    const auto session = fs->folderSession();
+    EXPECT_TRUE(session->rename(fat.gbFolder(), "a.jpg", "A.jpg", &error)) << gbToUtf8(error);
+
+    std::vector<DirEntry> listed;
+    ASSERT_TRUE(fs->listFolder(fat.gbFolder(), listed));
+    std::vector<std::string> names;
+    for (const DirEntry& e : listed)
+        names.push_back(e.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"A.jpg", "b.jpg", "DIR", "PHOTO.JPG"}));
+    EXPECT_EQ(test::TempDir::readFile(fat.path() / "PHOTO.JPG"), "photo");
+    EXPECT_EQ(test::TempDir::readFile(fat.path() / "b.jpg"), "b");
+    EXPECT_EQ(test::TempDir::readFile(fat.path() / "A.jpg"), "a");
+    EXPECT_EQ(test::TempDir::readFile(fat.path() / "DIR/inner.txt"), "inner");
 }
 
 TEST(OwnTemporaryNames, OnlyTheMarkedPatternCounts) {

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <fstream>
 #include <thread>
+#include <unistd.h>
 
 namespace qv {
 namespace {
@@ -275,6 +276,62 @@ TEST(SettingsStore, PointedAtAnotherFile) {
     PanelState loaded = defaultPanelState();
     SettingsStore(path).loadPanel(panelReplace, loaded);
     EXPECT_EQ(loaded.value("编辑框替换源"), gb("甲"));
+}
+
+// The settings file is the user's: made read-only it is not written (with a reason, nothing
+// changed); kept as a link by a dotfile manager it is saved into the linked file, the link kept,
+// but only when link and file both belong to the user.
+TEST(SettingsStore, ReadOnlyFilesAreKeptAndTheUsersLinksFollowed) {
+    TempDir dir;
+    namespace fs = std::filesystem;
+    const auto ini = dir.path() / "cfg" / "Quorvane.ini";
+    const std::string before = utf8ToGb("[菜单风格]\r\n配色方案=3\r\n");
+    writeBytes(ini, before);
+    fs::permissions(ini, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    SettingsStore readOnly(ini);
+    EXPECT_FALSE(readOnly.writeValue("菜单风格", "配色方案", "4"));
+    EXPECT_NE(readOnly.lastError().find("只读"), std::string::npos) << readOnly.lastError();
+    EXPECT_EQ(readBytes(ini), before);
+    EXPECT_EQ(fs::status(ini).permissions() & fs::perms::all, fs::perms(0444));
+
+    const auto target = dir.path() / "dotfiles" / "quorvane.ini";
+    writeBytes(target, before);
+    const auto link = dir.path() / "home" / "Quorvane.ini";
+    fs::create_directories(link.parent_path());
+    fs::create_symlink(target, link);
+    SettingsStore linked(link);
+    ASSERT_TRUE(linked.writeValue("菜单风格", "配色方案", "5")) << linked.lastError();
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::read_symlink(link), target);
+    EXPECT_EQ(SettingsStore(target).readValue("菜单风格", "配色方案"), "5");
+    for (const auto& e : fs::directory_iterator(target.parent_path()))
+        EXPECT_EQ(e.path(), target) << "no temporary stays beside the target";
+
+    struct Case {
+        const char* what;
+        uid_t linkOwner, targetOwner;
+        fs::perms targetMode;
+    };
+    const uid_t me = ::geteuid(), other = me == 0 ? 65534 : 0;
+    const Case refused[] = {
+        {"a file of another user", me, other, fs::perms(0644)},
+        {"a link of another user", other, me, fs::perms(0644)},
+        {"a read-only file", me, me, fs::perms(0444)},
+    };
+    for (const Case& c : refused) {
+        fs::permissions(target, c.targetMode);
+        if (::chown(target.c_str(), c.targetOwner, static_cast<gid_t>(-1)) != 0 ||
+            ::lchown(link.c_str(), c.linkOwner, static_cast<gid_t>(-1)) != 0)
+            GTEST_SKIP() << "cannot hand files to another user here (needs root): " << c.what;
+        const std::string was = readBytes(target);
+        SettingsStore store(link);
+        EXPECT_FALSE(store.writeValue("菜单风格", "配色方案", "6")) << c.what;
+        EXPECT_NE(store.lastError(), "") << c.what;
+        EXPECT_EQ(readBytes(target), was) << c.what;
+        EXPECT_TRUE(fs::is_symlink(link)) << c.what;
+        (void)::chown(target.c_str(), me, static_cast<gid_t>(-1));
+        (void)::lchown(link.c_str(), me, static_cast<gid_t>(-1));
+    }
 }
 
 } // namespace

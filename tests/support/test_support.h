@@ -58,6 +58,48 @@ private:
     bool m_mounted = false;
 };
 
+// A small exFAT file system, a file image mounted through FUSE on a loop device: a file system
+// that ignores case and refuses Windows' reserved characters, for real. Mounting needs root, a
+// loop device, /dev/fuse and exfat-fuse; where any is missing, mounted() is false and why() says
+// which, so the test can skip with that reason.
+class ExfatImage {
+public:
+    ExfatImage();
+    ~ExfatImage();
+    ExfatImage(const ExfatImage&) = delete;
+    ExfatImage& operator=(const ExfatImage&) = delete;
+
+    bool mounted() const { return m_mounted; }
+    const std::string& why() const { return m_why; }
+    const std::filesystem::path& path() const { return m_mount; }
+    // Engine text of the mounted folder, ending with "/".
+    std::string gbFolder() const;
+
+private:
+    std::filesystem::path m_dir, m_mount;
+    std::string m_loop, m_why;
+    bool m_mounted = false;
+};
+
+// Another process that appends to a file when told, as a logger or a download would while the
+// program works on the same file. It waits from construction; appendNow() lets it write its lines
+// (one write each) and returns once it has. Not told, it ends without writing.
+class OtherAppender {
+public:
+    OtherAppender(const std::filesystem::path& file, std::string lines);
+    ~OtherAppender();
+    OtherAppender(const OtherAppender&) = delete;
+    OtherAppender& operator=(const OtherAppender&) = delete;
+
+    bool appendNow();
+    int times() const { return m_times; }
+
+private:
+    int m_go = -1, m_done = -1;
+    int m_pid = -1;
+    int m_times = 0;
+};
+
 // Engine text from a UTF-8 literal.
 std::string gb(const std::string& utf8);
 

@@ -2,6 +2,7 @@
 
 #include "core/codec.h"
 #include "tasks/append_text.h"
+#include "platform/posix_io.h"
 #include "tasks/runner.h"
 
 #include <filesystem>
@@ -188,6 +189,44 @@ TEST_F(AppendTextTest, PreviewIsRefusedAndAFailedWriteIsReported) {
     const RunOutcome out = startRun(RunMode::renameMode, panelAppend, state, list);
     EXPECT_EQ(out.failed, 1);
     EXPECT_EQ(dir.read("a.txt"), "abc");
+}
+
+// A logger appends to the file at the very moment the run changes it (the run is held there
+// until the logger has written). An append at the end keeps every line of both; an insert, which
+// must rewrite the file, finds it changed and leaves it to the logger, failing with the reason.
+TEST_F(AppendTextTest, WhatAnotherProgramAppendsMeanwhileIsKept) {
+    std::string logged;
+    for (int i = 1; i <= 300; ++i)
+        logged += "logger line " + std::to_string(i) + "\n";
+    const struct {
+        AppendPosition at;
+        std::string expected;
+        int failed;
+    } cases[] = {
+        {AppendPosition::tail, "line 0\n" + logged + "X", 0},
+        {AppendPosition::head, "line 0\n" + logged, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.at));
+        list.clearList();
+        addFile("log.txt", "line 0\n");
+        const std::string disk = (dir.path() / "log.txt").string();
+        OtherAppender logger(disk, logged);
+        posix::setBeforeChangeHook([&](const std::string& changed) {
+            if (changed == disk) {
+                EXPECT_TRUE(logger.appendNow());
+            }
+        });
+        state.setIndex("组合框文本追加位置", static_cast<int>(c.at));
+        const RunOutcome out = startRun(RunMode::renameMode, panelAppend, state, list);
+        posix::setBeforeChangeHook({});
+        ASSERT_EQ(logger.times(), 1) << "the logger must have written while the run was changing the file";
+        EXPECT_EQ(dir.read("log.txt"), c.expected);
+        EXPECT_EQ(out.failed, c.failed) << gbToUtf8(out.failureLog);
+        if (c.failed) {
+            EXPECT_NE(gbToUtf8(out.failureLog).find("被其他程序改动"), std::string::npos) << gbToUtf8(out.failureLog);
+        }
+    }
 }
 
 TEST(InsertOffset, CountsLinesByTheirBreaks) {

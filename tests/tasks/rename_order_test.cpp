@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <thread>
 
 namespace qv::test {
@@ -106,6 +107,63 @@ TEST_F(RenameOrderTest, ChainsAndCyclesSucceedAndUndoExactly) {
         for (size_t row = 0; row < c.files.size(); ++row)
             EXPECT_EQ(cell(static_cast<int>(row), nameColumn), c.files[row]);
     }
+}
+
+// On a real exFAT mount (a car's USB stick): letters to upper case changes only the case, which
+// is made the same in a small folder and in one that many renames go into (its names read in one
+// listing), and undo gives the names back; the preview marks what the stick cannot hold.
+TEST_F(RenameOrderTest, CaseOnlyRenamesAndRefusedNamesOnAnExfatStick) {
+    ExfatImage stick;
+    if (!stick.mounted())
+        GTEST_SKIP() << stick.why();
+    PanelState upper;
+    upper.setFlag("单选框转换文件名", true);
+    upper.setIndex("组合框字母大小写", 1);
+    for (const int files : {3, 40}) {
+        SCOPED_TRACE(files);
+        list.clearList();
+        const stdfs::path folder = stick.path() / ("f" + std::to_string(files));
+        stdfs::create_directory(folder);
+        for (int i = 0; i < files; ++i) {
+            std::ofstream(folder / ("song" + std::to_string(i) + ".mp3")) << i;
+            list.addEntry(diskToGb((folder / ("song" + std::to_string(i) + ".mp3")).string()));
+        }
+        list.checkAll();
+        const RunOutcome run = startRun(RunMode::renameMode, panelConvert, upper, list);
+        EXPECT_EQ(run.failed, 0) << gbToUtf8(run.failureLog);
+        std::set<std::string> names;
+        for (const auto& e : stdfs::directory_iterator(folder))
+            names.insert(e.path().filename().string());
+        ASSERT_EQ(names.size(), static_cast<size_t>(files));
+        for (int i = 0; i < files; ++i) {
+            const std::string name = "SONG" + std::to_string(i) + ".MP3";
+            EXPECT_EQ(names.count(name), 1u) << name;
+            EXPECT_EQ(TempDir::readFile(folder / name), std::to_string(i));
+        }
+        const UndoOutcome undo = undoLastRun(list);
+        EXPECT_EQ(undo.failed, 0) << gbToUtf8(undo.failureLog);
+        names.clear();
+        for (const auto& e : stdfs::directory_iterator(folder))
+            names.insert(e.path().filename().string());
+        EXPECT_EQ(names.count("song0.mp3"), 1u);
+        EXPECT_EQ(names.size(), static_cast<size_t>(files));
+    }
+
+    list.clearList();
+    for (const char* name : {"x1.mp3", "x2.mp3", "ok.mp3"}) {
+        std::ofstream(stick.path() / name) << name;
+        list.addEntry(stick.gbFolder() + name);
+    }
+    list.checkAll();
+    PanelState colon = replace("x", "live:");
+    startRun(RunMode::previewMode, panelReplace, colon, list);
+    EXPECT_NE(gbToUtf8(list.conflict(0)).find("不能保存此名称：含有不允许的字符 :"), std::string::npos)
+        << gbToUtf8(list.conflict(0));
+    EXPECT_FALSE(list.conflict(1).empty());
+    EXPECT_TRUE(list.conflict(2).empty());
+    const RunOutcome refused = startRun(RunMode::renameMode, panelReplace, colon, list);
+    EXPECT_EQ(refused.failed, 2) << gbToUtf8(refused.failureLog);
+    EXPECT_EQ(TempDir::readFile(stick.path() / "x1.mp3"), "x1.mp3");
 }
 
 // 300 swaps are 900 renames in several journal batches. Refused renames in later batches make
@@ -314,6 +372,48 @@ TEST(RenamePlan, NamesMeetOnlyInTheSameFolderWhateverTextHoldsIt) {
     ASSERT_TRUE(swap.cycle);
     EXPECT_EQ(plan.stepsOf(swap).size(), 3u);
     EXPECT_EQ(firstTarget(plan, plan.groups.size() - 1), "/d/.quorvane-swap-1");
+}
+
+// /v/ lies on a file system that ignores case and holds only Windows names; /e/ on one that
+// keeps case. There a rename that changes only the case is a cycle of one through a temporary
+// name, never "taken" (the disk answers for PHOTO.JPG with photo.jpg itself), whatever the
+// disk says; two targets that differ only in case collide; names it cannot hold are refused with
+// the reason. In /e/ the same renames are plain.
+TEST(RenamePlan, FolderRulesOfTheTargetFileSystem) {
+    std::vector<PlannedRename> renames;
+    for (const char* folder : {"/v/", "/e/"})
+        for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+                 {"photo.jpg", "PHOTO.JPG"}, {"a", "Song.mp3"}, {"b", "SONG.MP3"}, {"c", "live: 1.mp3"},
+                 {"d", "aux.txt"}, {"Old", "new"}, {"NEW", "older"}})
+            renames.push_back({folder, from, to});
+    const auto taken = [](std::string_view folder, std::string_view name) {
+        return folder == "/v/" && name == "PHOTO.JPG";
+    };
+    const auto rules = [](std::string_view folder) {
+        FolderNameRules r;
+        if (folder == "/v/")
+            r = {"exfat", true, true};
+        return r;
+    };
+    const RenamePlan plan = planRenames(renames, taken, true, rules);
+    std::map<int, std::string> conflicts;
+    for (const RenameConflict& c : plan.conflicts)
+        conflicts[c.rename] = gbToUtf8(c.reason);
+    EXPECT_EQ(conflicts, (std::map<int, std::string>{
+                             {1, "另有项目要更名为只有大小写不同的名称（目标文件系统不区分大小写）"},
+                             {2, "另有项目要更名为只有大小写不同的名称（目标文件系统不区分大小写）"},
+                             {3, "目标文件系统（exfat）不能保存此名称：含有不允许的字符 :"},
+                             {4, "目标文件系统（exfat）不能保存此名称：是系统保留的设备名称"},
+                         }));
+    std::vector<std::string> moves;
+    for (const RenameGroup& g : plan.groups)
+        for (const RenameStep& step : plan.stepsOf(g))
+            moves.push_back(fromPath(plan, g, step) + ">" + toPath(plan, g, step));
+    // Old→new waits on NEW→older in /v/ (new and NEW are one name there), not in /e/.
+    EXPECT_EQ(moves, (std::vector<std::string>{
+                         "/v/NEW>/v/older", "/v/Old>/v/new", "/e/photo.jpg>/e/PHOTO.JPG", "/e/a>/e/Song.mp3",
+                         "/e/b>/e/SONG.MP3", "/e/c>/e/live: 1.mp3", "/e/d>/e/aux.txt", "/e/Old>/e/new",
+                         "/e/NEW>/e/older", "/v/photo.jpg>/v/.quorvane-swap-1", "/v/.quorvane-swap-1>/v/PHOTO.JPG"}));
 }
 
 TEST(RenamePlan, DeeperFoldersGoFirstAndTheSwapNameIsFree) {
