@@ -18,6 +18,7 @@ PACKAGES=(
   libfluidsynth-dev fluid-soundfont-gm
   xvfb xauth x11-apps imagemagick
   rename attr bc time
+  unzip convmv python3
   poppler-utils
   xdg-utils qt6-translations-l10n openbox locales desktop-file-utils appstream dpkg-dev file librsvg2-bin
   dbus libglib2.0-bin

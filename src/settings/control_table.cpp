@@ -26,7 +26,8 @@ const Items scriptItems = {"不转换繁简", "简体到繁体", "繁体到简�
 const Items widthItems = {"不转换全半角", "半角到全角", "全角到半角"};
 const Items codeItems = {"不转换内码",        "ANSI转UNICODE", "ANSI转UNICODE网络", "ANSI转UTF8",
                          "ANSI转USC2",        "USC2转ANSI",    "UNICODE转ANSI",     "UNICODE网路转ANSI",
-                         "UNICODE转UTF8",     "UTF8转ANSI",    "UTF8转UNICODE"};
+                         "UNICODE转UTF8",     "UTF8转ANSI",    "UTF8转UNICODE",
+                         "修复乱码"};
 
 // Declares the controls in stored order: each control added after key() takes the next field of
 // that key, so the field positions follow the order of the calls.

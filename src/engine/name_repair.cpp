@@ -1,0 +1,398 @@
+#include "engine/name_repair.h"
+
+#include "core/codec.h"
+#include "core/text.h"
+#include "engine/code_conversion.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <iconv.h>
+#include <mutex>
+#include <utility>
+
+namespace qv {
+namespace {
+
+#include "name_frequency_table.inc"
+
+// A reading must beat the name as it is by this much (in mean score per character) to be proposed,
+// and readings within kTieMargin of the best one are a tie.
+constexpr double kBetterMargin = 1.0;
+constexpr double kTieMargin = 0.3;
+// A name whose bytes are not UTF-8 is proposed a reading only when it scores at least this.
+constexpr double kLeastScore = -1.0;
+constexpr double kRejected = -1e9;
+
+// --- Decoding ----------------------------------------------------------------------------------
+
+// Bytes to code points through iconv, one descriptor per encoding and thread; false when the
+// bytes are not well-formed in that encoding.
+class Decoder {
+public:
+    explicit Decoder(const char* from) : m_cd(iconv_open("UTF-32LE", from)) {}
+    ~Decoder() {
+        if (m_cd != reinterpret_cast<iconv_t>(-1))
+            iconv_close(m_cd);
+    }
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+
+    bool decode(std::string_view bytes, std::u32string& out) {
+        out.clear();
+        if (m_cd == reinterpret_cast<iconv_t>(-1))
+            return false;
+        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+        m_buffer.resize(bytes.size() * 4 + 16);
+        char* src = const_cast<char*>(bytes.data());
+        size_t left = bytes.size();
+        char* dst = m_buffer.data();
+        size_t room = m_buffer.size();
+        if (iconv(m_cd, &src, &left, &dst, &room) == static_cast<size_t>(-1) || left != 0)
+            return false;
+        if (iconv(m_cd, nullptr, nullptr, &dst, &room) == static_cast<size_t>(-1))
+            return false;
+        const size_t n = static_cast<size_t>(dst - m_buffer.data()) / 4;
+        out.resize(n);
+        for (size_t i = 0; i < n; ++i) {
+            const auto* p = reinterpret_cast<const unsigned char*>(m_buffer.data() + 4 * i);
+            out[i] = char32_t(p[0]) | char32_t(p[1]) << 8 | char32_t(p[2]) << 16 | char32_t(p[3]) << 24;
+        }
+        return true;
+    }
+
+private:
+    iconv_t m_cd;
+    std::string m_buffer;
+};
+
+struct MultiByte {
+    const char* label;
+    const char* iconvName;
+};
+// In the order a tie is broken in: the system's own "ANSI" first.
+constexpr std::array<MultiByte, 3> kMultiByte = {{{"GB18030", "GB18030"}, {"Big5", "CP950"}, {"Shift_JIS", "CP932"}}};
+
+Decoder& decoderOf(size_t index) {
+    thread_local Decoder gb(kMultiByte[0].iconvName), big5(kMultiByte[1].iconvName), sjis(kMultiByte[2].iconvName);
+    return index == 0 ? gb : index == 1 ? big5 : sjis;
+}
+
+// A single-byte code page a tool may have decoded the bytes with: its byte for each code point.
+struct CodePage {
+    const char* label;
+    const char* iconvName;
+    bool latin1Only; // its characters of 0x80..0xFF map to U+0080..U+00FF and a few more
+};
+constexpr std::array<CodePage, 4> kCodePages = {{{"CP437", "CP437", false},
+                                                 {"CP850", "CP850", false},
+                                                 {"CP1252", "CP1252", true},
+                                                 {"Latin-1", "ISO-8859-1", true}}};
+
+class ReverseCodePage {
+public:
+    explicit ReverseCodePage(const char* iconvName) {
+        Decoder d(iconvName);
+        std::u32string cps;
+        for (int b = 0x80; b <= 0xFF; ++b) {
+            const char byte = static_cast<char>(b);
+            if (d.decode(std::string_view(&byte, 1), cps) && cps.size() == 1)
+                m_pairs.emplace_back(cps[0], static_cast<unsigned char>(b));
+        }
+        std::sort(m_pairs.begin(), m_pairs.end());
+    }
+    // The bytes that decode to `text` in this code page; false when a character has none.
+    bool encode(std::u32string_view text, std::string& out) const {
+        out.clear();
+        out.reserve(text.size());
+        for (char32_t cp : text) {
+            if (cp < 0x80) {
+                out += static_cast<char>(cp);
+                continue;
+            }
+            const auto it = std::lower_bound(m_pairs.begin(), m_pairs.end(), std::make_pair(cp, static_cast<unsigned char>(0)));
+            if (it == m_pairs.end() || it->first != cp)
+                return false;
+            out += static_cast<char>(it->second);
+        }
+        return true;
+    }
+
+private:
+    std::vector<std::pair<char32_t, unsigned char>> m_pairs;
+};
+
+const ReverseCodePage& reverseOf(size_t index) {
+    static const std::array<ReverseCodePage, 4> pages = {ReverseCodePage(kCodePages[0].iconvName),
+                                                         ReverseCodePage(kCodePages[1].iconvName),
+                                                         ReverseCodePage(kCodePages[2].iconvName),
+                                                         ReverseCodePage(kCodePages[3].iconvName)};
+    return pages[index];
+}
+
+bool decodeUtf8(std::string_view bytes, std::u32string& out) {
+    out.clear();
+    for (size_t i = 0; i < bytes.size();) {
+        char32_t cp;
+        const size_t len = decodeUtf8At(bytes, i, cp);
+        if (len == 0)
+            return false;
+        out += cp;
+        i += len;
+    }
+    return true;
+}
+
+// --- Scoring -----------------------------------------------------------------------------------
+
+bool isCjkIdeograph(char32_t cp) {
+    return (cp >= 0x3400 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0x20000 && cp <= 0x3FFFF);
+}
+bool isLatin1Letter(char32_t cp) { return cp >= 0xC0 && cp <= 0xFF && cp != 0xD7 && cp != 0xF7; }
+
+// Characters no file name of a person holds: controls, the replacement character, private use,
+// surrogates, non-characters, and this program's own escapes of bytes.
+bool isRejected(char32_t cp) {
+    return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0xFFFD || (cp >= 0xD800 && cp <= 0xF8FF) ||
+           cp >= 0xF0000 || (cp & 0xFFFE) == 0xFFFE || (cp >= 0xFDD0 && cp <= 0xFDEF);
+}
+
+// How plausible one character is in a name; kRejected for one that never is.
+double charScore(char32_t cp) {
+    if (isRejected(cp))
+        return kRejected;
+    if (cp < 0x80)
+        return 0;
+    if (isCjkIdeograph(cp)) {
+        if (cp >= kNameFrequencyFirst && cp <= kNameFrequencyLast)
+            return kNameFrequency[cp - kNameFrequencyFirst] / 10.0 - 4.0;
+        return -4.0;
+    }
+    if (cp >= 0x3040 && cp <= 0x30FF) // hiragana, katakana
+        return 1.5;
+    if (cp >= 0xFF61 && cp <= 0xFF9F) // half-width katakana: what GBK read as Shift-JIS looks like
+        return -3.0;
+    if ((cp >= 0x3000 && cp <= 0x303F) || (cp >= 0xFF01 && cp <= 0xFF5E)) // CJK and full-width punctuation
+        return 1.0;
+    if (cp == 0xC2 || cp == 0xC3) // rare in real words, the lead bytes of UTF-8 read as Latin-1
+        return -1.0;
+    if (isLatin1Letter(cp))
+        return 0.5;
+    if ((cp >= 0x100 && cp <= 0x17F) || (cp >= 0x391 && cp <= 0x3C9) || (cp >= 0x410 && cp <= 0x44F) ||
+        (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0x2010 && cp <= 0x2026) || cp == 0xB7)
+        return 0; // Latin Extended-A, Greek, Cyrillic, Hangul letters; dashes, quotes, dots
+    return -3.0; // symbols, box drawing, the rest of the Latin-1 signs: what mojibake is made of
+}
+
+struct Scored {
+    double score = kRejected;
+    bool plausible = false; // every character common, no run of accented Latin letters
+};
+
+// The mean score of the characters outside ASCII (0 when there are none).
+Scored scoreOf(std::u32string_view text) {
+    Scored s;
+    double total = 0;
+    int counted = 0;
+    bool plausible = true;
+    bool lastLatin = false;
+    for (char32_t cp : text) {
+        double v = charScore(cp);
+        if (v <= kRejected)
+            return {};
+        const bool latin = isLatin1Letter(cp);
+        if (latin && lastLatin) { // "ÖÐÎÄ": two accented letters in a row are rare in real words
+            v = 0;
+            plausible = false;
+        }
+        lastLatin = latin;
+        if (cp >= 0x80) {
+            total += v;
+            ++counted;
+            if (v < -0.5)
+                plausible = false;
+        }
+    }
+    s.score = counted == 0 ? 0 : total / counted;
+    s.plausible = plausible;
+    return s;
+}
+
+// --- Readings ----------------------------------------------------------------------------------
+
+struct Candidate {
+    std::u32string text;
+    const char* encoding;
+    std::vector<const char*> misreadAs;
+    double score;
+};
+
+void addCandidate(std::vector<Candidate>& out, std::u32string text, const char* encoding,
+                  std::vector<const char*> misreadAs) {
+    const Scored s = scoreOf(text);
+    if (s.score <= kRejected)
+        return;
+    out.push_back({std::move(text), encoding, std::move(misreadAs), s.score});
+}
+
+// Raw multi-byte readings of bytes that are not UTF-8.
+void addMultiByteReadings(std::string_view bytes, const std::vector<const char*>& misreadAs, std::vector<Candidate>& out) {
+    std::u32string text;
+    for (size_t k = 0; k < kMultiByte.size(); ++k)
+        if (decoderOf(k).decode(bytes, text))
+            addCandidate(out, text, kMultiByte[k].label, misreadAs);
+}
+
+// True when the text holds a character no code page of kCodePages has: no tool's misreading can
+// have made it (a Chinese character, most often), so there is nothing to undo.
+bool beyondCodePages(std::u32string_view text) {
+    for (char32_t cp : text)
+        if (cp >= 0x2600 || (cp >= 0x300 && cp < 0x390) || (cp >= 0x3CA && cp < 0x2000))
+            return true;
+    return false;
+}
+
+// Readings that undo a tool's decoding of the bytes with a code page; `layers` undone so far.
+void addUndoneReadings(std::u32string_view text, std::vector<const char*>& misreadAs, std::vector<Candidate>& out) {
+    if (misreadAs.size() >= 2 || beyondCodePages(text))
+        return;
+    bool latin1Only = true;
+    for (char32_t cp : text)
+        if (cp > 0xFF)
+            latin1Only = false;
+    std::string bytes;
+    std::u32string decoded;
+    for (size_t k = 0; k < kCodePages.size(); ++k) {
+        // A text of Latin-1 characters only comes from Latin-1 or 1252: code pages 437 and 850
+        // turn most bytes above 0xB0 into box drawing and Greek.
+        if (latin1Only && !kCodePages[k].latin1Only)
+            continue;
+        // Twice garbled text went through the same code page twice.
+        if (!misreadAs.empty() && std::string_view(misreadAs.back()) != kCodePages[k].label)
+            continue;
+        if (!reverseOf(k).encode(text, bytes) || isAscii(bytes))
+            continue;
+        misreadAs.push_back(kCodePages[k].label);
+        if (decodeUtf8(bytes, decoded)) {
+            addCandidate(out, decoded, "UTF-8", {misreadAs.rbegin(), misreadAs.rend()});
+            addUndoneReadings(decoded, misreadAs, out);
+        } else if (misreadAs.size() == 1) {
+            addMultiByteReadings(bytes, {misreadAs.rbegin(), misreadAs.rend()}, out);
+        }
+        misreadAs.pop_back();
+    }
+}
+
+NameReading readingOf(const Candidate& c) {
+    NameReading r;
+    r.encoding = c.encoding;
+    r.misreadAs.assign(c.misreadAs.begin(), c.misreadAs.end());
+    r.name = codePointsToGb(c.text);
+    r.score = c.score;
+    return r;
+}
+
+} // namespace
+
+NameRepair repairNameBytes(std::string_view diskBytes) {
+    NameRepair repair;
+    repair.best.encoding = "UTF-8";
+    std::u32string text;
+    const bool utf8 = decodeUtf8(diskBytes, text);
+    if (utf8 && (isAscii(diskBytes) || beyondCodePages(text))) {
+        repair.best.name = utf8ToGb(diskBytes);
+        return repair;
+    }
+    std::vector<Candidate> candidates;
+    double floor = kLeastScore;
+    if (utf8) {
+        repair.best.name = utf8ToGb(diskBytes);
+        const Scored asIs = scoreOf(text);
+        repair.best.score = asIs.score;
+        if (asIs.plausible)
+            return repair;
+        std::vector<const char*> misreadAs;
+        addUndoneReadings(text, misreadAs, candidates);
+        floor = std::max(floor, asIs.score + kBetterMargin);
+    } else {
+        repair.best.name = diskToGb(diskBytes);
+        repair.best.encoding.clear();
+        repair.best.score = kRejected;
+        addMultiByteReadings(diskBytes, {}, candidates);
+    }
+    // The best reading; among equal scores the first (the more usual misreading) wins.
+    const auto best = std::max_element(candidates.begin(), candidates.end(),
+                                       [](const Candidate& a, const Candidate& b) { return a.score < b.score; });
+    if (best == candidates.end() || best->score < floor)
+        return repair;
+    repair.changed = true;
+    repair.best = readingOf(*best);
+    std::vector<std::u32string_view> seen{best->text};
+    for (const Candidate& c : candidates) {
+        if (c.score < best->score - kTieMargin || std::find(seen.begin(), seen.end(), c.text) != seen.end())
+            continue;
+        seen.push_back(c.text);
+        repair.ties.push_back(readingOf(c));
+    }
+    return repair;
+}
+
+NameRepair repairName(std::string_view name) { return repairNameBytes(gbToDisk(name)); }
+
+std::string readingLabel(const NameReading& reading) {
+    std::string label = reading.encoding.empty() ? std::string("?") : reading.encoding;
+    if (!reading.misreadAs.empty()) {
+        label += " (";
+        for (size_t i = 0; i < reading.misreadAs.size(); ++i)
+            label += (i ? ", " : "") + reading.misreadAs[i];
+        label += ")";
+    }
+    return label;
+}
+
+std::string tieNote(const NameRepair& repair) {
+    if (!repair.tied())
+        return {};
+    std::string note = utf8ToGb("乱码修复有多种可能：");
+    const auto add = [&note](const NameReading& r, bool first) {
+        if (!first)
+            note += utf8ToGb("；");
+        note += readingLabel(r) + utf8ToGb("「") + r.name + utf8ToGb("」");
+    };
+    add(repair.best, true);
+    for (const NameReading& r : repair.ties)
+        add(r, false);
+    return note;
+}
+
+bool isGarbledOnDisk(std::string_view name) { return !isAscii(name) && !isValidUtf8(gbToDisk(name)); }
+
+bool needsRepair(std::string_view name) {
+    if (isAscii(name))
+        return false;
+    return isGarbledOnDisk(name) || repairName(name).changed;
+}
+
+std::string convertNameCode(std::string_view part, int item, std::string_view refHead, std::string_view refTail) {
+    switch (item) {
+    case ansiToUtf8: {
+        const std::string bytes = gbToDisk(part);
+        if (isValidUtf8(bytes))
+            return std::string(part);
+        std::u32string text;
+        if (!decoderOf(0).decode(bytes, text))
+            return {};
+        return codePointsToGb(text);
+    }
+    case utf8ToAnsi: {
+        if (isGarbledOnDisk(part) || !isWellFormedGb(part))
+            return std::string(part);
+        // The engine text of a name without escapes is its GB18030 bytes already.
+        return diskToGb(part);
+    }
+    default:
+        return convertCode(part, item, refHead, refTail);
+    }
+}
+
+} // namespace qv
