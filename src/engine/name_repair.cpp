@@ -82,12 +82,12 @@ Decoder& decoderOf(size_t index) {
 struct CodePage {
     const char* label;
     const char* iconvName;
-    bool latin1Only; // its characters of 0x80..0xFF map to U+0080..U+00FF and a few more
+    bool boxDrawing; // decodes most bytes above 0xB0 as box drawing and Greek
 };
-constexpr std::array<CodePage, 4> kCodePages = {{{"CP437", "CP437", false},
+constexpr std::array<CodePage, 4> kCodePages = {{{"CP437", "CP437", true},
                                                  {"CP850", "CP850", false},
-                                                 {"CP1252", "CP1252", true},
-                                                 {"Latin-1", "ISO-8859-1", true}}};
+                                                 {"CP1252", "CP1252", false},
+                                                 {"Latin-1", "ISO-8859-1", false}}};
 
 class ReverseCodePage {
 public:
@@ -263,9 +263,9 @@ void addUndoneReadings(std::u32string_view text, std::vector<const char*>& misre
     std::string bytes;
     std::u32string decoded;
     for (size_t k = 0; k < kCodePages.size(); ++k) {
-        // A text of Latin-1 characters only comes from Latin-1 or 1252: code pages 437 and 850
-        // turn most bytes above 0xB0 into box drawing and Greek.
-        if (latin1Only && !kCodePages[k].latin1Only)
+        // Code page 437 turns most bytes above 0xB0 into box drawing and Greek: a text of Latin-1
+        // characters only did not come from it.
+        if (latin1Only && kCodePages[k].boxDrawing)
             continue;
         // Twice garbled text went through the same code page twice.
         if (!misreadAs.empty() && std::string_view(misreadAs.back()) != kCodePages[k].label)
