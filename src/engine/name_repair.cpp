@@ -367,10 +367,31 @@ std::string tieNote(const NameRepair& repair) {
 
 bool isGarbledOnDisk(std::string_view name) { return !isAscii(name) && !isValidUtf8(gbToDisk(name)); }
 
+namespace {
+
+// A quick look at the engine text, for filters and counts over whole folders: a name with a
+// Chinese character and no four-byte one (an escaped byte is one) is valid UTF-8 on disk and holds
+// a character no misreading code page has, so the repair leaves it alone.
+bool mayNeedRepair(std::string_view name) {
+    bool ideograph = false, other = false;
+    for (size_t i = 0; i < name.size();) {
+        const auto lead = static_cast<unsigned char>(name[i]);
+        const size_t n = charBytesAt(name, i);
+        if (n == 4)
+            return true;
+        if (n == 2 && (lead < 0xA1 || lead > 0xA9)) // rows A1-A9 hold the symbols, kana and letters
+            ideograph = true;
+        else if (lead >= 0x80)
+            other = true;
+        i += n;
+    }
+    return other && !ideograph;
+}
+
+} // namespace
+
 bool needsRepair(std::string_view name) {
-    if (isAscii(name))
-        return false;
-    return isGarbledOnDisk(name) || repairName(name).changed;
+    return mayNeedRepair(name) && (isGarbledOnDisk(name) || repairName(name).changed);
 }
 
 std::string convertNameCode(std::string_view part, int item, std::string_view refHead, std::string_view refTail) {
