@@ -72,10 +72,69 @@ struct MultiByte {
 };
 // In the order a tie is broken in: the system's own "ANSI" first.
 constexpr std::array<MultiByte, 3> kMultiByte = {{{"GB18030", "GB18030"}, {"Big5", "CP950"}, {"Shift_JIS", "CP932"}}};
+constexpr size_t kGb18030 = 0, kShiftJis = 2;
 
-Decoder& decoderOf(size_t index) {
-    thread_local Decoder gb(kMultiByte[0].iconvName), big5(kMultiByte[1].iconvName), sjis(kMultiByte[2].iconvName);
+// The two-byte characters of one encoding, looked up instead of asked of iconv for every reading:
+// a name is read in up to a dozen ways, and most of its characters take two bytes. Made once.
+class DoubleByteTable {
+public:
+    static constexpr unsigned kFirstLead = 0x81, kFirstTrail = 0x40, kTrails = 0xFF - kFirstTrail;
+
+    explicit DoubleByteTable(const char* iconvName) : m_codes((0xFF - kFirstLead) * kTrails, 0) {
+        Decoder decoder(iconvName);
+        std::u32string cps;
+        for (unsigned lead = kFirstLead; lead < 0xFF; ++lead)
+            for (unsigned trail = kFirstTrail; trail < 0xFF; ++trail) {
+                const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+                if (decoder.decode(std::string_view(pair, 2), cps) && cps.size() == 1)
+                    m_codes[(lead - kFirstLead) * kTrails + (trail - kFirstTrail)] = cps[0];
+            }
+    }
+    // 0 when the pair is no character.
+    char32_t at(unsigned char lead, unsigned char trail) const {
+        if (lead < kFirstLead || lead == 0xFF || trail < kFirstTrail || trail == 0xFF)
+            return 0;
+        return m_codes[(lead - kFirstLead) * kTrails + (trail - kFirstTrail)];
+    }
+
+private:
+    std::vector<char32_t> m_codes;
+};
+
+const DoubleByteTable& tableOf(size_t index) {
+    static const DoubleByteTable gb(kMultiByte[0].iconvName), big5(kMultiByte[1].iconvName),
+        sjis(kMultiByte[2].iconvName);
     return index == 0 ? gb : index == 1 ? big5 : sjis;
+}
+
+// The bytes read in multi-byte encoding `index`; false when they are not well-formed in it.
+bool decodeMultiByte(size_t index, std::string_view bytes, std::u32string& out) {
+    const DoubleByteTable& table = tableOf(index);
+    thread_local Decoder fourBytes(kMultiByte[kGb18030].iconvName); // GB18030's rarer characters
+    thread_local std::u32string four;
+    out.clear();
+    for (size_t i = 0; i < bytes.size();) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b < 0x80) {
+            out += b;
+            ++i;
+        } else if (index == kShiftJis && b >= 0xA1 && b <= 0xDF) { // half-width katakana
+            out += 0xFF61 + (b - 0xA1);
+            ++i;
+        } else if (index == kGb18030 && i + 3 < bytes.size() && bytes[i + 1] >= '0' && bytes[i + 1] <= '9') {
+            if (!fourBytes.decode(bytes.substr(i, 4), four) || four.size() != 1)
+                return false;
+            out += four[0];
+            i += 4;
+        } else {
+            const char32_t cp = i + 1 < bytes.size() ? table.at(b, static_cast<unsigned char>(bytes[i + 1])) : 0;
+            if (cp == 0)
+                return false;
+            out += cp;
+            i += 2;
+        }
+    }
+    return true;
 }
 
 // A single-byte code page a tool may have decoded the bytes with: its byte for each code point.
@@ -225,22 +284,23 @@ struct Candidate {
     const char* encoding;
     std::vector<const char*> misreadAs;
     double score;
+    std::string gbBytes; // the bytes of a GB18030 reading: engine text already
 };
 
 void addCandidate(std::vector<Candidate>& out, std::u32string text, const char* encoding,
-                  std::vector<const char*> misreadAs) {
+                  std::vector<const char*> misreadAs, std::string_view gbBytes = {}) {
     const Scored s = scoreOf(text);
     if (s.score <= kRejected)
         return;
-    out.push_back({std::move(text), encoding, std::move(misreadAs), s.score});
+    out.push_back({std::move(text), encoding, std::move(misreadAs), s.score, std::string(gbBytes)});
 }
 
 // Raw multi-byte readings of bytes that are not UTF-8.
 void addMultiByteReadings(std::string_view bytes, const std::vector<const char*>& misreadAs, std::vector<Candidate>& out) {
     std::u32string text;
     for (size_t k = 0; k < kMultiByte.size(); ++k)
-        if (decoderOf(k).decode(bytes, text))
-            addCandidate(out, text, kMultiByte[k].label, misreadAs);
+        if (decodeMultiByte(k, bytes, text))
+            addCandidate(out, text, kMultiByte[k].label, misreadAs, k == kGb18030 ? bytes : std::string_view());
 }
 
 // True when the text holds a character no code page of kCodePages has: no tool's misreading can
@@ -287,35 +347,57 @@ NameReading readingOf(const Candidate& c) {
     NameReading r;
     r.encoding = c.encoding;
     r.misreadAs.assign(c.misreadAs.begin(), c.misreadAs.end());
-    r.name = codePointsToGb(c.text);
+    r.name = c.gbBytes.empty() ? codePointsToGb(c.text) : c.gbBytes;
     r.score = c.score;
     return r;
 }
 
 } // namespace
 
-NameRepair repairNameBytes(std::string_view diskBytes) {
+namespace {
+
+// A quick look at the engine text, for lists of many names: a name with a Chinese character and
+// no four-byte one (an escaped byte is one) is valid UTF-8 on disk and holds a character no
+// misreading code page has, so the repair leaves it alone.
+bool mayNeedRepair(std::string_view name) {
+    bool ideograph = false, other = false;
+    for (size_t i = 0; i < name.size();) {
+        const auto lead = static_cast<unsigned char>(name[i]);
+        const size_t n = charBytesAt(name, i);
+        if (n == 4)
+            return true;
+        if (n == 2 && (lead < 0xA1 || lead > 0xA9)) // rows A1-A9 hold the symbols, kana and letters
+            ideograph = true;
+        else if (lead >= 0x80)
+            other = true;
+        i += n;
+    }
+    return other && !ideograph;
+}
+
+// `asIs`: the name as engine text when the caller has it, so a name left alone is not converted.
+NameRepair repairOf(std::string_view diskBytes, const std::string* asIs) {
     NameRepair repair;
     repair.best.encoding = "UTF-8";
+    const auto keep = [&] {
+        repair.best.name = asIs ? *asIs : diskToGb(diskBytes);
+        return repair;
+    };
     std::u32string text;
     const bool utf8 = decodeUtf8(diskBytes, text);
-    if (utf8 && (isAscii(diskBytes) || beyondCodePages(text))) {
-        repair.best.name = utf8ToGb(diskBytes);
-        return repair;
-    }
+    if (utf8 && (isAscii(diskBytes) || beyondCodePages(text)))
+        return keep();
     std::vector<Candidate> candidates;
     double floor = kLeastScore;
     if (utf8) {
-        repair.best.name = utf8ToGb(diskBytes);
-        const Scored asIs = scoreOf(text);
-        repair.best.score = asIs.score;
-        if (asIs.plausible)
-            return repair;
+        const Scored scored = scoreOf(text);
+        repair.best.score = scored.score;
+        if (scored.plausible)
+            return keep();
         std::vector<const char*> misreadAs;
         addUndoneReadings(text, misreadAs, candidates);
-        floor = std::max(floor, asIs.score + kBetterMargin);
+        floor = std::max(floor, scored.score + kBetterMargin);
     } else {
-        repair.best.name = diskToGb(diskBytes);
         repair.best.encoding.clear();
         repair.best.score = kRejected;
         addMultiByteReadings(diskBytes, {}, candidates);
@@ -324,7 +406,7 @@ NameRepair repairNameBytes(std::string_view diskBytes) {
     const auto best = std::max_element(candidates.begin(), candidates.end(),
                                        [](const Candidate& a, const Candidate& b) { return a.score < b.score; });
     if (best == candidates.end() || best->score < floor)
-        return repair;
+        return keep();
     repair.changed = true;
     repair.best = readingOf(*best);
     std::vector<std::u32string_view> seen{best->text};
@@ -337,7 +419,20 @@ NameRepair repairNameBytes(std::string_view diskBytes) {
     return repair;
 }
 
-NameRepair repairName(std::string_view name) { return repairNameBytes(gbToDisk(name)); }
+} // namespace
+
+NameRepair repairNameBytes(std::string_view diskBytes) { return repairOf(diskBytes, nullptr); }
+
+NameRepair repairName(std::string_view name) {
+    const std::string asIs(name);
+    if (!mayNeedRepair(name)) {
+        NameRepair repair;
+        repair.best.encoding = "UTF-8";
+        repair.best.name = asIs;
+        return repair;
+    }
+    return repairOf(gbToDisk(name), &asIs);
+}
 
 std::string readingLabel(const NameReading& reading) {
     std::string label = reading.encoding.empty() ? std::string("?") : reading.encoding;
@@ -367,28 +462,6 @@ std::string tieNote(const NameRepair& repair) {
 
 bool isGarbledOnDisk(std::string_view name) { return !isAscii(name) && !isValidUtf8(gbToDisk(name)); }
 
-namespace {
-
-// A quick look at the engine text, for filters and counts over whole folders: a name with a
-// Chinese character and no four-byte one (an escaped byte is one) is valid UTF-8 on disk and holds
-// a character no misreading code page has, so the repair leaves it alone.
-bool mayNeedRepair(std::string_view name) {
-    bool ideograph = false, other = false;
-    for (size_t i = 0; i < name.size();) {
-        const auto lead = static_cast<unsigned char>(name[i]);
-        const size_t n = charBytesAt(name, i);
-        if (n == 4)
-            return true;
-        if (n == 2 && (lead < 0xA1 || lead > 0xA9)) // rows A1-A9 hold the symbols, kana and letters
-            ideograph = true;
-        else if (lead >= 0x80)
-            other = true;
-        i += n;
-    }
-    return other && !ideograph;
-}
-
-} // namespace
 
 bool needsRepair(std::string_view name) {
     return mayNeedRepair(name) && (isGarbledOnDisk(name) || repairName(name).changed);
@@ -400,10 +473,8 @@ std::string convertNameCode(std::string_view part, int item, std::string_view re
         const std::string bytes = gbToDisk(part);
         if (isValidUtf8(bytes))
             return std::string(part);
-        std::u32string text;
-        if (!decoderOf(0).decode(bytes, text))
-            return {};
-        return codePointsToGb(text);
+        // GB18030 bytes are engine text as they are.
+        return isWellFormedGb(bytes) ? bytes : std::string();
     }
     case utf8ToAnsi: {
         if (isGarbledOnDisk(part) || !isWellFormedGb(part))
