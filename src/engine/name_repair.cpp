@@ -6,9 +6,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <iconv.h>
-#include <mutex>
 #include <utility>
 
 namespace qv {
@@ -26,8 +24,8 @@ constexpr double kRejected = -1e9;
 
 // --- Decoding ----------------------------------------------------------------------------------
 
-// Bytes to code points through iconv, one descriptor per encoding and thread; false when the
-// bytes are not well-formed in that encoding.
+// Bytes to code points through iconv; false when the bytes are not well-formed in that encoding.
+// A descriptor keeps state, so each thread uses its own.
 class Decoder {
 public:
     explicit Decoder(const char* from) : m_cd(iconv_open("UTF-32LE", from)) {}
@@ -189,15 +187,16 @@ const ReverseCodePage& reverseOf(size_t index) {
     return pages[index];
 }
 
-bool decodeUtf8(std::string_view bytes, std::u32string& out) {
+
+// The code points of well-formed UTF-8; false for anything else.
+bool strictUtf8CodePoints(std::string_view bytes, std::u32string& out) {
     out.clear();
+    if (!isValidUtf8(bytes))
+        return false;
     for (size_t i = 0; i < bytes.size();) {
         char32_t cp;
-        const size_t len = decodeUtf8At(bytes, i, cp);
-        if (len == 0)
-            return false;
+        i += decodeUtf8At(bytes, i, cp);
         out += cp;
-        i += len;
     }
     return true;
 }
@@ -312,7 +311,8 @@ bool beyondCodePages(std::u32string_view text) {
     return false;
 }
 
-// Readings that undo a tool's decoding of the bytes with a code page; `layers` undone so far.
+// Readings that undo a tool's decoding of the text with a code page; `misreadAs` holds the code
+// pages undone so far, outermost first.
 void addUndoneReadings(std::u32string_view text, std::vector<const char*>& misreadAs, std::vector<Candidate>& out) {
     if (misreadAs.size() >= 2 || beyondCodePages(text))
         return;
@@ -333,7 +333,7 @@ void addUndoneReadings(std::u32string_view text, std::vector<const char*>& misre
         if (!reverseOf(k).encode(text, bytes) || isAscii(bytes))
             continue;
         misreadAs.push_back(kCodePages[k].label);
-        if (decodeUtf8(bytes, decoded)) {
+        if (strictUtf8CodePoints(bytes, decoded)) {
             addCandidate(out, decoded, "UTF-8", {misreadAs.rbegin(), misreadAs.rend()});
             addUndoneReadings(decoded, misreadAs, out);
         } else if (misreadAs.size() == 1) {
@@ -384,7 +384,7 @@ NameRepair repairOf(std::string_view diskBytes, const std::string* asIs) {
         return repair;
     };
     std::u32string text;
-    const bool utf8 = decodeUtf8(diskBytes, text);
+    const bool utf8 = strictUtf8CodePoints(diskBytes, text);
     if (utf8 && (isAscii(diskBytes) || beyondCodePages(text)))
         return keep();
     std::vector<Candidate> candidates;
