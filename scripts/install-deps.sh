@@ -19,6 +19,7 @@ PACKAGES=(
   xvfb xauth x11-apps imagemagick
   rename attr bc time
   exfat-fuse exfatprogs
+  unzip convmv python3
   poppler-utils
   xdg-utils qt6-translations-l10n openbox locales desktop-file-utils appstream dpkg-dev file librsvg2-bin
   dbus libglib2.0-bin

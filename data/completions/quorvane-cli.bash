@@ -32,7 +32,7 @@ _quorvane_cli() {
   esac
   if [[ "$cur" == -* ]]; then
     COMPREPLY=($(compgen -W "--panel --set --ini --save --recursive --apply --journal --undo --import
-      --export --json --hidden --print-pdf --print-column --print-formula --print-sum --print-count
+      --export --json --hidden --repair-names --print-pdf --print-column --print-formula --print-sum --print-count
       --list-controls --help --version --" -- "$cur"))
     return
   fi

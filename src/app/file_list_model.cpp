@@ -1,8 +1,10 @@
 #include "app/file_list_model.h"
 
 #include "core/codec.h"
+#include "engine/name_repair.h"
 
 #include <QColor>
+#include <QFont>
 
 namespace qv {
 
@@ -45,6 +47,9 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
             return gbToQString(reason);
         if (column != nameColumn && column != previewColumn && column != folderColumn)
             return {};
+        if (column == nameColumn && isGarbledOnDisk(m_list.cellText(row, column)))
+            return gbToQString(m_list.cellText(row, column)) +
+                   QStringLiteral("\n文件名不是 UTF-8：磁盘上的字节原样保留，“转换”面板的“修复乱码”可修复");
         return gbToQString(m_list.cellText(row, column));
     case Qt::BackgroundRole:
         if (!m_list.conflict(row).empty())
@@ -53,6 +58,14 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
     case Qt::ForegroundRole:
         if (!m_list.conflict(row).empty())
             return QColor(Qt::black); // readable on the warning colour in dark schemes too
+        return {};
+    case Qt::FontRole:
+        // A name whose bytes are not UTF-8 is shown slanted, its escapes kept as they are.
+        if (column == nameColumn && isGarbledOnDisk(m_list.cellText(row, column))) {
+            QFont font;
+            font.setItalic(true);
+            return font;
+        }
         return {};
     case Qt::DisplayRole:
     case Qt::EditRole:

@@ -358,6 +358,7 @@ void PanelWindow::buildFilter() {
         {"选择框按正则",
          row({widget("编辑框按正则元文本"), widget("选择框按正则忽略大小写"), widget("选择框按正则精确匹配")}, false),
          "选择框按正则取反"},
+        {"选择框按乱码", new QLabel(u("文件名不是 UTF-8，或“修复乱码”会改动它"), filter), "选择框按乱码取反"},
     };
     int r = 1;
     for (const Rule& rule : rules) {

@@ -1,5 +1,6 @@
 #include "cli/cli_options.h"
 
+#include "engine/code_conversion.h"
 #include "engine/pipeline.h"
 
 #include <charconv>
@@ -20,6 +21,25 @@ int parsePanel(const std::string& text) {
             return p;
     return -1;
 }
+
+namespace {
+
+// --repair-names is the convert panel with the repair as its only conversion, on whole names;
+// --set options given with it still apply after these.
+bool takeRepairNames(Options& out, std::string& error) {
+    if (out.panel >= 0 && out.panel != panelConvert) {
+        error = "--repair-names runs the panel 转换: it cannot be combined with another --panel";
+        return false;
+    }
+    out.panel = panelConvert;
+    const std::vector<std::string> repairOnly = {
+        "单选框转换文件名=真",  "组合框数字到汉字=0",  "组合框字母大小写=0", "组合框汉字大小写=0",
+        "组合框全半角转换=0", "组合框内码转换=" + std::to_string(repairGarbled)};
+    out.sets.insert(out.sets.begin(), repairOnly.begin(), repairOnly.end());
+    return true;
+}
+
+} // namespace
 
 bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error) {
     auto needValue = [&](size_t& i, std::string& into) {
@@ -48,6 +68,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
             out.json = true;
         } else if (a == "--hidden") {
             out.hidden = true;
+        } else if (a == "--repair-names") {
+            out.repairNames = true;
         } else if (a == "--panel" || a == "-p") {
             if (!needValue(i, value))
                 return false;
@@ -137,7 +159,7 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
         error = "--journal records a run on disk: it needs --apply";
         return false;
     }
-    return true;
+    return !out.repairNames || takeRepairNames(out, error);
 }
 
 const char* helpText() {
@@ -186,7 +208,14 @@ Options:
                          (as the option 显示隐藏文件 of the desktop program)
   --json                 print one JSON object per row instead of TSV:
                          {"name", "folder", "preview" or "new_name", "status", "error"};
-                         status is "preview", "renamed", "unchanged" or "failed"
+                         status is "preview", "renamed", "unchanged" or "failed"; with
+                         the repair of garbled names also "encoding" (what the name's
+                         bytes were written in, null when none reads well), "misread_as"
+                         (the code pages a tool decoded them with) and "possible" (other
+                         readings that scored as well: check the row)
+  --repair-names         make garbled names readable: the panel 转换 with "修复乱码"
+                         (GBK, Big5 and Shift-JIS bytes; names garbled by archive tools
+                         and by code pages 437, 850, 1252 or Latin-1; twice-encoded UTF-8)
   --export FILE          after the run, write the list to FILE in the export form stored in
                          the settings file (section 导出; full paths by default)
   --print-pdf FILE       after the run, print the checked rows as a table report to the PDF
@@ -222,6 +251,7 @@ Examples:
                --set 编辑框创建上限=3 --apply
   find . -name '*.jpg' > list.txt; quorvane-cli --import list.txt --export names.txt
   find . -name '*.log' | quorvane-cli --import - --panel 替换 --set 编辑框替换源=.log --json
+  quorvane-cli --repair-names --apply --journal repair.json -r ~/下载/解压
   quorvane-cli --list-controls 替换
   quorvane-cli --print-pdf list.pdf --print-formula 两倍=[序号]*2 --print-sum 两倍 ~/Music
 )";

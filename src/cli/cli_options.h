@@ -24,6 +24,7 @@ struct Options {
     std::string importFile;           // --import ("-": standard input)
     bool json = false;                // --json: one JSON object per row
     bool hidden = false;              // --hidden: load entries whose names start with "."
+    bool repairNames = false;         // --repair-names: panel 转换 with the repair item only
     std::string printPdf;                  // --print-pdf
     std::vector<std::string> printColumns; // --print-column TITLE, UTF-8
     std::vector<std::string> printFormulas; // --print-formula NAME=FORMULA, UTF-8

@@ -7,6 +7,9 @@
 #include "core/formats.h"
 #include "core/paths.h"
 #include "core/version.h"
+#include "engine/code_conversion.h"
+#include "engine/convert.h"
+#include "engine/name_repair.h"
 #include "filelist/file_list.h"
 #include "filelist/loader.h"
 #include "platform/filesystem.h"
@@ -262,8 +265,24 @@ std::string packedNames(const FileList& list) {
     return names;
 }
 
+// How the repair of garbled names read a name, as JSON fields: for scripts that check its guesses.
+std::string repairFields(const std::string& name) {
+    const auto reading = [](const NameReading& r) {
+        std::string out = "\"encoding\":" + (r.encoding.empty() ? std::string("null") : cli::jsonString(r.encoding));
+        out += ",\"misread_as\":[";
+        for (size_t i = 0; i < r.misreadAs.size(); ++i)
+            out += (i ? "," : "") + cli::jsonString(r.misreadAs[i]);
+        return out + "]";
+    };
+    const NameRepair repair = repairName(name);
+    std::string out = "," + reading(repair.best) + ",\"possible\":[";
+    for (size_t i = 0; i < repair.ties.size(); ++i)
+        out += (i ? ",{" : "{") + reading(repair.ties[i]) + ",\"name\":" + cli::jsonString(u8(repair.ties[i].name)) + "}";
+    return out + "]";
+}
+
 void printRows(const FileList& list, int panel, const std::string& namesBefore, bool applied, bool json,
-               const std::string& failureLog) {
+               bool withRepair, const std::string& failureLog) {
     std::multimap<std::string, std::string> failures = failuresByName(failureLog);
     size_t next = 0; // the next row's name in namesBefore
     std::string line; // one row's output, its buffer kept from row to row
@@ -331,6 +350,8 @@ void printRows(const FileList& list, int panel, const std::string& namesBefore, 
                            ",\"folder\":" + cli::jsonString(u8(list.cellText(r, folderColumn)));
         for (const auto& cell : cells)
             line += ",\"" + std::string(cell.first) + "\":" + cli::jsonString(u8(cell.second));
+        if (withRepair)
+            line += repairFields(before);
         line += ",\"status\":\"" + std::string(status) + "\",\"error\":" +
                 (error.empty() ? std::string("null") : cli::jsonString(u8(error))) + "}";
         if (std::printf("%s\n", line.c_str()) < 0)
@@ -562,7 +583,8 @@ int run(const cli::Options& opt) {
     for (int r = 0; r < list.rowCount(); ++r)
         if (const std::string reason = list.conflict(r); !reason.empty())
             say("quorvane-cli: " + u8(list.fullPath(r)) + ": " + u8(reason));
-    printRows(list, panel, namesBefore, opt.apply, opt.json, outcome.failureLog);
+    const bool withRepair = panel == panelConvert && readConvertSettings(state).codeConversion == repairGarbled;
+    printRows(list, panel, namesBefore, opt.apply, opt.json, withRepair, outcome.failureLog);
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         say(std::string("quorvane-cli: cannot write the output: ") + std::strerror(errno));
         status = kExitFailures;

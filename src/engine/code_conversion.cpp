@@ -2,6 +2,7 @@
 
 #include "core/codec.h"
 #include "core/text.h"
+#include "engine/name_repair.h"
 
 #include <QString>
 
@@ -191,6 +192,8 @@ std::string convertCode(std::string_view part, int item, std::string_view refHea
         return unitBytesAsText(
             Units(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())));
     }
+    case repairGarbled:
+        return repairName(part).best.name;
     default:
         return std::string(part);
     }

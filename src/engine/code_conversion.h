@@ -27,7 +27,10 @@ enum CodeConversion : int {
     unicodeToUtf8 = 8,
     utf8ToAnsi = 9,
     utf8ToUnicode = 10,
+    // The bytes of a garbled name or text read in the encoding they were written in (name_repair.h).
+    repairGarbled = 11,
 };
+constexpr int kCodeConversionCount = 12;
 
 // The part after conversion `item`; `refHead` and `refTail` serve item 7 only. An unknown item
 // changes nothing.

@@ -22,6 +22,8 @@ struct ConvertSettings {
     std::string refTail;    // and after it
     int widthMode = 0;      // 0 off, 1 to full width, 2 to half width
     bool foreignSafe = false; // the whole name made holdable by FAT, exFAT and NTFS, last
+    // File names, whose code conversions act on the bytes on disk (name_repair.h); tag texts not.
+    bool onDiskNames = false;
 };
 
 // The convert panel's controls (组合框数字到汉字, ..., scope from 单选框转换文件名/主名).

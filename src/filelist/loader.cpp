@@ -6,6 +6,7 @@
 #include "core/run_control.h"
 #include "core/text.h"
 #include "engine/journal.h"
+#include "engine/name_repair.h"
 #include "platform/filesystem.h"
 
 #include <algorithm>
@@ -48,6 +49,8 @@ FilterSettings readFilterSettings(const PanelState& s) {
     f.regexIgnoreCase = s.flag("选择框按正则忽略大小写");
     f.regexExact = s.flag("选择框按正则精确匹配");
     f.regexInvert = s.flag("选择框按正则取反");
+    f.byGarbled = s.flag("选择框按乱码");
+    f.garbledInvert = s.flag("选择框按乱码取反");
     return f;
 }
 
@@ -195,9 +198,11 @@ bool InputFilter::passesFilter(const std::string& path) {
         return false;
     if (f.bySize && sizeRule(path) == f.sizeInvert)
         return false;
-    if (!f.byWildcard && !f.byRegex)
+    if (!f.byWildcard && !f.byRegex && !f.byGarbled)
         return true;
     const std::string name = fileNameOf(path);
+    if (f.byGarbled && needsRepair(name) == f.garbledInvert)
+        return false;
     if (f.byWildcard && m_wildcard.matches(name) == f.wildcardInvert)
         return false;
     if (f.byRegex && regexRule(name) == f.regexInvert)
@@ -441,6 +446,8 @@ LoadResult Loader::loadBatch(const LoadCandidates& candidates, LoadSource source
             else
                 m_list.addEntry(folder, candidates.nameOf(i), candidates.kind(i));
             ++result.rowsAdded;
+            if (needsRepair(folder.empty() ? fileNameOf(candidates.nameOf(i)) : std::string(candidates.nameOf(i))))
+                ++result.garbledNames;
         }
         task->setProgress(static_cast<long long>(i) + 1);
     }
@@ -457,6 +464,8 @@ LoadResult Loader::loadBatch(const LoadCandidates& candidates, LoadSource source
     result.report = utf8ToGb("共载入 ") + std::to_string(result.rowCount) + utf8ToGb(" 个文件\r\n总消耗 ") +
                     formatDuration(static_cast<double>(result.elapsedMs)) + utf8ToGb("\r\n平均每条 ") +
                     formatDuration(average);
+    if (result.garbledNames > 0)
+        result.report += utf8ToGb("\r\n其中乱码文件名 ") + std::to_string(result.garbledNames) + utf8ToGb(" 个");
     if (m_hooks.statusText)
         m_hooks.statusText(result.report);
     notifier().showBalloon(utf8ToGb("载入列表完毕"), result.report, 1);

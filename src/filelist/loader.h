@@ -45,6 +45,8 @@ struct FilterSettings {
     bool byRegex = false;
     std::string regexText;
     bool regexIgnoreCase = false, regexExact = false, regexInvert = false;
+    bool byGarbled = false; // names that are not UTF-8 on disk or that the repair would change
+    bool garbledInvert = false;
 };
 FilterSettings readFilterSettings(const PanelState& state);
 
@@ -188,6 +190,7 @@ struct LoadHooks {
 struct LoadResult {
     bool loaded = false; // a batch ran (false: refused, cancelled, stopped while collecting, or nothing)
     int rowsAdded = 0;
+    int garbledNames = 0; // of the rows added, names not UTF-8 on disk or that the repair would change
     int rowCount = 0;
     long long elapsedMs = 0;
     std::string report; // engine text, also shown in the balloon

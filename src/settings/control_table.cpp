@@ -26,7 +26,8 @@ const Items scriptItems = {"不转换繁简", "简体到繁体", "繁体到简�
 const Items widthItems = {"不转换全半角", "半角到全角", "全角到半角"};
 const Items codeItems = {"不转换内码",        "ANSI转UNICODE", "ANSI转UNICODE网络", "ANSI转UTF8",
                          "ANSI转USC2",        "USC2转ANSI",    "UNICODE转ANSI",     "UNICODE网路转ANSI",
-                         "UNICODE转UTF8",     "UTF8转ANSI",    "UTF8转UNICODE"};
+                         "UNICODE转UTF8",     "UTF8转ANSI",    "UTF8转UNICODE",
+                         "修复乱码"};
 
 // Declares the controls in stored order: each control added after key() takes the next field of
 // that key, so the field positions follow the order of the calls.
@@ -156,6 +157,9 @@ void filterPanel(TableBuilder& b) {
     b.check("选择框按正则忽略大小写", "忽略大小写");
     b.check("选择框按正则精确匹配", "精确匹配");
     b.check("选择框按正则取反", "取反");
+    b.key("按乱码");
+    b.check("选择框按乱码", "按乱码 >>>");
+    b.check("选择框按乱码取反", "取反");
     b.key("拖放控制");
     b.check("选择框拖放_忽略目录", "忽略目录");
     b.check("选择框拖放_遍历子目录", "遍历子目录");

@@ -5,6 +5,9 @@
 #include "core/side_thread.h"
 #include "core/text.h"
 #include "engine/attributes_times.h"
+#include "engine/code_conversion.h"
+#include "engine/convert.h"
+#include "engine/name_repair.h"
 #include "engine/tag_panel.h"
 #include "platform/filesystem.h"
 #include "tasks/failure_line.h"
@@ -363,6 +366,21 @@ bool runNamePanel(RunMode mode, RunSnapshot& snap, TaskRows& rows, FileList& lis
     return true;
 }
 
+// A repair that had to guess between readings that scored alike marks its previewed row with
+// the readings that were possible, for the user to check before the run.
+void markRepairTies(int panel, const PanelState& state, FileList& list, int rows) {
+    if (panel != panelConvert)
+        return;
+    const ConvertSettings settings = readConvertSettings(state);
+    if (settings.codeConversion != repairGarbled)
+        return;
+    for (int row = 0; row < rows; ++row) {
+        const NameRepair repair = repairName(cutScope(list.cellText(row, nameColumn), settings.scope));
+        if (repair.tied())
+            list.setConflict(list.entryId(row), tieNote(repair));
+    }
+}
+
 } // namespace
 
 void setCreateTask(CreateTask task) { createTask() = std::move(task); }
@@ -382,6 +400,7 @@ int previewListHead(int panel, const PanelState& state, FileList& list, RunCount
     list.clearConflicts();
     std::vector<std::string> newNames;
     const int count = previewFirstRows(panel, state, list, counters, &newNames);
+    markRepairTies(panel, state, list, count);
     std::vector<PlannedRename> planned;
     std::vector<uint64_t> entries;
     std::vector<std::string> folders; // what the planned renames view; sized once, so the texts never move

@@ -1,11 +1,14 @@
 #include "filelist/loader.h"
 #include "support/fake_filesystem.h"
 
+#include "core/codec.h"
 #include "core/run_control.h"
 #include "engine/journal.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace qv;
 using qv::test::calendarAt;
@@ -246,6 +249,34 @@ TEST_F(LoaderTest, NameRules) {
         EXPECT_EQ(InputFilter(f).passesFilter(gb(c.path)), c.want)
             << (c.wildcard ? c.wildcard : "-") << " " << (c.regex ? c.regex : "-") << " " << c.path;
     }
+}
+
+TEST_F(LoaderTest, GarbledNamesAreFoundAndCounted) {
+    // 中文.txt as GBK bytes, and as an archive tool leaves it (code page 437); then good names.
+    const std::string garbled[] = {diskToGb("\xD6\xD0\xCE\xC4.txt"), gb("╓╨╬─.txt")};
+    const std::string good[] = {gb("中文.txt"), gb("café.txt"), gb("a.txt")};
+    fs.addFolder("/g");
+    for (const std::string& name : garbled)
+        fs.addFile("/g/" + name);
+    for (const std::string& name : good)
+        fs.addFile("/g/" + name);
+    const auto loadedNames = [&](bool rule, bool invert) {
+        settings.filter.enabled = rule;
+        settings.filter.byGarbled = rule;
+        settings.filter.garbledInvert = invert;
+        const LoadResult r = loader.loadFromTree("/g", settings);
+        std::set<std::string> out;
+        for (int row = 0; row < list.rowCount(); ++row)
+            out.insert(list.cellText(row, nameColumn));
+        return std::make_pair(out, r.report);
+    };
+    const auto [all, report] = loadedNames(false, false);
+    EXPECT_EQ(all.size(), 5u);
+    EXPECT_NE(report.find(gb("\r\n其中乱码文件名 2 个")), std::string::npos) << gbToUtf8(report);
+    EXPECT_EQ(loadedNames(true, false).first, std::set<std::string>(std::begin(garbled), std::end(garbled)));
+    EXPECT_EQ(loadedNames(true, true).first, std::set<std::string>(std::begin(good), std::end(good)));
+    // A load without garbled names says nothing of them.
+    EXPECT_EQ(loadedNames(true, true).second.find(gb("乱码")), std::string::npos);
 }
 
 TEST_F(LoaderTest, CollectOrderAndFlags) {

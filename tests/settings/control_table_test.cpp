@@ -22,7 +22,7 @@ using test::gb;
 // files written before. Counts per key, in stored order.
 TEST(ControlTable, StoredKeysHaveTheirFieldCounts) {
     const std::map<int, std::vector<std::pair<std::string, size_t>>> expected = {
-        {0, {{"允许过滤", 1}, {"按属性", 8}, {"按日期", 5}, {"按大小", 5}, {"按通配", 5}, {"按正则", 5}, {"拖放控制", 5}}},
+        {0, {{"允许过滤", 1}, {"按属性", 8}, {"按日期", 5}, {"按大小", 5}, {"按通配", 5}, {"按正则", 5}, {"按乱码", 2}, {"拖放控制", 5}}},
         {1, {{"主名部分", 5}, {"扩展名部分", 5}, {"递增部分", 12}}},
         {2, {{"全部", 7}}},  {3, {{"全部", 12}}}, {4, {{"全部", 10}, {"外部文件系统", 1}}}, {5, {{"全部", 13}}},
         {6, {{"全部", 8}}},  {7, {{"全部", 5}}},  {8, {{"全部", 21}}}, {9, {{"全部", 45}}},
@@ -125,8 +125,9 @@ TEST(ControlTable, RowsCarryTheirPlaceCaptionAndItems) {
         EXPECT_EQ(c->caption, r.caption) << r.name;
     }
     const ControlInfo* code = findControl("组合框内码转换");
-    ASSERT_EQ(code->items.size(), 11u);
+    ASSERT_EQ(code->items.size(), 12u);
     EXPECT_EQ(code->items[7], "UNICODE网路转ANSI");
+    EXPECT_EQ(code->items[11], "修复乱码"); // added last, so stored indexes keep their meaning
     EXPECT_EQ(findControl("组合框按大小单位")->items.back(), "艾字节(EB)");
     EXPECT_EQ(findControl("组合框文本追加位置")->items.size(), 6u);
     EXPECT_TRUE(findControl("编辑框标签读出表达式")->metaInput);

@@ -525,5 +525,23 @@ TEST_F(RenameOrderTest, SortingAndSelectingDuringARunRenameEachFileOnce) {
         ASSERT_TRUE(stdfs::exists(dir.path() / ("f" + std::to_string(i)))) << i;
 }
 
+TEST_F(RenameOrderTest, TheAutomaticPreviewMarksRepairsThatHadToGuess) {
+    // The bytes B5 A5 are 单 in GBK and 等 in Big5; D6 D0 CE C4 only read well as GBK (中文).
+    for (const char* raw : {"\xB5\xA5.txt", "\xD6\xD0\xCE\xC4.txt"}) {
+        dir.write(raw);
+        list.addEntry(dir.gbFolder() + diskToGb(raw));
+    }
+    PanelState state;
+    state.setFlag("单选框转换文件名", true);
+    state.setIndex("组合框内码转换", 11); // 修复乱码
+    RunCounters counters;
+    EXPECT_EQ(previewListHead(panelConvert, state, list, counters), 2);
+    const std::string tied = gbToUtf8(list.conflict(0));
+    EXPECT_NE(tied.find("GB18030「单.txt」"), std::string::npos) << tied;
+    EXPECT_NE(tied.find("Big5「等.txt」"), std::string::npos) << tied;
+    EXPECT_TRUE(list.conflict(1).empty()) << gbToUtf8(list.conflict(1));
+    EXPECT_EQ(cell(1, previewColumn), "中文.txt");
+}
+
 } // namespace
 } // namespace qv::test
