@@ -3,17 +3,20 @@
 
 #include "app_fixture.h"
 
+#include "app/background_music.h"
 #include "app/content_preview.h"
 #include "app/media_backend.h"
 #include "app/sounds.h"
 #include "support/null_sink.h"
 
+#include <QFile>
 #include <QMediaPlayer>
 #include <QProcess>
 #include <QTest>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <optional>
 
 namespace qv::test {
@@ -143,6 +146,52 @@ TEST(Sounds, TwentyClipsInARowAreAllHeard) {
         }
     }
     EXPECT_EQ(missing, 0);
+}
+
+// The background music is rendered once into the cache and loops from there: a second start
+// reads the file instead of rendering it again, and a file cut short is rendered anew.
+TEST(BackgroundMusic, IsRenderedOnceIntoTheCacheAndPlaysFromIt) {
+    NullSinkServer sink;
+    if (!sink.ok())
+        GTEST_SKIP() << sink.why();
+    ASSERT_FALSE(soundFontPath().empty()) << "fluid-soundfont-gm is not installed";
+    TempDir dir;
+    const QByteArray oldCache = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(QString::fromStdString((dir.path() / "cache").string())));
+    const std::filesystem::path cache = renderedMusicPath();
+    EXPECT_EQ(cache.string().rfind((dir.path() / "cache" / "Quorvane").string(), 0), 0u) << cache;
+    const auto full = static_cast<std::uintmax_t>(backgroundMusicFrames(kSinkRate)) * 4;
+    auto cacheSize = [&] {
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(cache, ec);
+        return ec ? 0 : size;
+    };
+    ASSERT_TRUE(sink.startRecording());
+    BackgroundMusic music(false);
+    auto playAndHear = [&] {
+        const size_t from = sink.recorded().size();
+        music.setPlaying(true);
+        EXPECT_TRUE(sink.waitForSound(from, 15000)) << "the music is not heard";
+    };
+
+    playAndHear();
+    ASSERT_TRUE(waitFor([&] { return cacheSize() > full; }, 60000)) << "not rendered into " << cache;
+    music.setPlaying(false);
+    const auto rendered = std::filesystem::last_write_time(cache);
+    const auto size = cacheSize();
+
+    playAndHear(); // from the cache
+    music.setPlaying(false);
+    EXPECT_EQ(std::filesystem::last_write_time(cache), rendered);
+
+    std::filesystem::resize_file(cache, size / 2);
+    playAndHear();
+    EXPECT_TRUE(waitFor([&] { return cacheSize() == size; }, 60000)) << "a cut cache is not rendered again";
+    music.setPlaying(false);
+    QTest::qWait(600);
+    const std::vector<int16_t> heard = sink.stopRecording();
+    EXPECT_LT(NullSinkServer::peakRms(heard, heard.size() - at(0.3), at(0.3)), kFloor) << "still playing";
+    qputenv("XDG_CACHE_HOME", oldCache);
 }
 
 } // namespace
