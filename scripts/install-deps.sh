@@ -16,6 +16,9 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   adwaita-icon-theme hicolor-icon-theme
   libfluidsynth-dev fluid-soundfont-gm
+  libgstreamer1.0-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
+  libcanberra-dev libcanberra-pulse
+  pulseaudio pulseaudio-utils sox lame
   xvfb xauth x11-apps imagemagick
   rename attr bc time
   exfat-fuse exfatprogs

@@ -241,6 +241,35 @@ void ContentPreview::apply(const PreviewResult& r) {
     emit previewShown(r.name);
 }
 
+MusicPreviewPlayer::MusicPreviewPlayer(MediaBackendStatus backend, std::function<void(const QString&)> say,
+                                       QObject* parent)
+    : QObject(parent), m_backend(std::move(backend)), m_say(std::move(say)) {}
+
+bool MusicPreviewPlayer::play(const QString& diskPath) {
+    if (!m_backend.usable) {
+        if (!m_told && m_say)
+            m_say(m_backend.message());
+        m_told = true;
+        return false;
+    }
+    if (!m_player) {
+        m_player = new QMediaPlayer(this);
+        m_output = new QAudioOutput(this);
+        m_player->setAudioOutput(m_output);
+        m_player->setLoops(QMediaPlayer::Infinite);
+    }
+    m_player->setSource(QUrl::fromLocalFile(diskPath));
+    m_player->play();
+    return true;
+}
+
+void MusicPreviewPlayer::stop() {
+    if (m_player) {
+        m_player->stop();
+        m_player->setSource(QUrl());
+    }
+}
+
 void ContentPreview::playMusic(const PreviewResult& r) {
     stopMusic();
     m_playing = r.diskPath;
@@ -250,22 +279,15 @@ void ContentPreview::playMusic(const PreviewResult& r) {
         m_midi.playMidi(r.midi);
         return;
     }
-    if (!m_player) {
-        m_player = new QMediaPlayer(this);
-        m_output = new QAudioOutput(this);
-        m_player->setAudioOutput(m_output);
-        m_player->setLoops(QMediaPlayer::Infinite);
-    }
-    m_player->setSource(QUrl::fromLocalFile(r.diskPath));
-    m_player->play();
+    if (!m_music)
+        m_music = new MusicPreviewPlayer(mediaBackendStatus(), m_host.statusText, this);
+    m_music->play(r.diskPath);
 }
 
 void ContentPreview::stopMusic() {
     m_playing.clear();
-    if (m_player) {
-        m_player->stop();
-        m_player->setSource(QUrl());
-    }
+    if (m_music)
+        m_music->stop();
     m_midi.setPlaying(false);
 }
 

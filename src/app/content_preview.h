@@ -8,6 +8,7 @@
 // the last one asked for, so a slow file can never overwrite a later row.
 
 #include "app/background_music.h"
+#include "app/media_backend.h"
 
 #include <QImage>
 #include <QObject>
@@ -77,6 +78,25 @@ struct PreviewResult {
 // the remaining work can be skipped.
 PreviewResult readPreview(const PreviewRequest& request, const std::function<bool()>& superseded);
 
+// Plays one WAV or MP3 file in a loop. The Qt player is made on the first play, and never when
+// the backend is not usable: then `say` tells the user once why the music stays silent.
+class MusicPreviewPlayer : public QObject {
+    Q_OBJECT
+public:
+    MusicPreviewPlayer(MediaBackendStatus backend, std::function<void(const QString&)> say, QObject* parent);
+    // False when nothing can play.
+    bool play(const QString& diskPath);
+    void stop();
+    QMediaPlayer* player() const { return m_player; }
+
+private:
+    MediaBackendStatus m_backend;
+    std::function<void(const QString&)> m_say;
+    bool m_told = false;
+    QMediaPlayer* m_player = nullptr;
+    QAudioOutput* m_output = nullptr;
+};
+
 class ContentPreview : public QObject {
     Q_OBJECT
 public:
@@ -125,8 +145,7 @@ private:
     std::thread m_thread;
 
     QString m_playing;
-    QMediaPlayer* m_player = nullptr;
-    QAudioOutput* m_output = nullptr;
+    MusicPreviewPlayer* m_music = nullptr;
     BackgroundMusic m_midi;
 };
 

@@ -1,6 +1,7 @@
 // quorvane: the desktop program.
 
 #include "app/main_window.h"
+#include "app/media_backend.h"
 #include "app/qt_translations.h"
 #include "core/version.h"
 #include "platform/desktop.h"
@@ -44,6 +45,7 @@ int main(int argc, char* argv[]) {
             return 0;
         }
     }
+    qv::pinMediaBackend();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setOrganizationName(QStringLiteral("Quorvane"));

@@ -102,6 +102,11 @@ bool BalloonNotice::eventFilter(QObject* watched, QEvent* event) {
 
 NoticeCenter::NoticeCenter(QWidget* window) : QObject(window), m_window(window) {
     m_notice = new BalloonNotice(window);
+    // Both kinds of tray (the StatusNotifier watcher on the session bus, the XEmbed manager
+    // selection) come and go with the panel; a look every two seconds costs one round trip.
+    m_trayProbe = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
+    m_trayWatch.setInterval(2000);
+    connect(&m_trayWatch, &QTimer::timeout, this, &NoticeCenter::checkTray);
 }
 
 NoticeCenter::~NoticeCenter() {
@@ -130,7 +135,7 @@ void NoticeCenter::balloon(const QString& title, const QString& text, int iconKi
     m_lastTitle = t;
     m_lastText = x;
     m_lastIcon = iconKind;
-    if (m_tray && m_tray->isVisible()) {
+    if (m_tray && m_trayUp) {
         const auto icon = iconKind == 2   ? QSystemTrayIcon::Warning
                           : iconKind == 3 ? QSystemTrayIcon::Critical
                                           : QSystemTrayIcon::Information;
@@ -186,21 +191,46 @@ bool NoticeCenter::ask(const std::string& title, const std::string& text) {
 }
 
 void NoticeCenter::addTrayIcon(const QIcon& icon, QMenu* menu) {
-    if (icon.isNull() || !QSystemTrayIcon::isSystemTrayAvailable())
-        return; // balloons then show inside the window
+    if (icon.isNull())
+        return; // balloons show inside the window
+    m_trayIcon = icon;
+    m_trayMenu = menu;
+    m_trayWanted = true;
+    m_trayWatch.start();
+    checkTray();
+}
+
+void NoticeCenter::setTrayProbe(std::function<bool()> probe, int intervalMs) {
+    m_trayProbe = std::move(probe);
+    m_trayWatch.setInterval(intervalMs);
+}
+
+void NoticeCenter::checkTray() {
+    const bool up = m_trayWanted && m_trayProbe();
+    if (up == m_trayUp)
+        return;
+    m_trayUp = up;
+    if (!up) {
+        if (m_tray)
+            m_tray->hide();
+        return;
+    }
     if (!m_tray) {
         m_tray = new QSystemTrayIcon(this);
         m_tray->setObjectName(QStringLiteral("托盘图标"));
         connect(m_tray, &QSystemTrayIcon::activated, this,
                 [this](QSystemTrayIcon::ActivationReason reason) { emit trayActivated(static_cast<int>(reason)); });
     }
-    m_tray->setIcon(icon);
+    m_tray->setIcon(m_trayIcon);
     m_tray->setToolTip(QStringLiteral("程序名称：Quorvane\n程序开发：Vextal工作室\n操作提示：左击隐藏/显示,右击弹出菜单"));
-    m_tray->setContextMenu(menu);
-    m_tray->show();
+    m_tray->setContextMenu(m_trayMenu);
+    m_tray->show(); // a tray that came back docks the icon again
 }
 
 void NoticeCenter::removeTrayIcon() {
+    m_trayWanted = false;
+    m_trayWatch.stop();
+    m_trayUp = false;
     if (m_tray)
         m_tray->hide();
 }

@@ -65,9 +65,14 @@ public:
     TipWindow* tipWindow(); // loaded on first use
     bool tipWindowLoaded() const { return m_tip != nullptr; }
 
-    // The tray icon: added once at the end of start-up, removed on close.
+    // The tray icon: asked for once at the end of start-up, removed on close. A tray that starts
+    // later (a panel after an autostarted program) gets the icon then; while there is none,
+    // balloons show inside the window.
     void addTrayIcon(const QIcon& icon, QMenu* menu);
     void removeTrayIcon();
+    bool trayShown() const { return m_trayUp; }
+    // How the tray is looked for, and how often (tests put a tray of their own here).
+    void setTrayProbe(std::function<bool()> probe, int intervalMs);
     QSystemTrayIcon* trayIcon() const { return m_tray; }
     BalloonNotice* inWindowNotice() const { return m_notice; }
 
@@ -84,9 +89,17 @@ signals:
     void trayActivated(int reason);
 
 private:
+    void checkTray();
+
     QWidget* m_window;
     QPointer<TipWindow> m_tip;
     QSystemTrayIcon* m_tray = nullptr;
+    QIcon m_trayIcon;
+    QPointer<QMenu> m_trayMenu;
+    bool m_trayWanted = false;
+    bool m_trayUp = false;
+    std::function<bool()> m_trayProbe;
+    QTimer m_trayWatch;
     BalloonNotice* m_notice = nullptr;
     QString m_lastTitle, m_lastText;
     int m_lastIcon = 0;

@@ -3,9 +3,9 @@
 #include <QAudioDevice>
 #include <QGuiApplication>
 #include <QMediaDevices>
-#include <QSoundEffect>
 #include <QTemporaryDir>
-#include <QUrl>
+
+#include <canberra.h>
 
 #include <cmath>
 #include <cstdint>
@@ -91,36 +91,50 @@ bool soundMuted() {
 }
 
 Sounds& Sounds::instance() {
-    static Sounds* sounds = new Sounds; // lives as long as the application
+    static Sounds* sounds = new Sounds(!soundMuted()); // lives as long as the application
     return *sounds;
 }
 
-Sounds::Sounds() {
-    if (soundMuted())
+Sounds::Sounds(bool enabled) {
+    if (!enabled)
         return;
     m_dir = std::make_unique<QTemporaryDir>();
-    m_ready = m_dir->isValid();
+    if (!m_dir->isValid())
+        return;
+    static const char* const names[] = {"tip.wav", "hover.wav", "click.wav"};
+    for (int i = 0; i < 3; ++i) {
+        m_files[i] = m_dir->filePath(QLatin1String(names[i])).toStdString();
+        std::ofstream out(m_files[i], std::ios::binary);
+        out << clipWav(static_cast<SoundClip>(i));
+        out.close();
+        if (!out)
+            return; // a clip that could not be written: stay silent rather than play half of it
+    }
+    ca_context* context = nullptr;
+    if (ca_context_create(&context) != CA_SUCCESS)
+        return;
+    ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "Quorvane", CA_PROP_APPLICATION_ID,
+                            "io.github.quorvane.Quorvane", static_cast<const char*>(nullptr));
+    if (ca_context_open(context) != CA_SUCCESS) {
+        ca_context_destroy(context);
+        return;
+    }
+    m_context = context;
 }
 
-Sounds::~Sounds() = default;
-
-QSoundEffect* Sounds::effect(SoundClip clip) {
-    const int i = static_cast<int>(clip);
-    if (!m_effects[i]) {
-        static const char* const names[] = {"tip.wav", "hover.wav", "click.wav"};
-        const QString file = m_dir->filePath(QLatin1String(names[i]));
-        std::ofstream(file.toStdString(), std::ios::binary) << clipWav(clip);
-        m_effects[i] = new QSoundEffect(this);
-        m_effects[i]->setSource(QUrl::fromLocalFile(file));
-        m_effects[i]->setVolume(clip == SoundClip::hover ? 0.4f : 0.7f);
-    }
-    return m_effects[i];
+Sounds::~Sounds() {
+    if (m_context)
+        ca_context_destroy(m_context);
 }
 
 void Sounds::play(SoundClip clip) {
-    if (!m_ready)
+    if (!m_context)
         return;
-    effect(clip)->play();
+    // Volume in decibels: the hover clip at 0.4 of full scale, the others at 0.7.
+    const char* volume = clip == SoundClip::hover ? "-8.0" : "-3.1";
+    ca_context_play(m_context, 0, CA_PROP_MEDIA_FILENAME, m_files[static_cast<int>(clip)].c_str(),
+                    CA_PROP_CANBERRA_VOLUME, volume, CA_PROP_MEDIA_ROLE, "event", CA_PROP_CANBERRA_CACHE_CONTROL,
+                    "never", static_cast<const char*>(nullptr));
 }
 
 } // namespace qv

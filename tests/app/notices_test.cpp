@@ -20,6 +20,9 @@
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QMenu>
+#include <QPixmap>
+#include <QSystemTrayIcon>
 #include <QTest>
 
 namespace qv::test {
@@ -152,6 +155,50 @@ TEST(TextInputDialog, FileTextGoesWhereTheAnswerSays) {
     dialog.applyFileText(QStringLiteral("clip"), 9);
     EXPECT_EQ(dialog.textArea()->toPlainText(), QStringLiteral("new"));
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("clip"));
+}
+
+// A panel that starts after the program gets the icon once it is there; while it is gone,
+// balloons show inside the window instead of nowhere; when it comes back, so does the icon.
+TEST(NoticeCenter, TrayThatComesLateOrGoesIsFollowed) {
+    QWidget window;
+    window.resize(600, 400);
+    window.show();
+    auto* notices = new NoticeCenter(&window);
+    bool trayUp = false;
+    notices->setTrayProbe([&] { return trayUp; }, 20);
+    QMenu menu;
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::red);
+    notices->addTrayIcon(QIcon(pixmap), &menu);
+    QSystemTrayIcon* tray = nullptr;
+    auto iconShown = [&] { return (tray = notices->trayIcon()) && tray->isVisible() && notices->trayShown(); };
+    auto balloonInWindow = [&](const QString& title) {
+        notices->inWindowNotice()->hide();
+        notices->balloon(title, QStringLiteral("正文"), 1);
+        return notices->inWindowNotice()->isVisible() && notices->inWindowNotice()->title() == title;
+    };
+
+    EXPECT_FALSE(iconShown());
+    EXPECT_TRUE(balloonInWindow(QStringLiteral("无托盘")));
+
+    trayUp = true; // the panel starts
+    ASSERT_TRUE(waitFor(iconShown, 5000)) << "the icon never reached the tray that came later";
+    EXPECT_EQ(tray->contextMenu(), &menu);
+    EXPECT_FALSE(balloonInWindow(QStringLiteral("托盘在"))); // at the tray
+    EXPECT_EQ(notices->lastBalloonTitle(), QStringLiteral("托盘在"));
+
+    trayUp = false; // the panel quits
+    ASSERT_TRUE(waitFor([&] { return !notices->trayShown(); }, 5000));
+    EXPECT_FALSE(tray->isVisible());
+    EXPECT_TRUE(balloonInWindow(QStringLiteral("托盘走了")));
+
+    trayUp = true; // and starts again
+    EXPECT_TRUE(waitFor(iconShown, 5000));
+
+    notices->removeTrayIcon(); // on close: no icon, whatever the tray does later
+    trayUp = true;
+    pump(100);
+    EXPECT_FALSE(tray->isVisible());
 }
 
 } // namespace
