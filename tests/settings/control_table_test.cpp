@@ -246,7 +246,11 @@ TEST(ControlTable, DisplayValueAndProgramOptions) {
     EXPECT_EQ(displayValue(*findControl("选择框启用元变量"), "1"), "真");
     EXPECT_EQ(displayValue(*findControl("编辑框追加的文本"), gb("甲\r\n乙")), "甲\n乙");
 
-    EXPECT_EQ(programOptions().size(), 40u);
+    EXPECT_EQ(programOptions().size(), 43u);
+    // The run history: on, the newest 50 runs and every run of 30 days.
+    EXPECT_EQ(optionDefault(*findOption("撤销", "保留历史")), gb("真"));
+    EXPECT_EQ(optionDefault(*findOption("撤销", "历史次数")), "50");
+    EXPECT_EQ(optionDefault(*findOption("撤销", "历史天数")), "30");
     EXPECT_EQ(optionDefault(*findOption("MP3标签", "UTF16文本")), gb("假")); // GB text unless asked
     const ProgramOption* scheme = findOption("菜单风格", "配色方案");
     ASSERT_NE(scheme, nullptr);
