@@ -18,6 +18,7 @@ files=(
   share/man/man1/quorvane-cli.1.gz
   share/doc/quorvane/copyright
   share/doc/quorvane/changelog.gz
+  "share/deepin/dde-file-manager/oem-menuextensions/$id.desktop"
   share/bash-completion/completions/quorvane-cli
   share/zsh/vendor-completions/_quorvane-cli
   share/fish/vendor_completions.d/quorvane-cli.fish
@@ -39,6 +40,7 @@ done
 [ $status -eq 0 ] || exit 1
 
 desktop-file-validate "$prefix/share/applications/$id.desktop"
+desktop-file-validate "$prefix/share/deepin/dde-file-manager/oem-menuextensions/$id.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null
 # The entry starts a program and shows an icon that the install put in place.
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$prefix/share/applications/$id.desktop")
