@@ -9,6 +9,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -399,8 +400,17 @@ IntegrationResult removeFileManagerEntries(const UserPlaces& places, const std::
     entries.push_back({allFileManagers, places.dataHome + kLegacyOpenWith, {}, 0});
     for (const EntryFile& e : entries) {
         if (e.kind == thunarAction) {
-            if (updateUcaFile(e.path, {}, r))
-                r.files.push_back(e.path);
+            if (!updateUcaFile(e.path, {}, r))
+                continue;
+            r.files.push_back(e.path);
+            // A uca.xml that adding created (in a folder it created) goes when it holds nothing else.
+            const bool ourFolder = std::find(createdFolders.begin(), createdFolders.end(), folderOfPath(e.path)) !=
+                                   createdFolders.end();
+            std::string left;
+            QDomDocument doc;
+            if (ourFolder && readWhole(e.path, left) && doc.setContent(QByteArray::fromStdString(left)) &&
+                doc.documentElement().firstChildElement().isNull())
+                ::unlink(e.path.c_str());
             continue;
         }
         if (!isOurEntry(e.path))
