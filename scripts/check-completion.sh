@@ -41,7 +41,7 @@ expect() { # expect WHAT LINE REPLY... : the replies, in any order
 }
 
 expect "a file name with spaces stays one word" "quorvane-cli my" "my holiday photo.jpg" "my notes.txt"
-expect "after an option that takes a file" "quorvane-cli --export my h" "my holiday photo.jpg"
+expect "after an option that takes a file" "quorvane-cli --export my" "my holiday photo.jpg" "my notes.txt"
 expect "panel names" "quorvane-cli --panel 替" "替换"
 expect "--opt=value" "quorvane-cli --panel=替" "替换"
 expect "a check box takes 真/假" "quorvane-cli -p 替换 --set 选择框替换区分大小写=" "真" "假"
