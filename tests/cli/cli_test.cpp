@@ -1,6 +1,7 @@
 // quorvane-cli driven as a user would: a real binary on a real folder.
 
 #include "support/test_support.h"
+#include "core/codec.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -734,4 +735,21 @@ TEST_F(CliTest, NamesThatAreNotUtf8KeepTheirBytesInEveryOutput) {
         r = runCli(args, dir);
         EXPECT_EQ(dir.read("out.txt"), folder() + "/gb\xd6\xd0.txt" + expected + folder() + "/中.txt") << lineEnd;
     }
+}
+
+TEST_F(CliTest, SetReachesTheProgramOptionsOfTheIniFile) {
+    dir.write("d/中.txt");
+    const std::string exported = (dir.path() / "out.txt").string();
+    // An option of section 导出 for this run only: the export is UTF-8 with LF, and no INI is written.
+    Result r = runCli({"--set=导出/文件编码=UTF-8", "--set", "导出/导出列=#1", "--export", exported, folder()}, dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(dir.read("out.txt"), "中.txt");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / ".config" / "Quorvane" / "Quorvane.ini"));
+    // A boolean option takes only booleans; --save keeps a good one.
+    r = runCli({"--set", "MP3标签/UTF16文本=maybe", folder()}, dir);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("MP3标签/UTF16文本"), std::string::npos) << r.err;
+    r = runCli({"--set", "MP3标签/UTF16文本=真", "--save"}, dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(qv::gbToUtf8(dir.read(".config/Quorvane/Quorvane.ini")).find("UTF16文本=真"), std::string::npos);
 }
