@@ -115,8 +115,8 @@ const char* kListControls = "list-controls";
 
 } // namespace
 
-const std::vector<OptionSpec>& optionTable() {
-    static const std::vector<OptionSpec> table = {
+const std::vector<OptionRow>& optionTable() {
+    static const std::vector<OptionRow> table = {
         {"help", 'h', false, flag<&Options::help>},
         {"version", 'V', false, flag<&Options::version>},
         {"panel", 'p', true, panelOption},
@@ -149,18 +149,18 @@ const std::vector<OptionSpec>& optionTable() {
 }
 
 bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error) {
-    const std::vector<OptionSpec>& table = optionTable();
+    const std::vector<OptionRow>& table = optionTable();
     // getopt_long: a leading '-' returns paths in place (code 1), ':' reports a missing value.
     std::string shortOptions = "-:";
     std::vector<option> longOptions;
     for (size_t i = 0; i < table.size(); ++i) {
-        const OptionSpec& spec = table[i];
-        const bool optional = spec.longName == std::string_view(kListControls);
-        longOptions.push_back({spec.longName, spec.takesValue ? required_argument : optional ? optional_argument : no_argument,
+        const OptionRow& row = table[i];
+        const bool optional = row.longName == std::string_view(kListControls);
+        longOptions.push_back({row.longName, row.takesValue ? required_argument : optional ? optional_argument : no_argument,
                                nullptr, static_cast<int>(256 + i)});
-        if (spec.shortName) {
-            shortOptions += spec.shortName;
-            if (spec.takesValue)
+        if (row.shortName) {
+            shortOptions += row.shortName;
+            if (row.takesValue)
                 shortOptions += ':';
         }
     }
@@ -173,12 +173,12 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
     argv.push_back(nullptr);
     const int argc = static_cast<int>(argv.size() - 1);
 
-    const auto specOf = [&](int code) -> const OptionSpec* {
+    const auto rowOf = [&](int code) -> const OptionRow* {
         if (code >= 256)
             return &table[static_cast<size_t>(code - 256)];
-        for (const OptionSpec& spec : table)
-            if (spec.shortName == code)
-                return &spec;
+        for (const OptionRow& row : table)
+            if (row.shortName == code)
+                return &row;
         return nullptr;
     };
     const auto shownName = [&](int index) { return std::string(argv[static_cast<size_t>(index)]); };
@@ -210,13 +210,13 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
                 error = "unknown option: " + given + " (see --help)";
             return false;
         }
-        const OptionSpec* spec = specOf(code);
-        if (!spec)
+        const OptionRow* row = rowOf(code);
+        if (!row)
             continue;
         const std::string value = optarg ? optarg : "";
-        if (!spec->apply(out, value, error))
+        if (!row->apply(out, value, error))
             return false;
-        listPanelMayFollow = spec->apply == listControlsOption && !optarg;
+        listPanelMayFollow = row->apply == listControlsOption && !optarg;
     }
     for (int i = optind; i < argc; ++i) // after "--"
         out.paths.push_back(argv[static_cast<size_t>(i)]);

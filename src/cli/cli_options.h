@@ -42,13 +42,13 @@ struct Options {
 
 // One row of the option table: a long name, an optional short letter, whether it takes a value,
 // and what it does to the options (false with `error` set refuses the command line).
-struct OptionSpec {
+struct OptionRow {
     const char* longName;
     char shortName; // 0: none
     bool takesValue;
     bool (*apply)(Options& out, const std::string& value, std::string& error);
 };
-const std::vector<OptionSpec>& optionTable();
+const std::vector<OptionRow>& optionTable();
 
 // Parses argv (without the program name) as GNU tools do: options and paths in any order,
 // "--opt=value" or "--opt value", bundled short options ("-rq0", "-p2"), unique prefixes of long
