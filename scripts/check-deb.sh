@@ -11,8 +11,8 @@ deb=$(ls "$build"/quorvane_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 case "$depends" in *libqt6core6*) ;; *) echo "check-deb: no Qt in Depends: $depends" >&2; exit 1 ;; esac
 if command -v lintian >/dev/null; then
-  # Root is told lintian is better run unprivileged; that notice is no finding.
-  if ! lintian --fail-on error,warning --suppress-tags running-with-root-privileges "$deb" >"$build/lintian.log" 2>&1; then
+  # As root lintian says it would rather run unprivileged; that note is no finding.
+  if ! lintian --fail-on error,warning "$deb" >"$build/lintian.log" 2>&1; then
     cat "$build/lintian.log" >&2
     echo "check-deb: lintian found errors or warnings in $(basename "$deb")" >&2
     exit 1
