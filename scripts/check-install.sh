@@ -14,8 +14,11 @@ files=(
   "share/applications/$id.desktop"
   "share/metainfo/$id.metainfo.xml"
   "share/icons/hicolor/scalable/apps/$id.svg"
-  share/man/man1/quorvane.1
-  share/man/man1/quorvane-cli.1
+  share/man/man1/quorvane.1.gz
+  share/man/man1/quorvane-cli.1.gz
+  share/doc/quorvane/copyright
+  share/doc/quorvane/changelog.gz
+  "share/deepin/dde-file-manager/oem-menuextensions/$id.desktop"
   share/bash-completion/completions/quorvane-cli
   share/zsh/vendor-completions/_quorvane-cli
   share/fish/vendor_completions.d/quorvane-cli.fish
@@ -37,6 +40,7 @@ done
 [ $status -eq 0 ] || exit 1
 
 desktop-file-validate "$prefix/share/applications/$id.desktop"
+desktop-file-validate "$prefix/share/deepin/dde-file-manager/oem-menuextensions/$id.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null
 # The entry starts a program and shows an icon that the install put in place.
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$prefix/share/applications/$id.desktop")
@@ -51,9 +55,9 @@ bash -n "$prefix/share/bash-completion/completions/quorvane-cli"
 if command -v zsh >/dev/null; then zsh -n "$prefix/share/zsh/vendor-completions/_quorvane-cli"; fi
 if command -v fish >/dev/null; then fish -n "$prefix/share/fish/vendor_completions.d/quorvane-cli.fish"; fi
 for page in quorvane quorvane-cli; do
-  head -1 "$prefix/share/man/man1/$page.1" | grep -q '^\.TH' || { echo "$page.1 is not a man page" >&2; exit 1; }
+  [[ "$(gzip -dc "$prefix/share/man/man1/$page.1.gz")" == .TH* ]] || { echo "$page.1.gz is not a man page" >&2; exit 1; }
   if command -v man >/dev/null; then
-    warnings=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/$page.1" 2>&1 >/dev/null || true)
+    warnings=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/$page.1.gz" 2>&1 >/dev/null || true)
     [ -z "$warnings" ] || { echo "$page.1: $warnings" >&2; exit 1; }
   fi
 done

@@ -26,6 +26,7 @@ PACKAGES=(
   poppler-utils
   xdg-utils qt6-translations-l10n openbox locales desktop-file-utils appstream dpkg-dev file librsvg2-bin
   dbus libglib2.0-bin
+  lintian
   clang libclang-rt-14-dev
 )
 
@@ -46,5 +47,5 @@ SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 echo "install-deps: installing ${missing[*]}" >&2
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+$SUDO apt-get update -qq -o DPkg::Lock::Timeout=300
+$SUDO apt-get install -y -qq -o DPkg::Lock::Timeout=300 --no-install-recommends "${missing[@]}" >/dev/null

@@ -9,7 +9,7 @@ function __quorvane_cli_controls
             set panel $tokens[(math $i + 1)]
         end
     end
-    quorvane-cli --list-controls $panel 2>/dev/null | awk 'NR > 1 { print $2 "=" }'
+    quorvane-cli --list-controls $panel 2>/dev/null | awk '/^[0-9]/ { print $2 "=" }'
 end
 
 complete -c quorvane-cli -s p -l panel -x -a "$__qv_panels" -d 'the panel'
@@ -22,6 +22,10 @@ complete -c quorvane-cli -l journal -r -F -d 'record the run'
 complete -c quorvane-cli -l undo -r -F -d 'undo a recorded run'
 complete -c quorvane-cli -l import -r -F -d 'load the listed paths (- for standard input)'
 complete -c quorvane-cli -l export -r -F -d 'write the list'
+complete -c quorvane-cli -l export-encoding -x -a 'utf-8 gbk' -d 'the export file encoding'
+complete -c quorvane-cli -l export-line-end -x -a 'lf crlf' -d 'the export line end'
+complete -c quorvane-cli -s 0 -l null -d 'listed paths are NUL-separated'
+complete -c quorvane-cli -s q -l quiet -d 'rows and errors only'
 complete -c quorvane-cli -l json -d 'one JSON object per row'
 complete -c quorvane-cli -l hidden -d 'load entries whose names start with a dot'
 complete -c quorvane-cli -l print-pdf -r -F -d 'print the checked rows as a PDF report'

@@ -118,6 +118,13 @@ ExportConfigWindow::ExportConfigWindow(NoticeCenter* notices, QWidget* parent)
     columns->addButton(m_template);
     const QString helpText = QStringLiteral("列索引前加“#”代表该列，如“#1”代表第1列、“#9”代表第9列。各列之间可由任意字符串"
                                             "连接，如“#1 - #9”。在导入时程序只会识别“完整路径”模式。");
+    // GBK with CR LF is what the original program wrote and what Windows tools read; UTF-8 with
+    // LF is what Linux tools read.
+    m_gbk = named(new QRadioButton(QStringLiteral("GBK（CR LF 换行，Windows 程序读取）")), "单选框导出GBK");
+    m_utf8 = named(new QRadioButton(QStringLiteral("UTF-8（LF 换行，Linux 程序读取）")), "单选框导出UTF8");
+    auto* encodings = new QButtonGroup(this);
+    encodings->addButton(m_gbk);
+    encodings->addButton(m_utf8);
     auto* help = named(new QLabel(helpText), "标签3");
     help->hide();
     auto* unclear = named(new QPushButton(QStringLiteral("什么意思？")), "按钮不懂");
@@ -136,6 +143,12 @@ ExportConfigWindow::ExportConfigWindow(NoticeCenter* notices, QWidget* parent)
     templateRow->addWidget(unclear);
     v->addLayout(templateRow);
     v->addWidget(help);
+    v->addWidget(new QLabel(QStringLiteral("文件编码：")));
+    auto* encodingRow = new QHBoxLayout;
+    encodingRow->addWidget(m_gbk);
+    encodingRow->addWidget(m_utf8);
+    encodingRow->addStretch(1);
+    v->addLayout(encodingRow);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(apply);
@@ -173,13 +186,15 @@ void ExportConfigWindow::load() {
         m_template->setChecked(true);
         m_templateText->setText(gbToQString(columns));
     }
+    (settingsStore().readOption("导出", "文件编码") == "UTF-8" ? m_utf8 : m_gbk)->setChecked(true);
 }
 
 bool ExportConfigWindow::store() {
     const char* rows = m_all->isChecked() ? "0" : m_selected->isChecked() ? "1" : "2";
     const std::string columns = m_fullPath->isChecked() ? utf8ToGb("完整路径") : qstringToGb(m_templateText->text());
     SettingsStore& s = settingsStore();
-    if (s.writeValue("导出", "导出项目", rows) && s.writeValue("导出", "导出列", columns))
+    if (s.writeValue("导出", "导出项目", rows) && s.writeValue("导出", "导出列", columns) &&
+        s.writeValue("导出", "文件编码", m_utf8->isChecked() ? "UTF-8" : "GBK"))
         return true;
     // The settings file refused (a full disk, a read-only folder): say so rather than "已保存".
     m_notices->balloon(QStringLiteral("保存失败"), QString::fromStdString(s.lastError()), 3);

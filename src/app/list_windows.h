@@ -62,6 +62,8 @@ private:
     QRadioButton* m_fullPath;
     QRadioButton* m_template;
     QLineEdit* m_templateText;
+    QRadioButton* m_gbk;
+    QRadioButton* m_utf8;
 };
 
 } // namespace qv

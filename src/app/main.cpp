@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "app/media_backend.h"
 #include "app/qt_translations.h"
+#include "app/single_instance.h"
 #include "core/version.h"
 #include "platform/desktop.h"
 #include "system/file_manager_entries.h"
@@ -15,6 +16,39 @@
 #include <QUrl>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+bool chineseLocale() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (*environment(name))
+            return std::string(environment(name)).rfind("zh", 0) == 0;
+    return false;
+}
+
+// Qt aborts when its platform finds no display; the usual cause is told here instead. A platform
+// chosen by QT_QPA_PLATFORM (offscreen, vnc, ...) other than xcb and wayland is left to Qt.
+bool displayAvailable() {
+    const std::string platform = environment("QT_QPA_PLATFORM");
+    const bool x11 = *environment("DISPLAY"), wayland = *environment("WAYLAND_DISPLAY");
+    if (platform.empty())
+        return x11 || wayland;
+    if (platform.rfind("xcb", 0) == 0)
+        return x11;
+    if (platform.rfind("wayland", 0) == 0)
+        return wayland;
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     // --help and --version need no display: answer them before a GUI connection is made.
@@ -45,6 +79,27 @@ int main(int argc, char* argv[]) {
             return 0;
         }
     }
+    // Every argument is a path (the file manager passes the clicked entries); "--" ends options.
+    // They are taken from argv as bytes: a name that is not UTF-8 would not survive a QString.
+    std::vector<std::string> paths;
+    bool onlyPaths = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (!onlyPaths && a == "--") {
+            onlyPaths = true;
+            continue;
+        }
+        if (!a.empty())
+            paths.push_back(qv::launchArgumentPath(a)); // Nemo passes a file URI
+    }
+    if (!displayAvailable()) {
+        std::fputs(chineseLocale() ? "quorvane：没有可用的图形显示（DISPLAY 与 WAYLAND_DISPLAY 均未设置）。"
+                                     "无显示环境下请使用 quorvane-cli。\n"
+                                   : "quorvane: no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                                     "quorvane-cli works without one.\n",
+                   stderr);
+        return 1;
+    }
     qv::pinMediaBackend();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
@@ -64,19 +119,20 @@ int main(int argc, char* argv[]) {
         return opened;
     });
     qv::setDesktop(desktop.get());
-    // Every argument is a path (the file manager passes the clicked entries); "--" ends options.
-    QStringList paths;
-    const QStringList args = QApplication::arguments().mid(1);
-    bool onlyPaths = false;
-    for (const QString& a : args) {
-        if (!onlyPaths && a == QLatin1String("--")) {
-            onlyPaths = true;
-            continue;
-        }
-        if (!a.isEmpty())
-            paths << qv::launchArgumentPath(a); // Nemo passes a file URI
-    }
-    qv::MainWindow window(paths);
+    // One window for many starts: a later start hands its paths to the running window and ends
+    // (a program that does not answer is treated as gone: this start opens its own window).
+    qv::SingleInstance instance(QDBusConnection::sessionBus());
+    if (!instance.claim() && instance.handOver(paths))
+        return 0;
+    qv::MainWindow window(std::move(paths));
+    QObject::connect(&instance, &qv::SingleInstance::pathsReceived, &window,
+                     [&window](const std::vector<std::string>& more) {
+                         window.openPaths(more);
+                         window.show();
+                         window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+                         window.raise();
+                         window.activateWindow();
+                     });
     window.show();
     return QApplication::exec();
 }

@@ -118,7 +118,19 @@ QString specialFolderPath(int kind) {
     return path;
 }
 
-MainWindow::MainWindow(const QStringList& paths, QWidget* parent) : QMainWindow(parent), m_startPaths(paths) {
+namespace {
+std::vector<std::string> encodedPaths(const QStringList& paths) {
+    std::vector<std::string> out;
+    for (const QString& p : paths)
+        out.push_back(QFile::encodeName(p).toStdString());
+    return out;
+}
+} // namespace
+
+MainWindow::MainWindow(const QStringList& paths, QWidget* parent) : MainWindow(encodedPaths(paths), parent) {}
+
+MainWindow::MainWindow(std::vector<std::string> diskPaths, QWidget* parent)
+    : QMainWindow(parent), m_startPaths(std::move(diskPaths)) {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(caption());
     setWindowIcon(appIcon());
@@ -376,6 +388,10 @@ void MainWindow::connectSignals() {
     connect(m_previewButton, &QToolButton::clicked, this, [this](bool on) { setAutoPreview(on); });
     connect(m_saveButton, &QToolButton::clicked, this, [this] { savePanels(false, false); });
     connect(m_panels, &PanelWindow::autoPreviewWanted, this, &MainWindow::autoPreview);
+    connect(m_panels, &PanelWindow::tagUtf16Toggled, this, [this](bool on) {
+        storeToggle("MP3标签", "UTF16文本", on);
+        action(QStringLiteral("&3、功能/&9、ID3v2文本用UTF-16"))->setChecked(on);
+    });
 
     connect(&m_loadTimer, &QTimer::timeout, this, &MainWindow::updateProgress);
     connect(this, &MainWindow::readingStartedSignal, this, &MainWindow::readingStarted, Qt::QueuedConnection);

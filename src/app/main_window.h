@@ -22,6 +22,8 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 class QActionGroup;
 class QFileSystemWatcher;
@@ -66,6 +68,8 @@ public:
     // `paths`: the command line's paths. One is selected in the tree and loaded (a file gives its
     // folder); several are loaded together, files as rows and folders with their entries.
     explicit MainWindow(const QStringList& paths = {}, QWidget* parent = nullptr);
+    // The same with paths as the file manager passed them: on-disk bytes, valid UTF-8 or not.
+    explicit MainWindow(std::vector<std::string> diskPaths, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     FileList& fileList() { return m_list; }
@@ -111,6 +115,13 @@ public:
     void loadFromTree();
     void loadFolder(const QString& folder); // selects the folder in the tree, then loads it
     void loadPaths(const QStringList& paths); // files as rows, folders with their entries
+    void loadDiskPaths(const std::vector<std::string>& diskPaths); // the same, paths as on-disk bytes
+    // Paths handed to the program (its command line, or a second start): one folder is selected
+    // in the tree and loaded, unless its name is not UTF-8, which the tree cannot show; then it
+    // and several paths are loaded as rows.
+    void openPaths(const std::vector<std::string>& diskPaths);
+    // The MP3 panel's box of the UTF-16 option follows the menu item.
+    void syncTagUtf16Box(bool on);
     void dropPaths(const QStringList& paths);
     void startRun(RunMode mode);
     void undoLastRun();
@@ -291,7 +302,7 @@ private:
     QActionGroup* m_schemeGroup = nullptr;
     int m_scheme = 1;
     QString m_statusText;
-    QStringList m_startPaths;
+    std::vector<std::string> m_startPaths; // on-disk bytes
 
     std::atomic<int> m_workers{0};
     RunCounters m_previewCounters; // the automatic preview never touches a run's counters

@@ -30,8 +30,7 @@ FindWindow* MainWindow::findWindow() const {
 }
 
 void MainWindow::exportListNow(const QString& chosen) {
-    const ExportSettings settings{settingsStore().readOption("导出", "导出项目"),
-                                  settingsStore().readOption("导出", "导出列")};
+    const ExportSettings settings = storedExportSettings(settingsStore());
     if (m_list.rowCount() == 0) {
         exportList(m_list, settings, [] { return std::string(); }); // the "无数据" balloon
         return;

@@ -14,8 +14,10 @@
 #include "settings/settings_store.h"
 
 #include <QActionGroup>
+#include <QCheckBox>
 #include <QApplication>
 #include <QDateTime>
+#include <QSignalBlocker>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenuBar>
@@ -188,7 +190,8 @@ void MainWindow::buildMenus() {
     addToggle(fnMenu, fn, u("&5、Esc键退出"), "程序操作", "Esc退出", false);
     addItem(fnMenu, fn, u("&7、提取歌词..."), [this] { extractLyrics(); });
     addToggle(fnMenu, fn, u("删除到回收站"), "程序操作", "删除到回收站", false);
-    addToggle(fnMenu, fn, u("&9、ID3v2文本用UTF-16"), "MP3标签", "UTF16文本", false);
+    addToggle(fnMenu, fn, u("&9、ID3v2文本用UTF-16"), "MP3标签", "UTF16文本", false,
+              [this](bool on) { syncTagUtf16Box(on); });
     const QString clearPath = fn + u("/&8、输入清空");
     QMenu* clearMenu = sub(fnMenu, fn, u("&8、输入清空"));
     addToggle(clearMenu, clearPath, u("&1、拖放列表前清空"), "输入文件", "拖放前清空", false);
@@ -430,6 +433,7 @@ void MainWindow::restoreOptions() {
     }
     action(u("&3、功能/&3、退出询问"))->setChecked(o.askOnClose);
     action(u("&3、功能/&9、ID3v2文本用UTF-16"))->setChecked(store.readOptionBool("MP3标签", "UTF16文本"));
+    syncTagUtf16Box(store.readOptionBool("MP3标签", "UTF16文本"));
     if (o.escCloses)
         action(u("&3、功能/&5、Esc键退出"))->setChecked(true);
     action(u("&3、功能/删除到回收站"))->setChecked(o.deleteToTrash);
@@ -456,6 +460,13 @@ void MainWindow::restoreOptions() {
             toggleColumnItem(c);
 }
 
+void MainWindow::syncTagUtf16Box(bool on) {
+    if (auto* box = m_panels ? m_panels->findChild<QCheckBox*>(QStringLiteral("选择框标签UTF16文本")) : nullptr) {
+        const QSignalBlocker quiet(box);
+        box->setChecked(on);
+    }
+}
+
 void MainWindow::finishStartup() {
     m_list.hideUncheckedColumns();
     m_model->poll();
@@ -466,13 +477,18 @@ void MainWindow::finishStartup() {
                        1);
     m_startupDone = true;
     offerRecovery();
-    if (m_startPaths.isEmpty())
+    openPaths(m_startPaths);
+}
+
+void MainWindow::openPaths(const std::vector<std::string>& diskPaths) {
+    if (diskPaths.empty())
         return;
-    if (m_startPaths.size() > 1) {
-        loadPaths(m_startPaths);
+    const QString first = QFile::decodeName(QByteArray::fromStdString(diskPaths.front()));
+    if (diskPaths.size() > 1 || QFile::encodeName(first).toStdString() != diskPaths.front()) {
+        loadDiskPaths(diskPaths);
         return;
     }
-    QString path = QDir::cleanPath(QDir::current().absoluteFilePath(m_startPaths.first()));
+    QString path = QDir::cleanPath(QDir::current().absoluteFilePath(first));
     const QFileInfo info(path);
     // A path that names no folder yields its folder; one that does not exist stays as it is.
     if (info.exists() && !info.isDir())

@@ -158,7 +158,15 @@ void MainWindow::checkForUpdate(bool verbose) {
 
 void MainWindow::addContextMenuEntries() {
     const std::string program = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
-    const IntegrationResult r = addFileManagerEntries(currentUserPlaces(), program, installedFileManagers());
+    const unsigned kinds = installedFileManagers();
+    if (kinds == 0) {
+        m_notices->balloon(u("添加失败"),
+                           u("没有找到可添加右键菜单的文件管理器（Nautilus、Caja、Nemo、Dolphin、Thunar、"
+                             "深度文件管理器、PCManFM-Qt）。"),
+                           2);
+        return;
+    }
+    const IntegrationResult r = addFileManagerEntries(currentUserPlaces(), program, kinds);
     std::vector<std::string> folders = storedFolders();
     for (const std::string& f : r.createdFolders)
         if (std::find(folders.begin(), folders.end(), f) == folders.end())

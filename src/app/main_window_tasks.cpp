@@ -30,6 +30,8 @@
 #include <QPushButton>
 #include <QThread>
 
+#include <filesystem>
+
 namespace qv {
 
 void MainWindow::runWorker(std::function<void()> work, std::function<void()> done) {
@@ -141,13 +143,25 @@ void MainWindow::loadFromTree() {
 }
 
 void MainWindow::loadPaths(const QStringList& paths) {
-    if (paths.isEmpty() || isTaskRunning())
+    std::vector<std::string> diskPaths;
+    for (const QString& p : paths)
+        diskPaths.push_back(QFile::encodeName(p).toStdString());
+    loadDiskPaths(diskPaths);
+}
+
+void MainWindow::loadDiskPaths(const std::vector<std::string>& diskPaths) {
+    if (diskPaths.empty() || isTaskRunning())
         return;
+    // Bytes all the way: a name that is not UTF-8 would not survive a QString.
     std::vector<std::string> gbPaths;
-    for (const QString& p : paths) {
-        const QString clean = QDir::cleanPath(QDir::current().absoluteFilePath(p));
-        if (QFileInfo::exists(clean))
-            gbPaths.push_back(diskToGb(QFile::encodeName(clean).toStdString()));
+    for (const std::string& p : diskPaths) {
+        std::error_code ec;
+        const std::filesystem::path clean = std::filesystem::absolute(p, ec).lexically_normal();
+        std::string text = clean.string();
+        while (text.size() > 1 && text.back() == '/')
+            text.pop_back();
+        if (!ec && std::filesystem::exists(clean, ec))
+            gbPaths.push_back(diskToGb(text));
     }
     if (gbPaths.empty())
         return;

@@ -630,6 +630,16 @@ void PanelWindow::buildTags() {
         wg->addWidget(widget(("选择框标签" + n).c_str()), r, c);
         wg->addWidget(widget(("编辑框标签" + n).c_str()), r, c + 1);
     }
+    // The program option, shown where tags are written: GBK text (ID3v2 encoding byte 0) is what
+    // the original players read, but Linux players take it for Latin-1.
+    auto* utf16 = new QCheckBox(u("ID3v2 文本用 UTF-16"));
+    utf16->setObjectName(QStringLiteral("选择框标签UTF16文本"));
+    utf16->setToolTip(u("写入 ID3v2 标签时把文本存为 UTF-16。\n不勾选时按 GBK 写入（Windows 播放器的习惯），"
+                        "Linux 上的播放器（Rhythmbox、Audacious、VLC 等）会把 GBK 文本显示成乱码。\n"
+                        "与菜单“功能 › ID3v2文本用UTF-16”是同一个选项。"));
+    m_widgets.insert(utf16->objectName(), utf16);
+    wg->addWidget(utf16, 3, 4, 1, 2);
+    connect(utf16, &QCheckBox::toggled, this, &PanelWindow::tagUtf16Toggled);
     QLabel* writeHelp = link("超级链接框7", u("我想知道什么意思"));
     wg->addWidget(writeHelp, 4, 4, 1, 2, Qt::AlignRight);
     connect(writeHelp, &QLabel::linkActivated, this, [this] {

@@ -51,6 +51,8 @@ public:
 
 signals:
     void autoPreviewWanted();
+    // The MP3 panel's box for the program option MP3标签/UTF16文本 was clicked.
+    void tagUtf16Toggled(bool on);
 
 private:
     QWidget* widget(const char* name);

@@ -3,7 +3,11 @@
 #include "engine/code_conversion.h"
 #include "engine/pipeline.h"
 
+#include <getopt.h>
+
+#include <cctype>
 #include <charconv>
+#include <string_view>
 
 namespace qv::cli {
 
@@ -24,6 +28,92 @@ int parsePanel(const std::string& text) {
 
 namespace {
 
+using Apply = bool (*)(Options&, const std::string&, std::string&);
+
+template <bool Options::*Field>
+bool flag(Options& o, const std::string&, std::string&) {
+    o.*Field = true;
+    return true;
+}
+
+template <std::string Options::*Field>
+bool text(Options& o, const std::string& value, std::string&) {
+    o.*Field = value;
+    return true;
+}
+
+template <std::vector<std::string> Options::*Field>
+bool append(Options& o, const std::string& value, std::string&) {
+    (o.*Field).push_back(value);
+    return true;
+}
+
+bool panelOption(Options& o, const std::string& value, std::string& error) {
+    o.panel = parsePanel(value);
+    if (o.panel < 0)
+        error = "unknown panel: " + value + " (use 0 to 17 or a tab name such as 替换)";
+    return o.panel >= 0;
+}
+
+bool setOption(Options& o, const std::string& value, std::string& error) {
+    if (value.find('=') == std::string::npos) {
+        error = "--set needs NAME=VALUE, got: " + value;
+        return false;
+    }
+    o.sets.push_back(value);
+    return true;
+}
+
+bool printFormulaOption(Options& o, const std::string& value, std::string& error) {
+    if (value.find('=') == std::string::npos || value.front() == '=') {
+        error = "--print-formula needs NAME=FORMULA, got: " + value;
+        return false;
+    }
+    o.printFormulas.push_back(value);
+    return true;
+}
+
+bool exportEncodingOption(Options& o, const std::string& value, std::string& error) {
+    std::string v;
+    for (const char c : value)
+        v += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (v == "utf-8" || v == "utf8")
+        o.exportEncoding = ExportEncoding::utf8;
+    else if (v == "gbk" || v == "gb18030")
+        o.exportEncoding = ExportEncoding::gb18030;
+    else {
+        error = "--export-encoding is utf-8 or gbk, got: " + value;
+        return false;
+    }
+    return true;
+}
+
+bool exportLineEndOption(Options& o, const std::string& value, std::string& error) {
+    if (value == "lf" || value == "LF")
+        o.exportCrLf = 0;
+    else if (value == "crlf" || value == "CRLF")
+        o.exportCrLf = 1;
+    else {
+        error = "--export-line-end is lf or crlf, got: " + value;
+        return false;
+    }
+    return true;
+}
+
+// "--list-controls" alone lists every panel; "--list-controls=P" (or P as the next argument,
+// see parseOptions) one panel.
+bool listControlsOption(Options& o, const std::string& value, std::string& error) {
+    o.listControls = true;
+    if (value.empty())
+        return true;
+    o.listPanel = parsePanel(value);
+    if (o.listPanel < 0)
+        error = "unknown panel: " + value;
+    return o.listPanel >= 0;
+}
+
+const char* kListControls = "list-controls";
+
 // --repair-names is the convert panel with the repair as its only conversion, on whole names;
 // --set options given with it still apply after these.
 bool takeRepairNames(Options& out, std::string& error) {
@@ -41,111 +131,113 @@ bool takeRepairNames(Options& out, std::string& error) {
 
 } // namespace
 
-bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error) {
-    auto needValue = [&](size_t& i, std::string& into) {
-        if (i + 1 >= args.size()) {
-            error = args[i] + " needs a value";
-            return false;
-        }
-        into = args[++i];
-        return true;
+const std::vector<OptionRow>& optionTable() {
+    static const std::vector<OptionRow> table = {
+        {"help", 'h', false, flag<&Options::help>},
+        {"version", 'V', false, flag<&Options::version>},
+        {"panel", 'p', true, panelOption},
+        {"set", 's', true, setOption},
+        {"ini", 0, true, text<&Options::iniFile>},
+        {"save", 0, false, flag<&Options::save>},
+        {"recursive", 'r', false, flag<&Options::recursive>},
+        {"apply", 0, false, flag<&Options::apply>},
+        {"journal", 0, true, text<&Options::journalFile>},
+        {"undo", 0, true, text<&Options::undoFile>},
+        {"undo-run", 0, true, text<&Options::undoRun>},
+        {"history", 0, false, flag<&Options::history>},
+        {"no-history", 0, false, flag<&Options::noHistory>},
+        {"repair-names", 0, false, flag<&Options::repairNames>},
+        {"import", 0, true, text<&Options::importFile>},
+        {"null", '0', false, flag<&Options::nulSeparated>},
+        {"quiet", 'q', false, flag<&Options::quiet>},
+        {"hidden", 0, false, flag<&Options::hidden>},
+        {"json", 0, false, flag<&Options::json>},
+        {"export", 0, true, text<&Options::exportFile>},
+        {"export-encoding", 0, true, exportEncodingOption},
+        {"export-line-end", 0, true, exportLineEndOption},
+        {"print-pdf", 0, true, text<&Options::printPdf>},
+        {"print-column", 0, true, append<&Options::printColumns>},
+        {"print-formula", 0, true, printFormulaOption},
+        {"print-sum", 0, true, append<&Options::printSums>},
+        {"print-count", 0, false, flag<&Options::printCount>},
+        {kListControls, 0, false, listControlsOption},
     };
-    bool onlyPaths = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (onlyPaths || a.empty() || a[0] != '-' || a == "-") {
-            out.paths.push_back(a);
-            continue;
-        }
-        std::string value;
-        if (a == "--") {
-            onlyPaths = true;
-        } else if (a == "--help" || a == "-h") {
-            out.help = true;
-        } else if (a == "--version" || a == "-V") {
-            out.version = true;
-        } else if (a == "--json") {
-            out.json = true;
-        } else if (a == "--hidden") {
-            out.hidden = true;
-        } else if (a == "--repair-names") {
-            out.repairNames = true;
-        } else if (a == "--panel" || a == "-p") {
-            if (!needValue(i, value))
-                return false;
-            out.panel = parsePanel(value);
-            if (out.panel < 0) {
-                error = "unknown panel: " + value + " (use 0 to 17 or a tab name such as 替换)";
-                return false;
-            }
-        } else if (a == "--set" || a == "-s") {
-            if (!needValue(i, value))
-                return false;
-            if (value.find('=') == std::string::npos) {
-                error = "--set needs NAME=VALUE, got: " + value;
-                return false;
-            }
-            out.sets.push_back(value);
-        } else if (a == "--ini") {
-            if (!needValue(i, out.iniFile))
-                return false;
-        } else if (a == "--save") {
-            out.save = true;
-        } else if (a == "--recursive" || a == "-r") {
-            out.recursive = true;
-        } else if (a == "--apply") {
-            out.apply = true;
-        } else if (a == "--journal") {
-            if (!needValue(i, out.journalFile))
-                return false;
-        } else if (a == "--undo") {
-            if (!needValue(i, out.undoFile))
-                return false;
-        } else if (a == "--undo-run") {
-            if (!needValue(i, out.undoRun))
-                return false;
-        } else if (a == "--history") {
-            out.history = true;
-        } else if (a == "--no-history") {
-            out.noHistory = true;
-        } else if (a == "--export") {
-            if (!needValue(i, out.exportFile))
-                return false;
-        } else if (a == "--import") {
-            if (!needValue(i, out.importFile))
-                return false;
-        } else if (a == "--print-pdf") {
-            if (!needValue(i, out.printPdf))
-                return false;
-        } else if (a == "--print-column" || a == "--print-sum") {
-            if (!needValue(i, value))
-                return false;
-            (a == "--print-column" ? out.printColumns : out.printSums).push_back(value);
-        } else if (a == "--print-formula") {
-            if (!needValue(i, value))
-                return false;
-            if (value.find('=') == std::string::npos || value.front() == '=') {
-                error = "--print-formula needs NAME=FORMULA, got: " + value;
-                return false;
-            }
-            out.printFormulas.push_back(value);
-        } else if (a == "--print-count") {
-            out.printCount = true;
-        } else if (a == "--list-controls") {
-            out.listControls = true;
-            if (i + 1 < args.size() && !args[i + 1].empty() && args[i + 1][0] != '-') {
-                out.listPanel = parsePanel(args[i + 1]);
-                if (out.listPanel < 0) {
-                    error = "unknown panel: " + args[i + 1];
-                    return false;
-                }
-                ++i;
-            }
-        } else {
-            error = "unknown option: " + a + " (see --help)";
-            return false;
+    return table;
+}
+
+bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error) {
+    const std::vector<OptionRow>& table = optionTable();
+    // getopt_long: a leading '-' returns paths in place (code 1), ':' reports a missing value.
+    std::string shortOptions = "-:";
+    std::vector<option> longOptions;
+    for (size_t i = 0; i < table.size(); ++i) {
+        const OptionRow& row = table[i];
+        const bool optional = row.longName == std::string_view(kListControls);
+        longOptions.push_back({row.longName, row.takesValue ? required_argument : optional ? optional_argument : no_argument,
+                               nullptr, static_cast<int>(256 + i)});
+        if (row.shortName) {
+            shortOptions += row.shortName;
+            if (row.takesValue)
+                shortOptions += ':';
         }
     }
+    longOptions.push_back({nullptr, 0, nullptr, 0});
+    std::vector<std::string> storage = args;
+    std::string program = "quorvane-cli";
+    std::vector<char*> argv{program.data()};
+    for (std::string& a : storage)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const int argc = static_cast<int>(argv.size() - 1);
+
+    const auto rowOf = [&](int code) -> const OptionRow* {
+        if (code >= 256)
+            return &table[static_cast<size_t>(code - 256)];
+        for (const OptionRow& row : table)
+            if (row.shortName == code)
+                return &row;
+        return nullptr;
+    };
+    const auto shownName = [&](int index) { return std::string(argv[static_cast<size_t>(index)]); };
+
+    optind = 0; // a fresh scan (GNU), so the parser can run more than once in a process
+    opterr = 0;
+    bool listPanelMayFollow = false; // "--list-controls P": P is the next argument
+    int code;
+    int longIndex = -1;
+    while ((code = getopt_long(argc, argv.data(), shortOptions.c_str(), longOptions.data(), &longIndex)) != -1) {
+        const bool followsListControls = listPanelMayFollow;
+        listPanelMayFollow = false;
+        if (code == 1) {
+            if (followsListControls) {
+                if (!listControlsOption(out, optarg, error))
+                    return false;
+                continue;
+            }
+            out.paths.push_back(optarg);
+            continue;
+        }
+        if (code == '?' || code == ':') {
+            const std::string given = optopt && optopt < 256 ? std::string("-") + static_cast<char>(optopt) : shownName(optind - 1);
+            if (code == ':')
+                error = given.substr(0, given.find('=')) + " needs a value";
+            else if (optopt >= 256)
+                error = "--" + std::string(table[static_cast<size_t>(optopt - 256)].longName) + " takes no value";
+            else
+                error = "unknown option: " + given + " (see --help)";
+            return false;
+        }
+        const OptionRow* row = rowOf(code);
+        if (!row)
+            continue;
+        const std::string value = optarg ? optarg : "";
+        if (!row->apply(out, value, error))
+            return false;
+        listPanelMayFollow = row->apply == listControlsOption && !optarg;
+    }
+    for (int i = optind; i < argc; ++i) // after "--"
+        out.paths.push_back(argv[static_cast<size_t>(i)]);
+
     if (out.printPdf.empty() &&
         (!out.printColumns.empty() || !out.printFormulas.empty() || !out.printSums.empty() || out.printCount)) {
         error = "the --print-* options need --print-pdf FILE";
@@ -159,11 +251,16 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
         error = "--journal records a run on disk: it needs --apply";
         return false;
     }
+    if (out.exportFile.empty() && (out.exportCrLf >= 0 || out.exportEncoding != ExportEncoding::asStored)) {
+        error = "--export-encoding and --export-line-end need --export FILE";
+        return false;
+    }
     return !out.repairNames || takeRepairNames(out, error);
 }
 
 const char* helpText() {
     return R"(Usage: quorvane-cli [options] PATH...
+       COMMAND | quorvane-cli [options]
        quorvane-cli --undo JOURNAL | --undo-run ID | --history [--json]
        quorvane-cli --list-controls [PANEL]
 
@@ -171,11 +268,16 @@ Loads each PATH into the list (a folder gives its files, then its sub-folders), 
 input filter stored in the settings file, checks every row, runs one panel as a preview and
 prints one line per row: the current name, a TAB, the preview cell. Panel 7 (属性) prints the
 attribute cell instead, panel 8 (时间) the three time cells; after --apply, panel 13 (路径)
-prints where each entry is now. Panel 16 (创建) takes no PATH. The run's summary goes to
+prints where each entry is now. Panel 16 (创建) takes no PATH. Without a PATH, the paths are
+read from standard input, one per line, when it is not a terminal. The run's summary goes to
 standard error; while a long run works, a progress line is drawn there when it is a terminal.
 
+Options and paths may come in any order; "--opt=value" and "--opt value" are the same, short
+options bundle ("-rq0"), and every argument after "--" is a path.
+
 In each line a backslash, TAB, newline or carriage return inside a name is written as \\, \t,
-\n or \r, so every line is one row and every TAB separates two cells.
+\n or \r, so every line is one row and every TAB separates two cells. A name that is not valid
+UTF-8 is written as its own bytes, so a folder and a name from the output find it on disk.
 
 Options:
   -p, --panel N          the panel: 0 to 17 or the tab's name
@@ -201,15 +303,22 @@ Options:
                          are skipped with the later run as the reason
   --no-history           with --apply: keep this run out of the run history (every --apply
                          run is recorded there by default, in $XDG_STATE_HOME/Quorvane)
-  --import FILE          also load the paths listed in FILE, one per line (LF or CR LF,
-                         UTF-8 or GB18030; relative lines are taken from the current folder);
-                         "-" or a pipe reads the list from standard input
+  --import FILE          also load the paths listed in FILE, one per line (LF or CR LF;
+                         each line UTF-8 or GB18030 on its own; relative lines are taken
+                         from the current folder); "-" or a pipe reads the list from
+                         standard input. Lines that name nothing are reported on standard
+                         error and make the exit status 1
+  -0, --null             the listed paths are separated by NUL bytes, not lines
+                         (find -print0 | quorvane-cli -0)
+  -q, --quiet            no summary, notices or progress line; rows and errors only
   --hidden               also load entries whose names start with "." from folders
                          (as the option 显示隐藏文件 of the desktop program)
   --json                 print one JSON object per row instead of TSV:
                          {"name", "folder", "preview" or "new_name", "status", "error"};
-                         status is "preview", "renamed", "unchanged" or "failed"; with
-                         the repair of garbled names also "encoding" (what the name's
+                         status is "preview", "renamed", "unchanged" or "failed"; a byte of
+                         a name that is not valid UTF-8 is written as \udcXX (XX its value),
+                         which Python's os.fsencode(json.loads(...)) turns back into it;
+                         with the repair of garbled names also "encoding" (what the name's
                          bytes were written in, null when none reads well), "misread_as"
                          (the code pages a tool decoded them with) and "possible" (other
                          readings that scored as well: check the row)
@@ -218,6 +327,10 @@ Options:
                          and by code pages 437, 850, 1252 or Latin-1; twice-encoded UTF-8)
   --export FILE          after the run, write the list to FILE in the export form stored in
                          the settings file (section 导出; full paths by default)
+  --export-encoding E    the export file's encoding: gbk (GB18030) or utf-8; by default the
+                         one stored in the settings file (导出/文件编码, GBK unless changed)
+  --export-line-end L    crlf or lf between the lines; by default crlf for gbk and lf for
+                         utf-8
   --print-pdf FILE       after the run, print the checked rows as a table report to the PDF
                          FILE, with the options stored in 打印配置.txt beside the settings
                          file (title, header and footer "左|中|右", page numbers, paper,
@@ -234,9 +347,10 @@ Options:
   -V, --version          the program's version
 
 Exit status: 0 when every entry went through, 1 when some failed (their log on standard
-error) or the output could not be written, 2 for a usage error, an unknown control name, a
-panel that cannot run or a journal that cannot be created. Ctrl-C (SIGINT) or SIGTERM stops
-the run between two entries, completes the journal and exits with 130 or 143.
+error, an import line named nothing) or the output could not be written, 2 for a usage error,
+an unknown control name, a panel that cannot run or a journal that cannot be created, 141
+when the reader of a preview stopped early (`| head`). Ctrl-C (SIGINT) or SIGTERM stops the
+run between two entries, completes the journal and exits with 130 or 143.
 
 Examples:
   quorvane-cli --panel 替换 --set 编辑框替换源=IMG_ --set 编辑框替换标=照片_ ~/Pictures
@@ -244,14 +358,15 @@ Examples:
                --apply --journal /tmp/run.journal ~/Pictures
   quorvane-cli --undo /tmp/run.journal
   quorvane-cli --history; quorvane-cli --undo-run 1765645200000-4242-1
+  quorvane-cli --repair-names --apply --journal repair.json -r ~/下载/解压
   quorvane-cli --panel 递增 --set 单选框新前缀递增=真 --set 编辑框新前缀=歌曲_ -r ~/Music
   quorvane-cli --panel 路径 --set 组合框目录操作=1 --apply ~/Music
   quorvane-cli --panel 分割 --set 编辑框分割参数=1048576 --apply big.log
   quorvane-cli --panel 创建 --set 选择框动态路径=真 --set 编辑框动态路径=/tmp/t/*.txt \
                --set 编辑框创建上限=3 --apply
   find . -name '*.jpg' > list.txt; quorvane-cli --import list.txt --export names.txt
-  find . -name '*.log' | quorvane-cli --import - --panel 替换 --set 编辑框替换源=.log --json
-  quorvane-cli --repair-names --apply --journal repair.json -r ~/下载/解压
+  find . -name '*.log' | quorvane-cli --panel 替换 --set 编辑框替换源=.log --json
+  find . -name 'IMG_*' -print0 | quorvane-cli -0q --panel=替换 --set=编辑框替换源=IMG_ -s 编辑框替换标=照片_
   quorvane-cli --list-controls 替换
   quorvane-cli --print-pdf list.pdf --print-formula 两倍=[序号]*2 --print-sum 两倍 ~/Music
 )";

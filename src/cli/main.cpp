@@ -54,20 +54,25 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailures = 1;
 constexpr int kExitUsage = 2;
 
-void say(const std::string& utf8) { std::fprintf(stderr, "%s\n", utf8.c_str()); }
+constexpr int kExitBrokenPipe = 141; // as a shell reports a program ended by SIGPIPE
+
+void say(const std::string& utf8) { cli::ProgressLine::message(utf8); }
 std::string u8(const std::string& gb) { return gbToUtf8(gb); }
 
 // Balloons and tips go to standard error; questions are answered "yes" (nothing asks in a
 // headless run but the undo guard, which a fresh process never meets).
 class CliNotifier : public Notifier {
 public:
+    explicit CliNotifier(bool quiet) : m_quiet(quiet) {}
     void showBalloon(const std::string& title, const std::string& text, int) override {
-        say("【" + u8(title) + "】\n" + u8(replaceCrLf(text)));
+        if (!m_quiet)
+            say("【" + u8(title) + "】\n" + u8(replaceCrLf(text)));
     }
     void showTip(const std::string& title, const std::string& text) override { showBalloon(title, text, 1); }
     bool ask(const std::string&, const std::string&) override { return true; }
 
 private:
+    bool m_quiet;
     static std::string replaceCrLf(const std::string& s) {
         std::string out;
         for (size_t i = 0; i < s.size(); ++i)
@@ -89,9 +94,11 @@ std::string padded(const std::string& utf8, int columns) {
     return utf8 + std::string(width < columns ? columns - width : 1, ' ');
 }
 
+// One line per control: panel, name, kind, default, INI place and caption; a combo box's items
+// follow on lines of their own, each with the index --set takes.
 void listControls(int panel) {
-    std::printf("%s%s%s%s%s\n", padded("PANEL", 6).c_str(), padded("NAME", 28).c_str(), padded("KIND", 7).c_str(),
-                padded("DEFAULT", 18).c_str(), "INI PLACE");
+    std::printf("%s%s%s%s%s%s\n", padded("PANEL", 6).c_str(), padded("NAME", 28).c_str(), padded("KIND", 7).c_str(),
+                padded("DEFAULT", 18).c_str(), padded("INI PLACE", 26).c_str(), "CAPTION");
     for (const ControlInfo& c : controlTable()) {
         if (panel >= 0 && c.panel != panel)
             continue;
@@ -101,9 +108,21 @@ void listControls(int panel) {
             if (c.ini.field >= 0)
                 place += " #" + std::to_string(c.ini.field + 1);
         }
-        std::printf("%s%s%s%s%s\n", padded(std::to_string(c.panel), 6).c_str(), padded(c.name, 28).c_str(),
+        std::printf("%s%s%s%s%s%s\n", padded(std::to_string(c.panel), 6).c_str(), padded(c.name, 28).c_str(),
                     padded(controlKindName(c.kind), 7).c_str(), padded(displayValue(c, controlDefault(c)), 18).c_str(),
-                    place.c_str());
+                    padded(place, 26).c_str(), c.caption.c_str());
+        for (size_t i = 0; i < c.items.size(); ++i)
+            std::printf("%s%zu = %s\n", std::string(34, ' ').c_str(), i, c.items[i].c_str());
+    }
+    if (panel >= 0)
+        return;
+    // The program options of the INI file, set with --set 节/键=值 as well.
+    std::printf("\n%s%s%s%s\n", padded("OPTION", 34).c_str(), padded("KIND", 7).c_str(), padded("DEFAULT", 18).c_str(),
+                "MEANING");
+    for (const ProgramOption& o : programOptions()) {
+        std::printf("%s%s%s%s\n", padded(o.section + "/" + o.key, 34).c_str(),
+                    padded(o.kind == OptionKind::boolean ? "check" : "edit", 7).c_str(),
+                    padded(o.defaultValue.empty() ? "\"\"" : o.defaultValue, 18).c_str(), o.meaning.c_str());
     }
 }
 
@@ -281,17 +300,19 @@ std::string repairFields(const std::string& name) {
     return out + "]";
 }
 
-void printRows(const FileList& list, int panel, const std::string& namesBefore, bool applied, bool json,
+// False when standard output could not take a line (errno tells why).
+bool printRows(const FileList& list, int panel, const std::string& namesBefore, bool applied, bool json,
                bool withRepair, const std::string& failureLog) {
     std::multimap<std::string, std::string> failures = failuresByName(failureLog);
     size_t next = 0; // the next row's name in namesBefore
     std::string line; // one row's output, its buffer kept from row to row
-    // Most names are ASCII, which needs no converted copy.
+    // Most names are ASCII, which needs no converted copy. A name that is not UTF-8 is written as
+    // its own bytes, so a folder and a name taken from the output find the entry on disk.
     const auto appendField = [&line](const std::string& gb) {
         if (isAscii(gb))
             cli::appendTsvField(line, gb);
         else
-            cli::appendTsvField(line, u8(gb));
+            cli::appendTsvField(line, gbToDisk(gb));
     };
     std::vector<std::pair<const char*, std::string>> cells; // the cells after the name: (JSON key, text)
     for (int r = 0; r < list.rowCount(); ++r) {
@@ -342,21 +363,22 @@ void printRows(const FileList& list, int panel, const std::string& namesBefore, 
             }
             line += '\n';
             if (std::fwrite(line.data(), 1, line.size(), stdout) != line.size())
-                return; // a closed pipe: reported by the caller
+                return false;
             continue;
         }
         const char* status = !error.empty() ? "failed" : !applied ? "preview" : renamed ? "renamed" : "unchanged";
-        std::string line = "{\"name\":" + cli::jsonString(u8(before)) +
-                           ",\"folder\":" + cli::jsonString(u8(list.cellText(r, folderColumn)));
+        std::string line = "{\"name\":" + cli::jsonString(gbToDisk(before)) +
+                           ",\"folder\":" + cli::jsonString(gbToDisk(list.cellText(r, folderColumn)));
         for (const auto& cell : cells)
-            line += ",\"" + std::string(cell.first) + "\":" + cli::jsonString(u8(cell.second));
+            line += ",\"" + std::string(cell.first) + "\":" + cli::jsonString(gbToDisk(cell.second));
         if (withRepair)
             line += repairFields(before);
         line += ",\"status\":\"" + std::string(status) + "\",\"error\":" +
-                (error.empty() ? std::string("null") : cli::jsonString(u8(error))) + "}";
-        if (std::printf("%s\n", line.c_str()) < 0)
-            return;
+                (error.empty() ? std::string("null") : cli::jsonString(gbToDisk(error))) + "}\n";
+        if (std::fwrite(line.data(), 1, line.size(), stdout) != line.size())
+            return false;
     }
+    return true;
 }
 
 // The checked rows as a PDF table report, with the stored print options and those given here.
@@ -419,7 +441,8 @@ bool printPdf(const FileList& list, const cli::Options& opt) {
         say("quorvane-cli: cannot write the report: " + (error.empty() ? opt.printPdf : error));
         return false;
     }
-    say("quorvane-cli: " + std::to_string(table.dataRowCount) + " rows on " + std::to_string(layout.pages.size()) +
+    if (!opt.quiet)
+        say("quorvane-cli: " + std::to_string(table.dataRowCount) + " rows on " + std::to_string(layout.pages.size()) +
         " pages written to " + opt.printPdf);
     return true;
 }
@@ -467,12 +490,18 @@ int run(const cli::Options& opt) {
     if (opt.hidden)
         settings.load.options.showHidden = true;
     const PanelState& state = settings.state;
-    if (opt.save && !store.saveAllPanels(state)) {
+    if (opt.save && !(store.saveAllPanels(state) && store.writeOverrides())) {
         say("quorvane-cli: cannot write the settings file: " + store.lastError());
         return kExitUsage;
     }
 
-    if (opt.paths.empty() && opt.importFile.empty() && opt.panel != panelCreate) {
+    // Without a PATH, paths piped in are read as a list (`find | quorvane-cli`); a terminal is
+    // never waited on.
+    std::string importFile = opt.importFile, stdinList;
+    if (opt.paths.empty() && importFile.empty() && opt.panel != panelCreate && !isatty(STDIN_FILENO) &&
+        readImportList("-", "", stdinList) && !stdinList.empty())
+        importFile = "-";
+    if (opt.paths.empty() && importFile.empty() && opt.panel != panelCreate) {
         if (opt.save)
             return kExitOk;
         say("quorvane-cli: no PATH given (see --help)");
@@ -493,6 +522,7 @@ int run(const cli::Options& opt) {
 
     LoadCandidates candidates; // with what the listings said of each, so none is asked again
     std::vector<std::string> unreadable;
+    bool listNamedNothing = false; // some lines of the import list name no entry
     for (const std::string& raw : opt.paths) {
         std::string path;
         if (!absolutePath(raw, path) || !fileSystem().exists(path)) {
@@ -513,17 +543,28 @@ int run(const cli::Options& opt) {
             candidates.addPath(path);
         }
     }
-    if (!opt.importFile.empty()) {
+    if (!importFile.empty()) {
         // Relative lines (as `find .` writes them) are taken from the current folder.
-        std::string file, here, bytes;
-        std::vector<std::string> listed;
-        if (absolutePath(opt.importFile, file) && absolutePath(".", here) && readImportList(opt.importFile, file, bytes))
-            listed = importedPaths(bytes, here);
-        if (listed.empty()) {
-            say("quorvane-cli: " + opt.importFile + ": 您选择的文件格式错误或没有内容！导入失败！");
+        std::string file, here, bytes = stdinList;
+        ImportedPaths listed;
+        const std::string shown = importFile == "-" ? "standard input" : importFile;
+        if (absolutePath(importFile, file) && absolutePath(".", here) &&
+            (!stdinList.empty() || readImportList(importFile, file, bytes)))
+            listed = readImportedPaths(bytes, here, opt.nulSeparated);
+        // Each line that names nothing is told (the first few by name), and the run ends in 1.
+        constexpr size_t kShown = 10;
+        for (size_t i = 0; i < listed.missing.size() && i < kShown; ++i)
+            say("quorvane-cli: " + shown + ": names nothing: " + gbToDisk(listed.missing[i]));
+        if (!listed.missing.empty()) {
+            say("quorvane-cli: " + shown + ": " + std::to_string(listed.missing.size()) + " of " +
+                std::to_string(listed.missing.size() + listed.paths.size()) + " entries name nothing");
+            listNamedNothing = true;
+        }
+        if (listed.paths.empty()) {
+            say("quorvane-cli: " + shown + ": 您选择的文件格式错误或没有内容！导入失败！");
             return kExitUsage;
         }
-        for (const std::string& p : listed)
+        for (const std::string& p : listed.paths)
             candidates.addPath(p);
     }
     for (const std::string& problem : unreadable)
@@ -540,7 +581,7 @@ int run(const cli::Options& opt) {
 
     if (list.rowCount() == 0 && panel != panelCreate) {
         say("quorvane-cli: nothing to do: the list is empty");
-        return unreadable.empty() ? kExitOk : kExitFailures;
+        return unreadable.empty() && !listNamedNothing ? kExitOk : kExitFailures;
     }
     if (interruptSignal() != 0)
         return 128 + interruptSignal(); // stopped while loading: nothing was changed
@@ -565,7 +606,7 @@ int run(const cli::Options& opt) {
         recorded = runRecorded(mode, panel, state, list, nullptr, plan);
     }
     const RunOutcome& outcome = recorded.outcome;
-    int status = outcome.failed > 0 || !unreadable.empty() ? kExitFailures : kExitOk;
+    int status = outcome.failed > 0 || !unreadable.empty() || listNamedNothing ? kExitFailures : kExitOk;
     if (!recorded.journalError.empty()) {
         say("quorvane-cli: " + u8(recorded.journalError));
         status = kExitFailures;
@@ -584,13 +625,25 @@ int run(const cli::Options& opt) {
         if (const std::string reason = list.conflict(r); !reason.empty())
             say("quorvane-cli: " + u8(list.fullPath(r)) + ": " + u8(reason));
     const bool withRepair = panel == panelConvert && readConvertSettings(state).codeConversion == repairGarbled;
-    printRows(list, panel, namesBefore, opt.apply, opt.json, withRepair, outcome.failureLog);
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    bool printed = printRows(list, panel, namesBefore, opt.apply, opt.json, withRepair, outcome.failureLog);
+    printed = std::fflush(stdout) == 0 && printed && !std::ferror(stdout);
+    if (!printed && errno == EPIPE && !opt.apply) {
+        // A reader that stopped early (`| head`) during a preview: nothing was changed, so the
+        // preview ends quietly as any filter does.
+        status = kExitBrokenPipe;
+    } else if (!printed) {
         say(std::string("quorvane-cli: cannot write the output: ") + std::strerror(errno));
         status = kExitFailures;
     }
     if (!opt.exportFile.empty()) {
-        const ExportSettings form{store.readOption("导出", "导出项目"), store.readOption("导出", "导出列")};
+        // The stored form (GB18030 with CR LF unless 文件编码 says UTF-8), unless asked otherwise.
+        ExportSettings form = storedExportSettings(store);
+        if (opt.exportEncoding != cli::ExportEncoding::asStored) {
+            form.utf8 = opt.exportEncoding == cli::ExportEncoding::utf8;
+            form.crLf = !form.utf8;
+        }
+        if (opt.exportCrLf >= 0)
+            form.crLf = opt.exportCrLf == 1;
         std::string file;
         if (!absolutePath(opt.exportFile, file) ||
             exportList(list, form, [&] { return file; }) != ExportResult::written) {
@@ -612,19 +665,19 @@ int run(const cli::Options& opt) {
 int main(int argc, char** argv) {
     tuneHeap();
     std::vector<std::string> args(argv + 1, argv + argc);
-    // Drawing a report needs fonts, which need a GUI application; it runs on the offscreen
-    // platform unless asked otherwise, so no display is needed. Other runs stay headless.
-    const bool printing = std::find(args.begin(), args.end(), "--print-pdf") != args.end();
-    if (printing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::unique_ptr<QCoreApplication> app = printing ? std::make_unique<QGuiApplication>(argc, argv)
-                                                     : std::make_unique<QCoreApplication>(argc, argv);
     cli::Options opt;
     std::string error;
     if (!cli::parseOptions(args, opt, error)) {
         say("quorvane-cli: " + error);
         return kExitUsage;
     }
+    // Drawing a report needs fonts, which need a GUI application; it runs on the offscreen
+    // platform unless asked otherwise, so no display is needed. Other runs stay headless.
+    const bool printing = !opt.printPdf.empty();
+    if (printing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> app = printing ? std::make_unique<QGuiApplication>(argc, argv)
+                                                     : std::make_unique<QCoreApplication>(argc, argv);
     if (opt.help) {
         std::fputs(cli::helpText(), stdout);
         return kExitOk;
@@ -633,7 +686,9 @@ int main(int argc, char** argv) {
         std::printf("Quorvane %s\n", kProgramVersion);
         return kExitOk;
     }
-    CliNotifier notices;
+    CliNotifier notices(opt.quiet);
+    if (opt.quiet)
+        cli::ProgressLine::disable();
     setNotifier(&notices);
     installSignalHandlers();
     const int status = run(opt);

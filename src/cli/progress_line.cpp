@@ -6,16 +6,45 @@
 
 namespace qv::cli {
 
+namespace {
+std::mutex activeMutex;
+ProgressLine* active = nullptr; // the line being drawn, guarded by activeMutex
+std::atomic<bool> disabled{false};
+} // namespace
+
 ProgressLine::ProgressLine(std::string label, long long total, std::function<long long()> position)
     : m_label(std::move(label)), m_total(total), m_position(std::move(position)) {
     // Pipes and files get no progress: scripts read standard error as a log.
-    if (isatty(STDERR_FILENO))
+    if (isatty(STDERR_FILENO) && !disabled) {
         m_thread = std::thread([this] { loop(); });
+        std::lock_guard lock(activeMutex);
+        active = this;
+    }
+}
+
+void ProgressLine::disable() { disabled = true; }
+
+void ProgressLine::message(const std::string& text) {
+    std::lock_guard lock(activeMutex);
+    std::unique_lock<std::mutex> line;
+    if (active) {
+        line = std::unique_lock(active->m_mutex);
+        if (active->m_drawn)
+            std::fputs("\r\033[K", stderr);
+        active->m_drawn = false;
+    }
+    std::fprintf(stderr, "%s\n", text.c_str());
+    std::fflush(stderr);
 }
 
 ProgressLine::~ProgressLine() {
     if (!m_thread.joinable())
         return;
+    {
+        std::lock_guard activeLock(activeMutex);
+        if (active == this)
+            active = nullptr;
+    }
     {
         std::lock_guard lock(m_mutex);
         m_done = true;

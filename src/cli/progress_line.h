@@ -19,6 +19,12 @@ public:
     ProgressLine(const ProgressLine&) = delete;
     ProgressLine& operator=(const ProgressLine&) = delete;
 
+    // Writes one line to standard error, erasing the progress line first (it is drawn again at its
+    // next tick), so a message never runs into it.
+    static void message(const std::string& text);
+    // No line is drawn from now on (--quiet).
+    static void disable();
+
     // The text drawn for a position; public for the tests.
     static std::string lineText(const std::string& label, long long position, long long total);
 

@@ -4,6 +4,7 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 #include <stdexcept>
@@ -301,6 +302,27 @@ std::string gbToDisk(std::string_view gb) {
             out += static_cast<char>(cp - kEscapeBase);
         else
             appendUtf8(out, cp);
+    }
+    return out;
+}
+
+std::string gbWithRawNameBytes(std::string_view gb) {
+    if (isAscii(gb))
+        return std::string(gb);
+    std::string out;
+    out.reserve(gb.size());
+    for (size_t i = 0; i < gb.size();) {
+        const size_t n = std::min(charBytesAt(gb, i), gb.size() - i);
+        if (n == 4) { // escapes are four-byte characters
+            const std::u32string cp = gbToCodePoints(gb.substr(i, 4));
+            if (cp.size() == 1 && cp[0] >= kEscapeBase + 0x80 && cp[0] <= kEscapeBase + 0xFF) {
+                out += static_cast<char>(cp[0] - kEscapeBase);
+                i += 4;
+                continue;
+            }
+        }
+        out.append(gb.substr(i, n));
+        i += n;
     }
     return out;
 }

@@ -50,6 +50,9 @@ std::string qstringToGb(const QString& text);
 // UTF-8 are escaped as U+10FF80..U+10FFFF, so every name round-trips byte for byte.
 std::string diskToGb(std::string_view diskBytes);
 std::string gbToDisk(std::string_view gb);
+// Engine text written as GB18030 bytes, except that escaped name bytes become those bytes again
+// (a name that was not UTF-8 on disk is written as it is there, often GBK already).
+std::string gbWithRawNameBytes(std::string_view gb);
 
 // Text file contents: valid UTF-8 (BOM or not; an ASCII or empty file too) is read as UTF-8,
 // anything else as GB18030.

@@ -268,8 +268,24 @@ bool SettingsStore::stageValue(std::string_view section, std::string_view key, s
     return true;
 }
 
+void SettingsStore::overrideValue(std::string_view section, std::string_view key, std::string value) {
+    std::lock_guard lock(m_mutex);
+    m_overrides[{std::string(section), std::string(key)}] = std::move(value);
+}
+
+bool SettingsStore::writeOverrides() {
+    std::lock_guard lock(m_mutex);
+    refresh();
+    for (const auto& [place, value] : m_overrides)
+        if (!stageValue(place.first, place.second, value))
+            return false;
+    return flushIfDirty();
+}
+
 std::string SettingsStore::readValue(std::string_view section, std::string_view key, std::string_view fallback) {
     std::lock_guard lock(m_mutex);
+    if (const auto o = m_overrides.find({std::string(section), std::string(key)}); o != m_overrides.end())
+        return o->second;
     refresh();
     const auto v = m_doc.value(gbName(section), gbName(key));
     return v ? *v : std::string(fallback);
@@ -289,6 +305,8 @@ bool SettingsStore::writeValue(std::string_view section, std::string_view key, s
 
 bool SettingsStore::readBool(std::string_view section, std::string_view key, bool fallback) {
     std::lock_guard lock(m_mutex);
+    if (const auto o = m_overrides.find({std::string(section), std::string(key)}); o != m_overrides.end())
+        return o->second == iniTrueText();
     refresh();
     const auto v = m_doc.value(gbName(section), gbName(key));
     return v ? *v == iniTrueText() : fallback;

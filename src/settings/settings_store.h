@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <mutex>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,12 @@ public:
     // (it would break the file apart). False when refused or when the file cannot be written;
     // lastError() says why, and the value stays in effect for this run.
     bool writeValue(std::string_view section, std::string_view key, std::string_view value);
+
+    // A value that every read of this store sees in place of the stored one, for this process
+    // only (quorvane-cli --set 节/键=值); nothing is written.
+    void overrideValue(std::string_view section, std::string_view key, std::string value);
+    // Writes the overriding values into the file (quorvane-cli --save).
+    bool writeOverrides();
 
     // Booleans: true exactly when the stored text is "真".
     bool readBool(std::string_view section, std::string_view key, bool fallback);
@@ -88,6 +95,7 @@ private:
     bool m_loaded = false;
     Stamp m_stamp;
     IniDocument m_doc;
+    std::map<std::pair<std::string, std::string>, std::string> m_overrides; // (section, key) -> engine text
     bool m_dirty = false;
     std::string m_error;
 };

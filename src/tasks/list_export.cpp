@@ -27,10 +27,15 @@ std::string exportText(const FileList& list, const ExportSettings& settings) {
             continue;
         // The separator goes only between texts: an empty first text adds none.
         if (!out.empty())
-            out += "\r\n";
+            out += settings.crLf ? "\r\n" : "\n";
         out += exportRowText(row, settings.exportColumns);
     }
     return out;
+}
+
+std::string exportFileBytes(const FileList& list, const ExportSettings& settings) {
+    const std::string text = exportText(list, settings);
+    return settings.utf8 ? gbToDisk(text) : gbWithRawNameBytes(text);
 }
 
 ExportResult exportList(const FileList& list, const ExportSettings& settings,
@@ -42,7 +47,7 @@ ExportResult exportList(const FileList& list, const ExportSettings& settings,
     const std::string file = chooseFile ? chooseFile() : std::string();
     if (file.empty())
         return ExportResult::cancelled;
-    const bool written = fileSystem().writeOutputFile(file, exportText(list, settings));
+    const bool written = fileSystem().writeOutputFile(file, exportFileBytes(list, settings));
     notifier().showBalloon(utf8ToGb("导出"), utf8ToGb(written ? "导出成功" : "导出失败"), 1);
     return written ? ExportResult::written : ExportResult::failed;
 }

@@ -29,27 +29,45 @@ std::string lineToPath(std::string_view line, const std::string& baseFolder) {
 } // namespace
 
 std::vector<std::string> importedPaths(std::string_view fileBytes, const std::string& baseFolder) {
-    const std::string text = decodeFileText(fileBytes).text;
+    return readImportedPaths(fileBytes, baseFolder).paths;
+}
+
+ImportedPaths readImportedPaths(std::string_view bytes, const std::string& baseFolder, bool nulSeparated) {
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        bytes.remove_prefix(3);
     FileSystem& fs = fileSystem();
-    std::vector<std::string> paths;
+    ImportedPaths out;
+    const char separator = nulSeparated ? '\0' : '\n';
     size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string_view line(text.data() + start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+    while (start < bytes.size()) {
+        size_t end = bytes.find(separator, start);
+        if (end == std::string_view::npos)
+            end = bytes.size();
+        std::string_view raw = bytes.substr(start, end - start);
         start = end + 1;
-        if (line.empty() || line.find('\0') != std::string_view::npos)
+        if (!nulSeparated && !raw.empty() && raw.back() == '\r')
+            raw.remove_suffix(1);
+        if (raw.empty() || raw.find('\0') != std::string_view::npos)
             continue;
-        if (!isAbsolutePath(line) && !isAbsolutePath(baseFolder))
-            continue;
-        std::string path = lineToPath(line, baseFolder);
-        if (!path.empty() && fs.exists(path))
-            paths.push_back(std::move(path));
+        // Each line on its own: UTF-8 (or bytes that name a file as they are), else GB18030.
+        std::string line = diskToGb(raw);
+        bool found = false;
+        std::string path;
+        if (isAbsolutePath(line) || isAbsolutePath(baseFolder)) {
+            path = lineToPath(line, baseFolder);
+            found = !path.empty() && fs.exists(path);
+            if (!found && !isValidUtf8(raw) && isWellFormedGb(raw)) {
+                line = std::string(raw);
+                path = lineToPath(line, baseFolder);
+                found = !path.empty() && fs.exists(path);
+            }
+        }
+        if (found)
+            out.paths.push_back(std::move(path));
+        else if (!(isAbsolutePath(line) && path.empty())) // the bare root is passed over
+            out.missing.push_back(std::move(line));
     }
-    return paths;
+    return out;
 }
 
 ImportOutcome importList(const std::string& file, Loader& loader, const LoadSettings& settings,

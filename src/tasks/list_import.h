@@ -1,6 +1,7 @@
 #pragma once
 // Importing a list file: the full paths it names, one per line, loaded through the batch load.
-// Lines end in CR LF or LF; the file is UTF-8 or GB18030.
+// Lines end in CR LF or LF; each line is UTF-8 or GB18030 on its own, so a list that mixes the
+// two (names gathered from old and new disks) loses none of them.
 
 #include "filelist/loader.h"
 
@@ -14,6 +15,16 @@ namespace qv {
 // them) is taken from `baseFolder`; "." parts and doubled "/" are dropped. Lines are not trimmed
 // otherwise; empty lines and the bare root are passed over.
 std::vector<std::string> importedPaths(std::string_view fileBytes, const std::string& baseFolder);
+
+struct ImportedPaths {
+    std::vector<std::string> paths;   // engine text, in list order
+    std::vector<std::string> missing; // engine text of the lines that name nothing, as written
+};
+// The same, telling the lines that name nothing. With `nulSeparated` the entries are separated by
+// NUL bytes (as `find -print0` writes them) and taken whole, a CR at the end included. A line that
+// is valid UTF-8 is read as UTF-8; another names the file with exactly those bytes when there is
+// one, else it is read as GB18030.
+ImportedPaths readImportedPaths(std::string_view fileBytes, const std::string& baseFolder, bool nulSeparated = false);
 
 struct ImportOutcome {
     bool loaded = false; // false: unreadable, or no line named an existing path ("格式错误")

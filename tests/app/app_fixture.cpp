@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QInputMethodEvent>
 #include <QTest>
 #include <QTimer>
@@ -108,7 +109,14 @@ void AppTest::TearDown() {
 }
 
 MainWindow& AppTest::start(const QStringList& paths) {
-    m_window = std::make_unique<MainWindow>(paths);
+    std::vector<std::string> diskPaths;
+    for (const QString& p : paths)
+        diskPaths.push_back(QFile::encodeName(p).toStdString());
+    return startWithDiskPaths(std::move(diskPaths));
+}
+
+MainWindow& AppTest::startWithDiskPaths(std::vector<std::string> diskPaths) {
+    m_window = std::make_unique<MainWindow>(std::move(diskPaths));
     m_window->setExitHandler([this](int code) { m_exitCode = code; });
     m_window->setRestartHandler([] { return true; });
     m_window->show();

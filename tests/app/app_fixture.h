@@ -39,6 +39,8 @@ protected:
 
     // Starts a main window and waits for its start-up jobs; `paths` as the program gets them.
     MainWindow& start(const QStringList& paths = {});
+    // The same with paths as on-disk bytes (names that are not UTF-8).
+    MainWindow& startWithDiskPaths(std::vector<std::string> diskPaths);
     // Destroys the window (no saving; the close path is tested on its own).
     void stop();
     // Waits until no worker runs and the list has been repainted.

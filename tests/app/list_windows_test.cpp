@@ -164,6 +164,14 @@ TEST_F(ListWindowsTest, ExportWritesTheStoredForm) {
     w.action(QStringLiteral("&3、功能/&1、列表操作/&2、导出配置..."))->trigger();
     EXPECT_TRUE(in<QRadioButton>(config, "单选框自由组合")->isChecked());
     EXPECT_EQ(in<QLineEdit>(config, "编辑框导出组合")->text(), QStringLiteral("#1 - 名"));
+
+    // GBK is the default encoding; UTF-8, once stored, writes UTF-8 with LF.
+    EXPECT_TRUE(in<QRadioButton>(config, "单选框导出GBK")->isChecked());
+    in<QRadioButton>(config, "单选框导出UTF8")->setChecked(true);
+    QTest::mouseClick(in<QPushButton>(config, "按钮确定"), Qt::LeftButton);
+    w.exportListNow(outPath);
+    settle();
+    EXPECT_EQ(readAll(out), "a.txt - 名\nb.txt - 名");
 }
 
 TEST_F(ListWindowsTest, ExportOfAnEmptyListSaysSo) {

@@ -15,11 +15,14 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -31,6 +34,7 @@
 #include <QUrl>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 namespace qv::test {
@@ -483,6 +487,65 @@ TEST_F(MainWindowTest, SeveralCommandLinePathsAreAllLoadedAndFoldersHideDotEntri
     settle();
     EXPECT_TRUE(shown.action(QStringLiteral("&2、视图/显示隐藏文件"))->isChecked());
     EXPECT_EQ(shown.fileList().rowCount(), 2);
+}
+
+TEST_F(MainWindowTest, CommandLineFolderWhoseNameIsNotUtf8IsLoaded) {
+    // As a file manager passes it: the raw bytes, alone or with another path.
+    const std::string odd = m_dir->path().string() + "/gb\xd6\xd0\xce\xc4";
+    std::filesystem::create_directory(odd);
+    for (const char* name : {"a.txt", "b\xff.txt"})
+        std::ofstream(odd + "/" + name) << "x";
+    const QString plain = makeFolder("plain", {"c.txt"});
+    const struct {
+        std::vector<std::string> paths;
+        std::vector<std::string> names;
+    } cases[] = {
+        {{odd}, {"a.txt", diskToGb("b\xff.txt")}},
+        {{odd + "/a.txt", QFile::encodeName(plain).toStdString()}, {"a.txt", "c.txt"}},
+    };
+    for (const auto& c : cases) {
+        MainWindow& w = startWithDiskPaths(c.paths);
+        settle();
+        std::vector<std::string> names;
+        for (int r = 0; r < w.fileList().rowCount(); ++r)
+            names.push_back(w.fileList().cellText(r, nameColumn));
+        EXPECT_EQ(names, c.names) << c.paths.front();
+        if (!names.empty()) {
+            EXPECT_EQ(w.fileList().cellText(0, folderColumn), diskToGb(odd) + "/");
+        }
+        stop();
+    }
+}
+
+TEST_F(MainWindowTest, TheMp3PanelShowsTheUtf16OptionAndKeepsItWithTheMenu) {
+    MainWindow& w = start();
+    auto* box = w.panelWindow()->findChild<QCheckBox*>(QStringLiteral("选择框标签UTF16文本"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->toolTip().contains(QStringLiteral("乱码"))) << "the tip says why";
+    QAction* item = w.action(QStringLiteral("&3、功能/&9、ID3v2文本用UTF-16"));
+    EXPECT_FALSE(box->isChecked());
+    box->click();
+    EXPECT_TRUE(item->isChecked());
+    EXPECT_EQ(iniValue("MP3标签", "UTF16文本"), QStringLiteral("真"));
+    item->trigger();
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(iniValue("MP3标签", "UTF16文本"), QStringLiteral("假"));
+}
+
+TEST(DesktopProgram, WithoutADisplayItSaysSoAndExitsOne) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(name);
+    env.insert("LANG", "C.UTF-8");
+    env.remove("LC_ALL");
+    env.remove("LC_MESSAGES");
+    p.setProcessEnvironment(env);
+    p.start(QString(QV_BIN_DIR) + "/quorvane", {});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_TRUE(p.readAllStandardError().contains("no display")) << "a crash or a silent exit";
 }
 
 TEST_F(MainWindowTest, CloseQuestionNoKeepsRunningAndSavesNothing) {

@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace qv::test {
 namespace {
@@ -119,10 +120,22 @@ TEST_F(SystemMenusTest, AutomaticCheckIsQuietAndCanBeSwitchedOff) {
 
 TEST_F(SystemMenusTest, ContextMenuEntriesAreAddedAndRemoved) {
     start();
+    // No file manager on PATH: nothing to add to, and that is said.
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    const fs::path bin = m_dir->path() / "bin";
+    fs::create_directories(bin);
+    ::setenv("PATH", bin.c_str(), 1);
     item("&3、功能/&9、集成右键/&1、添加右键菜单")->trigger();
+    EXPECT_EQ(balloonTitle(), QString::fromUtf8("添加失败"));
+
+    // A file manager (a stand-in for Dolphin) is found: its entries are written.
+    std::ofstream(bin / "dolphin") << "#!/bin/sh\n";
+    fs::permissions(bin / "dolphin", fs::perms::owner_all);
+    item("&3、功能/&9、集成右键/&1、添加右键菜单")->trigger();
+    ::setenv("PATH", path.c_str(), 1);
     EXPECT_EQ(balloonTitle(), QString::fromUtf8("添加完毕"));
     EXPECT_EQ(balloonText(), QString::fromUtf8("资源管理器的右键启动菜单项已添加！"));
-    EXPECT_TRUE(fs::exists(m_dataHome + "/applications/quorvane-open-folder.desktop"));
+    EXPECT_TRUE(fs::exists(m_dataHome + "/kio/servicemenus/quorvane.desktop"));
     EXPECT_FALSE(settingsStore().readValue("集成右键", "新建目录").empty());
 
     item("&3、功能/&9、集成右键/&2、删除右键菜单")->trigger();
@@ -132,7 +145,9 @@ TEST_F(SystemMenusTest, ContextMenuEntriesAreAddedAndRemoved) {
 
     // Nowhere to write: the failure is said, not hidden behind a success balloon.
     ::setenv("XDG_DATA_HOME", "/proc/quorvane-test", 1);
+    ::setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
     item("&3、功能/&9、集成右键/&1、添加右键菜单")->trigger();
+    ::setenv("PATH", path.c_str(), 1);
     EXPECT_EQ(balloonTitle(), QString::fromUtf8("添加失败"));
     EXPECT_EQ(m_window->notices()->lastBalloonIcon(), 3);
 }

@@ -1,6 +1,7 @@
 // quorvane-cli driven as a user would: a real binary on a real folder.
 
 #include "support/test_support.h"
+#include "core/codec.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -21,6 +22,8 @@
 #include <linux/capability.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -588,4 +591,178 @@ TEST_F(CliTest, HiddenEntriesLoadOnlyWhenAsked) {
     // A hidden path named on the command line is loaded: only folders hide their dot entries.
     r = runCli({(dir.path() / "d" / ".hidden.txt").string()}, dir);
     EXPECT_EQ(r.out, ".hidden.txt\t空\n");
+}
+
+TEST_F(CliTest, OptionsParseAsGnuToolsParseThem) {
+    dir.write("d/IMG_1.jpg");
+    dir.write("d/sub/IMG_2.jpg");
+    dir.write("-dash/IMG_3.jpg");
+    const std::string src = "编辑框替换源=IMG_", dst = "编辑框替换标=照片_";
+    const struct {
+        const char* form;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"separate values", {"--panel", "替换", "--set", src, "-s", dst, "-r", folder()}},
+        {"--opt=value", {"--panel=替换", "--set=" + src, "--set=" + dst, "--recursive", folder()}},
+        {"attached short value, bundled flags", {"-p2", "-rqs", src, "-s" + dst, folder()}},
+        {"path before the options", {folder(), "-p", "2", "-s", src, "-s", dst, "-r"}},
+        {"unique prefix of a long name", {"--pan=2", "--se", src, "--se", dst, "--recu", folder()}},
+    };
+    const std::string expected = runCli(cases[0].args, dir).out;
+    EXPECT_NE(expected.find("IMG_1.jpg\t照片_1.jpg\n"), std::string::npos) << expected;
+    EXPECT_NE(expected.find("IMG_2.jpg\t照片_2.jpg\n"), std::string::npos) << expected;
+    for (const auto& c : cases) {
+        const Result r = runCli(c.args, dir);
+        EXPECT_EQ(r.status, 0) << c.form << ": " << r.err;
+        EXPECT_EQ(r.out, expected) << c.form;
+    }
+    // After "--" an argument that starts with a dash is a path.
+    const Result dashed = runCli({"-p2", "-s", src, "-s", dst, "--", "-dash"}, dir, dir.path().string());
+    EXPECT_EQ(dashed.status, 0) << dashed.err;
+    EXPECT_EQ(dashed.out, "IMG_3.jpg\t照片_3.jpg\n");
+
+    const struct {
+        std::vector<std::string> args;
+        const char* said;
+    } errors[] = {
+        {{"--panel"}, "--panel needs a value"},
+        {{"-p"}, "-p needs a value"},
+        {{"--json=yes", folder()}, "--json takes no value"},
+        {{"-rx", folder()}, "unknown option: -x"},
+        {{"--bogus=1"}, "unknown option: --bogus"},
+        {{"--export-encoding=latin1", "--export=x", folder()}, "utf-8 or gbk"},
+        {{"--export-encoding=utf-8", folder()}, "need --export FILE"},
+    };
+    for (const auto& e : errors) {
+        const Result r = runCli(e.args, dir);
+        EXPECT_EQ(r.status, 2) << e.said;
+        EXPECT_NE(r.err.find(e.said), std::string::npos) << r.err;
+    }
+    // --list-controls takes its panel as the next argument or after "=".
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--list-controls", "替换"},
+                                                 std::vector<std::string>{"--list-controls=2"}}) {
+        const Result r = runCli(args, dir);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find("编辑框替换源"), std::string::npos);
+        EXPECT_EQ(r.out.find("编辑框新前缀"), std::string::npos) << "another panel's control";
+    }
+}
+
+TEST_F(CliTest, PathsComeFromStandardInputByLineOrByNul) {
+    dir.write("d/a.txt");
+    dir.write("d/b\nc.txt");
+    dir.write("d/中文.txt");
+    const std::string set = "--set=编辑框替换源=.txt", to = "--set=编辑框替换标=.md";
+    // No PATH and a pipe: the pipe's lines are the paths.
+    Result r = runCli({"-p2", set, to}, dir, folder(), false, "./a.txt\n中文.txt\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "a.txt\ta.md\n中文.txt\t中文.md\n");
+    // -0: as find -print0 writes them, a newline inside a name included.
+    const std::string nul(1, '\0');
+    r = runCli({"-0", "-p2", set, to}, dir, folder(), false, "./a.txt" + nul + "./b\nc.txt" + nul);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "a.txt\ta.md\nb\\nc.txt\tb\\nc.md\n");
+    r = runCli({"--null", "--import", "-", "-p2", set, to}, dir, folder(), false, "./中文.txt" + nul);
+    EXPECT_EQ(r.out, "中文.txt\t中文.md\n");
+}
+
+TEST_F(CliTest, QuietLeavesOnlyRowsAndErrors) {
+    dir.write("d/a.txt");
+    Result r = runCli({"-q", "-p2", "--set=编辑框替换源=a", "--set=编辑框替换标=b", "--apply", folder()}, dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "a.txt\tb.txt\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(has("b.txt"));
+    r = runCli({"--quiet", (dir.path() / "none").string()}, dir);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("no such file"), std::string::npos);
+}
+
+TEST_F(CliTest, AClosedOutputEndsAPreviewQuietly) {
+    for (int i = 0; i < 50; ++i)
+        dir.write("d/f" + std::to_string(i) + ".txt");
+    // The reading end is closed before the program starts, so its first row meets a closed pipe.
+    int out[2], err[2];
+    ASSERT_EQ(::pipe(out), 0);
+    ASSERT_EQ(::pipe(err), 0);
+    ::close(out[0]);
+    const std::string program = std::string(QV_BIN_DIR) + "/quorvane-cli", target = folder();
+    const std::string config = "XDG_CONFIG_HOME=" + (dir.path() / ".config").string();
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::dup2(out[1], 1);
+        ::dup2(err[1], 2);
+        ::putenv(const_cast<char*>(config.c_str()));
+        ::execl(program.c_str(), program.c_str(), "-p2", target.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    ::close(err[1]);
+    std::string said;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(err[0], buf, sizeof buf)) > 0;)
+        said.append(buf, static_cast<size_t>(n));
+    ::close(err[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 141) << said;
+    EXPECT_EQ(said.find("cannot write"), std::string::npos) << said;
+    EXPECT_EQ(said.find("Broken pipe"), std::string::npos) << said;
+}
+
+TEST_F(CliTest, ImportDecodesEachLineAndTellsLinesNamingNothing) {
+    dir.write("d/中文.txt");
+    dir.write("d/乙.txt");
+    // One GB18030 line must not turn the UTF-8 lines into GB18030 and drop them.
+    const std::string list = folder() + "/中文.txt\n" + qv::test::gb(folder() + "/乙.txt") + "\n" + folder() + "/gone.txt\n";
+    dir.write("list.txt", list);
+    const Result r = runCli({"--import", (dir.path() / "list.txt").string()}, dir);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.out, "中文.txt\t空\n乙.txt\t空\n");
+    EXPECT_NE(r.err.find("names nothing: " + folder() + "/gone.txt"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("1 of 3 entries name nothing"), std::string::npos) << r.err;
+}
+
+TEST_F(CliTest, NamesThatAreNotUtf8KeepTheirBytesInEveryOutput) {
+    dir.write("d/gb\xd6\xd0.txt");
+    Result r = runCli({"-p2", folder()}, dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "gb\xd6\xd0.txt\t空\n");
+    EXPECT_TRUE(std::filesystem::exists(folder() + "/" + r.out.substr(0, r.out.find('\t'))));
+
+    r = runCli({"--json", "-p2", folder()}, dir);
+    EXPECT_NE(r.out.find("\"name\":\"gb\\udcd6\\udcd0.txt\""), std::string::npos) << r.out;
+
+    const std::string exported = (dir.path() / "out.txt").string();
+    r = runCli({"-p2", "--export", exported, "--export-encoding=utf-8", folder()}, dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(dir.read("out.txt"), folder() + "/gb\xd6\xd0.txt");
+    // Two rows, to see the line end: LF for UTF-8 unless CR LF is asked.
+    dir.write("d/中.txt");
+    for (const auto& [lineEnd, expected] : {std::pair<const char*, const char*>{"", "\n"}, {"--export-line-end=crlf", "\r\n"}}) {
+        std::vector<std::string> args = {"-p2", "--export", exported, "--export-encoding", "utf-8", folder()};
+        if (*lineEnd)
+            args.insert(args.begin(), lineEnd);
+        r = runCli(args, dir);
+        EXPECT_EQ(dir.read("out.txt"), folder() + "/gb\xd6\xd0.txt" + expected + folder() + "/中.txt") << lineEnd;
+    }
+}
+
+TEST_F(CliTest, SetReachesTheProgramOptionsOfTheIniFile) {
+    dir.write("d/中.txt");
+    const std::string exported = (dir.path() / "out.txt").string();
+    // An option of section 导出 for this run only: the export is UTF-8 with LF, and no INI is written.
+    Result r = runCli({"--set=导出/文件编码=UTF-8", "--set", "导出/导出列=#1", "--export", exported, folder()}, dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(dir.read("out.txt"), "中.txt");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / ".config" / "Quorvane" / "Quorvane.ini"));
+    // A boolean option takes only booleans; --save keeps a good one.
+    r = runCli({"--set", "MP3标签/UTF16文本=maybe", folder()}, dir);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("MP3标签/UTF16文本"), std::string::npos) << r.err;
+    r = runCli({"--set", "MP3标签/UTF16文本=真", "--save"}, dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(qv::gbToUtf8(dir.read(".config/Quorvane/Quorvane.ini")).find("UTF16文本=真"), std::string::npos);
 }

@@ -6,6 +6,7 @@
 #include "tasks/list_import.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 using namespace qv;
 using namespace qv::test;
@@ -202,3 +203,42 @@ TEST_F(FindTest, AnEmptySearchTextOrListIsRefused) {
 }
 
 } // namespace
+
+TEST_F(ListIoTest, EachLineIsDecodedOnItsOwnAndLinesNamingNothingAreTold) {
+    dir.write("甲.txt");
+    dir.write("乙.txt");
+    dir.write("raw\xff.txt");
+    dir.write("two\nlines.txt");
+    const std::string root = gbToUtf8Text(dir.gbFolder());
+    const std::string folder = dir.gbFolder();
+    // A GB18030 line among UTF-8 ones must not turn the others into GB18030; a name that is not
+    // UTF-8 on disk is found by its own bytes, as `find` prints it.
+    const std::string lines =
+        root + "甲.txt\n" + gb(root + "乙.txt") + "\r\n" + root + "raw\xff.txt\n" + root + "gone.txt\n" + "relative.txt\n";
+    ImportedPaths got = readImportedPaths(lines, "/");
+    EXPECT_EQ(got.paths, (std::vector<std::string>{folder + gb("甲.txt"), folder + gb("乙.txt"),
+                                                   folder + diskToGb("raw\xff.txt")}));
+    EXPECT_EQ(got.missing, (std::vector<std::string>{folder + "gone.txt", "relative.txt"}));
+
+    // NUL-separated entries are taken whole: a newline inside a name and a trailing CR stay.
+    const std::string nul = root + "two\nlines.txt" + std::string(1, '\0') + root + "甲.txt\r" + std::string(1, '\0');
+    got = readImportedPaths(nul, "/", true);
+    EXPECT_EQ(got.paths, (std::vector<std::string>{folder + "two\nlines.txt"}));
+    EXPECT_EQ(got.missing, (std::vector<std::string>{folder + gb("甲.txt") + "\r"}));
+}
+
+TEST_F(ListIoTest, ExportWritesNamesThatAreNotUtf8AsTheirOwnBytesInEitherEncoding) {
+    dir.write("raw\xff.txt");
+    dir.write("中.txt");
+    list.addEntry(dir.gbFolder() + diskToGb("raw\xff.txt"));
+    list.addEntry(path("中.txt"));
+    const std::string root = gbToUtf8Text(dir.gbFolder());
+    ExportSettings settings;
+    EXPECT_EQ(exportFileBytes(list, settings), gb(root) + "raw\xff.txt\r\n" + gb(root + "中.txt"));
+    settings.utf8 = true;
+    settings.crLf = false;
+    const std::string utf8 = exportFileBytes(list, settings);
+    EXPECT_EQ(utf8, root + "raw\xff.txt\n" + root + "中.txt");
+    // Each exported line names the file that is on disk.
+    EXPECT_TRUE(std::filesystem::exists(utf8.substr(0, utf8.find('\n'))));
+}
