@@ -197,7 +197,7 @@ void MainWindow::runPowerAction(int code, bool force) {
     const auto what = static_cast<PowerAction>(code);
     if (!action(kNoAskItem)->isChecked() &&
         modalMessage(this, gbToQString(powerQuestion(what, force)), QMessageBox::Yes | QMessageBox::No,
-                     QMessageBox::Question) != QMessageBox::Yes)
+                     QMessageBox::Question, {}, QMessageBox::No) != QMessageBox::Yes)
         return;
     // logind may wait for the user to authenticate; the window stays usable meanwhile.
     auto result = std::make_shared<PowerResult>();

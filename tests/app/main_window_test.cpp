@@ -559,6 +559,47 @@ TEST_F(MainWindowTest, DeleteKeyAsksThenRemovesForGoodOrToTheTrash) {
         qputenv("XDG_DATA_HOME", oldDataHome);
 }
 
+// 开始更名 and 删除文件 share the key 1 in 操作: keys typed ahead must never finish a delete, nor
+// drop the undo record of a rename.
+TEST_F(MainWindowTest, EnterAndEscAnswerCancelToDestructiveQuestions) {
+    const QString folder = makeFolder("keys", {"a_1.txt", "a_2.txt"});
+    MainWindow& w = start();
+    loadThroughTree(folder);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        SCOPED_TRACE(static_cast<int>(key));
+        w.listView()->setCurrentIndex(w.listModel()->index(0, 0));
+        bool defaultIsCancel = false;
+        whenModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            defaultIsCancel = box->defaultButton() == box->button(QMessageBox::Cancel);
+            QTest::keyClick(box, key);
+        });
+        w.action(QStringLiteral("&1、操作/&1、删除文件"))->trigger();
+        settle();
+        EXPECT_TRUE(defaultIsCancel);
+        EXPECT_TRUE(fs::exists(folder.toStdString() + "/a_1.txt"));
+        EXPECT_EQ(w.listModel()->rowCount(), 2);
+    }
+
+    QTest::mouseClick(w.panelButton(panelReplace), Qt::LeftButton);
+    typeText(edit("编辑框替换源"), QStringLiteral("a_"));
+    typeText(edit("编辑框替换标"), QStringLiteral("b_"));
+    w.startRun(RunMode::renameMode);
+    settle();
+    QString title;
+    whenModal([&](QWidget* modal) {
+        title = modal->windowTitle();
+        QTest::keyClick(modal, Qt::Key_Return);
+    });
+    w.action(QStringLiteral("&1、操作/&4、读入文件"))->trigger();
+    settle();
+    EXPECT_EQ(title, QStringLiteral("更名记录已存在！"));
+    w.action(QStringLiteral("&1、操作/&2、撤销更名"))->trigger(); // the record was kept
+    settle();
+    EXPECT_TRUE(fs::exists(folder.toStdString() + "/a_1.txt"));
+}
+
 TEST_F(MainWindowTest, ExtractRunHonoursTheStoredTextTypes) {
     m_dir->write("ext/page.html", "<html><title>Page Title</title></html>");
     settingsStore().writeValue("提取配置", "文本类型", "txt,html");
