@@ -22,6 +22,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -418,7 +419,9 @@ TEST_F(MainWindowTest, WindowRectangleFromTheSettingsFile) {
     stop();
     settingsStore().writeValue("窗口尺寸", "矩形", "");
     MainWindow& design = start();
-    EXPECT_EQ(design.size(), QSize(889, 575));
+    // The design size, cut to the 800 x 600 test screen on first start.
+    EXPECT_EQ(design.size(), QSize(800, 575));
+    EXPECT_TRUE(design.screen()->availableGeometry().contains(design.geometry()));
 }
 
 TEST_F(MainWindowTest, WindowRectangleComesBackUnchangedAfterRestarts) {
@@ -524,7 +527,7 @@ TEST_F(MainWindowTest, DeleteKeyAsksThenRemovesForGoodOrToTheTrash) {
         SCOPED_TRACE(toTrash ? "to the trash" : "for good");
         const QString folder = makeFolder(toTrash ? "trash" : "del", {"keep.txt", "gone.txt"});
         MainWindow& w = start();
-        QAction* option = w.action(QStringLiteral("&3、功能/删除到回收站"));
+        QAction* option = w.action(QStringLiteral("&3、功能/删除到回收站(&T)"));
         ASSERT_NE(option, nullptr);
         EXPECT_EQ(option->isChecked(), toTrash); // stored by the first round
         loadThroughTree(folder);
