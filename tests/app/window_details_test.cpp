@@ -211,7 +211,6 @@ TEST_F(WindowDetailsTest, PanelButtonsGrowToTheirCaptionsInALargeFont) {
 TEST(FirstStart, FitsASmallScreenAtTwiceTheScale) {
     if (qEnvironmentVariableIsSet("QV_FIRST_START_CHILD")) {
         TempDir dir;
-        ::setenv("XDG_CONFIG_HOME", (dir.path() / "config").c_str(), 1);
         MainWindow w({});
         w.setExitHandler([](int) {});
         w.show();
