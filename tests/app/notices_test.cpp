@@ -18,6 +18,9 @@
 #include <QMessageBox>
 #include <QTranslator>
 #include <QClipboard>
+#include <QDir>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -151,6 +154,8 @@ TEST(QtTexts, DialogButtonsAndEditMenusSpeakChinese) {
     EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QStringLiteral("取消"));
     EXPECT_NE(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Yes"));
     EXPECT_NE(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("&Copy"));
+    // The type column of the file dialogs, which Qt's own catalogue leaves in English.
+    EXPECT_EQ(QFileIconProvider().type(QFileInfo(QDir::tempPath())), QStringLiteral("文件夹"));
     QCoreApplication::removeTranslator(translator);
     delete translator;
 }
