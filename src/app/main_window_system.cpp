@@ -203,8 +203,12 @@ void MainWindow::runPowerAction(int code, bool force) {
     auto result = std::make_shared<PowerResult>();
     runWorker([result, what, force] { *result = powerService().run(what, force); },
               [this, result, what] {
-                  if (!result->ok)
-                      m_notices->balloon(gbToQString(powerFailureTitle()), gbToQString(powerFailureText(what)), 2);
+                  if (!result->ok) {
+                      // The whole D-Bus error goes to the log; the balloon says it in words.
+                      qWarning("quorvane: %s failed: %s", gbToUtf8(powerActionName(what)).c_str(), result->error.c_str());
+                      m_notices->balloon(gbToQString(powerFailureTitle()), gbToQString(powerFailureText(what, result->error)),
+                                         2);
+                  }
               });
 }
 

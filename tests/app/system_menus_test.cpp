@@ -167,7 +167,7 @@ TEST_F(SystemMenusTest, PowerActionsAskThenCallLogind) {
     bus.refuse(true);
     answerPower(5, false, QMessageBox::Yes);
     EXPECT_EQ(balloonTitle(), QString::fromUtf8("任务执行失败"));
-    EXPECT_EQ(balloonText(), QString::fromUtf8("冬眠操作执行失败！"));
+    EXPECT_EQ(balloonText(), QString::fromUtf8("冬眠操作执行失败！\r\n原因：被其他程序阻止（可按住 Ctrl 键强制执行）"));
     EXPECT_EQ(m_window->notices()->lastBalloonIcon(), 2);
 
     item("&3、功能/&6、关闭电脑/&7、说明")->trigger();
