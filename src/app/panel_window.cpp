@@ -223,7 +223,7 @@ QString PanelWindow::accessibleCaption(const ControlInfo& info) {
     if (!caption.trimmed().isEmpty())
         return caption.trimmed();
     QString name = u(info.name);
-    for (const QString kind : {u("编辑框"), u("选择框"), u("单选框"), u("组合框"), u("日期框"), u("列表框")})
+    for (const QString& kind : {u("编辑框"), u("选择框"), u("单选框"), u("组合框"), u("日期框"), u("列表框")})
         if (name.startsWith(kind))
             return name.mid(kind.size());
     return name;

@@ -179,7 +179,7 @@ TEST_F(WindowDetailsTest, EnterOnATreeFolderLoadsItAndControlsHaveNames) {
     // Keys the program adds itself are its own in their menu.
     auto* functions = qobject_cast<QMenu*>(w.action(QStringLiteral("&3、功能/&3、退出询问"))->parent());
     ASSERT_NE(functions, nullptr);
-    for (const QString key : {QStringLiteral("&0"), QStringLiteral("&T"), QStringLiteral("&9")}) {
+    for (const QString& key : {QStringLiteral("&0"), QStringLiteral("&T"), QStringLiteral("&9")}) {
         int holders = 0;
         for (QAction* a : functions->actions())
             holders += a->text().contains(key);

@@ -410,7 +410,9 @@ std::string pdfWords(const std::string& pdf) {
 
 TEST(ReportPdf, TotalsAreNeverCut) {
     ensureGuiApplication();
-    if (QProcess::execute("pdftotext", {"-v"}) != 0)
+    QProcess probe;
+    probe.start("pdftotext", {"-v"});
+    if (!probe.waitForFinished(10000) || probe.exitCode() != 0)
         GTEST_SKIP() << "pdftotext is not installed";
     TempDir dir;
     ListSnapshot list = makeList(12);
