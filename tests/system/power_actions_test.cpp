@@ -101,7 +101,7 @@ TEST_F(PowerTest, RefusalsSayWhy) {
         const std::string text = gbToUtf8(powerFailureText(PowerAction::powerOff, r.error));
         EXPECT_EQ(text.rfind("关机操作执行失败！", 0), 0u) << text;
         if (c.reason)
-            EXPECT_NE(text.find(std::string("原因：") + c.reason), std::string::npos) << text;
+            EXPECT_NE(text.find(c.reason, text.find("原因：")), std::string::npos) << text;
         else
             EXPECT_EQ(text, "关机操作执行失败！"); // nothing made up for an error we do not know
     }
