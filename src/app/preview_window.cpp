@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace qv {
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
