@@ -133,14 +133,16 @@ TEST_F(WindowDetailsTest, TabReachesTheOpenPanelAndTheList) {
     ASSERT_NE(tree, nullptr);
     tree->setFocus();
     std::vector<QWidget*> visited;
-    for (int i = 0; i < 200; ++i) {
+    bool cameBack = false;
+    for (int i = 0; i < 300 && !cameBack; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* now = QApplication::focusWidget();
         ASSERT_NE(now, nullptr);
-        if (now == tree)
-            break;
-        visited.push_back(now);
+        cameBack = now == tree;
+        if (!cameBack)
+            visited.push_back(now);
     }
+    EXPECT_TRUE(cameBack) << "Tab never came back to the tree";
     auto at = [&](const std::function<bool(QWidget*)>& is) {
         return int(std::find_if(visited.begin(), visited.end(), is) - visited.begin());
     };
@@ -153,7 +155,6 @@ TEST_F(WindowDetailsTest, TabReachesTheOpenPanelAndTheList) {
     ASSERT_LT(list, n) << "the list is never reached";
     EXPECT_LT(button, field);
     EXPECT_LT(field, list);
-    EXPECT_TRUE(w.listView()->isAncestorOf(visited.back()) || visited.back() != tree) << "Tab came back round";
     for (QWidget* x : visited)
         EXPECT_TRUE(x->isVisible()) << x->objectName().toStdString();
 }
