@@ -218,6 +218,7 @@ void MainWindow::buildWidgets() {
     column->addWidget(m_panels);
     m_view = new ListView(m_model, m_right);
     m_view->setAccessibleName(QStringLiteral("文件列表"));
+    m_view->setTabKeyNavigation(false); // Tab leaves the list; the arrow keys move between rows
     column->addWidget(m_view, 1);
     m_metaInput = createMetaInputAssistant(this, m_panels);
     installLyricsEditor(this, m_panels);
