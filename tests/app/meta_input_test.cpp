@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace qv::test {

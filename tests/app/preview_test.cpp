@@ -83,7 +83,7 @@ TEST_F(PreviewTest, TextExcerptsAndTheSizePanel) {
     choose(QStringLiteral("empty.txt"));
     ASSERT_TRUE(window()->isVisible());
     EXPECT_EQ(shownText(), QStringLiteral("没有内容"));
-    for (QWidget* bar : {static_cast<QWidget*>(w.menuBar()), w.findChild<QToolBar*>()}) {
+    for (QWidget* bar : {static_cast<QWidget*>(w.menuBar()), static_cast<QWidget*>(w.findChild<QToolBar*>())}) {
         ASSERT_NE(bar, nullptr);
         const QRect onScreen(bar->mapToGlobal(QPoint()), bar->size());
         EXPECT_FALSE(window()->frameGeometry().intersects(onScreen)) << bar->metaObject()->className();

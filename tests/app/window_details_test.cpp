@@ -173,9 +173,11 @@ TEST_F(WindowDetailsTest, EnterOnATreeFolderLoadsItAndControlsHaveNames) {
     EXPECT_EQ(w.panelButton(panelReplace)->accessibleName(), w.panelButton(panelReplace)->text());
     EXPECT_FALSE(tree->accessibleName().isEmpty());
     EXPECT_FALSE(w.listView()->accessibleName().isEmpty());
-    for (QLineEdit* edit : w.panelWindow()->findChildren<QLineEdit*>())
-        if (!edit->objectName().isEmpty())
+    for (QLineEdit* edit : w.panelWindow()->findChildren<QLineEdit*>()) {
+        if (!edit->objectName().isEmpty()) {
             EXPECT_FALSE(edit->accessibleName().isEmpty()) << edit->objectName().toStdString();
+        }
+    }
 
     // Keys the program adds itself are its own in their menu.
     auto* functions = qobject_cast<QMenu*>(w.action(QStringLiteral("&3、功能/&3、退出询问"))->parent());
@@ -212,7 +214,7 @@ TEST_F(WindowDetailsTest, PanelButtonsGrowToTheirCaptionsInALargeFont) {
 TEST(FirstStart, FitsASmallScreenAtTwiceTheScale) {
     if (qEnvironmentVariableIsSet("QV_FIRST_START_CHILD")) {
         TempDir dir;
-        MainWindow w({});
+        MainWindow w;
         w.setExitHandler([](int) {});
         w.show();
         ASSERT_TRUE(waitFor([&] { return w.startupDone(); }));
