@@ -481,6 +481,22 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+bool MainWindow::focusNextPrevChild(bool next) {
+    // Tab from the last strip button goes on into the open panel's fields, else to the list
+    // (Qt's own chain stopped at this button).
+    if (!next || focusWidget() != m_saveButton)
+        return QMainWindow::focusNextPrevChild(next);
+    QWidget* field = nullptr;
+    if (m_panels->isVisible())
+        for (QWidget* w : m_panels->findChildren<QWidget*>())
+            if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()) {
+                field = w;
+                break;
+            }
+    (field ? field : static_cast<QWidget*>(m_view))->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) && m_toolbar) {

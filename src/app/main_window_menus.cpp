@@ -415,8 +415,13 @@ void MainWindow::restoreWindowRect(bool keepDesign) {
         if (!screen)
             screen = QGuiApplication::primaryScreen();
     }
-    if (screen)
-        rect = placedOnScreen(rect, screen->availableGeometry(), titleBarHeight());
+    if (screen) {
+        // The frame's sides and bottom must fit too (the title bar is placedOnScreen's part).
+        const QRect outer = frameGeometry(), inner = geometry();
+        const QMargins sides(std::max(0, inner.left() - outer.left()), 0, std::max(0, outer.right() - inner.right()),
+                             std::max(0, outer.bottom() - inner.bottom()));
+        rect = placedOnScreen(rect, screen->availableGeometry().marginsRemoved(sides), titleBarHeight());
+    }
     setGeometry(rect);
 }
 

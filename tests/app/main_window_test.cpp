@@ -420,8 +420,9 @@ TEST_F(MainWindowTest, WindowRectangleFromTheSettingsFile) {
     settingsStore().writeValue("窗口尺寸", "矩形", "");
     MainWindow& design = start();
     // The design size, cut to the 800 x 600 test screen on first start.
-    EXPECT_EQ(design.size(), QSize(800, 575));
-    EXPECT_TRUE(design.screen()->availableGeometry().contains(design.geometry()));
+    EXPECT_EQ(design.height(), 575);
+    EXPECT_LE(design.width(), 800);
+    EXPECT_TRUE(design.screen()->availableGeometry().contains(design.frameGeometry()));
 }
 
 TEST_F(MainWindowTest, WindowRectangleComesBackUnchangedAfterRestarts) {

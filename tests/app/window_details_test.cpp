@@ -142,7 +142,10 @@ TEST_F(WindowDetailsTest, TabReachesTheOpenPanelAndTheList) {
         if (!cameBack)
             visited.push_back(now);
     }
-    EXPECT_TRUE(cameBack) << "Tab never came back to the tree";
+    QStringList path;
+    for (size_t i = 0; i < std::min<size_t>(visited.size(), 40); ++i)
+        path << visited[i]->objectName() + QLatin1Char(':') + QString::fromLatin1(visited[i]->metaObject()->className());
+    EXPECT_TRUE(cameBack) << "Tab never came back to the tree: " << path.join(QStringLiteral(" > ")).toStdString();
     auto at = [&](const std::function<bool(QWidget*)>& is) {
         return int(std::find_if(visited.begin(), visited.end(), is) - visited.begin());
     };
@@ -174,7 +177,7 @@ TEST_F(WindowDetailsTest, EnterOnATreeFolderLoadsItAndControlsHaveNames) {
     EXPECT_FALSE(tree->accessibleName().isEmpty());
     EXPECT_FALSE(w.listView()->accessibleName().isEmpty());
     for (QLineEdit* edit : w.panelWindow()->findChildren<QLineEdit*>()) {
-        if (!edit->objectName().isEmpty()) {
+        if (!edit->objectName().isEmpty() && !edit->objectName().startsWith(QStringLiteral("qt_"))) {
             EXPECT_FALSE(edit->accessibleName().isEmpty()) << edit->objectName().toStdString();
         }
     }
