@@ -567,6 +567,8 @@ TEST_F(MainWindowTest, DeleteKeyAsksThenRemovesForGoodOrToTheTrash) {
 // drop the undo record of a rename.
 TEST_F(MainWindowTest, EnterAndEscAnswerCancelToDestructiveQuestions) {
     const QString folder = makeFolder("keys", {"a_1.txt", "a_2.txt"});
+    // Without the run history a new load would drop the undo record, and asks first.
+    ASSERT_TRUE(settingsStore().storeToggle("撤销", "保留历史", false));
     MainWindow& w = start();
     loadThroughTree(folder);
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
