@@ -25,14 +25,18 @@ in_home() {
 }
 take() {
   QV_SCREENSHOT_DIR="$PWD/docs" QT_QPA_PLATFORM=xcb QUORVANE_MUTE=1 LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8 \
-    in_home xvfb-run -a -s "-screen 0 2560x1600x24" sh -c 'openbox >/dev/null 2>&1 & sleep 1; exec "$0" "$@"' \
-    "${BUILD_DIR:-build}/bin/test_app" --gtest_filter='Screenshots.*'
+    in_home xvfb-run -a -s "-screen 0 ${QV_SCREEN:-2560x1600x24}" sh -c 'openbox >/dev/null 2>&1 & sleep 1; exec "$0" "$@"' \
+    "${BUILD_DIR:-build}/bin/test_app" --gtest_filter="${QV_FILTER:-Screenshots.*}"
 }
 take
 QV_SCREENSHOT_SUFFIX=_dark QV_SCREENSHOT_DARK=1 take
 QV_SCREENSHOT_SUFFIX=_2x QT_SCALE_FACTOR=2 take
+# The first start at 2x on a 1280 x 800 screen (640 x 400 in the window's units).
+QV_SCREENSHOT_SUFFIX=_2x QT_SCALE_FACTOR=2 QV_SCREENSHOT_FIRST_START=1 QV_SCREEN=1280x800x24 \
+  QV_FILTER=Screenshots.MainWindowFirstStartOnASmallScreen take
 # The README shows only the main window in the dark and 2x looks.
-for picture in tip_window print_setup_window preview_image preview_text meta_input find_window export_window; do
+for picture in tip_window print_setup_window preview_image preview_text meta_input find_window export_window \
+  main_window_large_font; do
   rm -f "docs/${picture}_dark.png" "docs/${picture}_2x.png"
 done
 

@@ -238,6 +238,11 @@ void ContentPreview::apply(const PreviewResult& r) {
     }
     if (r.statusText)
         m_host.statusText(*r.statusText);
+    // What an MP3, a link or a font put into the status bar is not left there for the next row.
+    const bool describes = r.statusText || (r.tagsRead && r.kind == PreviewKind::music);
+    if (!describes && m_statusDescribes)
+        m_host.statusText({});
+    m_statusDescribes = describes;
     emit previewShown(r.name);
 }
 

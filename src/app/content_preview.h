@@ -142,6 +142,7 @@ private:
     bool m_quit = false;
     std::atomic<uint64_t> m_latest{0};
     uint64_t m_applied = 0;
+    bool m_statusDescribes = false; // the status text is the last row's tags or link target
     std::thread m_thread;
 
     QString m_playing;

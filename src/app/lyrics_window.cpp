@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QVBoxLayout>
 
 namespace qv {
@@ -50,8 +52,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // A press on the caption opens the editor; one on the tick box itself still unticks it.
         if (watched == m_box && event->type() == QEvent::MouseButtonPress && m_box->isChecked() &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+            !onIndicator(static_cast<QMouseEvent*>(event)->position().toPoint())) {
             LyricsEditWindow dialog(m_target, m_window);
             dialog.exec();
             return true;
@@ -60,6 +64,15 @@ protected:
     }
 
 private:
+    bool onIndicator(const QPoint& at) const {
+        QStyleOptionButton option;
+        option.initFrom(m_box);
+        const QRect indicator = m_box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, m_box);
+        // The strip from the left edge to the indicator's right counts, so a slightly missed
+        // click still unticks.
+        return at.x() <= indicator.right() + 2;
+    }
+
     QWidget* m_window;
     QAbstractButton* m_box;
     QLineEdit* m_target;

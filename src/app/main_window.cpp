@@ -5,6 +5,7 @@
 #include "app/busy_pane.h"
 #include "app/content_preview.h"
 #include "app/file_list_model.h"
+#include "app/flow_layout.h"
 #include "app/folder_tree_model.h"
 #include "app/list_view.h"
 #include "app/menu_style.h"
@@ -51,6 +52,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace qv {
@@ -190,11 +192,13 @@ void MainWindow::buildWidgets() {
     m_tree->setModel(m_treeModel);
     m_tree->setHeaderHidden(true);
     m_tree->setUniformRowHeights(true);
-    m_tree->setMinimumWidth(100);
+    // Room for a folder name of a dozen characters in the desktop's font.
+    m_tree->setMinimumWidth(std::max(120, 12 * m_tree->fontMetrics().averageCharWidth()));
     m_tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_tree->header()->setStretchLastSection(false);
     m_tree->installEventFilter(this);
-    m_tree->setToolTip(QStringLiteral("双击读入目录下的文件；目录有变化时自动刷新，也可按 F5 刷新"));
+    m_tree->setToolTip(QStringLiteral("双击或按回车键读入目录下的文件；目录有变化时自动刷新，也可按 F5 刷新"));
+    m_tree->setAccessibleName(QStringLiteral("目录树"));
     // Expanded folders are watched so folders made or removed elsewhere show up; a bounded number,
     // as each watch costs an inotify slot.
     m_treeWatcher = new QFileSystemWatcher(this);
@@ -213,12 +217,7 @@ void MainWindow::buildWidgets() {
             m_treeWatcher->removePath(path); // gone
     });
     // Folders arrive from a worker; keep the current one in view as the tree fills.
-    connect(m_treeModel, &FolderTreeModel::folderLoaded, this, [this] {
-        if (m_tree->currentIndex().isValid()) {
-            m_tree->scrollTo(m_tree->currentIndex(), QAbstractItemView::PositionAtCenter);
-            m_tree->horizontalScrollBar()->setValue(0);
-        }
-    });
+    connect(m_treeModel, &FolderTreeModel::folderLoaded, this, &MainWindow::revealTreeCurrent);
 
     m_right = new QWidget(m_splitter);
     auto* column = new QVBoxLayout(m_right);
@@ -230,6 +229,8 @@ void MainWindow::buildWidgets() {
     m_panels->hide();
     column->addWidget(m_panels);
     m_view = new ListView(m_model, m_right);
+    m_view->setAccessibleName(QStringLiteral("文件列表"));
+    m_view->setTabKeyNavigation(false); // Tab leaves the list; the arrow keys move between rows
     column->addWidget(m_view, 1);
     m_metaInput = createMetaInputAssistant(this, m_panels);
     installLyricsEditor(this, m_panels);
@@ -262,44 +263,54 @@ void MainWindow::buildWidgets() {
 void MainWindow::buildPanelStrip() {
     m_strip = new QFrame(m_right);
     m_strip->setObjectName(QStringLiteral("外形框_控制"));
-    m_strip->setFixedHeight(34);
     m_strip->setFrameShape(QFrame::NoFrame);
+    // The buttons grow to their captions in any font and wrap onto a second row in a narrow
+    // window rather than pushing the window off the screen.
+    QSizePolicy stripPolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    stripPolicy.setHeightForWidth(true);
+    m_strip->setSizePolicy(stripPolicy);
     auto* row = new QHBoxLayout(m_strip);
     row->setContentsMargins(1, 1, 1, 1);
     row->setSpacing(1);
+    auto* buttons = new QWidget(m_strip);
+    buttons->setObjectName(QStringLiteral("板块按钮"));
+    buttons->setSizePolicy(stripPolicy);
+    auto* flow = new FlowLayout(buttons, 1);
+    row->addWidget(buttons, 1, Qt::AlignTop);
     for (int p = 0; p < kPanelCount; ++p) {
-        auto* b = new QToolButton(m_strip);
+        auto* b = new QToolButton(buttons);
         b->setObjectName(QString::fromUtf8(kPanelButtons[p].name));
         b->setText(QString::fromUtf8(kPanelButtons[p].caption));
         b->setToolTip(QString::fromUtf8(kPanelButtons[p].tip));
+        b->setAccessibleName(b->text());
+        b->setAccessibleDescription(b->toolTip());
         b->setCheckable(true);
         b->setAutoRaise(true);
         b->setProperty("tag", p);
-        b->setFixedSize(p == panelMetaVariables ? 44 : 32, 32);
+        b->setMinimumSize(p == panelMetaVariables ? 44 : 32, 32);
         b->installEventFilter(this);
         connect(b, &QToolButton::clicked, this, [this, p] {
             Sounds::instance().play(SoundClip::click);
             showPanel(p);
         });
         m_panelButtons[p] = b;
-        row->addWidget(b);
+        flow->addWidget(b);
     }
-    row->addStretch(1);
     m_previewButton = new QToolButton(m_strip);
     m_previewButton->setObjectName(QStringLiteral("超级按钮_预览"));
     m_previewButton->setText(QStringLiteral("自动预览"));
     m_previewButton->setToolTip(QStringLiteral("快速设置是否自动预览"));
     m_previewButton->setCheckable(true);
     m_previewButton->setChecked(true);
-    m_previewButton->setFixedHeight(32);
+    m_previewButton->setMinimumHeight(32);
     m_saveButton = new QToolButton(m_strip);
     m_saveButton->setObjectName(QStringLiteral("超级按钮_保存"));
     m_saveButton->setText(QStringLiteral("保存配置"));
     m_saveButton->setToolTip(QStringLiteral("保存当前板块配置参数。右击则保存全部板块配置参数。"));
-    m_saveButton->setFixedHeight(32);
+    m_saveButton->setMinimumHeight(32);
     m_saveButton->installEventFilter(this);
-    row->addWidget(m_previewButton);
-    row->addWidget(m_saveButton);
+    row->addWidget(m_previewButton, 0, Qt::AlignTop);
+    row->addWidget(m_saveButton, 0, Qt::AlignTop);
     styleStrip();
 }
 
@@ -463,10 +474,17 @@ void MainWindow::savePanels(bool all, bool quiet) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_tree && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F5) {
-        m_treeModel->refresh(m_tree->currentIndex());
-        return true;
+    if (watched == m_tree && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_F5) {
+            m_treeModel->refresh(m_tree->currentIndex());
+            return true;
+        }
+        // The keyboard's double click: the current folder is read.
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && m_tree->currentIndex().isValid()) {
+            loadFromTree();
+            return true;
+        }
     }
     if (watched == m_saveButton && event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
@@ -477,6 +495,22 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         watched->objectName().startsWith(QStringLiteral("控制_")))
         Sounds::instance().play(SoundClip::hover);
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool MainWindow::focusNextPrevChild(bool next) {
+    // Tab from the last strip button goes on into the open panel's fields, else to the list
+    // (Qt's own chain stopped at this button).
+    if (!next || focusWidget() != m_saveButton)
+        return QMainWindow::focusNextPrevChild(next);
+    QWidget* field = nullptr;
+    if (m_panels->isVisible())
+        for (QWidget* w : m_panels->findChildren<QWidget*>())
+            if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()) {
+                field = w;
+                break;
+            }
+    (field ? field : static_cast<QWidget*>(m_view))->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -507,6 +541,19 @@ void MainWindow::setTreeWidth(int width) {
     m_splitter->setSizes({width, std::max(1, total - width)});
 }
 
+void MainWindow::revealTreeCurrent() {
+    const QModelIndex current = m_tree->currentIndex();
+    if (!current.isValid())
+        return;
+    m_tree->scrollTo(current, QAbstractItemView::PositionAtCenter);
+    // A deep folder is indented past a narrow pane: scroll sideways just enough that its name
+    // shows, not only the indentation; folders near the root keep the pane at its left edge.
+    QScrollBar* bar = m_tree->horizontalScrollBar();
+    const int start = m_tree->visualRect(current).left() + bar->value() - m_tree->indentation();
+    const int room = m_tree->viewport()->width();
+    bar->setValue(start + std::min(room / 2, 8 * m_tree->fontMetrics().averageCharWidth()) > room ? start : 0);
+}
+
 std::string MainWindow::treeFolder() const {
     const QModelIndex current = m_tree->currentIndex();
     if (!current.isValid())
@@ -526,8 +573,7 @@ void MainWindow::selectTreeFolder(const QString& folder, bool load) {
     if (!load)
         single->setChecked(false); // the selection must not load the folder
     m_tree->setCurrentIndex(index);
-    m_tree->scrollTo(index, QAbstractItemView::PositionAtCenter);
-    m_tree->horizontalScrollBar()->setValue(0);
+    revealTreeCurrent();
     single->setChecked(wasSingle);
 }
 

@@ -190,6 +190,8 @@ public:
     void runPowerAction(int code, bool force);
     // The folder tree's width, kept while panels open and close and stored at the close.
     int treeWidth() const;
+    // Scrolls the tree to its current folder so that the folder's name is in view.
+    void revealTreeCurrent();
     void setTreeWidth(int width);
     // "&4、打印列表": the print setup window for the list.
     void printList();
@@ -208,6 +210,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent* event) override;
 
 private:

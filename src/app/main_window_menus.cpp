@@ -26,6 +26,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace qv {
 namespace {
 
@@ -189,8 +191,8 @@ void MainWindow::buildMenus() {
     addToggle(fnMenu, fn, u("&3、退出询问"), "程序操作", "关闭询问", false);
     addToggle(fnMenu, fn, u("&5、Esc键退出"), "程序操作", "Esc退出", false);
     addItem(fnMenu, fn, u("&7、提取歌词..."), [this] { extractLyrics(); });
-    addToggle(fnMenu, fn, u("删除到回收站"), "程序操作", "删除到回收站", false);
-    addToggle(fnMenu, fn, u("&9、ID3v2文本用UTF-16"), "MP3标签", "UTF16文本", false,
+    addToggle(fnMenu, fn, u("删除到回收站(&T)"), "程序操作", "删除到回收站", false);
+    addToggle(fnMenu, fn, u("&0、ID3v2文本用UTF-16"), "MP3标签", "UTF16文本", false,
               [this](bool on) { syncTagUtf16Box(on); });
     const QString clearPath = fn + u("/&8、输入清空");
     QMenu* clearMenu = sub(fnMenu, fn, u("&8、输入清空"));
@@ -392,25 +394,37 @@ WindowRect MainWindow::currentWindowRect() const {
 }
 
 void MainWindow::restoreWindowRect(bool keepDesign) {
-    if (keepDesign)
-        return;
-    const WindowRect stored = readWindowRect(settingsStore());
-    if (stored.kind == WindowRect::Kind::designRect)
-        return;
+    const WindowRect stored = keepDesign ? WindowRect{} : readWindowRect(settingsStore());
     if (stored.kind == WindowRect::Kind::maximised) {
         setWindowState(windowState() | Qt::WindowMaximized);
         return;
     }
-    QRect rect(stored.left, stored.top, std::max(stored.width, minimumSizeHint().width()),
-               std::max(stored.height, minimumSizeHint().height()));
-    // A rectangle that no longer fits any screen (a monitor was removed) is pulled back onto one.
-    const QScreen* screen = QGuiApplication::screenAt(rect.center());
-    if (!screen)
-        screen = QGuiApplication::screenAt(rect.topLeft());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (screen)
-        rect = placedOnScreen(rect, screen->availableGeometry(), titleBarHeight());
+    QRect rect;
+    const QScreen* screen = nullptr;
+    if (stored.kind == WindowRect::Kind::designRect) {
+        // The design size, in the middle of the screen the window opens on, never larger than it
+        // (a large font or 2x scaling must not put the status bar off the screen).
+        screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        rect = QRect(QPoint(), size());
+        if (screen)
+            rect.moveCenter(screen->availableGeometry().center());
+    } else {
+        rect = QRect(stored.left, stored.top, std::max(stored.width, minimumSizeHint().width()),
+                     std::max(stored.height, minimumSizeHint().height()));
+        // A rectangle that no longer fits any screen (a monitor was removed) is pulled back onto one.
+        screen = QGuiApplication::screenAt(rect.center());
+        if (!screen)
+            screen = QGuiApplication::screenAt(rect.topLeft());
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+    }
+    if (screen) {
+        // The frame's sides and bottom must fit too (the title bar is placedOnScreen's part).
+        const QRect outer = frameGeometry(), inner = geometry();
+        const QMargins sides(std::max(0, inner.left() - outer.left()), 0, std::max(0, outer.right() - inner.right()),
+                             std::max(0, outer.bottom() - inner.bottom()));
+        rect = placedOnScreen(rect, screen->availableGeometry().marginsRemoved(sides), titleBarHeight());
+    }
     setGeometry(rect);
 }
 
@@ -432,11 +446,11 @@ void MainWindow::restoreOptions() {
         m_list.setAutoFitEnabled(false);
     }
     action(u("&3、功能/&3、退出询问"))->setChecked(o.askOnClose);
-    action(u("&3、功能/&9、ID3v2文本用UTF-16"))->setChecked(store.readOptionBool("MP3标签", "UTF16文本"));
+    action(u("&3、功能/&0、ID3v2文本用UTF-16"))->setChecked(store.readOptionBool("MP3标签", "UTF16文本"));
     syncTagUtf16Box(store.readOptionBool("MP3标签", "UTF16文本"));
     if (o.escCloses)
         action(u("&3、功能/&5、Esc键退出"))->setChecked(true);
-    action(u("&3、功能/删除到回收站"))->setChecked(o.deleteToTrash);
+    action(u("&3、功能/删除到回收站(&T)"))->setChecked(o.deleteToTrash);
     action(u("&3、功能/&8、输入清空/&1、拖放列表前清空"))->setChecked(o.clearBeforeDrop);
     action(u("&3、功能/&8、输入清空/&2、读入列表前清空"))->setChecked(o.clearBeforeRead);
     action(u("&3、功能/&8、输入清空/&3、导入列表前清空"))->setChecked(o.clearBeforeImport);

@@ -205,14 +205,18 @@ void MainWindow::runPowerAction(int code, bool force) {
     const auto what = static_cast<PowerAction>(code);
     if (!action(kNoAskItem)->isChecked() &&
         modalMessage(this, gbToQString(powerQuestion(what, force)), QMessageBox::Yes | QMessageBox::No,
-                     QMessageBox::Question) != QMessageBox::Yes)
+                     QMessageBox::Question, {}, QMessageBox::No) != QMessageBox::Yes)
         return;
     // logind may wait for the user to authenticate; the window stays usable meanwhile.
     auto result = std::make_shared<PowerResult>();
     runWorker([result, what, force] { *result = powerService().run(what, force); },
               [this, result, what] {
-                  if (!result->ok)
-                      m_notices->balloon(gbToQString(powerFailureTitle()), gbToQString(powerFailureText(what)), 2);
+                  if (!result->ok) {
+                      // The whole D-Bus error goes to the log; the balloon says it in words.
+                      qWarning("quorvane: %s failed: %s", gbToUtf8(powerActionName(what)).c_str(), result->error.c_str());
+                      m_notices->balloon(gbToQString(powerFailureTitle()), gbToQString(powerFailureText(what, result->error)),
+                                         2);
+                  }
               });
 }
 

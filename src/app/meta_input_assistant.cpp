@@ -143,6 +143,11 @@ void MetaInputAssistant::hidePopup() {
 }
 
 void MetaInputAssistant::insertCurrent() {
+    // Never into a box the user cannot see (its panel was switched away meanwhile).
+    if (m_editBox && !m_editBox->isVisible()) {
+        hidePopup();
+        return;
+    }
     if (!m_editBox || m_bracketPos < 0 || !m_popup->currentItem())
         return;
     const QString replacement = m_popup->currentItem()->text() + QLatin1Char(']');
@@ -223,6 +228,12 @@ bool MetaInputAssistant::eventFilter(QObject* watched, QEvent* event) {
             if (k == Qt::Key_Escape || k == Qt::Key_Return || k == Qt::Key_Enter)
                 event->accept();
         }
+        break;
+    case QEvent::Hide:
+    case QEvent::ParentChange:
+        // The list belongs under its box: it goes when the box's panel is switched away.
+        if (box == m_editBox)
+            hidePopup();
         break;
     case QEvent::KeyRelease:
         if (box == m_editBox && !m_composing && !static_cast<QKeyEvent*>(event)->isAutoRepeat())

@@ -180,8 +180,9 @@ void NoticeCenter::showTip(const std::string& title, const std::string& text) {
 bool NoticeCenter::ask(const std::string& title, const std::string& text) {
     const QString t = gbToQString(title), x = gbToQString(text);
     auto question = [this, t, x] {
-        return modalMessage(m_window, x, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Question, t) ==
-               QMessageBox::Ok;
+        // The engine asks before something it cannot take back (a delete, dropping the undo record).
+        return modalMessage(m_window, x, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Question, t,
+                            QMessageBox::Cancel) == QMessageBox::Ok;
     };
     if (onGuiThread(this))
         return question();
@@ -235,7 +236,8 @@ void NoticeCenter::removeTrayIcon() {
         m_tray->hide();
 }
 
-int modalMessage(QWidget* window, const QString& text, int buttons, int icon, const QString& title) {
+int modalMessage(QWidget* window, const QString& text, int buttons, int icon, const QString& title,
+                 int defaultButton) {
     const bool onTop = window && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     if (onTop) {
         window->setWindowFlag(Qt::WindowStaysOnTopHint, false);
@@ -245,6 +247,13 @@ int modalMessage(QWidget* window, const QString& text, int buttons, int icon, co
                     static_cast<QMessageBox::StandardButtons>(buttons), window);
     box.setObjectName(QStringLiteral("消息框"));
     box.setTextFormat(Qt::PlainText);
+    if (defaultButton != 0)
+        box.setDefaultButton(static_cast<QMessageBox::StandardButton>(defaultButton));
+    for (const auto no : {QMessageBox::Cancel, QMessageBox::No})
+        if (QAbstractButton* b = box.button(no)) {
+            box.setEscapeButton(b);
+            break;
+        }
     const int answer = box.exec();
     if (onTop) {
         window->setWindowFlag(Qt::WindowStaysOnTopHint, true);

@@ -106,7 +106,10 @@ private:
 };
 
 // The program's modal question or message: the main window's keep-on-top state is switched off
-// while the box is open. Returns the button pressed (QMessageBox::StandardButton).
-int modalMessage(QWidget* window, const QString& text, int buttons, int icon, const QString& title = {});
+// while the box is open. Returns the button pressed (QMessageBox::StandardButton). Esc always
+// answers Cancel (or No). `defaultButton` is what Enter presses; questions whose yes destroys
+// something pass their Cancel or No, so no key typed ahead can complete them.
+int modalMessage(QWidget* window, const QString& text, int buttons, int icon, const QString& title = {},
+                 int defaultButton = 0);
 
 } // namespace qv

@@ -208,8 +208,25 @@ QWidget* PanelWindow::makeWidget(const ControlInfo& info) {
     w->setObjectName(u(name));
     if (!info.hint.empty())
         w->setToolTip(u(info.hint));
+    w->setAccessibleName(accessibleCaption(info));
     m_widgets.insert(u(name), w);
     return w;
+}
+
+QString PanelWindow::accessibleCaption(const ControlInfo& info) {
+    // What a screen reader says: the caption without its key mark and colon, else the control's
+    // own name without the kind in front ("编辑框替换源" reads "替换源").
+    QString caption = u(info.caption);
+    caption.remove(QLatin1Char('&'));
+    while (caption.endsWith(QChar(0xFF1A)) || caption.endsWith(QLatin1Char(':')))
+        caption.chop(1);
+    if (!caption.trimmed().isEmpty())
+        return caption.trimmed();
+    QString name = u(info.name);
+    for (const QString& kind : {u("编辑框"), u("选择框"), u("单选框"), u("组合框"), u("日期框"), u("列表框")})
+        if (name.startsWith(kind))
+            return name.mid(kind.size());
+    return name;
 }
 
 void PanelWindow::centreText(QWidget* box) {

@@ -56,6 +56,7 @@ signals:
 
 private:
     QWidget* widget(const char* name);
+    static QString accessibleCaption(const ControlInfo& info);
     static void centreText(QWidget* box); // number boxes whose digits sit in the middle
     QWidget* labelled(const char* name, const QString& captionOverride = QString());
     // The frame 外形框连接符 + suffix holding the 头/尾 boxes of that code conversion combo box.

@@ -5,8 +5,12 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace qv {
 
@@ -107,6 +111,33 @@ void PreviewWindow::showText(const QString& name, const QString& text) {
 void PreviewWindow::clearPicture() { m_picture->setImage(QImage()); }
 
 void PreviewWindow::clearText() { m_text->clear(); }
+
+void PreviewWindow::showEvent(QShowEvent* event) {
+    if (!m_placed) {
+        m_placed = true;
+        placeBesideOwner();
+    }
+    QWidget::showEvent(event);
+}
+
+void PreviewWindow::placeBesideOwner() {
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!owner || !screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect outer = owner->frameGeometry(), inner = owner->geometry();
+    const QSize size = this->size().boundedTo(area.size());
+    constexpr int kGap = 8;
+    QRect r(QPoint(outer.right() + 1 + kGap, inner.top()), size);
+    if (!area.contains(r)) {
+        r.moveBottomRight(inner.bottomRight() - QPoint(kGap, kGap + 24)); // above the status bar
+        r.moveTop(std::max(r.top(), inner.top() + inner.height() / 3));
+    }
+    r.moveLeft(std::clamp(r.left(), area.left(), area.right() + 1 - r.width()));
+    r.moveTop(std::clamp(r.top(), area.top(), area.bottom() + 1 - r.height()));
+    setGeometry(r);
+}
 
 void PreviewWindow::closeEvent(QCloseEvent* event) {
     event->ignore();

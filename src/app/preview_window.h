@@ -60,15 +60,21 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The first place of the window: beside its owner when the screen has room there, else in
+    // the owner's bottom-right corner, over the list and clear of the menus and the tool bar.
+    void placeBesideOwner();
+
     QTabWidget* m_tabs;
     PictureBox* m_picture;
     QPlainTextEdit* m_text;
     // Where the window was grabbed, while it is dragged by hand (no window manager to ask).
     QPoint m_grab;
     bool m_dragging = false;
+    bool m_placed = false; // placed once; then where the user leaves it
 };
 
 } // namespace qv

@@ -3,6 +3,8 @@
 #include "app/sounds.h"
 #include "app/text_lines.h"
 #include "core/codec.h"
+#include "settings/settings_store.h"
+#include "update/update_check.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -10,6 +12,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QTextLayout>
 #include <QtMath>
 #include <QScreen>
@@ -23,6 +26,16 @@ namespace {
 constexpr int kStepMs = 10;
 constexpr int kTitleHeight = 30;
 constexpr int kCloseWidth = 24;
+// The tip's bottom edge stays this far above the screen's bottom.
+constexpr int kBottomGap = 30;
+// A tip is read at a glance: a longer text is cut (measuring and wrapping megabytes of text
+// would hold up the whole program).
+constexpr int kMaxTipChars = 2000;
+
+std::function<int()>& tipDraw() {
+    static std::function<int()> draw = [] { return static_cast<int>(QRandomGenerator::global()->bounded(1, 51)); };
+    return draw;
+}
 
 // Long paths and Chinese runs have no spaces: lines break between words where they can, and
 // anywhere where they cannot.
@@ -120,27 +133,44 @@ QSize TipWindow::measureText(const QString& text, const QFont& font, int screenW
 
 QRect TipWindow::screenArea() const {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    if (!screen)
+        return QRect(0, 0, 1024, 768 - kBottomGap);
+    // Above the panels, and at least the gap above the screen's bottom edge.
+    QRect area = screen->availableGeometry();
+    area.setBottom(std::min(area.bottom(), screen->geometry().bottom() - kBottomGap));
+    return area;
+}
+
+void TipWindow::setDrawForTests(std::function<int()> draw) {
+    tipDraw() = draw ? std::move(draw) : [] { return static_cast<int>(QRandomGenerator::global()->bounded(1, 51)); };
 }
 
 void TipWindow::setTextColour(const char* colour) { m_textLabel->setColour(QColor(QLatin1String(colour))); }
 
 void TipWindow::showTip(const QString& title, const QString& text, const QString& link,
                         std::function<void()> callback) {
+    // One tip in fifty is followed by a reminder to look for a newer version.
+    startTip(title, text, link, std::move(callback), tipDraw()() == 20);
+}
+
+void TipWindow::startTip(const QString& title, const QString& text, const QString& link,
+                         std::function<void()> callback, bool followUp) {
     m_stepTimer.stop();
     m_holdTimer.stop();
+    m_followUp = followUp;
     m_title = title;
-    m_text = text;
+    m_text = text.size() > kMaxTipChars ? text.left(kMaxTipChars) + QStringLiteral("…") : text;
     m_link = link;
     m_callback = std::move(callback);
     m_textLabel->setCursor(hasAction() ? Qt::PointingHandCursor : Qt::ArrowCursor);
     setTextColour("#0000ff");
 
     const QRect area = screenArea();
-    const QSize textSize = measureText(text, m_textLabel->font(), area.width(), m_textLabel);
+    const QSize textSize = measureText(m_text, m_textLabel->font(), area.width(), m_textLabel);
     const int titleWidth = m_titleLabel->fontMetrics().horizontalAdvance(title) + kCloseWidth + 24;
-    const int w = std::max(textSize.width() + 20, titleWidth);
-    const int h = textSize.height() + 50;
+    // Never larger than the screen, so the whole tip is always on it.
+    const int w = std::clamp(std::max(textSize.width() + 20, titleWidth), 1, area.width());
+    const int h = std::clamp(textSize.height() + 50, 1, area.height());
     m_target = QRect(area.right() + 1 - w, area.bottom() + 1 - h, w, h);
 
     m_effect = m_effect % 7 + 1;
@@ -258,6 +288,15 @@ void TipWindow::finishHiding() {
     m_phase = Phase::idle;
     hide();
     setWindowOpacity(1.0);
+    if (m_followUp) {
+        m_followUp = false;
+        const QString releasePage = gbToQString(updateAddresses(settingsStore()).releaseUrl);
+        if (!releasePage.isEmpty())
+            startTip(QStringLiteral("更新提示"),
+                     QStringLiteral("由于本软件的更新换代比较频繁，因此如果您想获得最新版的更完美体验，敬请随时关注软件最新版发布页。"
+                                    "\r\n\r\n >>> 点击进入查看更新"),
+                     releasePage, {}, false);
+    }
 }
 
 void TipWindow::resizeEvent(QResizeEvent*) {

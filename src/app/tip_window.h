@@ -55,6 +55,12 @@ public:
     // Size of the text area: the widest line capped at half the screen width, and the height of
     // the text wrapped to that width.
     static QSize measureText(const QString& text, const QFont& font, int screenWidth, QPaintDevice* device = nullptr);
+    // The draw from 1 to 50 made for each tip (20 brings the reminder "更新提示" after it);
+    // tests fix it, an empty function restores the random one.
+    static void setDrawForTests(std::function<int()> draw);
+    // Where tips are placed: the screen's work area, its bottom at least 30 pixels above the
+    // screen's bottom edge.
+    QRect screenArea() const;
 
 signals:
     void actionTriggered();
@@ -71,7 +77,8 @@ private:
     void finishHiding();
     void applyFrame();
     void setTextColour(const char* colour);
-    QRect screenArea() const;
+    void startTip(const QString& title, const QString& text, const QString& link, std::function<void()> callback,
+                  bool followUp);
 
     QLabel* m_titleLabel;
     QLabel* m_closeLabel;
@@ -84,6 +91,7 @@ private:
     std::function<void()> m_callback;
     int m_effect = 0; // 1 to 7; advanced per tip
     Phase m_phase = Phase::idle;
+    bool m_followUp = false; // the reminder "更新提示" comes when this tip has gone
     QRect m_target;
     // Current size of the growing frame, its step, and the opacity for effect 7.
     int m_w = 0, m_h = 0, m_dx = 1, m_dy = 1, m_opacity = 255;

@@ -335,9 +335,10 @@ Options:
                          FILE, with the options stored in 打印配置.txt beside the settings
                          file (title, header and footer "左|中|右", page numbers, paper,
                          sequence column, colours); needs no display
-  --print-column TITLE   a list column to print (repeatable; default: the shown columns)
+  --print-column TITLE   a list column to print (repeatable; default: the shown columns);
+                         also 序号 and 文件大小(字节), the size as a number of bytes
   --print-formula NAME=FORMULA
-                         a computed column, e.g. 千字节=[文件大小]/1024 (repeatable);
+                         a computed column, e.g. 千字节=[文件大小(字节)]/1024 (repeatable);
                          + - * / and parentheses over numbers and [column] cells
   --print-sum TITLE      a statistics row summing this column (repeatable)
   --print-count          a total row counting the records

@@ -15,6 +15,7 @@
 #include "platform/filesystem.h"
 #include "print/render/report_painter.h"
 #include "print/formula.h"
+#include "print/print_request.h"
 #include "print/report.h"
 #include "settings/control_table.h"
 #include "settings/run_settings.h"
@@ -381,53 +382,24 @@ bool printRows(const FileList& list, int panel, const std::string& namesBefore, 
     return true;
 }
 
+// The stored print options with those given here; the problem (UTF-8) when they cannot make a
+// report. The same before the run (nothing changed yet) and when the report is written.
+std::string printSettingsOf(const FileList& list, const cli::Options& opt, PrintSettings& settings) {
+    loadPrintConfig(printConfigFile(), settings);
+    std::array<bool, kColumnCount> shown{};
+    for (int c = 0; c < kColumnCount; ++c)
+        shown[static_cast<size_t>(c)] = list.isColumnShown(c);
+    return applyPrintRequest({opt.printColumns, opt.printFormulas, opt.printSums, opt.printCount}, shown, settings);
+}
+
 // The checked rows as a PDF table report, with the stored print options and those given here.
 bool printPdf(const FileList& list, const cli::Options& opt) {
     PrintSettings settings;
-    loadPrintConfig(printConfigFile(), settings);
-    for (const std::string& title : opt.printColumns) {
-        int found = -1;
-        for (int c = 0; c < kColumnCount; ++c)
-            if (title == kColumnTitles[c])
-                found = c;
-        if (found < 0) {
-            say("quorvane-cli: no list column is titled " + title);
-            return false;
-        }
-        settings.printColumns.push_back(found);
+    if (const std::string problem = printSettingsOf(list, opt, settings); !problem.empty()) {
+        say("quorvane-cli: " + problem);
+        return false;
     }
-    if (opt.printColumns.empty())
-        for (int c = 0; c < kColumnCount; ++c)
-            if (list.isColumnShown(c))
-                settings.printColumns.push_back(c);
-    std::vector<std::string> printTitles;
-    for (int c : settings.printColumns)
-        printTitles.push_back(utf8ToGb(kColumnTitles[c]));
-    for (const std::string& assignment : opt.printFormulas) {
-        const size_t eq = assignment.find('=');
-        const FormulaColumn column{utf8ToGb(assignment.substr(0, eq)), utf8ToGb(assignment.substr(eq + 1))};
-        const FormulaProblem problem = checkFormulaColumn(column, printTitles, settings.formulas);
-        if (problem != FormulaProblem::none) {
-            say("quorvane-cli: " + assignment + ": " + formulaProblemText(problem));
-            return false;
-        }
-        settings.formulas.push_back(column);
-    }
-    for (const std::string& title : opt.printSums)
-        settings.statisticColumns.push_back(utf8ToGb(title));
-    if (!opt.printSums.empty())
-        settings.totalRow = TotalRowKind::statistics;
-    else if (opt.printCount)
-        settings.totalRow = TotalRowKind::count;
-    else if (settings.totalRow == TotalRowKind::statistics)
-        settings.totalRow = TotalRowKind::none;
-    for (const auto& problem : {checkSetupRanges(settings), checkSetupChoices(settings)})
-        if (problem) {
-            say("quorvane-cli: " + problem->message);
-            return false;
-        }
-
-    ListSnapshot snapshot = snapshotList(list, true);
+    ListSnapshot snapshot = snapshotList(list, true, settings.sizeBytesColumn);
     fitSnapshotWidths(snapshot);
     const ReportTable table = buildReportTable(settings, snapshot);
     for (const std::string& warning : table.warnings)
@@ -519,6 +491,12 @@ int run(const cli::Options& opt) {
         if (list.isColumnShown(c) != wanted)
             (void)list.toggleColumn(c); // the CLI's list is never stored
     }
+    if (PrintSettings probe; !opt.printPdf.empty()) {
+        if (const std::string problem = printSettingsOf(list, opt, probe); !problem.empty()) {
+            say("quorvane-cli: " + problem);
+            return kExitUsage;
+        }
+    }
 
     LoadCandidates candidates; // with what the listings said of each, so none is asked again
     std::vector<std::string> unreadable;
@@ -581,6 +559,9 @@ int run(const cli::Options& opt) {
 
     if (list.rowCount() == 0 && panel != panelCreate) {
         say("quorvane-cli: nothing to do: the list is empty");
+        // A report asked for is still written: it says that there were no rows.
+        if (!opt.printPdf.empty() && !printPdf(list, opt))
+            return kExitFailures;
         return unreadable.empty() && !listNamedNothing ? kExitOk : kExitFailures;
     }
     if (interruptSignal() != 0)

@@ -24,7 +24,8 @@ public:
     // iconKind: 1 information, 2 warning, 3 error.
     virtual void showBalloon(const std::string& title, const std::string& text, int iconKind);
     virtual void showTip(const std::string& title, const std::string& text);
-    // An OK/Cancel (or Yes/No) question; true for OK/Yes.
+    // An OK/Cancel question before something that cannot be taken back; true for OK. Cancel is
+    // what Enter and Esc answer: only a deliberate choice goes ahead.
     virtual bool ask(const std::string& title, const std::string& text);
 };
 

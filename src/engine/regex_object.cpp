@@ -12,6 +12,40 @@ namespace qv {
 
 namespace {
 
+// The user reads why a pattern does not compile in the program's language: the common mistakes
+// by name, the rare ones by the engine's number.
+std::string compileErrorText(int code) {
+    static const struct {
+        int code;
+        const char* text;
+    } texts[] = {
+        {PCRE2_ERROR_END_BACKSLASH, "表达式以单独的 \\ 结尾"},
+        {PCRE2_ERROR_UNKNOWN_ESCAPE, "\\ 后面是无法识别的字符"},
+        {PCRE2_ERROR_QUANTIFIER_OUT_OF_ORDER, "{} 中的数字顺序颠倒"},
+        {PCRE2_ERROR_QUANTIFIER_TOO_BIG, "{} 中的数字太大"},
+        {PCRE2_ERROR_MISSING_SQUARE_BRACKET, "字符集缺少结尾的 ]"},
+        {PCRE2_ERROR_ESCAPE_INVALID_IN_CLASS, "字符集中有无效的转义"},
+        {PCRE2_ERROR_CLASS_RANGE_ORDER, "字符集的范围顺序颠倒"},
+        {PCRE2_ERROR_QUANTIFIER_INVALID, "重复符号前面没有可重复的内容"},
+        {PCRE2_ERROR_INVALID_AFTER_PARENS_QUERY, "(? 后面是无法识别的字符"},
+        {PCRE2_ERROR_MISSING_CLOSING_PARENTHESIS, "缺少右括号 )"},
+        {PCRE2_ERROR_BAD_SUBPATTERN_REFERENCE, "引用了不存在的分组"},
+        {PCRE2_ERROR_UNMATCHED_CLOSING_PARENTHESIS, "多余的右括号 )"},
+        {PCRE2_ERROR_PARENTHESES_NEST_TOO_DEEP, "括号嵌套太深"},
+        {PCRE2_ERROR_PATTERN_TOO_LARGE, "表达式太长"},
+        {PCRE2_ERROR_LOOKBEHIND_NOT_FIXED_LENGTH, "向后查找的内容长度不固定"},
+        {PCRE2_ERROR_MISSING_COMMENT_CLOSING, "注释缺少结尾的 )"},
+        {PCRE2_ERROR_UNKNOWN_POSIX_CLASS, "无法识别的 POSIX 字符类"},
+        {PCRE2_ERROR_MISSING_NAME_TERMINATOR, "分组名称缺少结尾"},
+        {PCRE2_ERROR_DUPLICATE_SUBPATTERN_NAME, "两个分组同名"},
+        {PCRE2_ERROR_BAD_RELATIVE_REFERENCE, "无效的相对分组引用"},
+    };
+    for (const auto& t : texts)
+        if (t.code == code)
+            return t.text;
+    return "表达式语法错误（错误码 " + std::to_string(code) + "）";
+}
+
 constexpr size_t kNone = std::string::npos;
 
 size_t utf8Length(unsigned char lead) {
@@ -180,9 +214,7 @@ bool RegexObject::create(std::string_view pattern, bool ignoreCase, bool multili
                                      &errorCode, &errorAt, context);
     pcre2_compile_context_free(context);
     if (!code) {
-        PCRE2_UCHAR buffer[256];
-        pcre2_get_error_message(errorCode, buffer, sizeof buffer);
-        m_errorText = utf8ToGb(reinterpret_cast<const char*>(buffer));
+        m_errorText = utf8ToGb(compileErrorText(errorCode));
         m_errorOffset = source.toChar(std::min<size_t>(errorAt, source.size()));
         return false;
     }

@@ -44,11 +44,11 @@ public:
     bool isValid() const;
     // The pattern given to the last create(), valid or not.
     const std::string& pattern() const { return m_pattern; }
-    // The engine's message for an invalid pattern (engine text), empty when it compiled.
+    // Why the pattern is invalid, in Chinese (engine text); empty when it compiled.
     const std::string& errorText() const { return m_errorText; }
     // 0-based character position in the pattern where the error was found, -1 when none.
     int errorOffset() const { return m_errorOffset; }
-    // A message for the user, e.g. "正则表达式有误（第 3 个字符）：missing closing parenthesis".
+    // A message for the user, e.g. "正则表达式有误（第 3 个字符）：缺少右括号 )".
     std::string errorMessage() const;
 
     // `text` with the first match (every match when global) replaced by `replacement`, in which

@@ -11,6 +11,8 @@
 
 namespace qv {
 
+const char* const kSizeBytesTitle = "文件大小(字节)";
+
 const char* const kPageNumberPositionNames[kPageNumberPositionCount] = {"无页号", "上左", "上中", "上右",
                                                                          "下左",   "下中", "下右"};
 
@@ -59,7 +61,7 @@ std::optional<SetupProblem> checkSetupRanges(const PrintSettings& s) {
 }
 
 std::optional<SetupProblem> checkSetupChoices(const PrintSettings& s) {
-    if (s.printColumns.empty())
+    if (s.printColumns.empty() && !s.sizeBytesColumn)
         return SetupProblem{"没有选择要进行打印的列！", SetupPage::rowsColumns, "显示列表框"};
     if (s.totalRow == TotalRowKind::statistics && s.statisticColumns.empty())
         return SetupProblem{"没有选择要进行统计的列！", SetupPage::totalsColours, "统计列表框"};

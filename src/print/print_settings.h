@@ -62,6 +62,9 @@ struct PrintSettings {
     // List columns to print (0-8), in list order.
     std::vector<int> printColumns;
     bool sequenceColumn = false;
+    // The size as a number of bytes, in a column titled kSizeBytesTitle after the list's
+    // columns up to 文件大小 (asked for on the command line; not stored).
+    bool sizeBytesColumn = false;
     std::vector<FormulaColumn> formulas;
     std::string formulaDecimals = "2";
     bool formulaThousands = false;
@@ -79,6 +82,9 @@ struct PrintSettings {
     ColourValue evenColumnColour = rgbValue(239, 239, 222);
     bool storeSettings = true;
 };
+
+// "文件大小(字节)" (UTF-8).
+extern const char* const kSizeBytesTitle;
 
 // The pages of the setup window.
 enum class SetupPage { basic = 0, rowsColumns = 1, totalsColours = 2 };

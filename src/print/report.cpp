@@ -3,6 +3,7 @@
 #include "core/codec.h"
 #include "core/text.h"
 #include "filelist/file_list.h"
+#include "platform/filesystem.h"
 #include "print/formula.h"
 
 #include <algorithm>
@@ -85,10 +86,12 @@ ReportRow partsRow(RowKind kind, double height, const std::string& text, double 
     return row;
 }
 
-// Columns the program fills (sequence, formulas, sums) grow to hold their widest text; a digit
-// is about 0.6 of the text height wide.
+// The room a text needs in a cell, padding included: a half-width character (a digit, in bold
+// as totals are drawn) is at most about 0.7 of the text height wide, a CJK character twice that.
+double textWidth(const std::string& text, double textHeight) { return textColumns(text) * 0.7 * textHeight + 30; }
+
 void widenFor(ReportColumn& column, const std::string& text, double textHeight) {
-    column.width = std::max(column.width, textColumns(text) * 0.6 * textHeight + 30);
+    column.width = std::max(column.width, textWidth(text, textHeight));
 }
 
 void fill(ReportRow& row, int64_t colour) { std::fill(row.backgrounds.begin(), row.backgrounds.end(), colour); }
@@ -129,15 +132,18 @@ std::string spreadParts(const std::vector<std::string>& parts, double tableWidth
     return out;
 }
 
-ListSnapshot snapshotList(const FileList& list, bool checkedOnly) {
+ListSnapshot snapshotList(const FileList& list, bool checkedOnly, bool withSizes) {
     ListSnapshot snap;
     for (int c = 0; c < kColumnCount; ++c) {
         snap.titles[c] = utf8ToGb(kColumnTitles[c]);
         snap.widths[c] = list.columnWidth(c);
     }
     for (FileEntry& e : list.entries())
-        if (!checkedOnly || e.checked)
+        if (!checkedOnly || e.checked) {
+            if (withSizes)
+                snap.sizes.push_back(fileSystem().fileSize(e.cells[folderColumn] + e.cells[nameColumn]));
             snap.rows.push_back(std::move(e.cells));
+        }
     return snap;
 }
 
@@ -164,15 +170,32 @@ ReportTable buildReportTable(const PrintSettings& s, const ListSnapshot& list) {
     std::sort(printed.begin(), printed.end());
     printed.erase(std::unique(printed.begin(), printed.end()), printed.end());
     std::erase_if(printed, [](int c) { return c < 0 || c >= kColumnCount; });
-
+    // What fills each column: the sequence, a list column, the size in bytes, or a formula.
+    constexpr int kSequence = -1, kSizeBytes = -2, kFormula = -3;
+    std::vector<int> sources;
     if (s.sequenceColumn)
-        t.columns.push_back({utf8ToGb("序号"), kSequenceWidth, CellAlign::centre});
+        sources.push_back(kSequence);
     for (int c : printed) {
-        const int px = list.widths[c] > 0 ? list.widths[c] : kHiddenColumnWidth;
-        t.columns.push_back({list.titles[c], kWidthFactor * px, CellAlign::left});
+        if (s.sizeBytesColumn && c > sizeColumn && std::find(sources.begin(), sources.end(), kSizeBytes) == sources.end())
+            sources.push_back(kSizeBytes);
+        sources.push_back(c);
     }
-    for (const FormulaColumn& f : s.formulas)
-        t.columns.push_back({f.name, kFormulaWidth, CellAlign::right});
+    if (s.sizeBytesColumn && std::find(sources.begin(), sources.end(), kSizeBytes) == sources.end())
+        sources.push_back(kSizeBytes);
+    sources.insert(sources.end(), s.formulas.size(), kFormula);
+
+    for (size_t i = 0, f = 0; i < sources.size(); ++i) {
+        const int c = sources[i];
+        if (c == kSequence)
+            t.columns.push_back({utf8ToGb("序号"), kSequenceWidth, CellAlign::centre});
+        else if (c == kSizeBytes)
+            t.columns.push_back({utf8ToGb(kSizeBytesTitle), kFormulaWidth, CellAlign::right});
+        else if (c == kFormula)
+            t.columns.push_back({s.formulas[f++].name, kFormulaWidth, CellAlign::right});
+        else
+            t.columns.push_back({list.titles[c], kWidthFactor * (list.widths[c] > 0 ? list.widths[c] : kHiddenColumnWidth),
+                                 CellAlign::left});
+    }
     const size_t columnCount = t.columns.size();
 
     if (!s.title.empty())
@@ -193,16 +216,20 @@ ReportTable buildReportTable(const PrintSettings& s, const ListSnapshot& list) {
         ReportRow row;
         row.height = rowHeight;
         named.clear();
-        if (s.sequenceColumn)
-            row.cells.push_back(std::to_string(r + 1));
-        for (int c : printed)
-            row.cells.push_back(list.rows[r][c]);
-        for (size_t i = 0; i < row.cells.size(); ++i)
-            named.emplace_back(t.columns[i].title, row.cells[i]);
-        for (const FormulaColumn& f : s.formulas) {
-            const std::optional<double> v = evaluateFormula(f.formula, named);
-            row.cells.push_back(v ? formatReportNumber(*v, formulaDecimals, s.formulaThousands) : std::string());
-            named.emplace_back(f.name, row.cells.back());
+        for (size_t i = 0, f = 0; i < columnCount; ++i) {
+            const int c = sources[i];
+            if (c == kSequence) {
+                row.cells.push_back(std::to_string(r + 1));
+            } else if (c == kSizeBytes) {
+                const int64_t bytes = r < list.sizes.size() ? list.sizes[r] : -1;
+                row.cells.push_back(bytes >= 0 ? std::to_string(bytes) : std::string());
+            } else if (c == kFormula) {
+                const std::optional<double> v = evaluateFormula(s.formulas[f++].formula, named);
+                row.cells.push_back(v ? formatReportNumber(*v, formulaDecimals, s.formulaThousands) : std::string());
+            } else {
+                row.cells.push_back(list.rows[r][c]);
+            }
+            named.emplace_back(t.columns[i].title, row.cells.back());
         }
         row.backgrounds.assign(columnCount, kNoColour);
         t.rows.push_back(std::move(row));
@@ -231,13 +258,20 @@ ReportTable buildReportTable(const PrintSettings& s, const ListSnapshot& list) {
         }
         t.rows.push_back(std::move(row));
     }
-    const size_t programColumnsFrom = s.sequenceColumn ? 1 : 0;
+    // Columns the program fills, and every total, grow to hold their widest text (list
+    // columns keep the list's width). A count too long for the table widens its last column.
     for (size_t i = static_cast<size_t>(t.firstDataRow); i < t.rows.size(); ++i) {
         const ReportRow& row = t.rows[i];
-        if (row.merged)
+        if (row.merged) {
+            if (row.kind == RowKind::total && columnCount > 0) {
+                const double missing = textWidth(row.cells[0], t.bodyTextHeight) - t.width();
+                if (missing > 0)
+                    t.columns.back().width += missing;
+            }
             continue;
+        }
         for (size_t c = 0; c < row.cells.size(); ++c)
-            if (c < programColumnsFrom || c >= programColumnsFrom + printed.size() || row.kind == RowKind::total)
+            if (sources[c] < 0 || row.kind == RowKind::total)
                 widenFor(t.columns[c], row.cells[c], t.bodyTextHeight);
     }
     // The header and footer are spread over the final width.
@@ -345,8 +379,22 @@ PageLayout layoutPages(const ReportTable& t, const PrintSettings& s, bool scaleT
         const bool pageHasBody = page.size() > head.size();
         // A page always takes at least one row, so a row taller than a page cannot stall paging.
         if (pageHasBody && ((isData && dataOnPage >= perPage) || used + row.height > room + 0.01)) {
+            // A total or remark would open the last page under the headings alone: the row
+            // before it moves along, as long as its own page keeps a row.
+            int carried = -1;
+            if (!isData && page.size() > head.size() + 1 &&
+                headHeight + footerHeight + t.rows[static_cast<size_t>(page.back())].height + row.height <= room + 0.01) {
+                carried = page.back();
+                page.pop_back();
+            }
             closePage();
             openPage();
+            if (carried >= 0) {
+                page.push_back(carried);
+                used += t.rows[static_cast<size_t>(carried)].height;
+                if (t.rows[static_cast<size_t>(carried)].kind == RowKind::data)
+                    ++dataOnPage;
+            }
         }
         page.push_back(i);
         used += row.height;

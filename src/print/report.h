@@ -20,11 +20,14 @@ struct ListSnapshot {
     std::array<std::string, kColumnCount> titles; // engine text
     std::array<int, kColumnCount> widths{};
     std::vector<std::array<std::string, kColumnCount>> rows;
+    // The size of each row in bytes, when asked for (-1 where it cannot be read).
+    std::vector<int64_t> sizes;
     double fontPointSize = 9; // the list's font
 };
 
-// The rows of the list (only the checked ones when `checkedOnly`).
-ListSnapshot snapshotList(const FileList& list, bool checkedOnly);
+// The rows of the list (only the checked ones when `checkedOnly`), with their sizes in bytes
+// read from the disk when `withSizes`.
+ListSnapshot snapshotList(const FileList& list, bool checkedOnly, bool withSizes = false);
 
 // Widths for a list no window has sized (the command line): each column as wide as its title
 // or its longest cell, `pixelsPerColumn` per character column (CJK characters count two).
@@ -81,7 +84,8 @@ double pointsToTenthMm(double points);
 // the right edge.
 std::string spreadParts(const std::vector<std::string>& parts, double tableWidth, bool* tooLong = nullptr);
 
-// Builds the table. Formula cells that fail to evaluate stay empty.
+// Builds the table. Formula cells that fail to evaluate stay empty. Totals are never cut: the
+// columns (or, for the count, the last column) grow until the total fits.
 ReportTable buildReportTable(const PrintSettings& settings, const ListSnapshot& list);
 
 struct PageLayout {
@@ -106,7 +110,8 @@ bool tableTooWide(const ReportTable& table, const PrintSettings& settings);
 
 // Paper, margins, scale (when `scaleToFit` and the table is too wide) and pages. Every page
 // repeats the title, header and column title rows and ends with the footer; data rows break
-// after "每页行数" rows when given, and always where the page is full.
+// after "每页行数" rows when given, and always where the page is full. A total or remark never
+// starts a page alone: the row before it comes along.
 PageLayout layoutPages(const ReportTable& table, const PrintSettings& settings, bool scaleToFit);
 
 // "第 N 页 / 共 M 页" (UTF-8).

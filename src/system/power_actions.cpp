@@ -65,7 +65,37 @@ std::string powerQuestion(PowerAction action, bool force) {
 
 std::string powerFailureTitle() { return utf8ToGb("任务执行失败"); }
 
-std::string powerFailureText(PowerAction action) { return powerActionName(action) + utf8ToGb("操作执行失败！"); }
+std::string powerFailureReason(const std::string& error) {
+    // By the D-Bus error name at the start of the error text; the first that matches wins.
+    static const struct {
+        const char* part;
+        const char* reason;
+    } reasons[] = {
+        {"InteractiveAuthorizationRequired", "需要身份验证，但没有可用的验证程序"},
+        {"org.freedesktop.DBus.Error.AccessDenied", "权限不足，系统拒绝了该操作"},
+        {"org.freedesktop.DBus.Error.AuthFailed", "身份验证失败"},
+        {"org.freedesktop.DBus.Error.ServiceUnknown", "系统电源服务（systemd-logind）不可用"},
+        {"org.freedesktop.DBus.Error.NameHasNoOwner", "系统电源服务（systemd-logind）不可用"},
+        {"D-Bus not connected", "无法连接系统总线（D-Bus）"},
+        {"org.freedesktop.DBus.Error.NoReply", "系统电源服务没有响应"},
+        {"org.freedesktop.DBus.Error.Timeout", "系统电源服务没有响应"},
+        {"BlockedByInhibitorLock", "被其他程序阻止（可按住 Ctrl 键强制执行）"},
+        {"OperationInProgress", "已有其他电源操作正在进行"},
+        {"NotSupported", "本机不支持该操作"},
+        {"SleepVerbNotSupported", "本机不支持该操作"},
+    };
+    for (const auto& r : reasons)
+        if (error.find(r.part) != std::string::npos)
+            return utf8ToGb(r.reason);
+    return {};
+}
+
+std::string powerFailureText(PowerAction action, const std::string& error) {
+    std::string text = powerActionName(action) + utf8ToGb("操作执行失败！");
+    if (const std::string reason = powerFailureReason(error); !reason.empty())
+        text += utf8ToGb("\r\n原因：") + reason;
+    return text;
+}
 
 LogindPower::LogindPower(QDBusConnection system, QDBusConnection session, int timeoutMs)
     : m_system(std::move(system)), m_session(std::move(session)), m_timeoutMs(timeoutMs) {}

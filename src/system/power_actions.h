@@ -18,7 +18,11 @@ std::string powerActionName(PowerAction action);
 std::string powerQuestion(PowerAction action, bool force);
 // The warning shown when the action failed: title and text (engine text).
 std::string powerFailureTitle();
-std::string powerFailureText(PowerAction action);
+// `error`: the D-Bus error of the refusal (PowerResult::error); its reason is added in words
+// ("需要身份验证", "权限不足", "系统电源服务不可用", ...) when it is known.
+std::string powerFailureText(PowerAction action, const std::string& error = {});
+// Why logind refused, in words (engine text); empty for an unknown error.
+std::string powerFailureReason(const std::string& error);
 
 struct PowerResult {
     bool ok = false;

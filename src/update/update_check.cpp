@@ -46,11 +46,13 @@ std::string remoteVersionOf(std::string_view page) {
     if (p1 == std::string_view::npos)
         return {};
     // The CR LF is looked for from one byte past the marker; four bytes before it are not part
-    // of the version.
-    const size_t p2 = page.find("\r\n", p1 + marker.size() + 1);
-    if (p2 == std::string_view::npos || p2 < p1 + marker.size() + 4 + 1)
+    // of the version. A line longer than any version is not a version line (and would make a
+    // tip of megabytes).
+    const std::string_view rest = page.substr(p1, marker.size() + kMaxVersionLine + 2);
+    const size_t p2 = rest.find("\r\n", marker.size() + 1);
+    if (p2 == std::string_view::npos || p2 < marker.size() + 4 + 1)
         return {};
-    return std::string(page.substr(p1 + marker.size(), p2 - p1 - marker.size() - 4));
+    return std::string(rest.substr(marker.size(), p2 - marker.size() - 4));
 }
 
 std::array<std::string, 4> versionParts(std::string_view version) {

@@ -27,7 +27,9 @@ UpdateAddresses updateAddresses(SettingsStore& store);
 bool automaticUpdateCheck(SettingsStore& store);
 
 // The published version in a page (engine text): the text after "最新版本：" up to the next CR LF,
-// less its last four bytes; empty when the line is missing or too short.
+// less its last four bytes; empty when the line is missing, too short, or longer than
+// kMaxVersionLine bytes after the marker.
+constexpr size_t kMaxVersionLine = 256;
 std::string remoteVersionOf(std::string_view page);
 // A version cut at "." into exactly four parts (missing parts empty, later parts dropped).
 std::array<std::string, 4> versionParts(std::string_view version);

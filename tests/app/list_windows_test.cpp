@@ -18,6 +18,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <fstream>
@@ -222,10 +224,25 @@ TEST_F(ListWindowsTest, LyricsAreSavedAndEdited) {
         edit->setPlainText(QStringLiteral("新\n词"));
         dialog->findChild<QPushButton*>(QStringLiteral("按钮确定"))->click();
     });
-    QTest::mousePress(box, Qt::LeftButton);
+    QTest::mousePress(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2)); // on the caption
     EXPECT_TRUE(opened);
     EXPECT_TRUE(box->isChecked());
     EXPECT_EQ(slot->text(), QStringLiteral("新\r\n词"));
+    QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+
+    // A click on the tick box itself unticks it, with no editor.
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QPoint tick = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
+    opened = false;
+    whenModal([&](QWidget* modal) {
+        opened = true;
+        modal->close();
+    }, 300);
+    QTest::mouseClick(box, Qt::LeftButton, {}, tick);
+    pump(400);
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(box->isChecked());
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -422,7 +423,10 @@ TEST_F(MainWindowTest, WindowRectangleFromTheSettingsFile) {
     stop();
     settingsStore().writeValue("窗口尺寸", "矩形", "");
     MainWindow& design = start();
-    EXPECT_EQ(design.size(), QSize(889, 575));
+    // The design size, cut to the 800 x 600 test screen on first start.
+    EXPECT_EQ(design.height(), 575);
+    EXPECT_LE(design.width(), 800);
+    EXPECT_TRUE(design.screen()->availableGeometry().contains(design.frameGeometry()));
 }
 
 TEST_F(MainWindowTest, WindowRectangleComesBackUnchangedAfterRestarts) {
@@ -587,7 +591,7 @@ TEST_F(MainWindowTest, DeleteKeyAsksThenRemovesForGoodOrToTheTrash) {
         SCOPED_TRACE(toTrash ? "to the trash" : "for good");
         const QString folder = makeFolder(toTrash ? "trash" : "del", {"keep.txt", "gone.txt"});
         MainWindow& w = start();
-        QAction* option = w.action(QStringLiteral("&3、功能/删除到回收站"));
+        QAction* option = w.action(QStringLiteral("&3、功能/删除到回收站(&T)"));
         ASSERT_NE(option, nullptr);
         EXPECT_EQ(option->isChecked(), toTrash); // stored by the first round
         loadThroughTree(folder);
@@ -620,6 +624,49 @@ TEST_F(MainWindowTest, DeleteKeyAsksThenRemovesForGoodOrToTheTrash) {
         qunsetenv("XDG_DATA_HOME");
     else
         qputenv("XDG_DATA_HOME", oldDataHome);
+}
+
+// 开始更名 and 删除文件 share the key 1 in 操作: keys typed ahead must never finish a delete, nor
+// drop the undo record of a rename.
+TEST_F(MainWindowTest, EnterAndEscAnswerCancelToDestructiveQuestions) {
+    const QString folder = makeFolder("keys", {"a_1.txt", "a_2.txt"});
+    // Without the run history a new load would drop the undo record, and asks first.
+    ASSERT_TRUE(settingsStore().storeToggle("撤销", "保留历史", false));
+    MainWindow& w = start();
+    loadThroughTree(folder);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        SCOPED_TRACE(static_cast<int>(key));
+        w.listView()->setCurrentIndex(w.listModel()->index(0, 0));
+        bool defaultIsCancel = false;
+        whenModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            defaultIsCancel = box->defaultButton() == box->button(QMessageBox::Cancel);
+            QTest::keyClick(box, key);
+        });
+        w.action(QStringLiteral("&1、操作/&1、删除文件"))->trigger();
+        settle();
+        EXPECT_TRUE(defaultIsCancel);
+        EXPECT_TRUE(fs::exists(folder.toStdString() + "/a_1.txt"));
+        EXPECT_EQ(w.listModel()->rowCount(), 2);
+    }
+
+    QTest::mouseClick(w.panelButton(panelReplace), Qt::LeftButton);
+    typeText(edit("编辑框替换源"), QStringLiteral("a_"));
+    typeText(edit("编辑框替换标"), QStringLiteral("b_"));
+    w.startRun(RunMode::renameMode);
+    settle();
+    QString title;
+    whenModal([&](QWidget* modal) {
+        title = modal->windowTitle();
+        QTest::keyClick(modal, Qt::Key_Return);
+    });
+    w.action(QStringLiteral("&1、操作/&4、读入文件"))->trigger();
+    settle();
+    EXPECT_EQ(title, QStringLiteral("更名记录已存在！"));
+    w.action(QStringLiteral("&1、操作/&2、撤销更名"))->trigger(); // the record was kept
+    settle();
+    EXPECT_TRUE(fs::exists(folder.toStdString() + "/a_1.txt"));
 }
 
 TEST_F(MainWindowTest, ExtractRunHonoursTheStoredTextTypes) {

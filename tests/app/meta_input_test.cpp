@@ -6,12 +6,14 @@
 #include "app/meta_input_assistant.h"
 #include "core/codec.h"
 #include "engine/meta_variables.h"
+#include "engine/pipeline.h"
 
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace qv::test {
@@ -191,6 +193,36 @@ TEST_F(MetaInputTest, MultiLineBoxesAreServedToo) {
     ASSERT_TRUE(m_popup->isVisible());
     QTest::keyClick(m_lines, Qt::Key_Return);
     EXPECT_EQ(m_lines->toPlainText(), QStringLiteral("one\ntwo[主名]"));
+}
+
+} // namespace
+} // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+class MetaInputWindowTest : public AppTest {};
+
+// Typed "ab[c", Left, then 标签: the list must go with its box, and a click on it (were it still
+// there) must never edit the hidden 替换为 box.
+TEST_F(MetaInputWindowTest, ThePopUpHidesWithItsPanel) {
+    MainWindow& w = start();
+    QTest::mouseClick(w.panelButton(panelReplace), Qt::LeftButton);
+    auto* box = w.findChild<QLineEdit*>(QStringLiteral("编辑框替换标"));
+    auto* popup = w.findChild<QListWidget*>(QStringLiteral("列表框元变量"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(popup, nullptr);
+    box->setFocus();
+    typeText(box, QStringLiteral("ab[c"));
+    QTest::keyClick(box, Qt::Key_Left);
+    ASSERT_TRUE(popup->isVisible());
+    ASSERT_GT(popup->count(), 0);
+    QTest::mouseClick(w.panelButton(panelTags), Qt::LeftButton);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_FALSE(popup->isVisible());
+    popup->setCurrentRow(0);
+    emit popup->itemClicked(popup->item(0));
+    EXPECT_EQ(box->text(), QStringLiteral("ab[c"));
 }
 
 } // namespace

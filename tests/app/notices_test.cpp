@@ -11,18 +11,24 @@
 #include "app/text_input_dialog.h"
 #include "app/tip_window.h"
 #include "core/codec.h"
+#include "settings/settings_store.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QTranslator>
 #include <QClipboard>
+#include <QDir>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QMenu>
 #include <QPixmap>
 #include <QSystemTrayIcon>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 namespace qv::test {
@@ -45,6 +51,59 @@ TEST(TipWindow, TextIsCappedAtHalfTheScreenAndWraps) {
     const QSize small = TipWindow::measureText(QStringLiteral("ab\r\nc"), font, 1024);
     EXPECT_NEAR(small.width(), fm.horizontalAdvance(QStringLiteral("ab")), 2);
     EXPECT_GE(small.height(), 2 * fm.height());
+}
+
+// A text of megabytes (a broken release page) makes a tip that is cut, fits the screen and
+// stops 30 pixels above the screen's bottom edge.
+TEST(TipWindow, AHugeTextStaysOnTheScreen) {
+    TipWindow tip(nullptr);
+    const QString huge(900 * 1024, QLatin1Char('9'));
+    tip.showTip(QStringLiteral("已有新版本"), huge);
+    const QRect area = tip.screenArea();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_LE(area.bottom(), screen->geometry().bottom() - 30);
+    EXPECT_TRUE(area.contains(tip.targetRect())) << tip.targetRect().y() << " " << tip.targetRect().height();
+    EXPECT_EQ(tip.targetRect().bottom(), area.bottom());
+    EXPECT_LE(tip.bodyText().size(), 2001);
+    tip.hideTip();
+}
+
+class TipFollowUpTest : public AppTest {
+protected:
+    void TearDown() override {
+        TipWindow::setDrawForTests({});
+        AppTest::TearDown();
+    }
+};
+
+// The draw of 20 (one in fifty) brings "更新提示" with the release page once the tip has gone;
+// any other draw brings nothing.
+TEST_F(TipFollowUpTest, TheDrawOfTwentyBringsTheUpdateReminder) {
+    ASSERT_TRUE(settingsStore().writeValue("检查更新", "发布页", "https://example.org/release.html"));
+    for (const int draw : {7, 20}) {
+        SCOPED_TRACE(draw);
+        TipWindow tip(nullptr);
+        TipWindow::setDrawForTests([draw] { return draw; });
+        tip.showTip(QStringLiteral("找到项目"), QStringLiteral("第一条"));
+        ASSERT_TRUE(waitFor([&] { return tip.holding(); }));
+        tip.hideTip();
+        ASSERT_TRUE(waitFor([&] { return !tip.isVisible() || tip.titleText() != QStringLiteral("找到项目"); }));
+        if (draw == 20) {
+            EXPECT_EQ(tip.titleText(), QStringLiteral("更新提示"));
+            EXPECT_TRUE(tip.bodyText().contains(QStringLiteral("点击进入查看更新")));
+            EXPECT_TRUE(tip.hasAction());
+            // The reminder brings no reminder of its own.
+            ASSERT_TRUE(waitFor([&] { return tip.holding(); }));
+            tip.hideTip();
+            ASSERT_TRUE(waitFor([&] { return !tip.isVisible(); }));
+            EXPECT_EQ(tip.titleText(), QStringLiteral("更新提示"));
+        } else {
+            pump(50);
+            EXPECT_FALSE(tip.isVisible());
+            EXPECT_EQ(tip.titleText(), QStringLiteral("找到项目"));
+        }
+    }
 }
 
 TEST(NoticeCenter, CutsTitlesAndTextsAtWholeCharacters) {
@@ -98,6 +157,8 @@ TEST(QtTexts, DialogButtonsAndEditMenusSpeakChinese) {
     EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QStringLiteral("取消"));
     EXPECT_NE(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Yes"));
     EXPECT_NE(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("&Copy"));
+    // The type column of the file dialogs, which Qt's own catalogue leaves in English.
+    EXPECT_EQ(QFileIconProvider().type(QFileInfo(QDir::tempPath())), QStringLiteral("文件夹"));
     QCoreApplication::removeTranslator(translator);
     delete translator;
 }

@@ -19,7 +19,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QMenuBar>
 #include <QTabWidget>
+#include <QToolBar>
 
 #include <atomic>
 #include <chrono>
@@ -74,7 +76,18 @@ TEST_F(PreviewTest, TextExcerptsAndTheSizePanel) {
     m_dir->write("t/utf8.htm", utf8Long);
     m_dir->write("t/big.dat", "");
     fs::resize_file(m_dir->path() / "t/big.dat", 1234567);
+    m_dir->write("t/empty.txt", "");
     MainWindow& w = load("t");
+
+    // The first preview, of an empty file: it says so and keeps clear of the menus.
+    choose(QStringLiteral("empty.txt"));
+    ASSERT_TRUE(window()->isVisible());
+    EXPECT_EQ(shownText(), QStringLiteral("没有内容"));
+    for (QWidget* bar : {static_cast<QWidget*>(w.menuBar()), static_cast<QWidget*>(w.findChild<QToolBar*>())}) {
+        ASSERT_NE(bar, nullptr);
+        const QRect onScreen(bar->mapToGlobal(QPoint()), bar->size());
+        EXPECT_FALSE(window()->frameGeometry().intersects(onScreen)) << bar->metaObject()->className();
+    }
 
     struct Case {
         const char* name;
@@ -106,7 +119,7 @@ TEST_F(PreviewTest, TextExcerptsAndTheSizePanel) {
     EXPECT_TRUE(shownText().isEmpty());
     EXPECT_EQ(panel(2), QStringLiteral("1,234,567"));
     EXPECT_EQ(panel(0), QString::number(rowOf(QStringLiteral("big.dat")) + 1));
-    EXPECT_EQ(panel(1), QStringLiteral("6"));
+    EXPECT_EQ(panel(1), QStringLiteral("7"));
     // Each panel is as wide as its text asks: 6.25 pixels a byte and 35 more.
     EXPECT_EQ(w.statusPart(2)->maximumWidth(), static_cast<int>(9 * 6.25) + 35);
 }
@@ -241,6 +254,7 @@ TEST_F(PreviewTest, ShortcutTargetsAndFontNames) {
     fs::create_symlink(m_dir->path() / "s/target.mp3", m_dir->path() / "s/link.lnk");
     fs::create_symlink("target.mp3", m_dir->path() / "s/relative"); // a plain Linux link
     m_dir->write("s/empty.lnk", "");
+    m_dir->write("s/plain.dat", "data");
     fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", m_dir->path() / "s/face.ttf");
     MainWindow& w = load("s");
     const QString target = QString::fromStdString((m_dir->path() / "s/target.mp3").string());
@@ -253,6 +267,8 @@ TEST_F(PreviewTest, ShortcutTargetsAndFontNames) {
     EXPECT_EQ(w.statusText(), QStringLiteral("指向目标："));
     choose(QStringLiteral("face.ttf"));
     EXPECT_EQ(w.statusText(), QStringLiteral("字体文件的内置名称：DejaVu Sans"));
+    choose(QStringLiteral("plain.dat")); // nothing to say: the font's name does not stay
+    EXPECT_EQ(w.statusText(), QString());
 }
 
 TEST_F(PreviewTest, TheLastRowAskedForWinsOverASlowerOne) {

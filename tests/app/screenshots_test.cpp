@@ -15,10 +15,13 @@
 #include "app/tip_window.h"
 #include "core/codec.h"
 #include "core/run_control.h"
+#include "engine/pipeline.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFont>
+#include <QScreen>
 #include <QPalette>
 #include <QGuiApplication>
 #include <QImage>
@@ -252,6 +255,39 @@ TEST_F(Screenshots, PreviewWindowWithPictureAndText) {
     capture(QStringLiteral("preview_image.png"), preview->frameGeometry().adjusted(-2, -2, 2, 2));
     choose(pictureFirst ? 1 : 0);
     capture(QStringLiteral("preview_text.png"), preview->frameGeometry().adjusted(-2, -2, 2, 2));
+}
+
+// The main window as the desktop's own, larger font shows it (half as large again as the
+// design's font): the panel buttons hold their captions.
+TEST_F(Screenshots, MainWindowUnderALargeFont) {
+    const QFont design = QApplication::font();
+    QFont large = design;
+    large.setPointSizeF(design.pointSizeF() * 1.5);
+    QApplication::setFont(large);
+    std::vector<std::string> files;
+    for (int i = 1; i <= 12; ++i)
+        files.push_back("会议记录_第" + std::to_string(i) + "次.docx");
+    MainWindow& w = startOnFolder(picturedFolder("会议", files));
+    QTest::mouseClick(w.panelButton(panelPinyin), Qt::LeftButton);
+    pump(200);
+    capture(QStringLiteral("main_window_large_font.png"), w.frameGeometry());
+    stop();
+    QApplication::setFont(design);
+}
+
+// The first start on a small screen (scripts/screenshots.sh runs it at 2x on 1280 x 800): the
+// window opens inside the screen, status bar included.
+TEST_F(Screenshots, MainWindowFirstStartOnASmallScreen) {
+    if (!qEnvironmentVariableIsSet("QV_SCREENSHOT_FIRST_START"))
+        GTEST_SKIP() << "set QV_SCREENSHOT_FIRST_START (a small screen)";
+    const QString folder = picturedFolder("春游相册", {"IMG_0001.jpg", "IMG_0002.jpg", "行程安排.txt"});
+    MainWindow& w = start();
+    w.selectTreeFolder(folder, false);
+    w.action(QStringLiteral("&1、操作/&4、读入文件"))->trigger();
+    settle();
+    w.notices()->inWindowNotice()->hide();
+    EXPECT_TRUE(w.screen()->availableGeometry().contains(w.frameGeometry()));
+    capture(QStringLiteral("main_window_small_screen.png"), w.screen()->geometry());
 }
 
 } // namespace

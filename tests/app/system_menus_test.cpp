@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QMessageBox>
+#include <QTest>
 
 #include <cstdlib>
 #include <filesystem>
@@ -40,14 +41,18 @@ protected:
     QAction* item(const char* path) { return m_window->action(QString::fromUtf8(path)); }
     QString balloonTitle() { return m_window->notices()->lastBalloonTitle(); }
     QString balloonText() { return m_window->notices()->lastBalloonText(); }
-    // Clicks an item and answers the question box (if one opens) with `button`.
+    // Clicks an item and answers the question box (if one opens) with `button`; NoButton presses
+    // Enter, as a user typing ahead would.
     QString answerPower(int code, bool force, QMessageBox::StandardButton button) {
         auto question = std::make_shared<QString>();
         whenModal(
             [question, button](QWidget* w) {
                 auto* box = qobject_cast<QMessageBox*>(w);
                 *question = box->text();
-                box->button(button)->click();
+                if (button == QMessageBox::NoButton)
+                    QTest::keyClick(box, Qt::Key_Return);
+                else
+                    box->button(button)->click();
             },
             1000);
         m_window->runPowerAction(code, force);
@@ -161,6 +166,8 @@ TEST_F(SystemMenusTest, PowerActionsAskThenCallLogind) {
 
     EXPECT_EQ(answerPower(1, false, QMessageBox::No), QString::fromUtf8("您确定要关机吗?"));
     EXPECT_TRUE(bus.takeCalls().isEmpty()); // "No" calls nothing
+    EXPECT_EQ(answerPower(1, false, QMessageBox::NoButton), QString::fromUtf8("您确定要关机吗?"));
+    EXPECT_TRUE(bus.takeCalls().isEmpty()); // Enter answers "No"
 
     EXPECT_EQ(answerPower(2, true, QMessageBox::Yes),
               QString::fromUtf8("您确定要重启吗?\n\n由于您按下了Ctrl键，因此若选择是将强制重启"));
@@ -175,7 +182,7 @@ TEST_F(SystemMenusTest, PowerActionsAskThenCallLogind) {
     bus.refuse(true);
     answerPower(5, false, QMessageBox::Yes);
     EXPECT_EQ(balloonTitle(), QString::fromUtf8("任务执行失败"));
-    EXPECT_EQ(balloonText(), QString::fromUtf8("冬眠操作执行失败！"));
+    EXPECT_EQ(balloonText(), QString::fromUtf8("冬眠操作执行失败！\r\n原因：被其他程序阻止（可按住 Ctrl 键强制执行）"));
     EXPECT_EQ(m_window->notices()->lastBalloonIcon(), 2);
 
     item("&3、功能/&6、关闭电脑/&7、说明")->trigger();

@@ -493,20 +493,60 @@ TEST_F(CliTest, PrintPdfOfThreeHundredRowsWithFormulaAndStatistics) {
     EXPECT_NE(r.err.find("300 rows on " + std::to_string(pages.size()) + " pages"), std::string::npos) << r.err;
 }
 
-TEST_F(CliTest, PrintPdfRefusesBadFormulasAndKeepsAnOldFile) {
+TEST_F(CliTest, PrintOptionsAreCheckedBeforeAnythingChanges) {
     dir.write("d/a.txt");
     const std::string pdf = (dir.path() / "old.pdf").string();
     dir.write("old.pdf", "old");
-    Result r = runCli({"--print-pdf", pdf, "--print-formula", "文件名称=1+1", folder()}, dir);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("存在同名列！"), std::string::npos) << r.err;
-    r = runCli({"--print-pdf", pdf, "--print-formula", "x=require('fs')", folder()}, dir);
-    EXPECT_NE(r.err.find("公式设置有误！"), std::string::npos) << r.err;
-    r = runCli({"--print-pdf", pdf, "--print-sum", "两倍", folder()}, dir);
-    EXPECT_EQ(r.status, 0) << r.err; // a sum over no column prints dashes
-    EXPECT_NE(dir.read("old.pdf"), "old");
-    r = runCli({"--print-count", folder()}, dir);
+    const std::vector<std::string> rename = {"--panel", "替换", "--set", "编辑框替换源=a", "--set", "编辑框替换标=b",
+                                             "--apply", "--print-pdf", pdf};
+    struct Case {
+        std::vector<std::string> options;
+        const char* message;
+    } cases[] = {
+        {{"--print-formula", "文件名称=1+1"}, "存在同名列！"},
+        {{"--print-formula", "x=require('fs')"}, "公式设置有误！"},
+        {{"--print-column", "文件名"}, "no list column is titled"},
+        {{"--print-sum", "两倍"}, "no printed column or formula"},
+        {{"--print-column", "文件名称", "--print-sum", "文件大小"}, "no printed column or formula"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options.back());
+        std::vector<std::string> args = rename;
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        args.push_back(folder());
+        const Result r = runCli(args, dir);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_TRUE(std::filesystem::exists(dir.path() / "d" / "a.txt")); // not renamed
+        EXPECT_EQ(dir.read("old.pdf"), "old");
+    }
+    const Result r = runCli({"--print-count", folder()}, dir);
     EXPECT_EQ(r.status, 2);
+}
+
+TEST_F(CliTest, PrintPdfOfSequenceBytesAndAnEmptyList) {
+    dir.write("d/a.txt", std::string(2048, 'x'));
+    dir.write("d/b.txt", std::string(3072, 'y'));
+    const std::string pdf = (dir.path() / "sizes.pdf").string();
+    Result r = runCli({"--print-pdf", pdf, "--print-column", "序号", "--print-column", "文件名称", "--print-column",
+                       "文件大小(字节)", "--print-formula", "千字节=[文件大小(字节)]/1024", "--print-sum", "千字节", folder()},
+                      dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::string text = pdfText(pdf);
+    std::erase(text, ' ');
+    EXPECT_NE(text.find("1a.txt20482.00"), std::string::npos) << text;
+    EXPECT_NE(text.find("2b.txt30723.00"), std::string::npos) << text;
+    EXPECT_NE(text.find("5.00"), std::string::npos) << text; // the sum
+
+    // An empty list still writes its report, headings and a count of none.
+    std::filesystem::create_directories(dir.path() / "empty");
+    const std::string empty = (dir.path() / "empty.pdf").string();
+    r = runCli({"--print-pdf", empty, "--print-column", "文件名称", "--print-count", (dir.path() / "empty").string()}, dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    text = pdfText(empty);
+    std::erase(text, ' ');
+    EXPECT_NE(text.find("文件名称"), std::string::npos) << text;
+    EXPECT_NE(text.find("合计共0条记录"), std::string::npos) << text;
 }
 
 TEST_F(CliTest, VersionAndHelpAreOptionsNotPaths) {

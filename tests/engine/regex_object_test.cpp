@@ -139,6 +139,13 @@ TEST(RegexObject, InvalidPatternIsReportedAndMatchesNothing) {
     EXPECT_NE(re.errorText(), "");
     EXPECT_EQ(re.errorOffset(), 4); // in characters, at the end of the pattern
     EXPECT_NE(re.errorMessage().find(gb("第 5 个字符")), std::string::npos);
+    // Said in the user's language, not the engine's.
+    EXPECT_EQ(re.errorText(), gb("缺少右括号 )"));
+    for (const char* pattern : {"a)", "[a", "a{3,1}", "*a", "(?<n>a)(?<n>b)", "\\"}) {
+        EXPECT_FALSE(re.create(pattern)) << pattern;
+        for (const char* english : {"missing", "unmatched", "quantifier", "range", "name"})
+            EXPECT_EQ(re.errorText().find(english), std::string::npos) << pattern;
+    }
     EXPECT_EQ(re.execute(gb("中文(a")), 0);
     EXPECT_FALSE(re.test("a"));
     EXPECT_EQ(re.replace(gb("中文(a"), "x"), gb("中文(a"));

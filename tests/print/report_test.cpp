@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QProcess>
 
 namespace qv::test {
 namespace {
@@ -254,6 +255,54 @@ TEST(Report, HeaderTooLongWarnsAndIsCut) {
     EXPECT_EQ(t.rows[0].parts.size(), 1u);
 }
 
+TEST(Report, SequenceAndSizeInBytesFeedFormulas) {
+    PrintSettings s;
+    s.printColumns = {nameColumn, typeColumn};
+    s.sequenceColumn = true;
+    s.sizeBytesColumn = true;
+    s.formulas = {{gb("千字节"), gb("[文件大小(字节)]/1024+[序号]")}};
+    ListSnapshot list = makeList(2);
+    list.sizes = {2048, -1}; // the second could not be read
+    const ReportTable t = buildReportTable(s, list);
+    std::vector<std::string> titles;
+    for (const ReportColumn& c : t.columns)
+        titles.push_back(c.title);
+    // In list order: the byte count stands where 文件大小 would.
+    EXPECT_EQ(titles, (std::vector<std::string>{gb("序号"), gb("文件名称"), gb("文件大小(字节)"), gb("文件类型"), gb("千字节")}));
+    const auto first = static_cast<size_t>(t.firstDataRow);
+    EXPECT_EQ(t.rows[first].cells, (std::vector<std::string>{"1", gb("文件1.txt"), "2048", gb("文本文档"), "3.00"}));
+    EXPECT_EQ(t.rows[first + 1].cells[2], "");
+    EXPECT_EQ(t.rows[first + 1].cells[4], "");
+}
+
+// Whatever the number of rows, the last page never holds a total or a remark under the repeated
+// headings alone: the row before comes along.
+TEST(Report, TotalsAndRemarkNeverOpenAPageAlone) {
+    for (const TotalRowKind total : {TotalRowKind::count, TotalRowKind::none}) {
+        PrintSettings s;
+        s.title = gb("标题");
+        s.printColumns = {nameColumn};
+        s.totalRow = total;
+        s.remark = gb("备注");
+        for (int n = 1; n <= 140; ++n) {
+            const ReportTable t = buildReportTable(s, makeList(n));
+            const PageLayout layout = layoutPages(t, s, false);
+            int printed = 0;
+            for (const auto& page : layout.pages) {
+                bool hasData = false, hasTotal = false;
+                for (int r : page) {
+                    const RowKind kind = t.rows[static_cast<size_t>(r)].kind;
+                    hasData = hasData || kind == RowKind::data;
+                    hasTotal = hasTotal || kind == RowKind::total;
+                    printed += r >= t.firstDataRow;
+                }
+                EXPECT_TRUE(hasData || hasTotal) << n << " rows";
+            }
+            EXPECT_EQ(printed, static_cast<int>(t.rows.size()) - t.firstDataRow) << n;
+        }
+    }
+}
+
 TEST(PrintConfig, StoredKeysRoundTripInGb18030WithCrLf) {
     TempDir dir;
     const std::string file = printConfigFile();
@@ -347,6 +396,46 @@ TEST(ReportPdf, WritesPagesAndRefusesAnUnwritablePlace) {
     EXPECT_NE(bytes.find("/Count 3"), std::string::npos);
     EXPECT_FALSE(writeReportPdf(dir.gbFolder() + "no/such/folder/x.pdf", t, layout, &error));
     EXPECT_FALSE(error.empty());
+}
+
+// The text of a PDF with its blanks taken out (pdftotext spaces cells as it likes).
+std::string pdfWords(const std::string& pdf) {
+    QProcess p;
+    p.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    p.waitForFinished(60000);
+    std::string text = p.readAllStandardOutput().toStdString();
+    std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+    return text;
+}
+
+TEST(ReportPdf, TotalsAreNeverCut) {
+    ensureGuiApplication();
+    QProcess probe;
+    probe.start("pdftotext", {"-v"});
+    if (!probe.waitForFinished(10000) || probe.exitCode() != 0)
+        GTEST_SKIP() << "pdftotext is not installed";
+    TempDir dir;
+    ListSnapshot list = makeList(12);
+    for (auto& row : list.rows)
+        row[sizeColumn] = "123456789";
+    list.widths[sizeColumn] = 10;
+    PrintSettings s;
+    s.printColumns = {sizeColumn};
+    s.totalRow = TotalRowKind::statistics;
+    s.statisticColumns = {gb("文件大小")};
+    ReportTable sums = buildReportTable(s, list);
+    // However the sum's width was reckoned, a cell too narrow draws it smaller, never cut.
+    sums.columns[0].width /= 3;
+    ASSERT_TRUE(writeReportPdf(dir.gbFolder() + "sum.pdf", sums, layoutPages(sums, s, false)));
+    EXPECT_NE(pdfWords((dir.path() / "sum.pdf").string()).find("1481481468.00"), std::string::npos);
+
+    // The count in a table of one narrow column.
+    s.printColumns = {};
+    s.sequenceColumn = true;
+    s.totalRow = TotalRowKind::count;
+    const ReportTable count = buildReportTable(s, makeList(12));
+    ASSERT_TRUE(writeReportPdf(dir.gbFolder() + "count.pdf", count, layoutPages(count, s, false)));
+    EXPECT_NE(pdfWords((dir.path() / "count.pdf").string()).find("合计共12条记录"), std::string::npos);
 }
 
 } // namespace

@@ -15,7 +15,7 @@ bool FakeLogindObject::handleMessage(const QDBusMessage& message, const QDBusCon
     std::lock_guard lock(m_mutex);
     m_calls << call;
     if (m_refuseAll)
-        connection.send(message.createErrorReply("org.freedesktop.login1.BlockedByInhibitorLock", "refused"));
+        connection.send(message.createErrorReply(m_errorName, "refused"));
     else if (m_refuseFlags && message.member().endsWith("WithFlags"))
         connection.send(message.createErrorReply("org.freedesktop.DBus.Error.InvalidArgs", "unknown flags"));
     else
@@ -32,6 +32,12 @@ void FakeLogindObject::refuse(bool all, bool onlyWithFlags) {
     std::lock_guard lock(m_mutex);
     m_refuseAll = all;
     m_refuseFlags = onlyWithFlags;
+}
+
+void FakeLogindObject::refuseWith(const QString& errorName) {
+    std::lock_guard lock(m_mutex);
+    m_refuseAll = true;
+    m_errorName = errorName;
 }
 
 FakeLogind::FakeLogind() {

@@ -21,12 +21,15 @@ public:
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
     QStringList takeCalls();
     void refuse(bool all, bool onlyWithFlags);
+    // Every call fails with this D-Bus error from now on.
+    void refuseWith(const QString& errorName);
 
 private:
     std::mutex m_mutex;
     QStringList m_calls;
     bool m_refuseAll = false;
     bool m_refuseFlags = false;
+    QString m_errorName = QStringLiteral("org.freedesktop.login1.BlockedByInhibitorLock");
 };
 
 class FakeLogind {
@@ -40,6 +43,7 @@ public:
     void removeLogind();
     QStringList takeCalls() { return m_object.takeCalls(); }
     void refuse(bool all, bool onlyWithFlags = false) { m_object.refuse(all, onlyWithFlags); }
+    void refuseWith(const QString& errorName) { m_object.refuseWith(errorName); }
 
 private:
     QProcess m_daemon;

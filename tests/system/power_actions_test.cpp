@@ -77,6 +77,36 @@ TEST_F(PowerTest, RefusalsFailAndOldLogindGetsThePlainCall) {
     EXPECT_FALSE(power.run(PowerAction::suspend, false).ok);
 }
 
+// What logind answers when it refuses becomes the reason the user reads.
+TEST_F(PowerTest, RefusalsSayWhy) {
+    LogindPower power(m_bus->client(), m_bus->client(), 5000);
+    struct Case {
+        const char* errorName; // null: logind is gone from the bus
+        const char* reason;
+    } cases[] = {
+        {"org.freedesktop.DBus.Error.InteractiveAuthorizationRequired", "需要身份验证"},
+        {"org.freedesktop.DBus.Error.AccessDenied", "权限不足"},
+        {"org.freedesktop.login1.BlockedByInhibitorLock", "被其他程序阻止"},
+        {"org.example.Unheard", nullptr},
+        {nullptr, "不可用"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.errorName ? c.errorName : "no logind");
+        if (c.errorName)
+            m_bus->refuseWith(QString::fromLatin1(c.errorName));
+        else
+            m_bus->removeLogind();
+        const PowerResult r = power.run(PowerAction::powerOff, false);
+        ASSERT_FALSE(r.ok);
+        const std::string text = gbToUtf8(powerFailureText(PowerAction::powerOff, r.error));
+        EXPECT_EQ(text.rfind("关机操作执行失败！", 0), 0u) << text;
+        if (c.reason)
+            EXPECT_NE(text.find(c.reason, text.find("原因：")), std::string::npos) << text;
+        else
+            EXPECT_EQ(text, "关机操作执行失败！"); // nothing made up for an error we do not know
+    }
+}
+
 TEST(PowerTexts, QuestionAndFailureTexts) {
     EXPECT_EQ(powerQuestion(PowerAction::powerOff, false), utf8ToGb("您确定要关机吗?"));
     EXPECT_EQ(powerQuestion(PowerAction::hibernate, true),

@@ -71,6 +71,11 @@ TEST_F(UpdateTest, PageLineGivesTheVersionWithoutItsLastFourBytes) {
         SCOPED_TRACE(c.pageUtf8);
         EXPECT_EQ(remoteVersionOf(gb(c.pageUtf8)), c.version);
     }
+    // The longest line that is still read, one byte longer, and a line of 900 KB.
+    const std::string longest(kMaxVersionLine, '9');
+    EXPECT_EQ(remoteVersionOf(gb("最新版本：") + longest + "\r\nx"), longest.substr(0, longest.size() - 4));
+    EXPECT_EQ(remoteVersionOf(gb("最新版本：") + longest + "9\r\nx"), "");
+    EXPECT_EQ(remoteVersionOf(gb("最新版本：") + std::string(900 * 1024, '2') + "\r\n"), "");
 }
 
 // A page as the release server sends it.

@@ -53,8 +53,20 @@ Qt::Alignment alignOf(CellAlign a) {
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-void drawText(QPainter& p, const QRectF& cell, const QString& text, Qt::Alignment align) {
+// A cell's text on one line; too long, it is elided, except a total (`whole`), which is drawn
+// smaller instead: a cut sum or count would be a wrong figure.
+void drawText(QPainter& p, const QRectF& cell, const QString& text, Qt::Alignment align, bool whole = false) {
     const QRectF inner = cell.adjusted(kPadding, 0, -kPadding, 0);
+    const double advance = QFontMetricsF(p.font()).horizontalAdvance(text);
+    if (whole && advance > inner.width() && inner.width() > 0) {
+        const QFont kept = p.font();
+        QFont smaller = kept;
+        smaller.setPixelSize(std::max(1, static_cast<int>(kept.pixelSize() * inner.width() / advance)));
+        p.setFont(smaller);
+        p.drawText(inner, static_cast<int>(align | Qt::TextSingleLine), text);
+        p.setFont(kept);
+        return;
+    }
     const QString shown = QFontMetricsF(p.font()).elidedText(text, Qt::ElideRight, inner.width());
     p.drawText(inner, static_cast<int>(align | Qt::TextSingleLine), shown);
 }
@@ -165,8 +177,9 @@ void paintPage(QPainter& p, const ReportTable& t, const std::vector<int>& rows) 
             break;
         default: {
             p.setFont(bodyFont(t, row.kind == RowKind::columnTitles || row.kind == RowKind::total));
+            const bool total = row.kind == RowKind::total;
             if (row.merged) {
-                drawText(p, whole, gbToQString(row.cells[0]), Qt::AlignLeft | Qt::AlignVCenter);
+                drawText(p, whole, gbToQString(row.cells[0]), Qt::AlignLeft | Qt::AlignVCenter, total);
                 break;
             }
             double cx = 0;
@@ -174,7 +187,7 @@ void paintPage(QPainter& p, const ReportTable& t, const std::vector<int>& rows) 
                 const QRectF cell(cx, pr.top, t.columns[c].width, row.height);
                 const Qt::Alignment align = row.kind == RowKind::columnTitles ? Qt::Alignment(Qt::AlignCenter)
                                                                              : alignOf(t.columns[c].align);
-                drawText(p, cell, gbToQString(row.cells[c]), align);
+                drawText(p, cell, gbToQString(row.cells[c]), align, total);
                 cx += t.columns[c].width;
             }
         }
