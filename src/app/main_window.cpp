@@ -401,7 +401,7 @@ void MainWindow::connectSignals() {
     connect(m_panels, &PanelWindow::autoPreviewWanted, this, &MainWindow::autoPreview);
     connect(m_panels, &PanelWindow::tagUtf16Toggled, this, [this](bool on) {
         storeToggle("MP3标签", "UTF16文本", on);
-        action(QStringLiteral("&3、功能/&9、ID3v2文本用UTF-16"))->setChecked(on);
+        action(QStringLiteral("&3、功能/&0、ID3v2文本用UTF-16"))->setChecked(on);
     });
 
     connect(&m_loadTimer, &QTimer::timeout, this, &MainWindow::updateProgress);

@@ -526,7 +526,7 @@ TEST_F(MainWindowTest, TheMp3PanelShowsTheUtf16OptionAndKeepsItWithTheMenu) {
     auto* box = w.panelWindow()->findChild<QCheckBox*>(QStringLiteral("选择框标签UTF16文本"));
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->toolTip().contains(QStringLiteral("乱码"))) << "the tip says why";
-    QAction* item = w.action(QStringLiteral("&3、功能/&9、ID3v2文本用UTF-16"));
+    QAction* item = w.action(QStringLiteral("&3、功能/&0、ID3v2文本用UTF-16"));
     EXPECT_FALSE(box->isChecked());
     box->click();
     EXPECT_TRUE(item->isChecked());
