@@ -329,8 +329,8 @@ TEST(SettingsStore, ReadOnlyFilesAreKeptAndTheUsersLinksFollowed) {
         EXPECT_NE(store.lastError(), "") << c.what;
         EXPECT_EQ(readBytes(target), was) << c.what;
         EXPECT_TRUE(fs::is_symlink(link)) << c.what;
-        (void)::chown(target.c_str(), me, static_cast<gid_t>(-1));
-        (void)::lchown(link.c_str(), me, static_cast<gid_t>(-1));
+        EXPECT_EQ(::chown(target.c_str(), me, static_cast<gid_t>(-1)), 0) << c.what;
+        EXPECT_EQ(::lchown(link.c_str(), me, static_cast<gid_t>(-1)), 0) << c.what;
     }
 }
 
