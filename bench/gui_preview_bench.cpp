@@ -90,14 +90,16 @@ const QString& benchFolder() {
             std::snprintf(name, sizeof name, "file_%06d.%s", i, kind);
             const std::string target = base + name;
             if (std::string(kind) == "lnk") {
-                (void)::symlink((originals + "song.mp3").c_str(), target.c_str());
+                if (::symlink((originals + "song.mp3").c_str(), target.c_str()) != 0)
+                    std::perror("symlink");
                 continue;
             }
             const std::string original = originals + (std::string(kind) == "txt"   ? "text.txt"
                                                       : std::string(kind) == "jpg" ? "photo.jpg"
                                                       : std::string(kind) == "mp3" ? "song.mp3"
                                                                                    : "plain.dat");
-            (void)::link(original.c_str(), target.c_str());
+            if (::link(original.c_str(), target.c_str()) != 0)
+                std::perror("link");
         }
         return path;
     }();

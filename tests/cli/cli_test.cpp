@@ -424,7 +424,10 @@ TEST_F(CliTest, AFullDiskStopsTheRunWithEveryRenameJournalled) {
         GTEST_SKIP() << "cannot mount a small file system here";
     struct Unmount {
         std::string path;
-        ~Unmount() { (void)std::system(("umount '" + path + "'").c_str()); }
+        ~Unmount() {
+            if (std::system(("umount '" + path + "'").c_str()) != 0)
+                ADD_FAILURE() << "could not unmount " << path;
+        }
     } unmount{small.string()};
     constexpr int kFiles = 2000;
     for (int i = 0; i < kFiles; ++i)
