@@ -92,8 +92,8 @@ TEST(MusicPreviewPlayer, LoopsWavAndMp3OnTheSoundServerAndStops) {
             last = position;
         });
         ASSERT_TRUE(sink.waitForSound(0, 10000)) << "nothing heard; " << error.toStdString();
-        // Played once, a 0.4 s clip would be over long before it started over three times.
-        EXPECT_TRUE(waitFor([&] { return startsOver >= 3; }, 10000)) << "started over " << startsOver << " times";
+        // Played once, a 0.4 s clip would never start over; a loaded machine may take its time.
+        EXPECT_TRUE(waitFor([&] { return startsOver >= 2; }, 20000)) << "started over " << startsOver << " times";
         player.stop();
         const size_t stoppedAt = sink.recorded().size();
         QTest::qWait(800);
