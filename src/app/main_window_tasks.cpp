@@ -341,7 +341,7 @@ void MainWindow::offerRecovery() {
                                 QStringLiteral("上次有 %1 次更名没有正常结束（程序被关闭、崩溃或断电），最近一次开始于 %2，"
                                                "在 %3 的“%4”面板。\n\n这些更名已经做出了 %5 项更改。要撤销它们吗？")
                                     .arg(unfinished.size())
-                                    .arg(runTimeText(newest.summary.header.startedMs), gbToQString(newest.summary.header.folder),
+                                    .arg(QString::fromStdString(runTimeText(newest.summary.header.startedMs)), gbToQString(newest.summary.header.folder),
                                          gbToQString(newest.summary.header.panel))
                                     .arg(changes),
                                 QMessageBox::NoButton, this);

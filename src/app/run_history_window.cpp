@@ -2,7 +2,6 @@
 
 #include "core/codec.h"
 
-#include <QDateTime>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,10 +11,6 @@
 #include <QVBoxLayout>
 
 namespace qv {
-
-QString runTimeText(int64_t epochMs) {
-    return QDateTime::fromMSecsSinceEpoch(epochMs).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
 
 int64_t runChangeCount(const RunInfo& run) {
     if (run.summary.closed)
@@ -74,7 +69,7 @@ void RunHistoryWindow::refresh() {
     for (const RunInfo& r : m_history.runs()) {
         const JournalHeader& h = r.summary.header;
         auto* item = new QTreeWidgetItem(m_list);
-        item->setText(0, runTimeText(h.startedMs));
+        item->setText(0, QString::fromStdString(runTimeText(h.startedMs)));
         item->setText(1, gbToQString(h.panel));
         item->setText(2, gbToQString(h.folder));
         item->setText(3, QString::number(runChangeCount(r)));

@@ -42,8 +42,6 @@ private:
     QPushButton* m_undo;
 };
 
-// Engine text of a run's start time, "2026-12-13 17:05:09".
-QString runTimeText(int64_t epochMs);
 // The changes a run holds: the count of a finished run, else what its records say.
 int64_t runChangeCount(const RunInfo& run);
 

@@ -187,11 +187,7 @@ int undoFromHistory(const std::string& id) {
 int listHistory(bool json) {
     for (const RunInfo& r : RunHistory().runs()) {
         const JournalHeader& h = r.summary.header;
-        const std::time_t t = static_cast<std::time_t>(h.startedMs / 1000);
-        std::tm tm{};
-        localtime_r(&t, &tm);
-        char when[32];
-        std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", &tm);
+        const std::string when = runTimeText(h.startedMs);
         const std::string changes = r.summary.closed ? std::to_string(r.summary.made) : std::string("?");
         if (json) {
             std::string line = "{\"id\":";
@@ -210,7 +206,7 @@ int listHistory(bool json) {
             line += "}\n";
             std::fputs(line.c_str(), stdout);
         } else {
-            std::printf("%s\t%s\t%s\t%s\t%s\t%s\n", r.id.c_str(), when, gbToUtf8(h.panel).c_str(),
+            std::printf("%s\t%s\t%s\t%s\t%s\t%s\n", r.id.c_str(), when.c_str(), gbToUtf8(h.panel).c_str(),
                         gbToUtf8(h.folder).c_str(), changes.c_str(), u8(runStateText(r.state)).c_str());
         }
     }

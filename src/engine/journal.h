@@ -30,6 +30,8 @@ struct EntryIdentity {
     bool sameEntry(const EntryIdentity& o) const {
         return known() && device == o.device && inode == o.inode && (bornNs == 0 || o.bornNs == 0 || bornNs == o.bornNs);
     }
+    // A key for tables of entries (device and inode mixed).
+    uint64_t entryKey() const { return device * 0x9E3779B97F4A7C15ULL ^ inode; }
     bool sameContent(const EntryIdentity& o) const {
         return sameEntry(o) && size == o.size && modifiedNs == o.modifiedNs;
     }

@@ -189,17 +189,16 @@ private:
         EntryIdentity now;     // the file as the undo left it
         EntryIdentity stands;  // the state it stands for: before the change undone
     };
-    static uint64_t entryKey(const EntryIdentity& id) { return id.device * 0x9E3779B97F4A7C15ULL ^ id.inode; }
     void noteRestored(const std::string& path, const EntryIdentity& before) {
         const EntryIdentity now = identityOf(path, true);
         if (now.known())
-            m_produced[entryKey(now)] = {now, before};
+            m_produced[now.entryKey()] = {now, before};
     }
     // Whether the file at hand is `expected`, or what an undo of a later record made of it.
     bool isAsLeft(const EntryIdentity& now, const EntryIdentity& expected) const {
         if (now.sameContent(expected))
             return true;
-        const auto it = m_produced.find(entryKey(now));
+        const auto it = m_produced.find(now.entryKey());
         return it != m_produced.end() && it->second.now.sameContent(now) && it->second.stands.sameContent(expected);
     }
 

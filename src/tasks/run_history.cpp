@@ -40,8 +40,9 @@ RunInfo::State stateOf(const JournalSummary& s, bool busy) {
     return s.stopped ? RunInfo::State::stopped : RunInfo::State::done;
 }
 
-// "12-13 17:05" style local time of a run, for reasons and the window.
-std::string shortTime(int64_t ms) {
+} // namespace
+
+std::string runTimeText(int64_t ms) {
     const std::time_t t = static_cast<std::time_t>(ms / 1000);
     std::tm tm{};
     localtime_r(&t, &tm);
@@ -49,8 +50,6 @@ std::string shortTime(int64_t ms) {
     std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
     return buf;
 }
-
-} // namespace
 
 std::string runStateText(RunInfo::State state) {
     switch (state) {
@@ -240,8 +239,7 @@ std::unordered_map<uint64_t, LaterRun> laterRuns(const RunHistory& history, cons
             const EntryIdentity& e = std::visit([](const auto& rec) -> const EntryIdentity& { return rec.identity; }, item.record);
             if (!e.known())
                 continue;
-            const uint64_t key = e.device * 0x9E3779B97F4A7C15ULL ^ e.inode;
-            changed.try_emplace(key, LaterRun{r.summary.header.startedMs, r.summary.header.panel});
+            changed.try_emplace(e.entryKey(), LaterRun{r.summary.header.startedMs, r.summary.header.panel});
         }
     }
     return changed;
@@ -254,10 +252,10 @@ LaterChange RunHistory::laterChanges(const std::string& id) const {
     if (changed->empty())
         return {};
     return [changed](const EntryIdentity& e) -> std::string {
-        const auto it = changed->find(e.device * 0x9E3779B97F4A7C15ULL ^ e.inode);
+        const auto it = changed->find(e.entryKey());
         if (it == changed->end())
             return {};
-        return g("之后的更名（") + shortTime(it->second.startedMs) + (it->second.panel.empty() ? "" : " " + it->second.panel) +
+        return g("之后的更名（") + runTimeText(it->second.startedMs) + (it->second.panel.empty() ? "" : " " + it->second.panel) +
                g("）又更改了它，未恢复");
     };
 }

@@ -19,6 +19,8 @@ struct RunInfo {
     JournalSummary summary;
     State state = State::done;
 };
+// The local time a run started, "2026-12-13 17:05:09".
+std::string runTimeText(int64_t epochMs);
 // 进行中, 完成, 已停止, 未完成, 已撤销, 部分撤销 (engine text)
 std::string runStateText(RunInfo::State state);
 

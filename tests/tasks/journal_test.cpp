@@ -20,14 +20,6 @@
 namespace qv::test {
 namespace {
 
-PanelState replaceState(const std::string& from, const std::string& to) {
-    PanelState s;
-    s.setFlag("单选框替换文件名", true);
-    s.set("编辑框替换源", gb(from));
-    s.set("编辑框替换标", gb(to));
-    return s;
-}
-
 class JournalTest : public TaskTest {
 protected:
     ~JournalTest() override {

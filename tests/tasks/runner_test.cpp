@@ -12,11 +12,9 @@
 namespace qv::test {
 namespace {
 
-PanelState replaceState(const std::string& from, const std::string& to) {
-    PanelState s;
-    s.setFlag("单选框替换文件名", true);
-    s.set("编辑框替换源", gb(from));
-    s.set("编辑框替换标", gb(to));
+// The shared replace state with meta-variables on, as the runs here expand them.
+PanelState metaReplaceState(const std::string& from, const std::string& to) {
+    PanelState s = replaceState(from, to);
     s.setFlag("选择框启用元变量", true);
     return s;
 }
@@ -26,7 +24,7 @@ class RunnerTest : public TaskTest {};
 TEST_F(RunnerTest, PreviewRenameUndoThenNothingLeftToUndo) {
     addFile("a.txt");
     addFile("b.txt");
-    const PanelState state = replaceState(".txt", ".md");
+    const PanelState state = metaReplaceState(".txt", ".md");
     RunOutcome out = startRun(RunMode::previewMode, panelReplace, state, list);
     EXPECT_EQ(out.processed, 2);
     EXPECT_EQ(cell(0, previewColumn), "a.md");
@@ -54,7 +52,7 @@ TEST_F(RunnerTest, UndoFindsRowsThatWereSortedAfterTheRun) {
     addFile("a.txt");
     addFile("b.txt");
     addFile("c.txt");
-    startRun(RunMode::renameMode, panelReplace, replaceState(".txt", ".md"), list);
+    startRun(RunMode::renameMode, panelReplace, metaReplaceState(".txt", ".md"), list);
     list.sortByColumn(nameColumn); // ascending
     list.sortByColumn(nameColumn); // descending: c, b, a
     ASSERT_EQ(cell(0, nameColumn), "c.md");
@@ -66,9 +64,9 @@ TEST_F(RunnerTest, UndoFindsRowsThatWereSortedAfterTheRun) {
 
 TEST_F(RunnerTest, APreviewEndsTheUndoOfTheRunBeforeIt) {
     addFile("a.txt");
-    startRun(RunMode::renameMode, panelReplace, replaceState("a", "z"), list);
+    startRun(RunMode::renameMode, panelReplace, metaReplaceState("a", "z"), list);
     ASSERT_TRUE(existsOnDisk("z.txt"));
-    startRun(RunMode::previewMode, panelReplace, replaceState("z", "y"), list);
+    startRun(RunMode::previewMode, panelReplace, metaReplaceState("z", "y"), list);
     EXPECT_FALSE(undoLastRun(list).undone);
     EXPECT_TRUE(existsOnDisk("z.txt"));
 }
@@ -78,7 +76,7 @@ TEST_F(RunnerTest, OneFailedRowIsReportedAndOnlyTheOtherIsUndone) {
     addFile("a.txt", "a");
     addFile("c.txt", "c");
     fs.refuseRename.insert(path("c.txt"));
-    const RunOutcome out = startRun(RunMode::renameMode, panelReplace, replaceState(".txt", ".md"), list);
+    const RunOutcome out = startRun(RunMode::renameMode, panelReplace, metaReplaceState(".txt", ".md"), list);
     EXPECT_EQ(out.processed, 2);
     EXPECT_EQ(out.failed, 1);
     ASSERT_EQ(notices.tips.size(), 1u);
@@ -92,7 +90,7 @@ TEST_F(RunnerTest, OneFailedRowIsReportedAndOnlyTheOtherIsUndone) {
 
 TEST_F(RunnerTest, RefusalsChangeNothing) {
     // An empty list, panel 0, and the append panel's preview.
-    RunOutcome out = startRun(RunMode::renameMode, panelReplace, replaceState("a", "b"), list);
+    RunOutcome out = startRun(RunMode::renameMode, panelReplace, metaReplaceState("a", "b"), list);
     EXPECT_FALSE(out.started);
     ASSERT_EQ(notices.tips.size(), 1u);
     EXPECT_EQ(notices.tips[0].title, "尚未载入文件名");
@@ -114,7 +112,7 @@ TEST_F(RunnerTest, RefusalsChangeNothing) {
 
     // A second task while one is active.
     const TaskScope busy(list.tasks(), nullptr, "读入");
-    out = startRun(RunMode::renameMode, panelReplace, replaceState("a", "b"), list);
+    out = startRun(RunMode::renameMode, panelReplace, metaReplaceState("a", "b"), list);
     EXPECT_FALSE(out.started);
     EXPECT_TRUE(notices.sawBalloon("当前有任务"));
 }
@@ -123,7 +121,7 @@ TEST_F(RunnerTest, UncheckedRowsAreSkippedAndNotCounted) {
     addFile("a.txt");
     addFile("b.txt");
     list.setChecked(1, false);
-    const RunOutcome out = startRun(RunMode::renameMode, panelReplace, replaceState(".txt", ".md"), list);
+    const RunOutcome out = startRun(RunMode::renameMode, panelReplace, metaReplaceState(".txt", ".md"), list);
     EXPECT_EQ(out.processed, 1);
     EXPECT_TRUE(existsOnDisk("a.md") && existsOnDisk("b.txt"));
 }

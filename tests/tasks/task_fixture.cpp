@@ -70,6 +70,14 @@ TaskTest::TaskTest() { setNotifier(&notices); }
 
 TaskTest::~TaskTest() { setNotifier(nullptr); }
 
+PanelState replaceState(const std::string& from, const std::string& to) {
+    PanelState s;
+    s.setFlag("单选框替换文件名", true);
+    s.set("编辑框替换源", gb(from));
+    s.set("编辑框替换标", gb(to));
+    return s;
+}
+
 int TaskTest::addFile(const std::string& relativeUtf8, const std::string& bytes) {
     dir.write(relativeUtf8, bytes);
     const int row = list.addEntry(path(relativeUtf8));

@@ -2,6 +2,7 @@
 // What the task tests share: a temporary folder, a file list loaded from it, notices captured
 // instead of printed, and a real file system that refuses chosen operations on chosen paths.
 
+#include "core/panel_state.h"
 #include "core/run_control.h"
 #include "filelist/file_list.h"
 #include "platform/filesystem.h"
@@ -76,6 +77,9 @@ public:
 private:
     std::unique_ptr<FileSystem> m_real;
 };
+
+// The replace panel replacing `from` by `to` in whole names (UTF-8 texts).
+PanelState replaceState(const std::string& from, const std::string& to);
 
 // A temporary folder, a list over it and captured notices, for one test.
 class TaskTest : public ::testing::Test {
