@@ -3,8 +3,8 @@
 // The folder is read through the tree as a user would, on the offscreen platform.
 // QV_BENCH_FILES sets the number of files (default 100000).
 
-#include "app/file_list_model.h"
-#include "app/main_window.h"
+#include "app/lists/file_list_model.h"
+#include "app/main/main_window.h"
 #include "gui_probe.h"
 
 #include <benchmark/benchmark.h>

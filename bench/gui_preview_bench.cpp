@@ -10,11 +10,11 @@
 //  - flood: Down presses from the first row to the last, each as soon as the previous one has
 //    been handled, the worst case for the preview's hand-over.
 
-#include "app/content_preview.h"
-#include "app/file_list_model.h"
-#include "app/list_view.h"
-#include "app/main_window.h"
-#include "app/preview_window.h"
+#include "app/previews/content_preview.h"
+#include "app/lists/file_list_model.h"
+#include "app/lists/list_view.h"
+#include "app/main/main_window.h"
+#include "app/previews/preview_window.h"
 #include "gui_probe.h"
 #include "core/codec.h"
 #include "engine/id3.h"

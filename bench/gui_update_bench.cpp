@@ -3,9 +3,9 @@
 // from the click until the outcome is on screen. One round reads an ordinary page, the other a
 // page whose version line is 900 KB long; the ratio of their longest gaps is the figure.
 
-#include "app/main_window.h"
-#include "app/notices.h"
-#include "app/tip_window.h"
+#include "app/main/main_window.h"
+#include "app/notices/notices.h"
+#include "app/notices/tip_window.h"
 #include "gui_probe.h"
 #include "settings/settings_store.h"
 #include "support/local_http_server.h"

@@ -2,7 +2,7 @@
 // the piece synthesised live and for the piece looped from its rendered PCM, in one run, played
 // to a private PulseAudio null sink. QV_BENCH_SECONDS sets the time measured (default 10).
 
-#include "app/background_music.h"
+#include "app/notices/background_music.h"
 #include "support/null_sink.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // to the preview, and whether the GUI thread stays responsive meanwhile (the report is built on
 // a worker behind PrintBusyWindow). The preview itself is left out: it paints on the GUI thread.
 
-#include "app/print_setup_window.h"
+#include "app/printing/print_setup_window.h"
 #include "core/codec.h"
 #include "gui_probe.h"
 #include "print_sample.h"

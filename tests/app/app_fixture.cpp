@@ -2,7 +2,7 @@
 
 #include <QPalette>
 
-#include "app/file_list_model.h"
+#include "app/lists/file_list_model.h"
 #include "core/codec.h"
 #include "engine/panel_registry.h"
 #include "core/text.h"

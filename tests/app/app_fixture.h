@@ -2,7 +2,7 @@
 // What the GUI tests share: one QApplication for the whole run, waiting on the event loop, and a
 // fixture that starts the real main window on a private configuration folder.
 
-#include "app/main_window.h"
+#include "app/main/main_window.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

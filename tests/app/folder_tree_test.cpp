@@ -2,7 +2,7 @@
 
 #include "app_fixture.h"
 
-#include "app/folder_tree_model.h"
+#include "app/lists/folder_tree_model.h"
 
 #include <QSignalSpy>
 #include <QTreeView>

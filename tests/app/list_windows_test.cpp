@@ -3,12 +3,12 @@
 
 #include "app_fixture.h"
 
-#include "app/file_list_model.h"
-#include "app/list_windows.h"
-#include "app/lyrics_window.h"
-#include "app/panel_window.h"
+#include "app/lists/file_list_model.h"
+#include "app/lists/list_windows.h"
+#include "app/panels/lyrics_window.h"
+#include "app/panels/panel_window.h"
 #include "engine/tag_panel.h"
-#include "app/notices.h"
+#include "app/notices/notices.h"
 #include "core/codec.h"
 #include "tasks/list_find.h"
 

@@ -3,12 +3,12 @@
 
 #include "app_fixture.h"
 
-#include "app/busy_pane.h"
-#include "app/file_list_model.h"
-#include "app/list_view.h"
-#include "app/notices.h"
-#include "app/panel_window.h"
-#include "app/tip_window.h"
+#include "app/notices/busy_pane.h"
+#include "app/lists/file_list_model.h"
+#include "app/lists/list_view.h"
+#include "app/notices/notices.h"
+#include "app/panels/panel_window.h"
+#include "app/notices/tip_window.h"
 #include "core/codec.h"
 #include "settings/settings_store.h"
 #include "tasks/list_file_ops.h"

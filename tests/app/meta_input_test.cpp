@@ -3,7 +3,7 @@
 
 #include "app_fixture.h"
 
-#include "app/meta_input_assistant.h"
+#include "app/panels/meta_input_assistant.h"
 #include "core/codec.h"
 #include "engine/meta_variables.h"
 #include "engine/pipeline.h"

@@ -3,13 +3,13 @@
 
 #include "app_fixture.h"
 
-#include "app/background_music.h"
-#include "app/menu_style.h"
-#include "app/qt_translations.h"
-#include "app/notices.h"
-#include "app/sounds.h"
-#include "app/text_input_dialog.h"
-#include "app/tip_window.h"
+#include "app/notices/background_music.h"
+#include "app/main/menu_style.h"
+#include "app/main/qt_translations.h"
+#include "app/notices/notices.h"
+#include "app/notices/sounds.h"
+#include "app/widgets/text_input_dialog.h"
+#include "app/notices/tip_window.h"
 #include "core/codec.h"
 #include "settings/settings_store.h"
 

@@ -3,8 +3,8 @@
 
 #include "app_fixture.h"
 
-#include "app/notices.h"
-#include "app/panel_window.h"
+#include "app/notices/notices.h"
+#include "app/panels/panel_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,12 +3,12 @@
 
 #include "app_fixture.h"
 
-#include "app/content_preview.h"
-#include "app/file_list_model.h"
-#include "app/list_view.h"
-#include "app/notices.h"
-#include "app/preview_window.h"
-#include "app/tip_window.h"
+#include "app/previews/content_preview.h"
+#include "app/lists/file_list_model.h"
+#include "app/lists/list_view.h"
+#include "app/notices/notices.h"
+#include "app/previews/preview_window.h"
+#include "app/notices/tip_window.h"
 #include "core/codec.h"
 #include "engine/id3.h"
 #include "engine/tag_panel.h"

@@ -3,8 +3,8 @@
 
 #include "app_fixture.h"
 
-#include "app/file_list_model.h"
-#include "app/print_setup_window.h"
+#include "app/lists/file_list_model.h"
+#include "app/printing/print_setup_window.h"
 #include "core/codec.h"
 #include "print/print_settings.h"
 

@@ -1,11 +1,11 @@
 // The desktop program's run history: a run killed with the program is offered for undo at the
 // next start, the history window undoes any run, and a load no longer loses the last run.
 
-#include "app/file_list_model.h"
-#include "app/notices.h"
-#include "app/tip_window.h"
-#include "app/panel_window.h"
-#include "app/run_history_window.h"
+#include "app/lists/file_list_model.h"
+#include "app/notices/notices.h"
+#include "app/notices/tip_window.h"
+#include "app/panels/panel_window.h"
+#include "app/dialogs/run_history_window.h"
 #include "app_fixture.h"
 #include "core/codec.h"
 #include "settings/settings_store.h"

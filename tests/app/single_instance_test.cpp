@@ -1,6 +1,6 @@
 // One window for many starts, on a private session bus of the test's own.
 
-#include "app/single_instance.h"
+#include "app/main/single_instance.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

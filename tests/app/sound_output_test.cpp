@@ -3,10 +3,10 @@
 
 #include "app_fixture.h"
 
-#include "app/background_music.h"
-#include "app/content_preview.h"
-#include "app/media_backend.h"
-#include "app/sounds.h"
+#include "app/notices/background_music.h"
+#include "app/previews/content_preview.h"
+#include "app/notices/media_backend.h"
+#include "app/notices/sounds.h"
 #include "support/null_sink.h"
 
 #include <QFile>

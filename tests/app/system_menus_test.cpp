@@ -2,8 +2,8 @@
 
 #include "app_fixture.h"
 
-#include "app/notices.h"
-#include "app/tip_window.h"
+#include "app/notices/notices.h"
+#include "app/notices/tip_window.h"
 #include "core/codec.h"
 #include "settings/settings_store.h"
 #include "support/fake_logind.h"

@@ -2,9 +2,9 @@
 
 #include "app_fixture.h"
 
-#include "app/busy_pane.h"
-#include "app/menu_style.h"
-#include "app/notices.h"
+#include "app/notices/busy_pane.h"
+#include "app/main/menu_style.h"
+#include "app/notices/notices.h"
 
 #include <QAction>
 #include <QApplication>

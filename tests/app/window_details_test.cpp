@@ -3,9 +3,9 @@
 
 #include "app_fixture.h"
 
-#include "app/list_view.h"
-#include "app/menu_style.h"
-#include "app/panel_window.h"
+#include "app/lists/list_view.h"
+#include "app/main/menu_style.h"
+#include "app/panels/panel_window.h"
 #include "engine/pipeline.h"
 
 #include <QApplication>

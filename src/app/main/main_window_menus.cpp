@@ -1,0 +1,514 @@
+// MainWindow: menus, toolbar, program options and the start-up jobs.
+
+#include "app/main/app_icon.h"
+#include "app/previews/content_preview.h"
+#include "app/lists/file_list_model.h"
+#include "app/lists/list_view.h"
+#include "app/main/main_window.h"
+#include "app/main/menu_style.h"
+#include "app/notices/notices.h"
+#include "app/panels/panel_window.h"
+#include "app/notices/sounds.h"
+#include "core/codec.h"
+#include "settings/options.h"
+#include "settings/settings_store.h"
+
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QApplication>
+#include <QDateTime>
+#include <QSignalBlocker>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace qv {
+namespace {
+
+const char* const kColumnMenuCaptions[kColumnCount] = {"",         "文件预览", "文件大小", "文件类型", "文件属性",
+                                                       "创建日期", "访问日期", "修改日期", "所属目录"};
+const char* const kSpecialFolderCaptions[11] = {"我的文档",   "我的收藏夹",     "系统桌面",       "系统字体",
+                                                "开始菜单组", "程序菜单组",     "启动菜单组",     "程序数据目录",
+                                                "Windows安装目录", "Windows系统目录", "临时文件目录"};
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+} // namespace
+
+QAction* MainWindow::action(const QString& path) const { return m_actions.value(path, nullptr); }
+
+QMenu* MainWindow::menu(const QString& caption) const { return m_menus.value(caption, nullptr); }
+
+void MainWindow::storeToggle(const char* section, const char* key, bool on) {
+    settingsStore().storeToggle(section, key, on);
+}
+
+bool MainWindow::storedBool(const char* section, const char* key) {
+    return settingsStore().readOptionBool(section, key);
+}
+
+QAction* MainWindow::addItem(QMenu* menu, const QString& path, const QString& caption, std::function<void()> handler,
+                             bool checkable, bool checked) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(caption);
+    a->setCheckable(checkable);
+    a->setChecked(checked);
+    if (handler)
+        connect(a, &QAction::triggered, this, [handler] { handler(); });
+    m_actions.insert(path + QLatin1Char('/') + caption, a);
+    return a;
+}
+
+QAction* MainWindow::addToggle(QMenu* menu, const QString& path, const QString& caption, const char* section,
+                               const char* key, bool designChecked, std::function<void(bool)> handler) {
+    QAction* a = addItem(menu, path, caption, {}, true, designChecked);
+    connect(a, &QAction::triggered, this, [this, section, key, handler](bool on) {
+        storeToggle(section, key, on);
+        if (handler)
+            handler(on);
+    });
+    return a;
+}
+
+void MainWindow::buildMenus() {
+    QMenuBar* bar = menuBar();
+    auto top = [&](const QString& caption) {
+        QMenu* m = bar->addMenu(caption);
+        m->setObjectName(caption);
+        m_menus.insert(caption, m);
+        return m;
+    };
+    auto sub = [&](QMenu* parent, const QString& path, const QString& caption) {
+        QMenu* m = parent->addMenu(caption);
+        m->setObjectName(caption);
+        m_menus.insert(path + QLatin1Char('/') + caption, m);
+        return m;
+    };
+
+    // &1、操作
+    const QString op = u("&1、操作");
+    QMenu* opMenu = top(op);
+    addItem(opMenu, op, u("&1、开始更名"), [this] { startRun(RunMode::renameMode); });
+    addItem(opMenu, op, u("&2、撤销更名"), [this] { undoLastRun(); });
+    addItem(opMenu, op, u("更名历史(&H)..."), [this] { showRunHistory(); });
+    addItem(opMenu, op, u("&3、预览效果"), [this] { startRun(RunMode::previewMode); });
+    addItem(opMenu, op, u("&4、读入文件"), [this] { loadFromTree(); });
+    opMenu->addSeparator();
+    addItem(opMenu, op, u("&5、全部选中"), [this] { m_list.checkAll(); m_model->poll(); });
+    addItem(opMenu, op, u("&6、全部不选"), [this] { m_list.uncheckAll(); m_model->poll(); });
+    addItem(opMenu, op, u("&7、全部反选"), [this] { m_list.invertChecks(); m_model->poll(); });
+    opMenu->addSeparator();
+    const char* const fileOps[] = {"&8、移动文件", "&9、复制文件", "&1、删除文件", "&2、创建链接",
+                                   "&3、打开文件", "&4、定位文件", "&5、访问上级"};
+    for (int code = 1; code <= 7; ++code)
+        addItem(opMenu, op, u(fileOps[code - 1]), [this, code] { runFileOp(code); });
+    const QString copyPath = op + u("/&6、复制表项");
+    QMenu* copyMenu = sub(opMenu, op, u("&6、复制表项"));
+    for (int c = 0; c < kColumnCount; ++c)
+        addItem(copyMenu, copyPath, c == 0 ? u("文件名称") : u(kColumnMenuCaptions[c]), [this, c] { copyCells(c); });
+    addItem(copyMenu, copyPath, u("整列数据"), [this] { copyCells(kCopyWholeRow); });
+    addItem(copyMenu, copyPath, u("完整路径"), [this] { copyCells(kCopyFullPath); });
+    opMenu->addSeparator();
+    addItem(opMenu, op, u("&7、全选项目 Ctrl + A"), [this] { m_view->selectAllRows(); });
+    addItem(opMenu, op, u("&8、不选项目 Ctrl + S"), [this] { m_view->deselectAllRows(); });
+    addItem(opMenu, op, u("&9、反选项目 Ctrl + D"), [this] { m_view->invertRowSelection(); });
+
+    // &2、视图
+    const QString view = u("&2、视图");
+    QMenu* viewMenu = top(view);
+    addToggle(viewMenu, view, u("&1、显示工具"), "工具条", "是否显示", true, [this](bool on) {
+        m_toolbar->setVisible(on);
+        layoutMainWindow();
+    });
+    addToggle(viewMenu, view, u("&2、显示状态"), "状态条", "是否显示", true, [this](bool on) {
+        statusBar()->setVisible(on);
+        layoutMainWindow();
+    });
+    addToggle(viewMenu, view, u("&3、位于前端"), "保持前端", "是否保持", true, [this](bool on) {
+        setWindowFlag(Qt::WindowStaysOnTopHint, on);
+        show();
+    });
+    const QString widthPath = view + u("/&4、调节列度");
+    QMenu* widthMenu = sub(viewMenu, view, u("&4、调节列度"));
+    addToggle(widthMenu, widthPath, u("&1、自动调节"), "列宽调节", "自动调节", true,
+              [this](bool on) { m_list.setAutoFitEnabled(on); });
+    addItem(widthMenu, widthPath, u("&2、立即调节"), [this] { fitColumnsNow(); });
+    const QString columnPath = view + u("/&5、选择列...");
+    QMenu* columnMenu = sub(viewMenu, view, u("&5、选择列..."));
+    for (int c = 1; c < kColumnCount; ++c) {
+        QAction* a = addItem(columnMenu, columnPath, u(kColumnMenuCaptions[c]), {}, true,
+                             FileList::columnShownByDefault(c));
+        connect(a, &QAction::triggered, this, [this, c] { toggleColumnItem(c); });
+    }
+    const QString findPath = view + u("/&6、查找表项");
+    QMenu* findMenu = sub(viewMenu, view, u("&6、查找表项"));
+    addItem(findMenu, findPath, u("&1、查找..."), [this] { toggleFindWindow(); })->setShortcut(QKeySequence::Find);
+    addItem(findMenu, findPath, u("&2、下一个"), [this] { findNext(); })->setShortcut(QKeySequence(Qt::Key_F3));
+    const QString schemePath = view + u("/&7、菜单风格");
+    QMenu* schemeMenu = sub(viewMenu, view, u("&7、菜单风格"));
+    m_schemeGroup = new QActionGroup(this);
+    for (int n = 1; n <= kColourSchemeCount; ++n) {
+        QAction* a = addItem(schemeMenu, schemePath, colourSchemeCaption(n), [this, n] { applyColourScheme(n); }, true,
+                             n == 1);
+        m_schemeGroup->addAction(a);
+    }
+    const QString previewPath = view + u("/&8、预览内容");
+    QMenu* previewMenu = sub(viewMenu, view, u("&8、预览内容"));
+    addToggle(previewMenu, previewPath, u("&1、预览图像文件"), "即时预览", "图像预览", true,
+              [this](bool) { applyPreviewSwitches(); });
+    addToggle(previewMenu, previewPath, u("&2、预览音乐文件"), "即时预览", "音乐预览", true,
+              [this](bool) { applyPreviewSwitches(); });
+    addToggle(previewMenu, previewPath, u("&3、预览文本文件"), "即时预览", "文本预览", true,
+              [this](bool) { applyPreviewSwitches(); });
+    QAction* autoItem = addItem(previewMenu, previewPath, u("&4、自动更名预览"), {}, true, true);
+    connect(autoItem, &QAction::triggered, this, [this](bool on) { setAutoPreview(on); });
+    const QString mousePath = view + u("/&9、鼠标输入");
+    QMenu* mouseMenu = sub(viewMenu, view, u("&9、鼠标输入"));
+    addToggle(mouseMenu, mousePath, u("&1、单击输入"), "鼠标输入", "单击输入", false);
+    // Folders give their "." entries only when asked, as file managers show them.
+    addToggle(viewMenu, view, u("显示隐藏文件"), "视图", "显示隐藏文件", false);
+    const QString goPath = view + u("/&1、转到目录");
+    QMenu* goMenu = sub(viewMenu, view, u("&1、转到目录"));
+    for (int k = 1; k <= 11; ++k)
+        addItem(goMenu, goPath, u(kSpecialFolderCaptions[k - 1]), [this, k] {
+            selectTreeFolder(specialFolderPath(k),
+                             action(QStringLiteral("&2、视图/&9、鼠标输入/&1、单击输入"))->isChecked());
+        });
+
+    // &3、功能
+    const QString fn = u("&3、功能");
+    QMenu* fnMenu = top(fn);
+    const QString musicPath = fn + u("/&1、背景音乐");
+    QMenu* musicMenu = sub(fnMenu, fn, u("&1、背景音乐"));
+    addToggle(musicMenu, musicPath, u("&1、禁止播放"), "背景音乐", "是否播放", false,
+              [this](bool off) { setMusicDisabled(off); });
+    addToggle(fnMenu, fn, u("&3、退出询问"), "程序操作", "关闭询问", false);
+    addToggle(fnMenu, fn, u("&5、Esc键退出"), "程序操作", "Esc退出", false);
+    addItem(fnMenu, fn, u("&7、提取歌词..."), [this] { extractLyrics(); });
+    addToggle(fnMenu, fn, u("删除到回收站(&T)"), "程序操作", "删除到回收站", false);
+    addToggle(fnMenu, fn, u("&0、ID3v2文本用UTF-16"), "MP3标签", "UTF16文本", false,
+              [this](bool on) { syncTagUtf16Box(on); });
+    const QString clearPath = fn + u("/&8、输入清空");
+    QMenu* clearMenu = sub(fnMenu, fn, u("&8、输入清空"));
+    addToggle(clearMenu, clearPath, u("&1、拖放列表前清空"), "输入文件", "拖放前清空", false);
+    addToggle(clearMenu, clearPath, u("&2、读入列表前清空"), "输入文件", "读入前清空", true);
+    addToggle(clearMenu, clearPath, u("&3、导入列表前清空"), "输入文件", "导入前清空", true);
+    addItem(clearMenu, clearPath, u("&4、立即清空列表项"), [this] {
+        // The rows are what a task reports into; the list is cleared once it has finished.
+        if (isTaskRunning())
+            return;
+        m_list.removeAllRows();
+        m_model->poll();
+    });
+    const QString listPath = fn + u("/&1、列表操作");
+    QMenu* listMenu = sub(fnMenu, fn, u("&1、列表操作"));
+    addItem(listMenu, listPath, u("&1、导出列表"), [this] { exportListNow(); });
+    addItem(listMenu, listPath, u("&2、导出配置..."), [this] { showExportConfig(); });
+    addItem(listMenu, listPath, u("&3、导入列表"), [this] { importList(); });
+    addItem(listMenu, listPath, u("&4、打印列表"), [this] { printList(); });
+    fnMenu->addSeparator();
+    addItem(fnMenu, fn, u("&2、还原配置"), [this] { restoreDefaults(); });
+
+    // &4、信息
+    const QString info = u("&4、信息");
+    QMenu* infoMenu = top(info);
+    addItem(infoMenu, info, u("&1、关于信息"), [this] { showAbout(); });
+    infoMenu->addSeparator();
+    addItem(infoMenu, info, u("&1、保存退出"), [this] { queryClose(); });
+    addItem(infoMenu, info, u("&2、直接退出"), [this] {
+        m_closing = true;
+        endProcess(0);
+    });
+
+    buildSystemMenus();
+    paintMenus(1);
+}
+
+void MainWindow::buildToolbar() {
+    m_toolbar = addToolBar(QStringLiteral("工具条"));
+    m_toolbar->setObjectName(QStringLiteral("工具条"));
+    m_toolbar->setMovable(false);
+    m_toolbar->setFloatable(false);
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_toolbar->setIconSize(QSize(16, 16));
+    struct Button {
+        int index;
+        const char* text;
+        const char* icon;
+        const char* item; // the menu item it stands for
+    };
+    const Button buttons[] = {
+        {0, "更名", "media-playback-start-symbolic", "&1、操作/&1、开始更名"},
+        {1, "撤销", "edit-undo-symbolic", "&1、操作/&2、撤销更名"},
+        {2, "预览", "view-reveal-symbolic", "&1、操作/&3、预览效果"},
+        {3, "读入", "document-open-symbolic", "&1、操作/&4、读入文件"},
+        {4, nullptr, nullptr, nullptr},
+        {5, "全选", "object-select-symbolic", "&1、操作/&5、全部选中"},
+        {6, "不选", "edit-clear-symbolic", "&1、操作/&6、全部不选"},
+        {7, "反选", "object-flip-horizontal-symbolic", "&1、操作/&7、全部反选"},
+        {8, nullptr, nullptr, nullptr},
+        {9, "移动", "go-jump-symbolic", "&1、操作/&8、移动文件"},
+        {10, "复制", "edit-copy-symbolic", "&1、操作/&9、复制文件"},
+        {11, "删除", "edit-delete-symbolic", "&1、操作/&1、删除文件"},
+        {12, "调节", "zoom-fit-best-symbolic", "&2、视图/&4、调节列度/&2、立即调节"},
+        {13, nullptr, nullptr, nullptr},
+        {14, "退出", "application-exit-symbolic", "&4、信息/&1、保存退出"},
+    };
+    for (const Button& b : buttons) {
+        if (!b.text) {
+            m_toolbar->addSeparator();
+            continue;
+        }
+        QAction* item = action(u(b.item));
+        QAction* a = m_toolbar->addAction(tintedIcon(u(b.icon), palette().color(QPalette::ButtonText)), u(b.text));
+        a->setProperty("iconName", u(b.icon));
+        a->setObjectName(QStringLiteral("工具条按钮%1").arg(b.index));
+        a->setProperty("index", b.index);
+        QString tip = item->text();
+        tip.remove(QLatin1Char('&'));
+        a->setToolTip(tip);
+        connect(a, &QAction::triggered, this, [item] {
+            Sounds::instance().play(SoundClip::click);
+            item->trigger();
+        });
+    }
+}
+
+void MainWindow::tintToolbarIcons() {
+    // Symbolic icons are drawn in the text colour, so a dark theme keeps them visible.
+    const QColor colour = m_toolbar->palette().color(QPalette::ButtonText);
+    for (QAction* a : m_toolbar->actions())
+        if (const QString name = a->property("iconName").toString(); !name.isEmpty())
+            a->setIcon(tintedIcon(name, colour));
+}
+
+// ---- options ----
+
+bool MainWindow::autoPreviewOn() const {
+    return action(QStringLiteral("&2、视图/&8、预览内容/&4、自动更名预览"))->isChecked();
+}
+
+void MainWindow::setAutoPreview(bool on) {
+    action(QStringLiteral("&2、视图/&8、预览内容/&4、自动更名预览"))->setChecked(on);
+    m_previewButton->setChecked(on);
+    storeToggle("即时预览", "列表预览", on);
+    // The same preview as after each change, with the renames that cannot be made marked.
+    if (on && currentPanel() != panelCreate)
+        autoPreview();
+}
+
+void MainWindow::applyPreviewSwitches() {
+    const QString path = QStringLiteral("&2、视图/&8、预览内容/");
+    m_contentPreview->setSwitches({action(path + u("&1、预览图像文件"))->isChecked(),
+                                   action(path + u("&2、预览音乐文件"))->isChecked(),
+                                   action(path + u("&3、预览文本文件"))->isChecked()});
+    m_contentPreview->previewRow(m_view->currentIndex().row());
+}
+
+void MainWindow::applyColourScheme(int scheme) {
+    paintMenus(scheme);
+    storeColourScheme(settingsStore(), m_scheme);
+}
+
+void MainWindow::paintMenus(int scheme) {
+    m_scheme = (scheme >= 1 && scheme <= kColourSchemeCount) ? scheme : 1;
+    const QString sheet = colourSchemeStyleSheet(m_scheme);
+    menuBar()->setStyleSheet(sheet);
+    for (QMenu* m : std::as_const(m_menus))
+        m->setStyleSheet(sheet);
+    for (int n = 1; n <= kColourSchemeCount; ++n)
+        if (QAction* a = action(QStringLiteral("&2、视图/&7、菜单风格/") + colourSchemeCaption(n)))
+            a->setChecked(n == m_scheme);
+}
+
+void MainWindow::setMusicDisabled(bool disabled) {
+    action(QStringLiteral("&3、功能/&1、背景音乐/&1、禁止播放"))->setChecked(disabled);
+    m_music.setPlaying(!disabled);
+}
+
+void MainWindow::toggleColumnItem(int column) {
+    const std::optional<OptionWrite> write = m_list.toggleColumn(column);
+    if (!write)
+        return;
+    if (QAction* a = action(QStringLiteral("&2、视图/&5、选择列.../") + u(kColumnMenuCaptions[column])))
+        a->setChecked(write->value);
+    settingsStore().storeToggle(write->section, write->key, write->value);
+    m_model->poll();
+}
+
+void MainWindow::fitColumnsNow() {
+    // "Fit now" fits even while automatic fitting is switched off.
+    const bool was = m_list.autoFitEnabled();
+    m_list.setAutoFitEnabled(true);
+    m_list.autoFitColumns();
+    m_list.setAutoFitEnabled(was);
+    m_model->poll();
+}
+
+// ---- start-up jobs ----
+
+QRect placedOnScreen(QRect client, const QRect& area, int titleHeight) {
+    // The frame must fit: shrink first, then move every edge of the title bar onto the area.
+    client.setWidth(std::min(client.width(), area.width()));
+    client.setHeight(std::min(client.height(), area.height() - titleHeight));
+    if (client.left() < area.left())
+        client.moveLeft(area.left());
+    if (client.right() > area.right())
+        client.moveRight(area.right());
+    if (client.top() - titleHeight < area.top())
+        client.moveTop(area.top() + titleHeight);
+    if (client.top() > area.bottom() - titleHeight)
+        client.moveBottom(area.bottom());
+    return client;
+}
+
+int MainWindow::titleBarHeight() const {
+    const int known = geometry().top() - frameGeometry().top();
+    if (known > 0)
+        return known;
+    // The window manager has not framed the window yet; assume a common title bar.
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal") ? 0 : 28;
+}
+
+WindowRect MainWindow::currentWindowRect() const {
+    WindowRect r;
+    if (isMaximized()) {
+        r.kind = WindowRect::Kind::maximised;
+        return r;
+    }
+    // The client rectangle, saved and restored alike: the frame's size is the window manager's.
+    const QRect g = normalGeometry().isValid() ? normalGeometry() : geometry();
+    r.kind = WindowRect::Kind::placed;
+    r.left = g.x();
+    r.top = g.y();
+    r.width = g.width();
+    r.height = g.height();
+    return r;
+}
+
+void MainWindow::restoreWindowRect(bool keepDesign) {
+    const WindowRect stored = keepDesign ? WindowRect{} : readWindowRect(settingsStore());
+    if (stored.kind == WindowRect::Kind::maximised) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+        return;
+    }
+    QRect rect;
+    const QScreen* screen = nullptr;
+    if (stored.kind == WindowRect::Kind::designRect) {
+        // The design size, in the middle of the screen the window opens on, never larger than it
+        // (a large font or 2x scaling must not put the status bar off the screen).
+        screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        rect = QRect(QPoint(), size());
+        if (screen)
+            rect.moveCenter(screen->availableGeometry().center());
+    } else {
+        rect = QRect(stored.left, stored.top, std::max(stored.width, minimumSizeHint().width()),
+                     std::max(stored.height, minimumSizeHint().height()));
+        // A rectangle that no longer fits any screen (a monitor was removed) is pulled back onto one.
+        screen = QGuiApplication::screenAt(rect.center());
+        if (!screen)
+            screen = QGuiApplication::screenAt(rect.topLeft());
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+    }
+    if (screen) {
+        // The frame's sides and bottom must fit too (the title bar is placedOnScreen's part).
+        const QRect outer = frameGeometry(), inner = geometry();
+        const QMargins sides(std::max(0, inner.left() - outer.left()), 0, std::max(0, outer.right() - inner.right()),
+                             std::max(0, outer.bottom() - inner.bottom()));
+        rect = placedOnScreen(rect, screen->availableGeometry().marginsRemoved(sides), titleBarHeight());
+    }
+    setGeometry(rect);
+}
+
+void MainWindow::restoreOptions() {
+    SettingsStore& store = settingsStore();
+    const ProgramSettings o = readProgramSettings(store);
+    if (!o.statusBarShown) {
+        statusBar()->hide();
+        action(u("&2、视图/&2、显示状态"))->setChecked(false);
+    }
+    if (!o.toolBarShown) {
+        m_toolbar->hide();
+        action(u("&2、视图/&1、显示工具"))->setChecked(false);
+    }
+    action(u("&2、视图/&3、位于前端"))->setChecked(o.keepOnTop);
+    setMusicDisabled(o.musicOff);
+    if (!o.autoFitColumns) {
+        action(u("&2、视图/&4、调节列度/&1、自动调节"))->setChecked(false);
+        m_list.setAutoFitEnabled(false);
+    }
+    action(u("&3、功能/&3、退出询问"))->setChecked(o.askOnClose);
+    action(u("&3、功能/&0、ID3v2文本用UTF-16"))->setChecked(store.readOptionBool("MP3标签", "UTF16文本"));
+    syncTagUtf16Box(store.readOptionBool("MP3标签", "UTF16文本"));
+    if (o.escCloses)
+        action(u("&3、功能/&5、Esc键退出"))->setChecked(true);
+    action(u("&3、功能/删除到回收站(&T)"))->setChecked(o.deleteToTrash);
+    action(u("&3、功能/&8、输入清空/&1、拖放列表前清空"))->setChecked(o.clearBeforeDrop);
+    action(u("&3、功能/&8、输入清空/&2、读入列表前清空"))->setChecked(o.clearBeforeRead);
+    action(u("&3、功能/&8、输入清空/&3、导入列表前清空"))->setChecked(o.clearBeforeImport);
+    if (!o.autoPreview) {
+        action(u("&2、视图/&8、预览内容/&4、自动更名预览"))->setChecked(false);
+        m_previewButton->setChecked(false);
+    }
+    action(u("&2、视图/&8、预览内容/&1、预览图像文件"))->setChecked(o.previewImages);
+    action(u("&2、视图/&8、预览内容/&2、预览音乐文件"))->setChecked(o.previewMusic);
+    action(u("&2、视图/&8、预览内容/&3、预览文本文件"))->setChecked(o.previewText);
+    m_contentPreview->setSwitches({o.previewImages, o.previewMusic, o.previewText});
+    action(u("&2、视图/&9、鼠标输入/&1、单击输入"))->setChecked(o.singleClickLoad);
+    action(u("&2、视图/显示隐藏文件"))->setChecked(o.showHidden);
+    paintMenus(o.colourScheme);
+    if (o.treeWidth > 0)
+        setTreeWidth(o.treeWidth);
+    selectTreeFolder(QFile::decodeName(QByteArray::fromStdString(gbToDisk(o.lastFolder))), false);
+    restoreSystemOptions();
+    for (int c = 1; c < kColumnCount; ++c)
+        if (o.columnShown[c] != FileList::columnShownByDefault(c))
+            toggleColumnItem(c);
+}
+
+void MainWindow::syncTagUtf16Box(bool on) {
+    if (auto* box = m_panels ? m_panels->findChild<QCheckBox*>(QStringLiteral("选择框标签UTF16文本")) : nullptr) {
+        const QSignalBlocker quiet(box);
+        box->setChecked(on);
+    }
+}
+
+void MainWindow::finishStartup() {
+    m_list.hideUncheckedColumns();
+    m_model->poll();
+    m_notices->addTrayIcon(windowIcon(), menu(u("&4、信息")));
+    m_notices->balloon(QStringLiteral("已经就绪"),
+                       QStringLiteral("程序已处于就绪状态。您可开始更名之旅啦！\r\nVextal工作室 ") +
+                           QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                       1);
+    m_startupDone = true;
+    offerRecovery();
+    openPaths(m_startPaths);
+}
+
+void MainWindow::openPaths(const std::vector<std::string>& diskPaths) {
+    if (diskPaths.empty())
+        return;
+    const QString first = QFile::decodeName(QByteArray::fromStdString(diskPaths.front()));
+    if (diskPaths.size() > 1 || QFile::encodeName(first).toStdString() != diskPaths.front()) {
+        loadDiskPaths(diskPaths);
+        return;
+    }
+    QString path = QDir::cleanPath(QDir::current().absoluteFilePath(first));
+    const QFileInfo info(path);
+    // A path that names no folder yields its folder; one that does not exist stays as it is.
+    if (info.exists() && !info.isDir())
+        path = info.absolutePath();
+    selectTreeFolder(path, false);
+    loadFromTree();
+}
+
+} // namespace qv
