@@ -24,7 +24,7 @@ PACKAGES=(
   exfat-fuse exfatprogs
   unzip convmv python3
   poppler-utils
-  xdg-utils qt6-translations-l10n openbox locales desktop-file-utils appstream dpkg-dev file librsvg2-bin
+  xdg-utils qt6-translations-l10n qt6-l10n-tools openbox locales desktop-file-utils appstream dpkg-dev file librsvg2-bin
   dbus libglib2.0-bin
   lintian
   clang libclang-rt-14-dev

@@ -678,6 +678,7 @@ const std::vector<ProgramOption>& programOptions() {
         {"撤销", "保留历史", K::boolean, "真", "保留更名历史（假：只保留当前列表的最后一次更名）"},
         {"撤销", "历史次数", K::text, "50", "更名历史至少保留的次数"},
         {"撤销", "历史天数", K::text, "30", "更名历史至少保留的天数"},
+        {"界面", "语言", K::text, "", "界面语言：zh_CN 简体中文，zh_TW 繁體中文，en English，空为跟随系统（下次启动生效）"},
     };
     return options;
 }

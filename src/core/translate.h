@@ -1,0 +1,45 @@
+#pragma once
+// The program's texts in the reader's language. Simplified Chinese is the source text; the
+// catalogues in translations/ (built into .qm files) give 繁體中文 and English. Every text of
+// both programs and of the libraries is in the one context "qv", so a text shared by a menu,
+// a balloon and the CLI is translated once.
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+// Tr::tr("…") is QCoreApplication::translate("qv", "…"); lupdate reads it as such.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(qv)
+};
+
+enum class UiLanguage { simplified, traditional, english };
+
+// The INI value of 界面/语言: "zh_CN", "zh_TW", "en"; empty (or anything else) follows the system.
+// The language an INI value names; false when it names none (follow the system).
+bool languageFromSetting(std::string_view setting, UiLanguage& out);
+std::string languageSetting(UiLanguage language);
+// The language for the locale names of the environment, most wanted first (LANGUAGE, LC_ALL,
+// LC_MESSAGES, LANG as Qt reads them): zh_CN, zh_SG and plain zh read Simplified Chinese,
+// zh_TW, zh_HK, zh_MO and zh_Hant Traditional, anything else (C and POSIX too) English.
+UiLanguage languageForLocales(const QStringList& uiLanguages);
+// The setting when it names a language, else the system's.
+UiLanguage chosenLanguage(std::string_view setting);
+// Installs the program's catalogue for `language` (none for Simplified Chinese) on the running
+// application and remembers the language; false when the catalogue is missing (the texts then
+// stay Simplified Chinese).
+bool installProgramTranslation(UiLanguage language);
+// The language installed last (Simplified Chinese before any install).
+UiLanguage currentLanguage();
+
+// A text given at run time (a control-table caption) in the UI language.
+QString trText(std::string_view utf8);
+// The same as UTF-8 and as engine text (GB18030).
+std::string trUtf8(std::string_view utf8);
+std::string trGb(std::string_view utf8);
+
+} // namespace qv
