@@ -36,8 +36,13 @@ bool installProgramTranslation(UiLanguage language);
 // The language installed last (Simplified Chinese before any install).
 UiLanguage currentLanguage();
 
-// A text given at run time (a control-table caption) in the UI language.
+// A text that is also a key (a menu item's path, a widget's object name): it stays as it is and
+// is shown through trText. lupdate collects it as QT_TR_NOOP (scripts/translations.py).
+inline QString trKey(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// A text given at run time (a control-table caption, a key) in the UI language.
 QString trText(std::string_view utf8);
+inline QString trText(const QString& text) { return trText(text.toStdString()); }
 // The same as UTF-8 and as engine text (GB18030).
 std::string trUtf8(std::string_view utf8);
 std::string trGb(std::string_view utf8);

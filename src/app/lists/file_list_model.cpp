@@ -1,4 +1,5 @@
 #include "app/lists/file_list_model.h"
+#include "core/translate.h"
 
 #include "core/codec.h"
 #include "engine/name_repair.h"
@@ -49,7 +50,7 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
             return {};
         if (column == nameColumn && isGarbledOnDisk(m_list.cellText(row, column)))
             return gbToQString(m_list.cellText(row, column)) +
-                   QStringLiteral("\n文件名不是 UTF-8：磁盘上的字节原样保留，“转换”面板的“修复乱码”可修复");
+                   Tr::tr("\n文件名不是 UTF-8：磁盘上的字节原样保留，“转换”面板的“修复乱码”可修复");
         return gbToQString(m_list.cellText(row, column));
     case Qt::BackgroundRole:
         if (!m_list.conflict(row).empty())

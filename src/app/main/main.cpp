@@ -4,7 +4,9 @@
 #include "app/notices/media_backend.h"
 #include "app/main/qt_translations.h"
 #include "app/main/single_instance.h"
+#include "core/translate.h"
 #include "core/version.h"
+#include "settings/settings_store.h"
 #include "platform/desktop.h"
 #include "system/file_manager_entries.h"
 
@@ -107,7 +109,10 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QString::fromLatin1(qv::kProgramVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quorvane.Quorvane"));
     QApplication::setQuitOnLastWindowClosed(false); // the tray icon may keep the program alive
-    qv::installQtTranslations(app);
+    // The language of the INI file's 界面/语言, else the system's; a change applies at the next start.
+    const qv::UiLanguage language = qv::chosenLanguage(qv::settingsStore().readOption("界面", "语言"));
+    qv::installProgramTranslation(language);
+    qv::installQtTranslations(app, language);
     // Documents and links open through the desktop's own handlers.
     // Workers may ask; the desktop services are used on the GUI thread.
     const auto desktop = qv::makeLinuxDesktop([](const QUrl& url) {

@@ -1,4 +1,5 @@
 #include "app/main/main_window.h"
+#include "core/translate.h"
 
 #include "app/dialogs/about_window.h"
 #include "app/main/app_icon.h"
@@ -89,7 +90,7 @@ std::string gbPathOf(const QString& path) { return diskToGb(QFile::encodeName(pa
 
 } // namespace
 
-QString MainWindow::caption() { return QStringLiteral("Vextal系列之Quorvane v") + QString::fromLatin1(kProgramVersion); }
+QString MainWindow::caption() { return Tr::tr("Vextal系列之Quorvane v") + QString::fromLatin1(kProgramVersion); }
 
 QString specialFolderPath(int kind) {
     auto location = [](QStandardPaths::StandardLocation l) { return QStandardPaths::writableLocation(l); };
@@ -197,8 +198,8 @@ void MainWindow::buildWidgets() {
     m_tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_tree->header()->setStretchLastSection(false);
     m_tree->installEventFilter(this);
-    m_tree->setToolTip(QStringLiteral("双击或按回车键读入目录下的文件；目录有变化时自动刷新，也可按 F5 刷新"));
-    m_tree->setAccessibleName(QStringLiteral("目录树"));
+    m_tree->setToolTip(Tr::tr("双击或按回车键读入目录下的文件；目录有变化时自动刷新，也可按 F5 刷新"));
+    m_tree->setAccessibleName(Tr::tr("目录树"));
     // Expanded folders are watched so folders made or removed elsewhere show up; a bounded number,
     // as each watch costs an inotify slot.
     m_treeWatcher = new QFileSystemWatcher(this);
@@ -229,15 +230,15 @@ void MainWindow::buildWidgets() {
     m_panels->hide();
     column->addWidget(m_panels);
     m_view = new ListView(m_model, m_right);
-    m_view->setAccessibleName(QStringLiteral("文件列表"));
+    m_view->setAccessibleName(Tr::tr("文件列表"));
     m_view->setTabKeyNavigation(false); // Tab leaves the list; the arrow keys move between rows
     column->addWidget(m_view, 1);
     m_metaInput = createMetaInputAssistant(this, m_panels);
     installLyricsEditor(this, m_panels);
 
-    m_readingPane = new BusyPane(QStringLiteral("图片框读入"), QStringLiteral("正在读入文件列表..."),
+    m_readingPane = new BusyPane(QStringLiteral("图片框读入"), Tr::tr("正在读入文件列表..."),
                                  QStringLiteral("超级按钮读入停止"), QStringLiteral("超级按钮读入暂停"), m_right);
-    m_renamePane = new BusyPane(QStringLiteral("图片框更名"), QStringLiteral("正在执行任务..."),
+    m_renamePane = new BusyPane(QStringLiteral("图片框更名"), Tr::tr("正在执行任务..."),
                                 QStringLiteral("超级按钮更名停止"), QStringLiteral("超级按钮更名暂停"), m_right);
 
     m_splitter->addWidget(m_tree);
@@ -298,15 +299,15 @@ void MainWindow::buildPanelStrip() {
     }
     m_previewButton = new QToolButton(m_strip);
     m_previewButton->setObjectName(QStringLiteral("超级按钮_预览"));
-    m_previewButton->setText(QStringLiteral("自动预览"));
-    m_previewButton->setToolTip(QStringLiteral("快速设置是否自动预览"));
+    m_previewButton->setText(Tr::tr("自动预览"));
+    m_previewButton->setToolTip(Tr::tr("快速设置是否自动预览"));
     m_previewButton->setCheckable(true);
     m_previewButton->setChecked(true);
     m_previewButton->setMinimumHeight(32);
     m_saveButton = new QToolButton(m_strip);
     m_saveButton->setObjectName(QStringLiteral("超级按钮_保存"));
-    m_saveButton->setText(QStringLiteral("保存配置"));
-    m_saveButton->setToolTip(QStringLiteral("保存当前板块配置参数。右击则保存全部板块配置参数。"));
+    m_saveButton->setText(Tr::tr("保存配置"));
+    m_saveButton->setToolTip(Tr::tr("保存当前板块配置参数。右击则保存全部板块配置参数。"));
     m_saveButton->setMinimumHeight(32);
     m_saveButton->installEventFilter(this);
     row->addWidget(m_previewButton, 0, Qt::AlignTop);
@@ -466,8 +467,8 @@ void MainWindow::savePanels(bool all, bool quiet) {
         m_panels->savePanel(currentPanel());
     if (!quiet)
         m_notices->balloon(
-            QStringLiteral("保存配置 OK"),
-            QStringLiteral("如正常退出，是无需手动保存的，增加手动保存功能，是为了防止意外情况导致的配置无法保存，"
+            Tr::tr("保存配置 OK"),
+            Tr::tr("如正常退出，是无需手动保存的，增加手动保存功能，是为了防止意外情况导致的配置无法保存，"
                            "您只要点击一下“保存配置”按钮，即可立即保存当前板块的所有配置，而无需等到程序结束时才自动保存。"
                            "\r\n注意，单击仅是保存当前板块，若想保存全部板块配置，请右击按钮。"),
             1);
@@ -622,10 +623,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 bool MainWindow::queryClose() {
     const bool ask = action(QStringLiteral("&3、功能/&3、退出询问"))->isChecked();
     if (ask || busyQuietly()) {
-        m_notices->balloon(QStringLiteral("关闭询问"),
-                           QStringLiteral("您可以单击菜单[增强功能]-[退出程序时询问]\r\n来决定下次关闭时是否询问。"), 1);
-        const QString suffix = isTaskRunning() ? QStringLiteral("（正在执行任务中...）") : QString();
-        if (modalMessage(this, QStringLiteral("您确定要退出程序吗？") + suffix, QMessageBox::Yes | QMessageBox::No,
+        m_notices->balloon(Tr::tr("关闭询问"),
+                           Tr::tr("您可以单击菜单[增强功能]-[退出程序时询问]\r\n来决定下次关闭时是否询问。"), 1);
+        const QString suffix = isTaskRunning() ? Tr::tr("（正在执行任务中...）") : QString();
+        if (modalMessage(this, Tr::tr("您确定要退出程序吗？") + suffix, QMessageBox::Yes | QMessageBox::No,
                          QMessageBox::Question) != QMessageBox::Yes)
             return false;
     }
@@ -650,11 +651,10 @@ void MainWindow::endProcess(int code) {
 void MainWindow::restoreDefaults() {
     SettingsStore& store = settingsStore();
     if (!store.removeFile()) {
-        modalMessage(this, QStringLiteral("配置还原失败！"), QMessageBox::Ok, QMessageBox::Warning);
+        modalMessage(this, Tr::tr("配置还原失败！"), QMessageBox::Ok, QMessageBox::Warning);
         return;
     }
-    const QString text = QStringLiteral(
-        "配置已还原。您必须要重新启动才能重新初始化。请问现在是否重新启动?\r\n\r\n"
+    const QString text = Tr::tr("配置已还原。您必须要重新启动才能重新初始化。请问现在是否重新启动?\r\n\r\n"
         "(也可手动启动，但是必须在退出时选择直接退出，即退出时不保存配置。因为默认是保存退出的，如不选直接退出，"
         "则程序就会在退出时自动保存当前组件状态的，这样便无法还原配置了。直接退出请点菜单【信息】-【直接退出】)");
     if (modalMessage(this, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Question) != QMessageBox::Ok)

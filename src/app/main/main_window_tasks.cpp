@@ -1,6 +1,7 @@
 // MainWindow: loads, runs, undo, the automatic preview and the busy panes.
 
 #include "app/notices/busy_pane.h"
+#include "core/translate.h"
 #include "app/lists/file_list_model.h"
 #include "app/lists/list_view.h"
 #include "app/lists/list_windows.h"
@@ -51,7 +52,7 @@ bool MainWindow::busyQuietly() const { return m_list.tasks().busy(); }
 std::shared_ptr<Task> MainWindow::beginTask(const char* labelUtf8) {
     std::shared_ptr<Task> task = m_list.tasks().begin(labelUtf8);
     if (!task)
-        m_notices->balloon(QStringLiteral("当前有任务"), QStringLiteral("当前有任务在执行，请先停止该任务！"), 2);
+        m_notices->balloon(Tr::tr("当前有任务"), Tr::tr("当前有任务在执行，请先停止该任务！"), 2);
     return task;
 }
 
@@ -67,7 +68,7 @@ void MainWindow::runTask(std::shared_ptr<Task> task, std::function<void()> work,
 bool MainWindow::isTaskRunning() {
     if (!busyQuietly())
         return false;
-    m_notices->balloon(QStringLiteral("当前有任务"), QStringLiteral("当前有任务在执行，请先停止该任务！"), 2);
+    m_notices->balloon(Tr::tr("当前有任务"), Tr::tr("当前有任务在执行，请先停止该任务！"), 2);
     return true;
 }
 
@@ -202,12 +203,12 @@ void MainWindow::startRun(RunMode mode) {
     m_renamePane->pauseButton()->setChecked(false);
     const int panel = currentPanel();
     if (m_list.rowCount() == 0 && panel != panelCreate) {
-        m_notices->tip(QStringLiteral("尚未载入文件名"), QStringLiteral("您尚未载入待操作的文件名列表\r\n\r\n>>> 点击载入文件名到列表"),
+        m_notices->tip(Tr::tr("尚未载入文件名"), Tr::tr("您尚未载入待操作的文件名列表\r\n\r\n>>> 点击载入文件名到列表"),
                        QString(), [this] { loadFromTree(); });
         return;
     }
     if (panel == panelFilter) {
-        m_notices->balloon(QStringLiteral("尚未指定更名类型"), QStringLiteral("您尚未选定控制面板里的焦点更名板块"), 2);
+        m_notices->balloon(Tr::tr("尚未指定更名类型"), Tr::tr("您尚未选定控制面板里的焦点更名板块"), 2);
         return;
     }
     if (panel == panelNumbering && !m_list.isColumnShown(previewColumn))
@@ -248,12 +249,12 @@ void MainWindow::startRun(RunMode mode) {
                   if (outcome->started) {
                       setStatusText(gbToQString(outcome->summary));
                       if (!outcome->warning.empty())
-                          m_notices->balloon(QStringLiteral("设置有误"), gbToQString(outcome->warning), 2);
+                          m_notices->balloon(Tr::tr("设置有误"), gbToQString(outcome->warning), 2);
                   } else if (!outcome->error.empty()) {
-                      m_notices->balloon(QStringLiteral("无法执行"), gbToQString(outcome->error), 2);
+                      m_notices->balloon(Tr::tr("无法执行"), gbToQString(outcome->error), 2);
                   }
                   if (!recorded->journalError.empty())
-                      m_notices->balloon(QStringLiteral("更名记录"), gbToQString(recorded->journalError), 3);
+                      m_notices->balloon(Tr::tr("更名记录"), gbToQString(recorded->journalError), 3);
                   if (m_historyWindow && m_historyWindow->isVisible())
                       m_historyWindow->refresh();
                   m_list.autoFitColumns();
@@ -263,18 +264,18 @@ void MainWindow::startRun(RunMode mode) {
 
 void MainWindow::showUndoOutcome(const UndoOutcome& out, const std::string& refusal) {
     if (!refusal.empty()) {
-        m_notices->balloon(QStringLiteral("不能撤销"), gbToQString(refusal), 2);
+        m_notices->balloon(Tr::tr("不能撤销"), gbToQString(refusal), 2);
         return;
     }
     if (!out.undone)
         return;
     const QString counts = out.failed > 0
-                               ? QStringLiteral("撤销完毕：恢复 %1 项，%2 项未恢复").arg(out.restored).arg(out.failed)
-                               : QStringLiteral("撤销完毕：恢复 %1 项").arg(out.restored);
+                               ? Tr::tr("撤销完毕：恢复 %1 项，%2 项未恢复").arg(out.restored).arg(out.failed)
+                               : Tr::tr("撤销完毕：恢复 %1 项").arg(out.restored);
     setStatusText(counts);
-    m_notices->balloon(QStringLiteral("撤销完毕"), counts, out.failed > 0 ? 2 : 1);
+    m_notices->balloon(Tr::tr("撤销完毕"), counts, out.failed > 0 ? 2 : 1);
     if (out.failed > 0)
-        m_notices->tip(QStringLiteral("操作失败！"), QStringLiteral("有 %1 个项目无法撤销！具体请看：\r\n\r\n").arg(out.failed) +
+        m_notices->tip(Tr::tr("操作失败！"), Tr::tr("有 %1 个项目无法撤销！具体请看：\r\n\r\n").arg(out.failed) +
                                                        gbToQString(out.failureLog));
     if (m_historyWindow && m_historyWindow->isVisible())
         m_historyWindow->refresh();
@@ -310,7 +311,7 @@ void MainWindow::undoHistoryRun(const std::string& id) {
                 const bool refused = undo->refused != UndoRefusal::none;
                 showUndoOutcome(undo->outcome, refused ? undo->error : std::string());
                 if (!refused && !undo->error.empty())
-                    m_notices->balloon(QStringLiteral("更名记录"), gbToQString(undo->error), 2);
+                    m_notices->balloon(Tr::tr("更名记录"), gbToQString(undo->error), 2);
                 if (m_historyWindow)
                     m_historyWindow->refresh();
                 m_list.autoFitColumns();
@@ -337,8 +338,8 @@ void MainWindow::offerRecovery() {
     for (const RunInfo& r : unfinished)
         changes += runChangeCount(r);
     const RunInfo& newest = unfinished.front();
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("更名没有正常结束"),
-                                QStringLiteral("上次有 %1 次更名没有正常结束（程序被关闭、崩溃或断电），最近一次开始于 %2，"
+    auto* box = new QMessageBox(QMessageBox::Warning, Tr::tr("更名没有正常结束"),
+                                Tr::tr("上次有 %1 次更名没有正常结束（程序被关闭、崩溃或断电），最近一次开始于 %2，"
                                                "在 %3 的“%4”面板。\n\n这些更名已经做出了 %5 项更改。要撤销它们吗？")
                                     .arg(unfinished.size())
                                     .arg(QString::fromStdString(runTimeText(newest.summary.header.startedMs)), gbToQString(newest.summary.header.folder),
@@ -347,11 +348,11 @@ void MainWindow::offerRecovery() {
                                 QMessageBox::NoButton, this);
     box->setObjectName(QStringLiteral("恢复提示"));
     box->setAttribute(Qt::WA_DeleteOnClose);
-    QPushButton* undo = box->addButton(QStringLiteral("撤销这些更改(&U)"), QMessageBox::AcceptRole);
+    QPushButton* undo = box->addButton(Tr::tr("撤销这些更改(&U)"), QMessageBox::AcceptRole);
     undo->setObjectName(QStringLiteral("按钮恢复撤销"));
-    QPushButton* keep = box->addButton(QStringLiteral("保留更改(&K)"), QMessageBox::RejectRole);
+    QPushButton* keep = box->addButton(Tr::tr("保留更改(&K)"), QMessageBox::RejectRole);
     keep->setObjectName(QStringLiteral("按钮恢复保留"));
-    QPushButton* look = box->addButton(QStringLiteral("先查看(&L)"), QMessageBox::HelpRole);
+    QPushButton* look = box->addButton(Tr::tr("先查看(&L)"), QMessageBox::HelpRole);
     look->setObjectName(QStringLiteral("按钮恢复查看"));
     box->setDefaultButton(look);
     box->setEscapeButton(look);
@@ -469,7 +470,7 @@ void MainWindow::importList(const QString& chosen) {
         return;
     QString path = chosen;
     if (path.isEmpty())
-        path = chooseListFile(this, QStringLiteral("导入文本文件到列表"), false);
+        path = chooseListFile(this, Tr::tr("导入文本文件到列表"), false);
     if (path.isEmpty())
         return;
     const std::string file = diskToGb(QFile::encodeName(path).toStdString());

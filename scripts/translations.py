@@ -1,0 +1,162 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The catalogues in translations/: gathers every text of the programs with lupdate, keeps them
+in the one context "qv", and checks them.
+
+  translations.py update BUILD_DIR   bring quorvane_*.ts up to date with the sources: new texts
+                                     come in unfinished, texts no longer used are marked vanished
+  translations.py check BUILD_DIR    fail (exit 1) when a catalogue is not up to date, has an
+                                     unfinished, empty or vanished entry, or a translation whose
+                                     %1-style arguments or & accelerators differ from the source
+  translations.py fill LANG FILE     take translations from a JSON object {source: translation}
+
+BUILD_DIR holds bin/qv_table_texts (the control table's texts) and Qt's lupdate must be on the
+machine (qt6-l10n-tools).
+"""
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+TS_DIR = os.path.join(ROOT, "translations")
+LANGUAGES = {"zh_TW": "zh_TW", "en": "en"}
+CONTEXT = "qv"
+
+
+def lupdate_program():
+    for candidate in ("lupdate", "/usr/lib/qt6/bin/lupdate", "/usr/lib/qt6/libexec/lupdate"):
+        found = shutil.which(candidate)
+        if found:
+            return found
+    sys.exit("translations: lupdate is not installed (qt6-l10n-tools, scripts/install-deps.sh)")
+
+
+def gather(build_dir):
+    """Every source text, in the order lupdate first meets them, without duplicates."""
+    with tempfile.TemporaryDirectory() as tmp:
+        table = os.path.join(tmp, "table_texts.cpp")
+        with open(table, "wb") as out:
+            subprocess.run([os.path.join(build_dir, "bin", "qv_table_texts")], stdout=out, check=True)
+        raw = os.path.join(tmp, "raw.ts")
+        sources = [os.path.join(ROOT, "src", d) for d in sorted(os.listdir(os.path.join(ROOT, "src")))
+                   if os.path.isdir(os.path.join(ROOT, "src", d))]
+        subprocess.run([lupdate_program(), "-silent", "-locations", "none", "-no-ui-lines",
+                        "-extensions", "cpp,h", "-tr-function-alias", "QT_TR_NOOP+=trKey",
+                        *sources, table, "-ts", raw], check=True)
+        texts = []
+        seen = set()
+        for message in ET.parse(raw).getroot().iter("message"):
+            source = message.findtext("source") or ""
+            if source and source not in seen:
+                seen.add(source)
+                texts.append(source)
+        return texts
+
+
+def read_ts(path):
+    entries = {}
+    if not os.path.exists(path):
+        return entries
+    for message in ET.parse(path).getroot().iter("message"):
+        translation = message.find("translation")
+        entries[message.findtext("source") or ""] = (
+            translation.text or "" if translation is not None else "",
+            translation.get("type", "") if translation is not None else "unfinished")
+    return entries
+
+
+def write_ts(path, language, entries):
+    root = ET.Element("TS", version="2.1", language=language, sourcelanguage="zh_CN")
+    context = ET.SubElement(root, "context")
+    ET.SubElement(context, "name").text = CONTEXT
+    for source, (text, kind) in entries.items():
+        message = ET.SubElement(context, "message")
+        ET.SubElement(message, "source").text = source
+        translation = ET.SubElement(message, "translation")
+        translation.text = text
+        if kind:
+            translation.set("type", kind)
+    ET.indent(root, space="    ")
+    body = ET.tostring(root, encoding="unicode")
+    with open(path + ".new", "w", encoding="utf-8") as out:
+        out.write('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n' + body + "\n")
+    os.replace(path + ".new", path)
+
+
+def merged(texts, old):
+    entries = {}
+    for source in texts:
+        text, kind = old.get(source, ("", "unfinished"))
+        entries[source] = (text, "unfinished" if not text else ("" if kind == "vanished" else kind))
+    for source, (text, kind) in old.items():
+        if source not in entries and text:
+            entries[source] = (text, "vanished")
+    return entries
+
+
+ARGUMENT = re.compile(r"%(\d+|n)")
+
+
+def accelerators(text):
+    return len(re.findall(r"&(?!&)[^\s&]", text.replace("&&", "")))
+
+
+def problems(language, entries, texts):
+    found = []
+    for source, (text, kind) in entries.items():
+        where = f"{language}: {source!r}"
+        if kind == "vanished" or kind == "obsolete":
+            found.append(f"{where}: no longer used (run update, then delete the entry)")
+        elif kind == "unfinished" or not text:
+            found.append(f"{where}: not translated")
+        else:
+            if sorted(ARGUMENT.findall(source)) != sorted(ARGUMENT.findall(text)):
+                found.append(f"{where}: arguments differ in {text!r}")
+            if accelerators(source) != accelerators(text):
+                found.append(f"{where}: & accelerators differ in {text!r}")
+    for source in texts:
+        if source not in entries:
+            found.append(f"{language}: {source!r}: missing (run scripts/translations.py update)")
+    return found
+
+
+def main():
+    if len(sys.argv) < 3 or sys.argv[1] not in ("update", "check", "fill"):
+        sys.exit(__doc__)
+    command = sys.argv[1]
+    if command == "fill":
+        language, table = sys.argv[2], sys.argv[3]
+        path = os.path.join(TS_DIR, f"quorvane_{language}.ts")
+        entries = read_ts(path)
+        with open(table, encoding="utf-8") as f:
+            given = json.load(f)
+        for source, text in given.items():
+            if source in entries and text:
+                entries[source] = (text, "")
+        write_ts(path, language, entries)
+        return 0
+    texts = gather(sys.argv[2])
+    failures = []
+    for language in LANGUAGES:
+        path = os.path.join(TS_DIR, f"quorvane_{language}.ts")
+        old = read_ts(path)
+        if command == "update":
+            write_ts(path, language, merged(texts, old))
+            done = sum(1 for text, kind in read_ts(path).values() if text and not kind)
+            print(f"{language}: {len(texts)} texts, {done} translated")
+        else:
+            failures += problems(language, old, texts)
+    for line in failures:
+        print(line, file=sys.stderr)
+    if failures:
+        print(f"translations: {len(failures)} problems", file=sys.stderr)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
