@@ -1,5 +1,7 @@
 #include "cli/cli_options.h"
 
+#include "core/translate.h"
+
 #include "engine/code_conversion.h"
 #include "engine/pipeline.h"
 
@@ -28,6 +30,11 @@ int parsePanel(const std::string& text) {
 
 namespace {
 
+// A message in the UI language, its argument (UTF-8) put in place of %1.
+std::string text(const QString& message, const std::string& argument = {}) {
+    return (argument.empty() ? message : message.arg(QString::fromStdString(argument))).toStdString();
+}
+
 using Apply = bool (*)(Options&, const std::string&, std::string&);
 
 template <bool Options::*Field>
@@ -51,13 +58,13 @@ bool append(Options& o, const std::string& value, std::string&) {
 bool panelOption(Options& o, const std::string& value, std::string& error) {
     o.panel = parsePanel(value);
     if (o.panel < 0)
-        error = "unknown panel: " + value + " (use 0 to 17 or a tab name such as 替换)";
+        error = text(Tr::tr("未知的面板：%1（请用 0 到 17 或标签名，如 替换）"), value);
     return o.panel >= 0;
 }
 
 bool setOption(Options& o, const std::string& value, std::string& error) {
     if (value.find('=') == std::string::npos) {
-        error = "--set needs NAME=VALUE, got: " + value;
+        error = text(Tr::tr("--set 需要 名称=值，收到的是：%1"), value);
         return false;
     }
     o.sets.push_back(value);
@@ -66,7 +73,7 @@ bool setOption(Options& o, const std::string& value, std::string& error) {
 
 bool printFormulaOption(Options& o, const std::string& value, std::string& error) {
     if (value.find('=') == std::string::npos || value.front() == '=') {
-        error = "--print-formula needs NAME=FORMULA, got: " + value;
+        error = text(Tr::tr("--print-formula 需要 名称=公式，收到的是：%1"), value);
         return false;
     }
     o.printFormulas.push_back(value);
@@ -82,7 +89,7 @@ bool exportEncodingOption(Options& o, const std::string& value, std::string& err
     else if (v == "gbk" || v == "gb18030")
         o.exportEncoding = ExportEncoding::gb18030;
     else {
-        error = "--export-encoding is utf-8 or gbk, got: " + value;
+        error = text(Tr::tr("--export-encoding 只能是 utf-8 或 gbk，收到的是：%1"), value);
         return false;
     }
     return true;
@@ -94,7 +101,7 @@ bool exportLineEndOption(Options& o, const std::string& value, std::string& erro
     else if (value == "crlf" || value == "CRLF")
         o.exportCrLf = 1;
     else {
-        error = "--export-line-end is lf or crlf, got: " + value;
+        error = text(Tr::tr("--export-line-end 只能是 lf 或 crlf，收到的是：%1"), value);
         return false;
     }
     return true;
@@ -108,7 +115,7 @@ bool listControlsOption(Options& o, const std::string& value, std::string& error
         return true;
     o.listPanel = parsePanel(value);
     if (o.listPanel < 0)
-        error = "unknown panel: " + value;
+        error = text(Tr::tr("未知的面板：%1"), value);
     return o.listPanel >= 0;
 }
 
@@ -118,7 +125,7 @@ const char* kListControls = "list-controls";
 // --set options given with it still apply after these.
 bool takeRepairNames(Options& out, std::string& error) {
     if (out.panel >= 0 && out.panel != panelConvert) {
-        error = "--repair-names runs the panel 转换: it cannot be combined with another --panel";
+        error = text(Tr::tr("--repair-names 运行“转换”面板，不能与其他 --panel 同用"));
         return false;
     }
     out.panel = panelConvert;
@@ -220,11 +227,11 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
         if (code == '?' || code == ':') {
             const std::string given = optopt && optopt < 256 ? std::string("-") + static_cast<char>(optopt) : shownName(optind - 1);
             if (code == ':')
-                error = given.substr(0, given.find('=')) + " needs a value";
+                error = text(Tr::tr("%1 需要一个值"), given.substr(0, given.find('=')));
             else if (optopt >= 256)
-                error = "--" + std::string(table[static_cast<size_t>(optopt - 256)].longName) + " takes no value";
+                error = text(Tr::tr("%1 不带值"), "--" + std::string(table[static_cast<size_t>(optopt - 256)].longName));
             else
-                error = "unknown option: " + given + " (see --help)";
+                error = text(Tr::tr("未知的选项：%1（见 --help）"), given);
             return false;
         }
         const OptionRow* row = rowOf(code);
@@ -240,19 +247,19 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
 
     if (out.printPdf.empty() &&
         (!out.printColumns.empty() || !out.printFormulas.empty() || !out.printSums.empty() || out.printCount)) {
-        error = "the --print-* options need --print-pdf FILE";
+        error = text(Tr::tr("--print-* 选项需要 --print-pdf 文件"));
         return false;
     }
     if (out.printCount && !out.printSums.empty()) {
-        error = "--print-count and --print-sum exclude each other (one total row)";
+        error = text(Tr::tr("--print-count 与 --print-sum 不能同用（只有一行合计）"));
         return false;
     }
     if (!out.journalFile.empty() && !out.apply) {
-        error = "--journal records a run on disk: it needs --apply";
+        error = text(Tr::tr("--journal 把更名记录到磁盘，需要 --apply"));
         return false;
     }
     if (out.exportFile.empty() && (out.exportCrLf >= 0 || out.exportEncoding != ExportEncoding::asStored)) {
-        error = "--export-encoding and --export-line-end need --export FILE";
+        error = text(Tr::tr("--export-encoding 与 --export-line-end 需要 --export 文件"));
         return false;
     }
     return !out.repairNames || takeRepairNames(out, error);

@@ -6,6 +6,7 @@
 #include "core/codec.h"
 #include "core/formats.h"
 #include "core/paths.h"
+#include "core/translate.h"
 #include "core/version.h"
 #include "engine/code_conversion.h"
 #include "engine/convert.h"
@@ -59,6 +60,8 @@ constexpr int kExitBrokenPipe = 141; // as a shell reports a program ended by SI
 
 void say(const std::string& utf8) { cli::ProgressLine::message(utf8); }
 std::string u8(const std::string& gb) { return gbToUtf8(gb); }
+std::string tx(const QString& text) { return text.toStdString(); }
+QString q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 // Balloons and tips go to standard error; questions are answered "yes" (nothing asks in a
 // headless run but the undo guard, which a fresh process never meets).
@@ -151,19 +154,19 @@ int undoJournalAt(const std::string& gbPath, const std::string& shown, const Lat
         say("quorvane-cli: " + u8(undo.error));
         return kExitUsage;
     case UndoRefusal::alreadyUndone:
-        say("quorvane-cli: " + shown + ": this journal was already undone");
+        say("quorvane-cli: " + tx(Tr::tr("%1：这份日志已经撤销过").arg(q(shown))));
         return kExitFailures;
     case UndoRefusal::busy:
-        say("quorvane-cli: " + shown + ": a run or an undo of this journal is still going; try again when it has ended");
+        say("quorvane-cli: " + tx(Tr::tr("%1：这份日志的更名或撤销仍在进行，请在它结束后再试").arg(q(shown))));
         return kExitFailures;
     case UndoRefusal::empty:
-        notifier().showBalloon(utf8ToGb("不能撤销"), utf8ToGb("当前不能撤销，因为尚未有更名记录或更名记录已被删除！"), 2);
+        notifier().showBalloon(trGb("不能撤销"), trGb("当前不能撤销，因为尚未有更名记录或更名记录已被删除！"), 2);
         return kExitFailures;
     }
     if (!undo.error.empty())
         say("quorvane-cli: " + u8(undo.error));
     const UndoOutcome& out = undo.outcome;
-    say("restored " + std::to_string(out.restored) + ", failed " + std::to_string(out.failed));
+    say(tx(Tr::tr("恢复 %1 项，失败 %2 项").arg(out.restored).arg(out.failed)));
     if (out.failed > 0) {
         say(u8(out.failureLog));
         return kExitFailures;
@@ -177,7 +180,7 @@ int undoFromHistory(const std::string& id) {
     RunHistory history;
     RunInfo run;
     if (!history.find(id, run)) {
-        say("quorvane-cli: no run " + id + " in the run history (see --history)");
+        say("quorvane-cli: " + tx(Tr::tr("更名历史中没有 %1（见 --history）").arg(q(id))));
         return kExitUsage;
     }
     return undoJournalAt(run.path, id, history.laterChanges(id));
@@ -402,16 +405,18 @@ bool printPdf(const FileList& list, const cli::Options& opt) {
         say("quorvane-cli: " + warning);
     // Nobody can answer the question about a table wider than the paper: it is scaled to fit.
     if (tableTooWide(table, settings))
-        say("quorvane-cli: the table is wider than the paper and is scaled to fit");
+        say("quorvane-cli: " + tx(Tr::tr("表格比纸宽，已缩放到纸宽")));
     const PageLayout layout = layoutPages(table, settings, true);
     std::string file, error;
     if (!absolutePath(opt.printPdf, file) || !writeReportPdf(file, table, layout, &error)) {
-        say("quorvane-cli: cannot write the report: " + (error.empty() ? opt.printPdf : error));
+        say("quorvane-cli: " + tx(Tr::tr("无法写入报表：%1").arg(q(error.empty() ? opt.printPdf : error))));
         return false;
     }
     if (!opt.quiet)
-        say("quorvane-cli: " + std::to_string(table.dataRowCount) + " rows on " + std::to_string(layout.pages.size()) +
-        " pages written to " + opt.printPdf);
+        say("quorvane-cli: " + tx(Tr::tr("%1 行共 %2 页，已写入 %3")
+                                      .arg(table.dataRowCount)
+                                      .arg(layout.pages.size())
+                                      .arg(q(opt.printPdf))));
     return true;
 }
 
@@ -459,7 +464,7 @@ int run(const cli::Options& opt) {
         settings.load.options.showHidden = true;
     const PanelState& state = settings.state;
     if (opt.save && !(store.saveAllPanels(state) && store.writeOverrides())) {
-        say("quorvane-cli: cannot write the settings file: " + store.lastError());
+        say("quorvane-cli: " + tx(Tr::tr("无法写入配置文件：%1").arg(q(store.lastError()))));
         return kExitUsage;
     }
 
@@ -472,7 +477,7 @@ int run(const cli::Options& opt) {
     if (opt.paths.empty() && importFile.empty() && opt.panel != panelCreate) {
         if (opt.save)
             return kExitOk;
-        say("quorvane-cli: no PATH given (see --help)");
+        say("quorvane-cli: " + tx(Tr::tr("没有给出路径（见 --help）")));
         return kExitUsage;
     }
     const int panel = opt.panel >= 0 ? opt.panel : panelReplace;
@@ -500,7 +505,7 @@ int run(const cli::Options& opt) {
     for (const std::string& raw : opt.paths) {
         std::string path;
         if (!absolutePath(raw, path) || !fileSystem().exists(path)) {
-            say("quorvane-cli: no such file or folder: " + raw);
+            say("quorvane-cli: " + tx(Tr::tr("没有这个文件或目录：%1").arg(q(raw))));
             return kExitUsage;
         }
         if (fileSystem().isFolder(path)) {
@@ -510,7 +515,7 @@ int run(const cli::Options& opt) {
             FolderListing probe;
             std::string error;
             if (unreadable.size() > known && !fileSystem().readListing(path, probe, &error)) {
-                say("quorvane-cli: cannot read " + raw + ": " + u8(error));
+                say("quorvane-cli: " + tx(Tr::tr("无法读取 %1：%2").arg(q(raw), q(u8(error)))));
                 return kExitFailures;
             }
         } else {
@@ -528,14 +533,16 @@ int run(const cli::Options& opt) {
         // Each line that names nothing is told (the first few by name), and the run ends in 1.
         constexpr size_t kShown = 10;
         for (size_t i = 0; i < listed.missing.size() && i < kShown; ++i)
-            say("quorvane-cli: " + shown + ": names nothing: " + gbToDisk(listed.missing[i]));
+            say("quorvane-cli: " + tx(Tr::tr("%1：指向的项目不存在：%2").arg(q(shown), q(gbToDisk(listed.missing[i])))));
         if (!listed.missing.empty()) {
-            say("quorvane-cli: " + shown + ": " + std::to_string(listed.missing.size()) + " of " +
-                std::to_string(listed.missing.size() + listed.paths.size()) + " entries name nothing");
+            say("quorvane-cli: " + tx(Tr::tr("%1：%2 项中有 %3 项指向的项目不存在")
+                                          .arg(q(shown))
+                                          .arg(listed.missing.size() + listed.paths.size())
+                                          .arg(listed.missing.size())));
             listNamedNothing = true;
         }
         if (listed.paths.empty()) {
-            say("quorvane-cli: " + shown + ": 您选择的文件格式错误或没有内容！导入失败！");
+            say("quorvane-cli: " + shown + "：" + tx(Tr::tr("您选择的文件格式错误或没有内容！导入失败！")));
             return kExitUsage;
         }
         for (const std::string& p : listed.paths)
@@ -554,7 +561,7 @@ int run(const cli::Options& opt) {
     const std::string namesBefore = packedNames(list);
 
     if (list.rowCount() == 0 && panel != panelCreate) {
-        say("quorvane-cli: nothing to do: the list is empty");
+        say("quorvane-cli: " + tx(Tr::tr("无事可做：列表是空的")));
         // A report asked for is still written: it says that there were no rows.
         if (!opt.printPdf.empty() && !printPdf(list, opt))
             return kExitFailures;
@@ -595,8 +602,8 @@ int run(const cli::Options& opt) {
     if (!outcome.warning.empty())
         say("quorvane-cli: " + u8(outcome.warning));
     if (outcome.stoppedEarly)
-        say(interruptSignal() != 0 ? "quorvane-cli: interrupted; the entries after the last one handled were left as they are"
-                                   : "quorvane-cli: the run stopped because its journal could not be written");
+        say("quorvane-cli: " + tx(interruptSignal() != 0 ? Tr::tr("已中断；最后处理的项目之后的项目保持原样")
+                                                          : Tr::tr("无法写入日志，更名已停止")));
     // Renames refused before the run, with the reason.
     for (int r = 0; r < list.rowCount(); ++r)
         if (const std::string reason = list.conflict(r); !reason.empty())
@@ -609,7 +616,7 @@ int run(const cli::Options& opt) {
         // preview ends quietly as any filter does.
         status = kExitBrokenPipe;
     } else if (!printed) {
-        say(std::string("quorvane-cli: cannot write the output: ") + std::strerror(errno));
+        say("quorvane-cli: " + tx(Tr::tr("无法写出结果：%1").arg(q(std::strerror(errno)))));
         status = kExitFailures;
     }
     if (!opt.exportFile.empty()) {
@@ -624,7 +631,7 @@ int run(const cli::Options& opt) {
         std::string file;
         if (!absolutePath(opt.exportFile, file) ||
             exportList(list, form, [&] { return file; }) != ExportResult::written) {
-            say("quorvane-cli: cannot write the list to " + opt.exportFile);
+            say("quorvane-cli: " + tx(Tr::tr("无法把列表写入 %1").arg(q(opt.exportFile))));
             status = kExitFailures;
         }
     }
@@ -644,17 +651,29 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     cli::Options opt;
     std::string error;
-    if (!cli::parseOptions(args, opt, error)) {
-        say("quorvane-cli: " + error);
-        return kExitUsage;
-    }
+    const bool parsed = cli::parseOptions(args, opt, error);
     // Drawing a report needs fonts, which need a GUI application; it runs on the offscreen
     // platform unless asked otherwise, so no display is needed. Other runs stay headless.
-    const bool printing = !opt.printPdf.empty();
+    const bool printing = parsed && !opt.printPdf.empty();
     if (printing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app = printing ? std::make_unique<QGuiApplication>(argc, argv)
                                                      : std::make_unique<QCoreApplication>(argc, argv);
+    // The desktop program's language (界面/语言 of the settings file, else the system's); a
+    // message of the option parser is made again in it.
+    {
+        std::unique_ptr<SettingsStore> ownStore;
+        if (!opt.iniFile.empty())
+            ownStore = std::make_unique<SettingsStore>(std::filesystem::absolute(opt.iniFile));
+        installProgramTranslation(chosenLanguage((ownStore ? *ownStore : settingsStore()).readOption("界面", "语言")));
+    }
+    if (!parsed) {
+        opt = {};
+        error.clear();
+        cli::parseOptions(args, opt, error);
+        say("quorvane-cli: " + error);
+        return kExitUsage;
+    }
     if (opt.help) {
         std::fputs(cli::helpText(), stdout);
         return kExitOk;

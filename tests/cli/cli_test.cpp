@@ -160,7 +160,7 @@ TEST_F(CliTest, SaveOnAFullDiskFailsAndKeepsTheSettings) {
     disk.fill();
     r = runCli({"--ini", ini, "--set", "编辑框替换源=" + std::string(40000, 'n'), "--save"}, dir);
     EXPECT_NE(r.status, 0);
-    EXPECT_NE(r.err.find("cannot write the settings file"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("无法写入配置文件"), std::string::npos) << r.err;
     EXPECT_EQ(qv::test::TempDir::readFile(ini), before);
 }
 
@@ -205,7 +205,7 @@ TEST_F(CliTest, UnreadableFoldersAreReportedAndFailTheRun) {
                        (dir.path() / "shut").string(), folder()},
                       dir, {}, true);
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("cannot read " + (dir.path() / "shut").string()), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("无法读取 " + (dir.path() / "shut").string()), std::string::npos) << r.err;
     EXPECT_TRUE(has("a.txt"));
 
     // A sub-folder: the rest is done, the folder is named and the run fails.
@@ -340,7 +340,7 @@ TEST_F(CliTest, AJournalIsUndoneOnlyOnce) {
     std::filesystem::rename(dir.path() / "d" / "a.txt", dir.path() / "d" / "b.txt");
     const Result r = runCli({"--undo", journal}, dir);
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("already undone"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("已经撤销过"), std::string::npos) << r.err;
     EXPECT_TRUE(has("b.txt") && !has("a.txt"));
 }
 
@@ -410,7 +410,7 @@ TEST_F(CliTest, AClosedOutputPipeIsReportedAndTheRunCompletes) {
                         cli, QString::fromStdString(journal), QString::fromStdString(folder())});
     ASSERT_TRUE(p.waitForFinished(60000));
     const std::string err = p.readAllStandardError().toStdString();
-    EXPECT_NE(err.find("cannot write the output"), std::string::npos) << err.substr(0, 500);
+    EXPECT_NE(err.find("无法写出结果"), std::string::npos) << err.substr(0, 500);
     EXPECT_TRUE(has("a_very_long_file_name_for_the_pipe_2999.txt"));
     EXPECT_EQ(journalRecords(journal), 3000);
 }
@@ -493,7 +493,7 @@ TEST_F(CliTest, PrintPdfOfThreeHundredRowsWithFormulaAndStatistics) {
         EXPECT_GT(at, pages[p].find("文件名称")) << p;
         EXPECT_NE(pages[p].find("中间"), std::string::npos) << p;
     }
-    EXPECT_NE(r.err.find("300 rows on " + std::to_string(pages.size()) + " pages"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("300 行共 " + std::to_string(pages.size()) + " 页"), std::string::npos) << r.err;
 }
 
 TEST_F(CliTest, PrintOptionsAreCheckedBeforeAnythingChanges) {
@@ -668,11 +668,11 @@ TEST_F(CliTest, OptionsParseAsGnuToolsParseThem) {
         std::vector<std::string> args;
         const char* said;
     } errors[] = {
-        {{"--panel"}, "--panel needs a value"},
-        {{"-p"}, "-p needs a value"},
-        {{"--json=yes", folder()}, "--json takes no value"},
-        {{"-rx", folder()}, "unknown option: -x"},
-        {{"--bogus=1"}, "unknown option: --bogus"},
+        {{"--panel"}, "--panel 需要一个值"},
+        {{"-p"}, "-p 需要一个值"},
+        {{"--json=yes", folder()}, "--json 不带值"},
+        {{"-rx", folder()}, "未知的选项：-x"},
+        {{"--bogus=1"}, "未知的选项：--bogus"},
         {{"--export-encoding=latin1", "--export=x", folder()}, "utf-8 or gbk"},
         {{"--export-encoding=utf-8", folder()}, "need --export FILE"},
     };
@@ -718,7 +718,7 @@ TEST_F(CliTest, QuietLeavesOnlyRowsAndErrors) {
     EXPECT_TRUE(has("b.txt"));
     r = runCli({"--quiet", (dir.path() / "none").string()}, dir);
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("no such file"), std::string::npos);
+    EXPECT_NE(r.err.find("没有这个文件或目录"), std::string::npos);
 }
 
 TEST_F(CliTest, AClosedOutputEndsAPreviewQuietly) {
@@ -751,7 +751,7 @@ TEST_F(CliTest, AClosedOutputEndsAPreviewQuietly) {
     ::waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 141) << said;
-    EXPECT_EQ(said.find("cannot write"), std::string::npos) << said;
+    EXPECT_EQ(said.find("无法写"), std::string::npos) << said;
     EXPECT_EQ(said.find("Broken pipe"), std::string::npos) << said;
 }
 
@@ -764,7 +764,7 @@ TEST_F(CliTest, ImportDecodesEachLineAndTellsLinesNamingNothing) {
     const Result r = runCli({"--import", (dir.path() / "list.txt").string()}, dir);
     EXPECT_EQ(r.status, 1) << r.err;
     EXPECT_EQ(r.out, "中文.txt\t空\n乙.txt\t空\n");
-    EXPECT_NE(r.err.find("names nothing: " + folder() + "/gone.txt"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("指向的项目不存在：" + folder() + "/gone.txt"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("1 of 3 entries name nothing"), std::string::npos) << r.err;
 }
 
