@@ -47,7 +47,7 @@ def gather(build_dir):
                    if os.path.isdir(os.path.join(ROOT, "src", d))]
         subprocess.run([lupdate_program(), "-silent", "-locations", "none", "-no-ui-lines",
                         "-extensions", "cpp,h", "-tr-function-alias", "QT_TR_NOOP+=trKey",
-                        *sources, table, "-ts", raw], check=True)
+                        *sources, table, "-ts", raw], check=True, stderr=subprocess.DEVNULL)
         texts = []
         seen = set()
         for message in ET.parse(raw).getroot().iter("message"):

@@ -1,0 +1,1793 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+    <context>
+        <name>qv</name>
+        <message>
+            <source>&amp;1、操作</source>
+            <translation>&amp;1. Actions</translation>
+        </message>
+        <message>
+            <source>&amp;1、开始更名</source>
+            <translation>&amp;1. Rename</translation>
+        </message>
+        <message>
+            <source>&amp;2、撤销更名</source>
+            <translation>&amp;2. Undo rename</translation>
+        </message>
+        <message>
+            <source>更名历史(&amp;H)...</source>
+            <translation>Rename &amp;history...</translation>
+        </message>
+        <message>
+            <source>&amp;3、预览效果</source>
+            <translation>&amp;3. Preview</translation>
+        </message>
+        <message>
+            <source>&amp;4、读入文件</source>
+            <translation>&amp;4. Load files</translation>
+        </message>
+        <message>
+            <source>&amp;5、全部选中</source>
+            <translation>&amp;5. Check all</translation>
+        </message>
+        <message>
+            <source>&amp;6、全部不选</source>
+            <translation>&amp;6. Check none</translation>
+        </message>
+        <message>
+            <source>&amp;7、全部反选</source>
+            <translation>&amp;7. Invert checks</translation>
+        </message>
+        <message>
+            <source>&amp;6、复制表项</source>
+            <translation>&amp;6. Copy entries</translation>
+        </message>
+        <message>
+            <source>文件名称</source>
+            <translation>File name</translation>
+        </message>
+        <message>
+            <source>整列数据</source>
+            <translation>Whole row</translation>
+        </message>
+        <message>
+            <source>完整路径</source>
+            <translation>Full path</translation>
+        </message>
+        <message>
+            <source>&amp;7、全选项目 Ctrl + A</source>
+            <translation>&amp;7. Select all  Ctrl + A</translation>
+        </message>
+        <message>
+            <source>&amp;8、不选项目 Ctrl + S</source>
+            <translation>&amp;8. Select none  Ctrl + S</translation>
+        </message>
+        <message>
+            <source>&amp;9、反选项目 Ctrl + D</source>
+            <translation>&amp;9. Invert selection  Ctrl + D</translation>
+        </message>
+        <message>
+            <source>&amp;2、视图</source>
+            <translation>&amp;2. View</translation>
+        </message>
+        <message>
+            <source>&amp;1、显示工具</source>
+            <translation>&amp;1. Toolbar</translation>
+        </message>
+        <message>
+            <source>&amp;2、显示状态</source>
+            <translation>&amp;2. Status bar</translation>
+        </message>
+        <message>
+            <source>&amp;3、位于前端</source>
+            <translation>&amp;3. Always on top</translation>
+        </message>
+        <message>
+            <source>&amp;4、调节列度</source>
+            <translation>&amp;4. Column widths</translation>
+        </message>
+        <message>
+            <source>&amp;1、自动调节</source>
+            <translation>&amp;1. Fit automatically</translation>
+        </message>
+        <message>
+            <source>&amp;2、立即调节</source>
+            <translation>&amp;2. Fit now</translation>
+        </message>
+        <message>
+            <source>&amp;5、选择列...</source>
+            <translation>&amp;5. Columns...</translation>
+        </message>
+        <message>
+            <source>&amp;6、查找表项</source>
+            <translation>&amp;6. Find</translation>
+        </message>
+        <message>
+            <source>&amp;1、查找...</source>
+            <translation>&amp;1. Find...</translation>
+        </message>
+        <message>
+            <source>&amp;2、下一个</source>
+            <translation>&amp;2. Find next</translation>
+        </message>
+        <message>
+            <source>&amp;7、菜单风格</source>
+            <translation>&amp;7. Menu style</translation>
+        </message>
+        <message>
+            <source>&amp;8、预览内容</source>
+            <translation>&amp;8. Content preview</translation>
+        </message>
+        <message>
+            <source>&amp;1、预览图像文件</source>
+            <translation>&amp;1. Preview images</translation>
+        </message>
+        <message>
+            <source>&amp;2、预览音乐文件</source>
+            <translation>&amp;2. Preview music</translation>
+        </message>
+        <message>
+            <source>&amp;3、预览文本文件</source>
+            <translation>&amp;3. Preview text files</translation>
+        </message>
+        <message>
+            <source>&amp;4、自动更名预览</source>
+            <translation>&amp;4. Live rename preview</translation>
+        </message>
+        <message>
+            <source>&amp;9、鼠标输入</source>
+            <translation>&amp;9. Mouse loading</translation>
+        </message>
+        <message>
+            <source>&amp;1、单击输入</source>
+            <translation>&amp;1. Load on single click</translation>
+        </message>
+        <message>
+            <source>显示隐藏文件</source>
+            <translation>Show hidden files</translation>
+        </message>
+        <message>
+            <source>&amp;1、转到目录</source>
+            <translation>&amp;1. Go to folder</translation>
+        </message>
+        <message>
+            <source>&amp;3、功能</source>
+            <translation>&amp;3. Tools</translation>
+        </message>
+        <message>
+            <source>&amp;1、背景音乐</source>
+            <translation>&amp;1. Background music</translation>
+        </message>
+        <message>
+            <source>&amp;1、禁止播放</source>
+            <translation>&amp;1. Mute</translation>
+        </message>
+        <message>
+            <source>&amp;3、退出询问</source>
+            <translation>&amp;3. Ask before quitting</translation>
+        </message>
+        <message>
+            <source>&amp;5、Esc键退出</source>
+            <translation>&amp;5. Quit with Esc</translation>
+        </message>
+        <message>
+            <source>&amp;7、提取歌词...</source>
+            <translation>&amp;7. Extract lyrics...</translation>
+        </message>
+        <message>
+            <source>删除到回收站(&amp;T)</source>
+            <translation>Delete to &amp;trash</translation>
+        </message>
+        <message>
+            <source>&amp;0、ID3v2文本用UTF-16</source>
+            <translation>&amp;0. ID3v2 text as UTF-16</translation>
+        </message>
+        <message>
+            <source>&amp;8、输入清空</source>
+            <translation>&amp;8. Clear before loading</translation>
+        </message>
+        <message>
+            <source>&amp;1、拖放列表前清空</source>
+            <translation>&amp;1. Clear before a drop</translation>
+        </message>
+        <message>
+            <source>&amp;2、读入列表前清空</source>
+            <translation>&amp;2. Clear before loading</translation>
+        </message>
+        <message>
+            <source>&amp;3、导入列表前清空</source>
+            <translation>&amp;3. Clear before importing</translation>
+        </message>
+        <message>
+            <source>&amp;4、立即清空列表项</source>
+            <translation>&amp;4. Clear the list now</translation>
+        </message>
+        <message>
+            <source>&amp;1、列表操作</source>
+            <translation>&amp;1. List</translation>
+        </message>
+        <message>
+            <source>&amp;1、导出列表</source>
+            <translation>&amp;1. Export list</translation>
+        </message>
+        <message>
+            <source>&amp;2、导出配置...</source>
+            <translation>&amp;2. Export settings...</translation>
+        </message>
+        <message>
+            <source>&amp;3、导入列表</source>
+            <translation>&amp;3. Import list</translation>
+        </message>
+        <message>
+            <source>&amp;4、打印列表</source>
+            <translation>&amp;4. Print list</translation>
+        </message>
+        <message>
+            <source>&amp;2、还原配置</source>
+            <translation>&amp;2. Restore defaults</translation>
+        </message>
+        <message>
+            <source>&amp;4、信息</source>
+            <translation>&amp;4. Help</translation>
+        </message>
+        <message>
+            <source>&amp;1、关于信息</source>
+            <translation>&amp;1. About</translation>
+        </message>
+        <message>
+            <source>&amp;2、界面语言</source>
+            <translation>&amp;2. Language</translation>
+        </message>
+        <message>
+            <source>&amp;1、保存退出</source>
+            <translation>&amp;1. Save and quit</translation>
+        </message>
+        <message>
+            <source>&amp;2、直接退出</source>
+            <translation>&amp;2. Quit without saving</translation>
+        </message>
+        <message>
+            <source>&amp;4、启动时检查更新</source>
+            <translation>&amp;4. Check for updates at start</translation>
+        </message>
+        <message>
+            <source>&amp;6、以上操作都不予询问</source>
+            <translation>&amp;6. Never ask for the above</translation>
+        </message>
+        <message>
+            <source>&amp;7、说明</source>
+            <translation>&amp;7. About these</translation>
+        </message>
+        <message>
+            <source>&amp;1、添加右键菜单</source>
+            <translation>&amp;1. Add context menu entries</translation>
+        </message>
+        <message>
+            <source>&amp;2、删除右键菜单</source>
+            <translation>&amp;2. Remove context menu entries</translation>
+        </message>
+        <message>
+            <source>&amp;4、检查更新</source>
+            <translation>&amp;4. Check for updates</translation>
+        </message>
+        <message>
+            <source>Vextal系列之Quorvane v2.2.2.0125
+一款面向中文用户的批量文件更名工具，同时可修改文件属性、文件时间和MP3标签，移动、复制或链接文件，向文本文件追加文本，分割文件以及创建空白文件和目录。
+
+主要功能：
+  · 十八个功能板块：过滤、递增、替换、删除、转换、清除、插入、属性、时间、标签、拼音、提取、正则、路径、文本、分割、创建、元变量
+  · 中文元变量，如 [父目录]、[修改年]，按文件逐一展开
+  · 修改设置即时预览前 20 项的新文件名
+  · 更名可一键撤销
+  · 读入目录（可含子目录）、拖放文件或命令行路径，并可按属性、日期、大小、通配符和正则表达式过滤
+  · 所有板块设置自动保存在配置文件中
+
+Vextal工作室</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>关于 Quorvane</source>
+            <translation>About Quorvane</translation>
+        </message>
+        <message>
+            <source>更名历史</source>
+            <translation>Rename history</translation>
+        </message>
+        <message>
+            <source>时间</source>
+            <translation>Time</translation>
+        </message>
+        <message>
+            <source>面板</source>
+            <translation>Panel</translation>
+        </message>
+        <message>
+            <source>目录</source>
+            <translation>Folder</translation>
+        </message>
+        <message>
+            <source>更改数</source>
+            <translation>Changes</translation>
+        </message>
+        <message>
+            <source>状态</source>
+            <translation>Status</translation>
+        </message>
+        <message>
+            <source>程序</source>
+            <translation>Program</translation>
+        </message>
+        <message>
+            <source>撤销所选更名(&amp;U)</source>
+            <translation>&amp;Undo selected rename</translation>
+        </message>
+        <message>
+            <source>刷新(&amp;R)</source>
+            <translation>&amp;Refresh</translation>
+        </message>
+        <message>
+            <source>关闭(&amp;C)</source>
+            <translation>&amp;Close</translation>
+        </message>
+        <message>
+            <source>保存在 %1</source>
+            <translation>Stored in %1</translation>
+        </message>
+        <message>
+            <source>确定要撤销所选的这次更名吗？</source>
+            <translation>Undo the selected rename?</translation>
+        </message>
+        <message>
+            <source>
+
+其中 %1 个项目在之后的更名中又被更改，撤销时将跳过它们（失败列表中会逐一说明原因）。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>
+文件名不是 UTF-8：磁盘上的字节原样保留，“转换”面板的“修复乱码”可修复</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>文本文件(*.txt *.ini *.inf)</source>
+            <translation>Text files (*.txt *.ini *.inf)</translation>
+        </message>
+        <message>
+            <source>所有文件(*)</source>
+            <translation>All files (*)</translation>
+        </message>
+        <message>
+            <source>查找表项</source>
+            <translation>Find</translation>
+        </message>
+        <message>
+            <source>文件预览</source>
+            <translation>Preview</translation>
+        </message>
+        <message>
+            <source>文件大小</source>
+            <translation>Size</translation>
+        </message>
+        <message>
+            <source>文件类型</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>文件属性</source>
+            <translation>Attributes</translation>
+        </message>
+        <message>
+            <source>创建时间</source>
+            <translation>Created</translation>
+        </message>
+        <message>
+            <source>访问时间</source>
+            <translation>Accessed</translation>
+        </message>
+        <message>
+            <source>修改时间</source>
+            <translation>Modified</translation>
+        </message>
+        <message>
+            <source>所属目录</source>
+            <translation>Folder</translation>
+        </message>
+        <message>
+            <source>查找全部列</source>
+            <translation>Search all columns</translation>
+        </message>
+        <message>
+            <source>应用通配符</source>
+            <translation>Wildcards</translation>
+        </message>
+        <message>
+            <source>应用正则</source>
+            <translation>Regular expression</translation>
+        </message>
+        <message>
+            <source>区分大小写</source>
+            <translation>Match case</translation>
+        </message>
+        <message>
+            <source>模糊匹配</source>
+            <translation>Partial match</translation>
+        </message>
+        <message>
+            <source>查找</source>
+            <translation>Find</translation>
+        </message>
+        <message>
+            <source>查找指定列：</source>
+            <translation>Column:</translation>
+        </message>
+        <message>
+            <source>查找字符串：</source>
+            <translation>Find:</translation>
+        </message>
+        <message>
+            <source>配置导出参数</source>
+            <translation>Export settings</translation>
+        </message>
+        <message>
+            <source>全部</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>被选择</source>
+            <translation>Selected</translation>
+        </message>
+        <message>
+            <source>被勾选</source>
+            <translation>Checked</translation>
+        </message>
+        <message>
+            <source>自由组合：</source>
+            <translation>Custom:</translation>
+        </message>
+        <message>
+            <source>列索引前加“#”代表该列，如“#1”代表第1列、“#9”代表第9列。各列之间可由任意字符串连接，如“#1 - #9”。在导入时程序只会识别“完整路径”模式。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>GBK（CR LF 换行，Windows 程序读取）</source>
+            <translation>GBK (CR LF line ends, for Windows programs)</translation>
+        </message>
+        <message>
+            <source>UTF-8（LF 换行，Linux 程序读取）</source>
+            <translation>UTF-8 (LF line ends, for Linux programs)</translation>
+        </message>
+        <message>
+            <source>什么意思？</source>
+            <translation>What is this?</translation>
+        </message>
+        <message>
+            <source>应用</source>
+            <translation>Apply</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>立即导出</source>
+            <translation>Export now</translation>
+        </message>
+        <message>
+            <source>导出项目：</source>
+            <translation>Rows:</translation>
+        </message>
+        <message>
+            <source>导出列：</source>
+            <translation>Columns:</translation>
+        </message>
+        <message>
+            <source>文件编码：</source>
+            <translation>Encoding:</translation>
+        </message>
+        <message>
+            <source>您懂了吗？</source>
+            <translation>Got it?</translation>
+        </message>
+        <message>
+            <source>已保存</source>
+            <translation>Saved</translation>
+        </message>
+        <message>
+            <source>已经保存当前配置！</source>
+            <translation>The settings are saved.</translation>
+        </message>
+        <message>
+            <source>保存失败</source>
+            <translation>Saving failed</translation>
+        </message>
+        <message>
+            <source>Vextal系列之Quorvane v</source>
+            <translation>Vextal Quorvane v</translation>
+        </message>
+        <message>
+            <source>双击或按回车键读入目录下的文件；目录有变化时自动刷新，也可按 F5 刷新</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>目录树</source>
+            <translation>Folder tree</translation>
+        </message>
+        <message>
+            <source>文件列表</source>
+            <translation>File list</translation>
+        </message>
+        <message>
+            <source>正在读入文件列表...</source>
+            <translation>Loading the file list...</translation>
+        </message>
+        <message>
+            <source>正在执行任务...</source>
+            <translation>Working...</translation>
+        </message>
+        <message>
+            <source>自动预览</source>
+            <translation>Live preview</translation>
+        </message>
+        <message>
+            <source>快速设置是否自动预览</source>
+            <translation>Turn the live preview on or off</translation>
+        </message>
+        <message>
+            <source>保存配置</source>
+            <translation>Save settings</translation>
+        </message>
+        <message>
+            <source>保存当前板块配置参数。右击则保存全部板块配置参数。</source>
+            <translation>Saves the settings of this panel. Right-click to save those of every panel.</translation>
+        </message>
+        <message>
+            <source>保存配置 OK</source>
+            <translation>Settings saved</translation>
+        </message>
+        <message>
+            <source>如正常退出，是无需手动保存的，增加手动保存功能，是为了防止意外情况导致的配置无法保存，您只要点击一下“保存配置”按钮，即可立即保存当前板块的所有配置，而无需等到程序结束时才自动保存。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>关闭询问</source>
+            <translation>Ask before quitting</translation>
+        </message>
+        <message>
+            <source>您可以单击菜单[增强功能]-[退出程序时询问]</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>（正在执行任务中...）</source>
+            <translation> (a task is running...)</translation>
+        </message>
+        <message>
+            <source>您确定要退出程序吗？</source>
+            <translation>Quit Quorvane?</translation>
+        </message>
+        <message>
+            <source>配置还原失败！</source>
+            <translation>The defaults could not be restored.</translation>
+        </message>
+        <message>
+            <source>配置已还原。您必须要重新启动才能重新初始化。请问现在是否重新启动?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>导出列表到文本文件</source>
+            <translation>Export the list to a text file</translation>
+        </message>
+        <message>
+            <source>保存MP3音乐内置歌词文件到本地：</source>
+            <translation>Save the MP3's lyrics to a file:</translation>
+        </message>
+        <message>
+            <source>文本文件(*.txt)</source>
+            <translation>Text files (*.txt)</translation>
+        </message>
+        <message>
+            <source>界面语言</source>
+            <translation>Language</translation>
+        </message>
+        <message>
+            <source>无法写入配置文件：</source>
+            <translation>Cannot write the settings file: </translation>
+        </message>
+        <message>
+            <source>新的界面语言在程序下次启动时生效。</source>
+            <translation>The new language takes effect the next time Quorvane starts.</translation>
+        </message>
+        <message>
+            <source>已经就绪</source>
+            <translation>Ready</translation>
+        </message>
+        <message>
+            <source>程序已处于就绪状态。您可开始更名之旅啦！</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;6、关闭电脑</source>
+            <translation>&amp;6. Shut down</translation>
+        </message>
+        <message>
+            <source>操作提示</source>
+            <translation>Note</translation>
+        </message>
+        <message>
+            <source>&amp;9、集成右键</source>
+            <translation>&amp;9. File manager menu</translation>
+        </message>
+        <message>
+            <source>添加失败</source>
+            <translation>Adding failed</translation>
+        </message>
+        <message>
+            <source>没有找到可添加右键菜单的文件管理器（Nautilus、Caja、Nemo、Dolphin、Thunar、深度文件管理器、PCManFM-Qt）。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>右键启动菜单项未能全部添加：</source>
+            <translation>Not every context menu entry could be added: </translation>
+        </message>
+        <message>
+            <source>右键启动菜单项已添加，但无法记录到配置文件：</source>
+            <translation>The context menu entries were added, but could not be recorded in the settings file: </translation>
+        </message>
+        <message>
+            <source>添加完毕</source>
+            <translation>Added</translation>
+        </message>
+        <message>
+            <source>资源管理器的右键启动菜单项已添加！</source>
+            <translation>The file manager's context menu entries are added.</translation>
+        </message>
+        <message>
+            <source>删除失败</source>
+            <translation>Removing failed</translation>
+        </message>
+        <message>
+            <source>右键启动菜单项未能全部删除：</source>
+            <translation>Not every context menu entry could be removed: </translation>
+        </message>
+        <message>
+            <source>删除完毕</source>
+            <translation>Removed</translation>
+        </message>
+        <message>
+            <source>资源管理器的右键启动菜单项已删除！</source>
+            <translation>The file manager's context menu entries are removed.</translation>
+        </message>
+        <message>
+            <source>当前有任务</source>
+            <translation>Busy</translation>
+        </message>
+        <message>
+            <source>当前有任务在执行，请先停止该任务！</source>
+            <translation>A task is running; stop it first.</translation>
+        </message>
+        <message>
+            <source>尚未载入文件名</source>
+            <translation>No files loaded</translation>
+        </message>
+        <message>
+            <source>您尚未载入待操作的文件名列表</source>
+            <translation>Load the files to rename first.</translation>
+        </message>
+        <message>
+            <source>尚未指定更名类型</source>
+            <translation>No panel chosen</translation>
+        </message>
+        <message>
+            <source>您尚未选定控制面板里的焦点更名板块</source>
+            <translation>Choose a rename panel first.</translation>
+        </message>
+        <message>
+            <source>设置有误</source>
+            <translation>Invalid settings</translation>
+        </message>
+        <message>
+            <source>无法执行</source>
+            <translation>Cannot run</translation>
+        </message>
+        <message>
+            <source>更名记录</source>
+            <translation>Rename record</translation>
+        </message>
+        <message>
+            <source>不能撤销</source>
+            <translation>Nothing to undo</translation>
+        </message>
+        <message>
+            <source>撤销完毕：恢复 %1 项，%2 项未恢复</source>
+            <translation>Undo finished: %1 restored, %2 not restored</translation>
+        </message>
+        <message>
+            <source>撤销完毕：恢复 %1 项</source>
+            <translation>Undo finished: %1 restored</translation>
+        </message>
+        <message>
+            <source>撤销完毕</source>
+            <translation>Undo finished</translation>
+        </message>
+        <message>
+            <source>操作失败！</source>
+            <translation>Failed!</translation>
+        </message>
+        <message>
+            <source>有 %1 个项目无法撤销！具体请看：</source>
+            <translation>%1 entries could not be undone. Details:</translation>
+        </message>
+        <message>
+            <source>更名没有正常结束</source>
+            <translation>A rename did not finish</translation>
+        </message>
+        <message>
+            <source>上次有 %1 次更名没有正常结束（程序被关闭、崩溃或断电），最近一次开始于 %2，在 %3 的“%4”面板。
+
+这些更名已经做出了 %5 项更改。要撤销它们吗？</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>撤销这些更改(&amp;U)</source>
+            <translation>&amp;Undo these changes</translation>
+        </message>
+        <message>
+            <source>保留更改(&amp;K)</source>
+            <translation>&amp;Keep the changes</translation>
+        </message>
+        <message>
+            <source>先查看(&amp;L)</source>
+            <translation>&amp;Look first</translation>
+        </message>
+        <message>
+            <source>导入文本文件到列表</source>
+            <translation>Import a text file into the list</translation>
+        </message>
+        <message>
+            <source>暂停</source>
+            <translation>Pause</translation>
+        </message>
+        <message>
+            <source>停止</source>
+            <translation>Stop</translation>
+        </message>
+        <message>
+            <source>无法预览音乐：缺少 GStreamer 组件 %1（请安装 gstreamer1.0-plugins-base、gstreamer1.0-plugins-good 与 gstreamer1.0-pulseaudio）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>、</source>
+            <translation>, </translation>
+        </message>
+        <message>
+            <source>程序名称：Quorvane
+程序开发：Vextal工作室
+操作提示：左击隐藏/显示,右击弹出菜单</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>更新提示</source>
+            <translation>Updates</translation>
+        </message>
+        <message>
+            <source>由于本软件的更新换代比较频繁，因此如果您想获得最新版的更完美体验，敬请随时关注软件最新版发布页。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>编辑“歌词”标签信息</source>
+            <translation>Edit the lyrics tag</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>作用范围：</source>
+            <translation>Apply to:</translation>
+        </message>
+        <message>
+            <source>输入过滤</source>
+            <translation>Load filter</translation>
+        </message>
+        <message>
+            <source>通配符元文本：</source>
+            <translation>Wildcards:</translation>
+        </message>
+        <message>
+            <source>切换日期框操作？</source>
+            <translation>Switch date box mode?</translation>
+        </message>
+        <message>
+            <source>什么叫做取反？</source>
+            <translation>What does invert mean?</translation>
+        </message>
+        <message>
+            <source>文件名不是 UTF-8，或“修复乱码”会改动它</source>
+            <translation>The name is not UTF-8, or “Repair garbled” would change it</translation>
+        </message>
+        <message>
+            <source>拖放控制</source>
+            <translation>Drag and drop</translation>
+        </message>
+        <message>
+            <source>通配符的作用</source>
+            <translation>Wildcards</translation>
+        </message>
+        <message>
+            <source>通配符之【?】</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>过滤取反</source>
+            <translation>Inverted filters</translation>
+        </message>
+        <message>
+            <source>简单的说呢，过滤取反就是当该文件符合你的规定时就忽略(不读入)，比如应用通配符过滤这个规则【*.gif】，当取反时，所有gif文件都会被忽略，不取反的话，就只有gif文件才能读入。说的再简单点，那就是当你是公的我就说成是母的，非此即彼。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>切换日期框操作方式</source>
+            <translation>Date box modes</translation>
+        </message>
+        <message>
+            <source>所有的日期框都有两种操作方式</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>设置主名(前缀)</source>
+            <translation>Base name (prefix)</translation>
+        </message>
+        <message>
+            <source>设置扩展名(后缀)</source>
+            <translation>Extension (suffix)</translation>
+        </message>
+        <message>
+            <source>设置递增的执行方式</source>
+            <translation>Numbering</translation>
+        </message>
+        <message>
+            <source>怎样引用递增?</source>
+            <translation>How to use the numbering?</translation>
+        </message>
+        <message>
+            <source>引用递增</source>
+            <translation>Using the numbering</translation>
+        </message>
+        <message>
+            <source>可在“重新指定主名”和“重新指定扩展名”里输入“*”号来引用本栏目的递增设置。</source>
+            <translation>Type “*” in the new base name or the new extension to insert this numbering.</translation>
+        </message>
+        <message>
+            <source>替换</source>
+            <translation>Replace</translation>
+        </message>
+        <message>
+            <source>删除</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>删除目标：</source>
+            <translation>Delete:</translation>
+        </message>
+        <message>
+            <source>转换</source>
+            <translation>Convert</translation>
+        </message>
+        <message>
+            <source>清除</source>
+            <translation>Remove</translation>
+        </message>
+        <message>
+            <source>全半角示例</source>
+            <translation>Half and full width</translation>
+        </message>
+        <message>
+            <source>半角举例：1aA!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>插入</source>
+            <translation>Insert</translation>
+        </message>
+        <message>
+            <source>修改文件属性</source>
+            <translation>Change attributes</translation>
+        </message>
+        <message>
+            <source>修改文件时间</source>
+            <translation>Change file times</translation>
+        </message>
+        <message>
+            <source>读电脑时间</source>
+            <translation>Now</translation>
+        </message>
+        <message>
+            <source>说明：只修改勾选的时间项目；时间部分为空的保留原值</source>
+            <translation>Only the checked times change; an empty time part keeps its value</translation>
+        </message>
+        <message>
+            <source>MP3标签</source>
+            <translation>MP3 tags</translation>
+        </message>
+        <message>
+            <source>操作版本：</source>
+            <translation>Version:</translation>
+        </message>
+        <message>
+            <source>    操作类型：</source>
+            <translation>    Action:</translation>
+        </message>
+        <message>
+            <source>单击按钮则指定本标签读出并参与MP3文件的更名</source>
+            <translation>Click to use this tag in the new name</translation>
+        </message>
+        <message>
+            <source>标签读出</source>
+            <translation>Read tags</translation>
+        </message>
+        <message>
+            <source>ID3v2 文本用 UTF-16</source>
+            <translation>ID3v2 text as UTF-16</translation>
+        </message>
+        <message>
+            <source>写入 ID3v2 标签时把文本存为 UTF-16。
+不勾选时按 GBK 写入（Windows 播放器的习惯），Linux 上的播放器（Rhythmbox、Audacious、VLC 等）会把 GBK 文本显示成乱码。
+与菜单“功能 › ID3v2文本用UTF-16”是同一个选项。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>我想知道什么意思</source>
+            <translation>What does this mean?</translation>
+        </message>
+        <message>
+            <source>标签写入</source>
+            <translation>Write tags</translation>
+        </message>
+        <message>
+            <source>修改某项标签信息，请勾选该标签，并于右边编辑框中填入新标签信息（若清除该标签信息请输入空文本）。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>标签转换</source>
+            <translation>Convert tags</translation>
+        </message>
+        <message>
+            <source>这是什么意思？</source>
+            <translation>What is this?</translation>
+        </message>
+        <message>
+            <source>Vextal小贴士</source>
+            <translation>Vextal tip</translation>
+        </message>
+        <message>
+            <source>【ID3v1复制到ID3v2】</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>标签复制</source>
+            <translation>Copy tags</translation>
+        </message>
+        <message>
+            <source>拼音</source>
+            <translation>Pinyin</translation>
+        </message>
+        <message>
+            <source>大小写：</source>
+            <translation>Case:</translation>
+        </message>
+        <message>
+            <source>内容</source>
+            <translation>Content</translation>
+        </message>
+        <message>
+            <source>文本文件</source>
+            <translation>Text files</translation>
+        </message>
+        <message>
+            <source>可提取的文件类型：</source>
+            <translation>File types:</translation>
+        </message>
+        <message>
+            <source>正则表达式</source>
+            <translation>Regular expression</translation>
+        </message>
+        <message>
+            <source>变更文件的路径</source>
+            <translation>Change the path</translation>
+        </message>
+        <message>
+            <source>浏览...</source>
+            <translation>Browse...</translation>
+        </message>
+        <message>
+            <source>小贴士</source>
+            <translation>Tip</translation>
+        </message>
+        <message>
+            <source>到该目录下</source>
+            <translation>to this folder</translation>
+        </message>
+        <message>
+            <source>选择一个目录：</source>
+            <translation>Choose a folder:</translation>
+        </message>
+        <message>
+            <source>Vextal小贴士 - 路径板块</source>
+            <translation>Vextal tip - Path panel</translation>
+        </message>
+        <message>
+            <source>允许使用元变量。应用本功能板块必需的元变量分别为：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>追加文本</source>
+            <translation>Append text</translation>
+        </message>
+        <message>
+            <source>在</source>
+            <translation>At</translation>
+        </message>
+        <message>
+            <source>的</source>
+            <translation>of</translation>
+        </message>
+        <message>
+            <source>文件类型：</source>
+            <translation>File types:</translation>
+        </message>
+        <message>
+            <source>编辑...</source>
+            <translation>Edit...</translation>
+        </message>
+        <message>
+            <source>请输入将要于文本文件中特定位置追加的文本：</source>
+            <translation>Type the text to append to the text files at the given place:</translation>
+        </message>
+        <message>
+            <source>编辑</source>
+            <translation>Edit</translation>
+        </message>
+        <message>
+            <source>分割文件</source>
+            <translation>Split files</translation>
+        </message>
+        <message>
+            <source>我想了解下...</source>
+            <translation>Tell me more...</translation>
+        </message>
+        <message>
+            <source>标志字符串用作分割的依据，在分割目标文件中，允许存在多个标志字符串，事实上也只有这样，以标志字符串作为依据的分割操作才能正常进行。标志字符串可以是任意字符的任意数量的组合，如换行符，这将表示将文档中每一个换行段落都分割并写出。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>注意</source>
+            <translation>Note</translation>
+        </message>
+        <message>
+            <source>按字节数和按字符数的分割参数不能为 0 或小于 0，若以此执行将会产生错误！</source>
+            <translation>The size of a piece in bytes or characters must be more than 0.</translation>
+        </message>
+        <message>
+            <source>这个保存路径是动态的，需要使用元变量来配合。比如说，想将所分割的多份文件写到同一目录，则需用元变量“[父目录]”或“[目录]”来表示，若想在父目录的基础上以父分割文件的前缀名新建一个目录，并写到该新目录，则用“[父目录]/[主名]”来表示。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>创建空白目录或文件</source>
+            <translation>Create empty folders or files</translation>
+        </message>
+        <message>
+            <source>什么叫混合?</source>
+            <translation>What is mixed?</translation>
+        </message>
+        <message>
+            <source>编辑路径列表...</source>
+            <translation>Edit the path list...</translation>
+        </message>
+        <message>
+            <source>关于混合创建：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>混合创建</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>混合创建即允许路径列表中交叉包含待创建的目录和文件路径。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>元变量</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>元变量是用中括号括起的名称，如 [父目录]、[修改年]。启用元变量后，在支持元变量的编辑框中写入它们，程序会为每个文件把它们换成实际的内容。
+在这些编辑框中输入“[”即可弹出元变量列表，并支持按首拼输入。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>返回</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>列表框元变量</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>允许使用元变量来完全定义主名。另外，【*】符号为递增标志，允许与元变量配合使用。扩展名也同样！</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>当ID3v1中不存在某标签信息时读取ID3v2的对应标签信息代替,反过来也一样。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>选择夹标签</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>请给出文本文件的类型，各类型之间以半角逗号,分隔：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>指定文件类型</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>指向目标：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>字体文件的内置名称：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>歌词摘要：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>当前MP3文件没有任何标签信息</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>图像</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>文本</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> - 预览图像</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>没有内容</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> - 预览文本。摘要信息（前10000）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>修改公式设置</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>公式设置</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>新增列名:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>相关计算列:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>公式:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>运算符号说明:“+”、“-”、“*”、“/”、括号嵌套。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>公式样式:[第一列]*12(52+13)/(14-3)-[第三列]</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>错误</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>提示</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>警告</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>正在生成预览，请稍候...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>打印预览设置</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>基本设置</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>行列设置</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>统计/颜色</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>打印预览</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>字体</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>居中打印</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>打印标题：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>页眉文字：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>页脚文字：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>备注文字：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>页号位置：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>每页行数：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(空为自动分页)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>字体大小：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(可空)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>纸张设置:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>纵向</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>横向</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>线条类别:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>选择打印列</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>全选</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>增加序号列</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>自定义列</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>列名</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>公式</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>修改</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>添加</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>千分位分隔</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>保留位数：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>( -3至3 )</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>合计/统计行</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>不打印</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>打印合计</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>打印统计</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>选择统计列</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>保留位数:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>背景颜色设置</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>没有选择任何要删除的列名！</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>列宽超过了设定纸张的宽度，确定将进行缩放打印，取消重新设置合适的纸张！</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>询问</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>打印列表</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>请输入文本，或读入文本，编辑完毕后请按下 Ctrl + 回车键返回：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>输入</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>打开文本文件(&amp;0)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>另存到文本文件(&amp;1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>确认(&amp;2)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>取消(&amp;3)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>选择文件(&amp;0)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>另存编辑框中的文本数据到文件：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Win文本(*.txt)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>所有文档(*)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>写出成功！</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>写出失败！</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>选择文件名：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>读入文本：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Win文本(*.txt);;所有文档(*)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>选择操作方式</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>请选择操作方式(输入对应的数字即可)：
+0、覆盖被选文本或插入光标点；1、覆盖当前编辑框的所有数据；2、在当前编辑框的尾部加入；3、复制到剪辑板</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>未知的面板：%1（请用 0 到 17 或标签名，如 替换）</source>
+            <translation>unknown panel: %1 (use 0 to 17 or a tab name such as 替换)</translation>
+        </message>
+        <message>
+            <source>--set 需要 名称=值，收到的是：%1</source>
+            <translation>--set needs NAME=VALUE, got: %1</translation>
+        </message>
+        <message>
+            <source>--print-formula 需要 名称=公式，收到的是：%1</source>
+            <translation>--print-formula needs NAME=FORMULA, got: %1</translation>
+        </message>
+        <message>
+            <source>--export-encoding 只能是 utf-8 或 gbk，收到的是：%1</source>
+            <translation>--export-encoding is utf-8 or gbk, got: %1</translation>
+        </message>
+        <message>
+            <source>--export-line-end 只能是 lf 或 crlf，收到的是：%1</source>
+            <translation>--export-line-end is lf or crlf, got: %1</translation>
+        </message>
+        <message>
+            <source>未知的面板：%1</source>
+            <translation>unknown panel: %1</translation>
+        </message>
+        <message>
+            <source>--repair-names 运行“转换”面板，不能与其他 --panel 同用</source>
+            <translation>--repair-names runs the panel 转换: it cannot be combined with another --panel</translation>
+        </message>
+        <message>
+            <source>%1 需要一个值</source>
+            <translation>%1 needs a value</translation>
+        </message>
+        <message>
+            <source>%1 不带值</source>
+            <translation>%1 takes no value</translation>
+        </message>
+        <message>
+            <source>未知的选项：%1（见 --help）</source>
+            <translation>unknown option: %1 (see --help)</translation>
+        </message>
+        <message>
+            <source>--print-* 选项需要 --print-pdf 文件</source>
+            <translation>the --print-* options need --print-pdf FILE</translation>
+        </message>
+        <message>
+            <source>--print-count 与 --print-sum 不能同用（只有一行合计）</source>
+            <translation>--print-count and --print-sum exclude each other (one total row)</translation>
+        </message>
+        <message>
+            <source>--journal 把更名记录到磁盘，需要 --apply</source>
+            <translation>--journal records a run on disk: it needs --apply</translation>
+        </message>
+        <message>
+            <source>--export-encoding 与 --export-line-end 需要 --export 文件</source>
+            <translation>--export-encoding and --export-line-end need --export FILE</translation>
+        </message>
+        <message>
+            <source>%1：这份日志已经撤销过</source>
+            <translation>%1: this journal was already undone</translation>
+        </message>
+        <message>
+            <source>%1：这份日志的更名或撤销仍在进行，请在它结束后再试</source>
+            <translation>%1: a run or an undo of this journal is still going; try again when it has ended</translation>
+        </message>
+        <message>
+            <source>恢复 %1 项，失败 %2 项</source>
+            <translation>restored %1, failed %2</translation>
+        </message>
+        <message>
+            <source>更名历史中没有 %1（见 --history）</source>
+            <translation>no run %1 in the run history (see --history)</translation>
+        </message>
+        <message>
+            <source>表格比纸宽，已缩放到纸宽</source>
+            <translation>the table is wider than the paper and is scaled to fit</translation>
+        </message>
+        <message>
+            <source>无法写入报表：%1</source>
+            <translation>cannot write the report: %1</translation>
+        </message>
+        <message>
+            <source>%1 行共 %2 页，已写入 %3</source>
+            <translation>%1 rows on %2 pages written to %3</translation>
+        </message>
+        <message>
+            <source>无法写入配置文件：%1</source>
+            <translation>cannot write the settings file: %1</translation>
+        </message>
+        <message>
+            <source>没有给出路径（见 --help）</source>
+            <translation>no PATH given (see --help)</translation>
+        </message>
+        <message>
+            <source>没有这个文件或目录：%1</source>
+            <translation>no such file or folder: %1</translation>
+        </message>
+        <message>
+            <source>无法读取 %1：%2</source>
+            <translation>cannot read %1: %2</translation>
+        </message>
+        <message>
+            <source>%1：指向的项目不存在：%2</source>
+            <translation>%1: names nothing: %2</translation>
+        </message>
+        <message>
+            <source>%1：%2 项中有 %3 项指向的项目不存在</source>
+            <translation>%1: %3 of %2 entries name nothing</translation>
+        </message>
+        <message>
+            <source>您选择的文件格式错误或没有内容！导入失败！</source>
+            <translation>the file has the wrong format or is empty; nothing was imported</translation>
+        </message>
+        <message>
+            <source>无事可做：列表是空的</source>
+            <translation>nothing to do: the list is empty</translation>
+        </message>
+        <message>
+            <source>已中断；最后处理的项目之后的项目保持原样</source>
+            <translation>interrupted; the entries after the last one handled were left as they are</translation>
+        </message>
+        <message>
+            <source>无法写入日志，更名已停止</source>
+            <translation>the run stopped because its journal could not be written</translation>
+        </message>
+        <message>
+            <source>无法写出结果：%1</source>
+            <translation>cannot write the output: %1</translation>
+        </message>
+        <message>
+            <source>无法把列表写入 %1</source>
+            <translation>cannot write the list to %1</translation>
+        </message>
+        <message>
+            <source>我的文档</source>
+            <translation>Documents</translation>
+        </message>
+        <message>
+            <source>我的收藏夹</source>
+            <translation>Favorites</translation>
+        </message>
+        <message>
+            <source>系统桌面</source>
+            <translation>Desktop</translation>
+        </message>
+        <message>
+            <source>系统字体</source>
+            <translation>Fonts</translation>
+        </message>
+        <message>
+            <source>开始菜单组</source>
+            <translation>Start menu</translation>
+        </message>
+        <message>
+            <source>程序菜单组</source>
+            <translation>Programs menu</translation>
+        </message>
+        <message>
+            <source>启动菜单组</source>
+            <translation>Autostart</translation>
+        </message>
+        <message>
+            <source>程序数据目录</source>
+            <translation>Application data</translation>
+        </message>
+        <message>
+            <source>Windows安装目录</source>
+            <translation>System folder</translation>
+        </message>
+        <message>
+            <source>Windows系统目录</source>
+            <translation>System programs folder</translation>
+        </message>
+        <message>
+            <source>临时文件目录</source>
+            <translation>Temporary folder</translation>
+        </message>
+        <message>
+            <source>&amp;8、移动文件</source>
+            <translation>&amp;8. Move files</translation>
+        </message>
+        <message>
+            <source>&amp;9、复制文件</source>
+            <translation>&amp;9. Copy files</translation>
+        </message>
+        <message>
+            <source>&amp;1、删除文件</source>
+            <translation>&amp;1. Delete files</translation>
+        </message>
+        <message>
+            <source>&amp;2、创建链接</source>
+            <translation>&amp;2. Create links</translation>
+        </message>
+        <message>
+            <source>&amp;3、打开文件</source>
+            <translation>&amp;3. Open</translation>
+        </message>
+        <message>
+            <source>&amp;4、定位文件</source>
+            <translation>&amp;4. Show in folder</translation>
+        </message>
+        <message>
+            <source>&amp;5、访问上级</source>
+            <translation>&amp;5. Open the parent folder</translation>
+        </message>
+        <message>
+            <source>跟随系统</source>
+            <translation>System language</translation>
+        </message>
+        <message>
+            <source>更名</source>
+            <translation>Rename</translation>
+        </message>
+        <message>
+            <source>撤销</source>
+            <translation>Undo</translation>
+        </message>
+        <message>
+            <source>预览</source>
+            <translation>Preview</translation>
+        </message>
+        <message>
+            <source>读入</source>
+            <translation>Load</translation>
+        </message>
+        <message>
+            <source>不选</source>
+            <translation>None</translation>
+        </message>
+        <message>
+            <source>反选</source>
+            <translation>Invert</translation>
+        </message>
+        <message>
+            <source>移动</source>
+            <translation>Move</translation>
+        </message>
+        <message>
+            <source>复制</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>调节</source>
+            <translation>Fit</translation>
+        </message>
+        <message>
+            <source>退出</source>
+            <translation>Quit</translation>
+        </message>
+        <message>
+            <source>&amp;1、关闭系统并断开电源</source>
+            <translation>&amp;1. Power off</translation>
+        </message>
+        <message>
+            <source>&amp;2、关闭系统然后重新启动</source>
+            <translation>&amp;2. Restart</translation>
+        </message>
+        <message>
+            <source>&amp;3、注销当前用户</source>
+            <translation>&amp;3. Log out</translation>
+        </message>
+        <message>
+            <source>&amp;4、让系统处于随时可恢复的休眠状态</source>
+            <translation>&amp;4. Suspend</translation>
+        </message>
+        <message>
+            <source>&amp;5、让系统就像动物一样冬眠</source>
+            <translation>&amp;5. Hibernate</translation>
+        </message>
+        <message>
+            <source>注意：“休眠”把系统挂起到内存，“冬眠”把系统挂起到硬盘，冬眠需要系统已配置足够的交换空间。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>歌名 = #1+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>演唱 = #2+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>原创 = #3+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>作曲 = #4+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>专辑 = #5+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>年代 = #6+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>注释 = #7+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>歌词 = #8+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>音轨 = #9+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>流派 = #00+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>链接 = #01+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>版权 = #02+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>编码 = #03+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>时</source>
+            <translation>h</translation>
+        </message>
+        <message>
+            <source>分</source>
+            <translation>min</translation>
+        </message>
+        <message>
+            <source>秒</source>
+            <translation>s</translation>
+        </message>
+        <message>
+            <source>毫秒</source>
+            <translation>ms</translation>
+        </message>
+    </context>
+</TS>
