@@ -46,7 +46,7 @@ def gather(build_dir):
         sources = [os.path.join(ROOT, "src", d) for d in sorted(os.listdir(os.path.join(ROOT, "src")))
                    if os.path.isdir(os.path.join(ROOT, "src", d))]
         subprocess.run([lupdate_program(), "-silent", "-locations", "none", "-no-ui-lines",
-                        "-extensions", "cpp,h", "-tr-function-alias", "QT_TR_NOOP+=trKey",
+                        "-extensions", "cpp,h", "-tr-function-alias", "QT_TR_NOOP+=trKey,QT_TR_NOOP+=trText,QT_TR_NOOP+=trUtf8,QT_TR_NOOP+=trGb",
                         *sources, table, "-ts", raw], check=True, stderr=subprocess.DEVNULL)
         texts = []
         seen = set()

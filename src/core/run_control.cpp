@@ -1,5 +1,7 @@
 #include "core/run_control.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 
 #include <chrono>
@@ -51,7 +53,7 @@ Notifier& notifier() {
 void setNotifier(Notifier* n) { installedNotifier() = n; }
 
 void showBusyBalloon() {
-    notifier().showBalloon(utf8ToGb("当前有任务"), utf8ToGb("当前有任务在执行，请先停止该任务！"), 2);
+    notifier().showBalloon(trGb("当前有任务"), trGb("当前有任务在执行，请先停止该任务！"), 2);
 }
 
 } // namespace qv

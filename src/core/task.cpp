@@ -1,5 +1,7 @@
 #include "core/task.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 #include "core/run_control.h"
 
@@ -45,8 +47,8 @@ bool Task::checkpoint(const std::string& labelUtf8) {
     bool told = false;
     while (m_state.load() == RunState::paused) {
         if (!told) {
-            notifier().showBalloon(utf8ToGb("已暂停"),
-                                   utf8ToGb("您已暂停了" + labelUtf8 + "操作。\r\n您现在可以做的就是继续或者停止。"), 1);
+            notifier().showBalloon(trGb("已暂停"),
+                                   trGb("您已暂停了%1操作。\r\n您现在可以做的就是继续或者停止。", {utf8ToGb(labelUtf8)}), 1);
             told = true;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));

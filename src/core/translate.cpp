@@ -7,6 +7,7 @@
 #include <QTranslator>
 
 #include <atomic>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -103,5 +104,22 @@ QString trText(std::string_view utf8) {
 std::string trUtf8(std::string_view utf8) { return trText(utf8).toStdString(); }
 
 std::string trGb(std::string_view utf8) { return utf8ToGb(trUtf8(utf8)); }
+
+std::string trGb(std::string_view utf8, std::initializer_list<std::string> gbArgs) {
+    // "%" is never a trail byte of a GB18030 character, so the marks are found byte by byte.
+    const std::string text = trGb(utf8);
+    const std::vector<std::string> args(gbArgs);
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const size_t n = i + 1 < text.size() ? static_cast<size_t>(text[i + 1] - '0') : 0;
+        if (text[i] == '%' && i + 1 < text.size() && n >= 1 && n <= args.size()) {
+            out += args[n - 1];
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
 
 } // namespace qv

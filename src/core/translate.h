@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -46,5 +47,7 @@ inline QString trText(const QString& text) { return trText(text.toStdString()); 
 // The same as UTF-8 and as engine text (GB18030).
 std::string trUtf8(std::string_view utf8);
 std::string trGb(std::string_view utf8);
+// The same with %1, %2, ... replaced by engine texts, in one pass.
+std::string trGb(std::string_view utf8, std::initializer_list<std::string> gbArgs);
 
 } // namespace qv

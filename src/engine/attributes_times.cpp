@@ -1,5 +1,7 @@
 #include "engine/attributes_times.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 #include "core/text.h"
 #include "platform/filesystem.h"
@@ -97,7 +99,7 @@ bool applyFileTimes(const std::string& path, const FileTimes& times, std::string
     FileTimes current;
     if (!fileSystem().readFileTimes(path, current)) {
         if (error)
-            *error = utf8ToGb("无法读取文件时间");
+            *error = trGb("无法读取文件时间");
         return false;
     }
     const FileTimes target{effectiveTime(times.created, current.created),

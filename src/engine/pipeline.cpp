@@ -1,5 +1,7 @@
 #include "engine/pipeline.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 #include "engine/meta_variables.h"
 #include "engine/panel_registry.h"
@@ -25,16 +27,16 @@ bool expandsResult(int panel) {
 void warnHiddenColumns(int panel, const EntryRows& rows) {
     if (panel == panelAttributes && !rows.isColumnShown(attributeColumn)) {
         notifier().showBalloon(
-            utf8ToGb("文件属性不可视"),
-            utf8ToGb("由于您隐藏了超级列表框的文件属性列，因此不能预览文件属性的实际修改效果。要想预览到效果，"
+            trGb("文件属性不可视"),
+            trGb("由于您隐藏了超级列表框的文件属性列，因此不能预览文件属性的实际修改效果。要想预览到效果，"
                      "可通过菜单【选择显示或隐藏列】-【文件属性】来取消文件属性列的隐藏。"),
             2);
     }
     if (panel == panelTimes && !rows.isColumnShown(createdColumn) && !rows.isColumnShown(accessedColumn) &&
         !rows.isColumnShown(modifiedColumn)) {
         notifier().showBalloon(
-            utf8ToGb("文件日期不可视"),
-            utf8ToGb("由于您隐藏了超级列表框的文件日期列，因此不能预览文件日期的实际修改效果。要想预览到效果，"
+            trGb("文件日期不可视"),
+            trGb("由于您隐藏了超级列表框的文件日期列，因此不能预览文件日期的实际修改效果。要想预览到效果，"
                      "可通过菜单【选择显示或隐藏列】-【创建日期】或【访问日期】或【修改日期】来取消文件日期列的隐藏。"),
             2);
     }
@@ -79,7 +81,7 @@ void finishName(RunMode mode, int row, const std::string& newName, EntryRows& ro
     const std::string oldName = rows.cellText(row, nameColumn);
     const std::string folder = rows.cellText(row, folderColumn);
     const std::string failureLine =
-        utf8ToGb("【") + oldName + utf8ToGb("】更改到【") + visibleName(result) + utf8ToGb("】");
+        trGb("【") + oldName + trGb("】更改到【") + visibleName(result) + trGb("】");
     // A name holding "/" would move the entry elsewhere: refused like any failed rename.
     if (!isAcceptableName(result)) {
         counters.addFailure(failureLine);
@@ -89,7 +91,7 @@ void finishName(RunMode mode, int row, const std::string& newName, EntryRows& ro
     const NameRecord record{rows.entryId(row), folder + result, oldName, identityOf(folder + oldName, false)};
     std::string why;
     if (!journal.begin(record, &why)) {
-        counters.addFailure(failureLine + utf8ToGb("：更名记录无法写入") + (why.empty() ? "" : utf8ToGb("（") + why + utf8ToGb("）")));
+        counters.addFailure(failureLine + trGb("：更名记录无法写入") + (why.empty() ? "" : trGb("（") + why + trGb("）")));
         return;
     }
     if (!fileSystem().rename(folder + oldName, folder + result)) {

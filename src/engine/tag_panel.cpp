@@ -1,5 +1,7 @@
 #include "engine/tag_panel.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 #include "core/paths.h"
 #include "core/text.h"
@@ -264,7 +266,7 @@ PreparedTags prepareTags(const std::string& path, const TagSettings& s) {
 }
 
 std::string copySummary(const Id3v1Tag& v1, const Id3v2Tag& v2) {
-    static const std::string head = utf8ToGb("ＩＤ３Ｖ１"), middle = utf8ToGb("   ＩＤ３Ｖ２：");
+    static const std::string head = trGb("ＩＤ３Ｖ１"), middle = trGb("   ＩＤ３Ｖ２：");
     return head + tagSummary(v1, ",") + middle + tagSummary(v2, ",");
 }
 
@@ -318,12 +320,12 @@ std::string previewTagSummary(const std::string& path) {
 
 std::optional<Notice> lyricsExtractNotice(bool rowSelected, const std::string& selectedName) {
     if (!rowSelected)
-        return Notice{utf8ToGb("没有选定文件"),
-                      utf8ToGb("您还没有选定列表框中的文件。\r\n只有选定了之后才能判断歌词存在与否。"), 2};
+        return Notice{trGb("没有选定文件"),
+                      trGb("您还没有选定列表框中的文件。\r\n只有选定了之后才能判断歌词存在与否。"), 2};
     if (!selectedLyrics().empty())
         return std::nullopt;
     const bool mp3 = asciiLower(extensionOf(selectedName)) == "mp3";
-    return Notice{utf8ToGb("当前没有歌词！"),
+    return Notice{trGb("当前没有歌词！"),
                   utf8ToGb(mp3 ? "这虽然是MP3音乐文件，但是不包含歌词。" : "这不是一个MP3音乐文件！"), 2};
 }
 
@@ -331,7 +333,7 @@ Notice saveLyrics(const std::string& path, const std::string& lyrics) {
     // An existing read-only file is not replaced behind its owner's back.
     const bool ok =
         !(fileSystem().attributes(path) & attrReadOnly) && fileSystem().writeOutputFile(path, lyrics);
-    return Notice{utf8ToGb("保存歌词"),
+    return Notice{trGb("保存歌词"),
                   utf8ToGb(ok ? "写出成功，MP3音乐的内置歌词已经保存到本地，您可用记事本等程序打开它"
                               : "写出失败！请检查该写出位置是否被占用"),
                   1};

@@ -1,5 +1,7 @@
 #include "tasks/journal_undo.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 #include "core/paths.h"
 #include "core/run_control.h"
@@ -79,7 +81,8 @@ public:
         for (size_t k = 0; k < stretch.records.size(); ++k) {
             const Ahead& a = stretch.records[k];
             if (!a.readable) {
-                fail(g("【第 ") + std::to_string(stretch.begin - k) + g(" 条记录】无法读取") + (a.why.empty() ? "" : g("：") + a.why));
+                fail(trGb("【第 %1 条记录】无法读取", {std::to_string(stretch.begin - k)}) +
+                     (a.why.empty() ? "" : trGb("：") + a.why));
                 continue;
             }
             if (a.item.state == JournalItem::abandoned)
@@ -89,7 +92,7 @@ public:
                 const EntryIdentity& id = std::visit([](const auto& r) -> const EntryIdentity& { return r.identity; }, rec);
                 if (const std::string why = m_changedLater(id); !why.empty()) {
                     const std::string& path = std::visit([](const auto& r) -> const std::string& { return r.path; }, rec);
-                    fail(g("【") + fileNameOf(path) + g("】：") + why);
+                    fail(trGb("【") + fileNameOf(path) + trGb("】：") + why);
                     continue;
                 }
             }
@@ -107,10 +110,10 @@ public:
     void fail(const std::string& line) { m_counters.addFailure(line); }
 
 private:
-    static std::string reason(const std::string& why) { return why.empty() ? std::string() : g("：") + why; }
-    static std::string invalid() { return g("：记录无效，未恢复"); }
-    static std::string replaced() { return g("：该位置已不是更名时的那个文件，未恢复"); }
-    static std::string busyFolder() { return g("：另一个更名或撤销任务正在处理该目录，未恢复"); }
+    static std::string reason(const std::string& why) { return why.empty() ? std::string() : trGb("：") + why; }
+    static std::string invalid() { return trGb("：记录无效，未恢复"); }
+    static std::string replaced() { return trGb("：该位置已不是更名时的那个文件，未恢复"); }
+    static std::string busyFolder() { return trGb("：另一个更名或撤销任务正在处理该目录，未恢复"); }
 
     // One writer per folder: each folder undo changes is locked when undo first meets it.
     bool lockFolder(std::string_view folder) {
@@ -123,7 +126,7 @@ private:
 
     void undoRecord(const NameRecord& rec, const JournalItem&) {
         // Made only for a failure: most records go back without a word.
-        const auto line = [&] { return g("【") + fileNameOf(rec.path) + g("】恢复到【") + rec.oldName + g("】"); };
+        const auto line = [&] { return trGb("【") + fileNameOf(rec.path) + trGb("】恢复到【") + rec.oldName + trGb("】"); };
         // The same rules as a run: the old name stays in the entry's folder.
         if (!isPlainAbsolutePath(rec.path) || !isAcceptableName(rec.oldName))
             return fail(line() + invalid());
@@ -169,7 +172,7 @@ private:
 
     // Attributes and times changed the entry in place: they go back only to that entry.
     template <typename Record, typename Restore> bool restoreInPlace(const Record& rec, Restore restore) {
-        const std::string line = g("【") + fileNameOf(rec.path) + g("】");
+        const std::string line = trGb("【") + fileNameOf(rec.path) + trGb("】");
         if (!isPlainAbsolutePath(rec.path))
             return fail(line + invalid()), false;
         if (!identityOf(rec.path, true).sameEntry(rec.identity))
@@ -211,7 +214,7 @@ private:
 
     // Tags are written only into the MP3 file the run rewrote, as it is now.
     template <typename Record, typename Restore> void undoTag(const Record& rec, const JournalItem& item, Restore restore) {
-        const std::string line = g("【") + fileNameOf(rec.path) + g("】");
+        const std::string line = trGb("【") + fileNameOf(rec.path) + trGb("】");
         if (!isPlainAbsolutePath(rec.path) || asciiLower(extensionOf(rec.path)) != "mp3")
             return fail(line + invalid());
         const EntryIdentity now = identityOf(rec.path, true);

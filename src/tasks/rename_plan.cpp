@@ -1,5 +1,7 @@
 #include "tasks/rename_plan.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 #include "core/paths.h"
 #include "engine/foreign_names.h"
@@ -11,17 +13,17 @@
 namespace qv {
 
 const std::string& sameTargetReason() {
-    static const std::string s = utf8ToGb("另有项目要更名为同一名称");
+    static const std::string s = trGb("另有项目要更名为同一名称");
     return s;
 }
 
 const std::string& targetTakenReason() {
-    static const std::string s = utf8ToGb("目标名称已被占用");
+    static const std::string s = trGb("目标名称已被占用");
     return s;
 }
 
 const std::string& caseTwinReason() {
-    static const std::string s = utf8ToGb("另有项目要更名为只有大小写不同的名称（目标文件系统不区分大小写）");
+    static const std::string s = trGb("另有项目要更名为只有大小写不同的名称（目标文件系统不区分大小写）");
     return s;
 }
 
@@ -177,7 +179,7 @@ RenamePlan planRenames(const std::vector<PlannedRename>& renames, const TakenNam
         std::string problem;
         if (folderRules && folderRules->windowsNames && !(problem = foreignNameProblem(renames[i].newName)).empty()) {
             refused[i] = Refusal::foreignName;
-            foreignReasons[i] = utf8ToGb("目标文件系统（" + folderRules->fileSystem + "）不能保存此名称：") + problem;
+            foreignReasons[i] = trGb("目标文件系统（%1）不能保存此名称：%2", {utf8ToGb(folderRules->fileSystem), problem});
         } else if (target.targets > 1) {
             refused[i] = target.caseVariants ? Refusal::caseTwin : Refusal::sameTarget;
         } else if (target.source >= 0) {

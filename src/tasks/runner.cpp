@@ -1,5 +1,7 @@
 #include "tasks/runner.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 #include "core/paths.h"
 #include "core/side_thread.h"
@@ -35,7 +37,7 @@ CreateTask& createTask() {
 }
 
 std::string renameLine(const std::string& oldName, const std::string& newName, const std::string& reason = {}) {
-    return failureLine(oldName, g("更改到【") + newName + g("】"), reason);
+    return failureLine(oldName, trGb("更改到【") + newName + trGb("】"), reason);
 }
 
 // Whether a walk may go on: not stopped or interrupted, and the journal still writable.
@@ -233,7 +235,7 @@ bool runNamePanel(RunMode mode, RunSnapshot& snap, TaskRows& rows, FileList& lis
         if (!sameFolder(session, m.folder)) {
             journal.abandon();
             if (error)
-                *error = g("所在目录已不是读入时的那个目录（已被移走或换成了链接），未更名");
+                *error = trGb("所在目录已不是读入时的那个目录（已被移走或换成了链接），未更名");
             return false;
         }
         // Checked at the moment of change: what was read ahead (and journalled) must still be
@@ -241,7 +243,7 @@ bool runNamePanel(RunMode mode, RunSnapshot& snap, TaskRows& rows, FileList& lis
         if (!identityOf(session, m.folder, m.from, false).sameEntry(identity)) {
             journal.abandon();
             if (error)
-                *error = g("该项目在读入后已被其他程序替换或移走，未更名");
+                *error = trGb("该项目在读入后已被其他程序替换或移走，未更名");
             return false;
         }
         if (!session.rename(m.folder, m.from, m.to, error)) {
@@ -386,14 +388,14 @@ void markRepairTies(int panel, const PanelState& state, FileList& list, int rows
 void setCreateTask(CreateTask task) { createTask() = std::move(task); }
 
 std::string runSummary(RunMode mode, int processed, long long elapsedMs) {
-    return taskSummary(g(mode == RunMode::renameMode ? "更名完毕" : "预览完毕"), processed, elapsedMs);
+    return taskSummary(mode == RunMode::renameMode ? trGb("更名完毕") : trGb("预览完毕"), processed, elapsedMs);
 }
 
 std::string taskSummary(const std::string& head, int processed, long long elapsedMs) {
     const double average = processed > 0 ? static_cast<double>(elapsedMs) / processed : 0.0;
-    return head + "\r\n" + std::to_string(processed) +
-           g(" 个文件参与执行\r\n总耗时 ") + formatDuration(static_cast<double>(elapsedMs)) +
-           g("\r\n平均单文件耗时 ") + formatDuration(average);
+    return head + "\r\n" +
+           trGb("%1 个文件参与执行\r\n总耗时 %2\r\n平均单文件耗时 %3",
+                {std::to_string(processed), formatDuration(static_cast<double>(elapsedMs)), formatDuration(average)});
 }
 
 int previewListHead(int panel, const PanelState& state, FileList& list, RunCounters& counters) {
@@ -435,19 +437,19 @@ RunOutcome startRun(RunMode mode, int panel, const PanelState& state, FileList& 
     RunOutcome out;
     const TaskScope task(list.tasks(), given, "更名");
     if (!task) {
-        out.error = g("当前有任务在执行，请先停止该任务！");
+        out.error = trGb("当前有任务在执行，请先停止该任务！");
         return out;
     }
     RunCounters& counters = task->counters();
     counters.reset(nowMs());
     if (list.rowCount() == 0 && panel != panelCreate) {
-        notifier().showTip(g("尚未载入文件名"), g("您尚未载入待操作的文件名列表\r\n\r\n>>> 点击载入文件名到列表"));
-        out.error = g("您尚未载入待操作的文件名列表");
+        notifier().showTip(trGb("尚未载入文件名"), trGb("您尚未载入待操作的文件名列表\r\n\r\n>>> 点击载入文件名到列表"));
+        out.error = trGb("您尚未载入待操作的文件名列表");
         return out;
     }
     if (panel == panelFilter) {
-        notifier().showBalloon(g("尚未指定更名类型"), g("您尚未选定控制面板里的焦点更名板块"), 2);
-        out.error = g("您尚未选定控制面板里的焦点更名板块");
+        notifier().showBalloon(trGb("尚未指定更名类型"), trGb("您尚未选定控制面板里的焦点更名板块"), 2);
+        out.error = trGb("您尚未选定控制面板里的焦点更名板块");
         return out;
     }
 
@@ -470,12 +472,12 @@ RunOutcome startRun(RunMode mode, int panel, const PanelState& state, FileList& 
     out.started = true;
 
     if (panel == panelAppend && mode == RunMode::previewMode) {
-        notifier().showBalloon(g("追加文本"), g("追加文本不允许预览！"), 1);
+        notifier().showBalloon(trGb("追加文本"), trGb("追加文本不允许预览！"), 1);
     } else if (panel == panelCreate) {
         if (createTask())
             createTask()(mode, state, list, *task);
         else
-            out.error = g("“创建”面板尚未实现 (not built yet)");
+            out.error = trGb("“创建”面板尚未实现 (not built yet)");
     } else if (walks) {
         TaskRows rows(list);
         task->setTotal(rows.rowCount());
@@ -501,10 +503,10 @@ RunOutcome startRun(RunMode mode, int panel, const PanelState& state, FileList& 
     out.failed = counters.failed();
     out.failureLog = counters.failureLog();
     out.summary = runSummary(mode, out.processed, out.elapsedMs);
-    notifier().showBalloon(g("任务已经完成"), out.summary, 1);
+    notifier().showBalloon(trGb("任务已经完成"), out.summary, 1);
     if (out.failed > 0)
-        notifier().showTip(g("操作失败！"), g("有 ") + std::to_string(out.failed) + g(" 个项目无法更名！具体请看：\r\n\r\n") +
-                                              out.failureLog);
+        notifier().showTip(trGb("操作失败！"),
+                           trGb("有 %1 个项目无法更名！具体请看：\r\n\r\n", {std::to_string(out.failed)}) + out.failureLog);
     return out;
 }
 
@@ -516,7 +518,7 @@ UndoOutcome undoLastRun(FileList& list, Task* given) {
     task->counters().reset(nowMs());
     RenameJournal& journal = renameJournal();
     if (!journal.holdsRun()) {
-        notifier().showBalloon(g("不能撤销"), g("当前不能撤销，因为尚未有更名记录或更名记录已被删除！"), 2);
+        notifier().showBalloon(trGb("不能撤销"), trGb("当前不能撤销，因为尚未有更名记录或更名记录已被删除！"), 2);
         return out;
     }
     // Every record, newest first: a chain, a swap or a file renamed before its folder comes back
@@ -524,7 +526,7 @@ UndoOutcome undoLastRun(FileList& list, Task* given) {
     if (const std::string stored = journal.storedRun(); !stored.empty()) {
         const JournalFileUndo undo = undoJournalFile(stored, list);
         if (undo.refused != UndoRefusal::none) {
-            notifier().showBalloon(g("不能撤销"), undo.error, 2);
+            notifier().showBalloon(trGb("不能撤销"), undo.error, 2);
             return out; // a busy journal stays the list's last run
         }
         out = undo.outcome;
