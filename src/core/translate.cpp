@@ -105,10 +105,11 @@ std::string trUtf8(std::string_view utf8) { return trText(utf8).toStdString(); }
 
 std::string trGb(std::string_view utf8) { return utf8ToGb(trUtf8(utf8)); }
 
-std::string trGb(std::string_view utf8, std::initializer_list<std::string> gbArgs) {
-    // "%" is never a trail byte of a GB18030 character, so the marks are found byte by byte.
-    const std::string text = trGb(utf8);
-    const std::vector<std::string> args(gbArgs);
+namespace {
+
+// "%" is never part of a multi-byte character in UTF-8 or GB18030, so the marks are found byte
+// by byte.
+std::string withArguments(const std::string& text, const std::vector<std::string>& args) {
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
         const size_t n = i + 1 < text.size() ? static_cast<size_t>(text[i + 1] - '0') : 0;
@@ -120,6 +121,16 @@ std::string trGb(std::string_view utf8, std::initializer_list<std::string> gbArg
         }
     }
     return out;
+}
+
+} // namespace
+
+std::string trUtf8(std::string_view utf8, std::initializer_list<std::string> utf8Args) {
+    return withArguments(trUtf8(utf8), utf8Args);
+}
+
+std::string trGb(std::string_view utf8, std::initializer_list<std::string> gbArgs) {
+    return withArguments(trGb(utf8), gbArgs);
 }
 
 } // namespace qv

@@ -43,11 +43,13 @@ inline QString trKey(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // A text given at run time (a control-table caption, a key) in the UI language.
 QString trText(std::string_view utf8);
+inline QString trText(const char* utf8) { return trText(std::string_view(utf8)); }
 inline QString trText(const QString& text) { return trText(text.toStdString()); }
 // The same as UTF-8 and as engine text (GB18030).
 std::string trUtf8(std::string_view utf8);
 std::string trGb(std::string_view utf8);
-// The same with %1, %2, ... replaced by engine texts, in one pass.
+// The same with %1, %2, ... replaced by texts of the same encoding, in one pass.
+std::string trUtf8(std::string_view utf8, std::initializer_list<std::string> utf8Args);
 std::string trGb(std::string_view utf8, std::initializer_list<std::string> gbArgs);
 
 } // namespace qv

@@ -1,5 +1,7 @@
 #include "settings/control_table.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 #include "core/paths.h"
 #include "core/text.h"
@@ -454,7 +456,7 @@ bool isInteger(std::string_view text) {
     return true;
 }
 
-std::string inQuotes(std::string_view text) { return "“" + std::string(text) + "”"; }
+std::string inQuotes(std::string_view text) { return trUtf8("“%1”", {std::string(text)}); }
 
 } // namespace
 
@@ -541,8 +543,8 @@ std::string setControlFromUser(PanelState& state, std::string_view name, Utf8Vie
     const std::string_view value = typed.bytes(); // for the ASCII syntax of numbers, dates, booleans
     const ControlInfo* c = findControl(name);
     if (!c)
-        return "未知的控件" + inQuotes(name) + "（用 --list-controls 列出全部控件）";
-    const std::string where = "控件" + inQuotes(c->name);
+        return trUtf8("未知的控件%1（用 --list-controls 列出全部控件）", {inQuotes(name)});
+    const std::string where = trUtf8("控件%1", {inQuotes(c->name)});
     switch (c->kind) {
     case ControlKind::check:
     case ControlKind::radio:
@@ -554,7 +556,7 @@ std::string setControlFromUser(PanelState& state, std::string_view name, Utf8Vie
             setControl(state, *c, "0");
             return {};
         }
-        return where + "只接受 真/假、true/false 或 1/0，而不是" + inQuotes(value);
+        return trUtf8("%1只接受 真/假、true/false 或 1/0，而不是%2", {where, inQuotes(value)});
     case ControlKind::combo: {
         const int count = static_cast<int>(c->items.size());
         for (int i = 0; i < count; ++i)
@@ -572,8 +574,8 @@ std::string setControlFromUser(PanelState& state, std::string_view name, Utf8Vie
         std::string items;
         for (int i = 0; i < count; ++i)
             items += (i ? "，" : "") + std::to_string(i) + " " + c->items[i];
-        return where + "的序号须在 0 到 " + std::to_string(count - 1) + " 之间，而不是" + inQuotes(value) + "（" +
-               items + "）";
+        return trUtf8("%1的序号须在 0 到 %2 之间，而不是%3（%4）",
+                      {where, std::to_string(count - 1), inQuotes(value), items});
     }
     case ControlKind::date: {
         int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
@@ -582,15 +584,15 @@ std::string setControlFromUser(PanelState& state, std::string_view name, Utf8Vie
         const int n = std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail);
         const bool shapeOk = (n == 3 && text.size() == 10) || n == 6;
         if (!shapeOk || !isValidDate(y, mo, d) || h > 23 || mi > 59 || s > 59 || h < 0 || mi < 0 || s < 0)
-            return where + "的日期须写成 YYYY-MM-DD 或 YYYY-MM-DD HH:MM:SS，而不是" + inQuotes(value);
+            return trUtf8("%1的日期须写成 YYYY-MM-DD 或 YYYY-MM-DD HH:MM:SS，而不是%2", {where, inQuotes(value)});
         state.setDate(c->name, parseDateText(text));
         return {};
     }
     case ControlKind::edit:
         if (value.find_first_of("\r\n") != std::string_view::npos)
-            return where + "是单行编辑框，不能含有换行";
+            return trUtf8("%1是单行编辑框，不能含有换行", {where});
         if (c->integerInput && !value.empty() && !isInteger(value))
-            return where + "只接受整数，而不是" + inQuotes(value);
+            return trUtf8("%1只接受整数，而不是%2", {where, inQuotes(value)});
         setControl(state, *c, toEngineText(typed));
         return {};
     case ControlKind::lineList: {
@@ -607,7 +609,7 @@ std::string applyAssignment(PanelState& state, Utf8View assignment) {
     const std::string_view text = assignment.bytes();
     const size_t eq = text.find('=');
     if (eq == std::string_view::npos)
-        return "设置须写成 控件名=值，而不是" + inQuotes(text);
+        return trUtf8("设置须写成 控件名=值，而不是%1", {inQuotes(text)});
     return setControlFromUser(state, text.substr(0, eq), Utf8View(text.substr(eq + 1)));
 }
 

@@ -1,5 +1,7 @@
 #include "settings/settings_store.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 #include "core/text.h"
 #include "engine/pipeline.h"
@@ -242,7 +244,7 @@ bool SettingsStore::flush() {
     std::string error;
     // engine text is GB18030 already
     if (!fileSystem().writeSettingsFile(diskToGb(path.native()), m_doc.serialize(), &error)) {
-        m_error = "无法写入配置文件 " + fromDisk(path) + "：" + gbToUtf8(error);
+        m_error = trUtf8("无法写入配置文件 %1：%2", {fromDisk(path), gbToUtf8(error)});
         return false;
     }
     m_error.clear();
@@ -260,7 +262,7 @@ bool SettingsStore::flushIfDirty() {
 
 bool SettingsStore::stageValue(std::string_view section, std::string_view key, std::string_view value) {
     if (value.find_first_of("\r\n") != std::string_view::npos) {
-        m_error = "配置值含有换行，未保存：[" + std::string(section) + "] " + std::string(key);
+        m_error = trUtf8("配置值含有换行，未保存：[%1] %2", {std::string(section), std::string(key)});
         return false;
     }
     if (m_doc.setValue(gbName(section), gbName(key), value))
@@ -385,7 +387,7 @@ bool SettingsStore::removeFile() {
     m_loaded = false;
     m_dirty = false;
     if (fs::exists(fs::symlink_status(path, ec))) {
-        m_error = "无法删除配置文件 " + fromDisk(path);
+        m_error = trUtf8("无法删除配置文件 %1", {fromDisk(path)});
         return false;
     }
     m_error.clear();

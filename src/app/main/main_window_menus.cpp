@@ -299,7 +299,7 @@ void MainWindow::buildToolbar() {
             continue;
         }
         QAction* item = action(u(b.item));
-        QAction* a = m_toolbar->addAction(tintedIcon(u(b.icon), palette().color(QPalette::ButtonText)), u(b.text));
+        QAction* a = m_toolbar->addAction(tintedIcon(u(b.icon), palette().color(QPalette::ButtonText)), trText(b.text));
         a->setProperty("iconName", u(b.icon));
         a->setObjectName(QStringLiteral("工具条按钮%1").arg(b.index));
         a->setProperty("index", b.index);
