@@ -4,6 +4,110 @@
     <context>
         <name>qv</name>
         <message>
+            <source>文件夹</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>此文件系统没有回收站</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>通配符元文本无效：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>正则元文本无效：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>不是更名记录文件: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>更名记录文件已损坏: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>更名记录文件的版本不受支持: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法读取更名记录文件: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>记录无效</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>该更名记录正在被另一个任务使用（更名或撤销尚未结束），请稍后再试: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法标记更名记录文件为已撤销</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法创建更名记录文件 </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>写入文件失败</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>更名记录文件写入失败</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>更名记录已存在！</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>您之前已经执行过一次更名操作，撤销记录已存在。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>正在计算子目录</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>由于您选择了读取子目录，因此程序正在计算子目录的具体下级数据...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>不存在子目录数据</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>您选择的目录下不存在子目录数据！</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>过滤规则无效</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>共载入 %1 个文件</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>载入列表完毕</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>有 %1 处无法读取，已略过：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>部分内容无法读取</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>&amp;1、操作</source>
             <translation>&amp;1. Actions</translation>
         </message>
@@ -270,6 +374,42 @@
         <message>
             <source>&amp;4、检查更新</source>
             <translation>&amp;4. Check for updates</translation>
+        </message>
+        <message>
+            <source>正则表达式有误（第 %1 个字符）：%2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法创建更名历史目录 </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>之后的更名（</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>）又更改了它，未恢复</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法写入配置文件 %1：%2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>配置值含有换行，未保存：[%1] %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法删除配置文件 %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>已暂停</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>您已暂停了%1操作。</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Vextal系列之Quorvane v2.2.2.0125
@@ -1788,6 +1928,1950 @@ Vextal工作室</source>
         <message>
             <source>毫秒</source>
             <translation>ms</translation>
+        </message>
+        <message>
+            <source> 毫秒</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> 秒</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> 分</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> 时</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法读取文件时间</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>返回文件的完整路径，如 /home/user/照片/旅行.jpg。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>返回文件所在的目录，尾部不含“/”，如 /home/user/照片。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>返回文件的父目录，尾部不含“/”，如 /home/user/照片。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>返回父目录的上一级目录，尾部不含“/”，如 /home/user。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>返回文件所在目录的名称（不含路径），如 照片。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>返回含扩展名的文件名，如 旅行.jpg。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>返回不含扩展名的主名，如 旅行。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>返回不含“.”的扩展名，如 jpg。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>返回文件名（不含目录）的 MD5 摘要，如文件名 abc 返回 900150983cd24fb0d6963f7d28e17f72。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>返回文件全部内容的 MD5 摘要，空文件或无法读取时为 0，如内容为 abc 返回 900150983cd24fb0d6963f7d28e17f72。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>返回文件大小的字节数，是不带单位的纯数字，如 2048。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>返回换算单位后的文件大小，如 2 KB。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>返回文件属性值的十进制数，如只读且存档的文件为 33。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>返回文件属性的文字，如 只读,存档。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>返回文件类型的描述，如 JPEG 图像。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>返回字体文件里的字体名称，不是字体文件时为空，如 DejaVu Sans。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>返回照片的拍摄年份（取自 EXIF，无拍摄数据时为空），如 2024。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>返回照片拍摄时间所在的季度，1 至 4，如 5 月拍摄的返回 2。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>返回照片的拍摄月份，不补零，如 5。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>返回拍摄日期是当月的第几周，1 至 5，如 8 日返回 2。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>返回照片的拍摄日，不补零，如 1。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>返回照片拍摄时间的小时，0 至 23，如 14。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>返回照片拍摄时间的分钟，如 30。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>返回照片拍摄时间的秒，如 5。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>返回拍摄日期的星期，星期一为 1，星期日为 7，如 3。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>返回拍摄照片的相机品牌，如 Canon。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>返回拍摄照片的相机型号，如 Canon EOS R6。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>返回按方向标记摆正后的图像宽度（像素），竖拍照片的宽度小于高度，如 4000。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>返回按方向标记摆正后的图像高度（像素），如 3000。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>返回音频（MP3、FLAC、Ogg、M4A、WAV 等）的播放时长（秒，四舍五入），如 205。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>返回换算后的播放时长，如 3分25秒。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>过滤</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>递增</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>属性</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>标签</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>提取</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>正则</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>路径</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>分割</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>创建</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>文件属性不可视</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>由于您隐藏了超级列表框的文件属性列，因此不能预览文件属性的实际修改效果。要想预览到效果，可通过菜单【选择显示或隐藏列】-【文件属性】来取消文件属性列的隐藏。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>文件日期不可视</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>由于您隐藏了超级列表框的文件日期列，因此不能预览文件日期的实际修改效果。要想预览到效果，可通过菜单【选择显示或隐藏列】-【创建日期】或【访问日期】或【修改日期】来取消文件日期列的隐藏。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>【</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>】更改到【</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>】</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>：更名记录无法写入</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>（</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>正则表达式“%1”有误（第 %2 个字符）：%3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>没有选定文件</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>您还没有选定列表框中的文件。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>当前没有歌词！</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>保存歌词</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>路径过长，无法处理（</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法读取目录</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法设置属性</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法设置属性：文件不能带有目录属性</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法取消隐藏属性：名称以“.”开头的文件总是隐藏的</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法设置系统、存档或隐藏属性（文件系统不支持扩展属性 user.DOSATTRIB）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法设置只读属性</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法设置文件时间</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法修改创建时间：此系统不能设置文件的创建时间</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法设置文件权限</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法创建目录</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法创建文件</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法创建符号链接</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法读取文件</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法读取文件：不是普通文件</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法写入文件：符号链接指向的文件不存在</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法写入文件</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法改写文件：符号链接指向的文件不存在</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>文件是只读的，未改动</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>改写的位置超出了文件末尾</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>文件在读取之后被其他程序改动了，未改动</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>复制内容失败</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>读取源文件失败</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>写入目标文件失败</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法校验复制的文件</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>复制后的内容与原文件不一致</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法创建临时文件</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法创建临时目录</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法设置目标文件的权限</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法设置目标文件的时间</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法读取源文件</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法创建目标文件</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法读取符号链接</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>复制后的符号链接与原链接不一致</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法读取源目录</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法创建目标目录</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法设置目标目录的权限</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法设置目标目录的时间</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法复制设备、管道或套接字文件</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法把目录复制到它自己里面</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>写入目标目录失败</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法移动到其他磁盘：原文件不能删除</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法改名</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法改名，项目现在的名称是 </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法复制</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法删除</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>读取文件失败</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>读取文件失败：文件在改写时变短了</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法打开文件</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法写入文件：不是普通文件</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>追加写入失败，文件未改动</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>追加写入失败，只写入了一部分</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>追加写入失败</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>写入文件失败，文件未改动</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>写入文件失败，文件可能已损坏</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法写入文件：符号链接不属于当前用户</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法写入文件：符号链接指向的文件无法访问</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法写入文件：符号链接指向的文件不属于当前用户</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法写入文件：符号链接在写入时被改动</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法使用目录：它不是当前用户的目录（可能是一个符号链接）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>文件正被另一个任务使用</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>序号</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>统计</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>选项“%1”只接受 真/假、true/false 或 1/0，而不是“%2”</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>选项“%1”的值不能含换行</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法读取</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Thunar 的自定义动作文件的根元素不是 actions，未改动</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>程序路径无效：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>程序路径含有 %，无法写入 Nemo 动作</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>程序路径不是 UTF-8，无法写入 Thunar 自定义动作</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>已有同名文件，不是本程序写入的，未覆盖：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>非文本文件，不能追加</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>追加完毕</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>追加失败</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>追加文本失败</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>清空内容失败</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>插入位置在一个字符的中间，文件未改动</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>结果无法按文件原来的编码写回，文件未改动</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>…… 共 %1 项，预览只列出前 %2 项</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>创建空白文件</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>创建空白目录</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>成功</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>失败</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>不是完整的路径</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>创建上限过大</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>更名记录文件的最后一行不完整，保持原样: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无数据</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>当前不存在可导出的表项信息。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>导出</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>导出成功</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>导出失败</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>尚未选择文件</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>您尚未选择文件，因此不能操作！</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>移动到【</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>复制到【</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>链接到【</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法打开</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法定位</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>执行完毕</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>有 %1 个项目操作失败！具体请看：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>空</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>查找源字符串不能为空</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>当前列表框中没有项目</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>通配符有误</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>正则表达式有误</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>找到项目</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>于第 %1 条找到匹配项目：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>找不到</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>已经找不到啦</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>格式错误</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>不是完整的目录路径</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>路径中有一部分不是目录：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无效的目录格式，无法预览或更名</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>目标文件系统（%1）不能保存此名称：%2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>另一个更名或撤销任务正在处理目录 </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>，请等它结束后再试</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>这次更名已经撤销过了</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>当前不能撤销，因为尚未有更名记录或更名记录已被删除！</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>更改到【</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>所在目录已不是读入时的那个目录（已被移走或换成了链接），未更名</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>该项目在读入后已被其他程序替换或移走，未更名</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>追加文本不允许预览！</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>“创建”面板尚未实现 (not built yet)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>任务已经完成</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>有 %1 个项目无法更名！具体请看：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>分割出的文本无法按文件原来的编码写出</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>【递增的数字】</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>正在分割中...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>分割完毕</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>分割停止</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>分割失败</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>尚未指定标志字符串：请先在“分割类型”中选择“标志字符串”并输入用作分割依据的字符串。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>检查更新</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>正在检测 Quorvane 是否有最新发布版...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>已有新版本</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>您的当前运行版本为：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>  检测到已发布新版本，最新版本为：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>未发现新版本</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>  未检测到新版本！</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>检测最新版失败！请检查网络是否通畅以及有否被防火墙所阻止。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>检测最新版失败！尚未设置发布页地址：请在 Quorvane.ini 的 [检查更新] 节写入 发布页=网址。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;0、ID3v2文本用UTF-16（写入标签时）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;1、禁止播放（真 表示不播放）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;6、以上操作都不予询问（取反）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>* 代表递增</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1.只读</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>16.目录</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2.隐藏</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>32.存档</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>4.系统</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>? 代表转换后的拼音结果，可配合元变量使用</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ANSI转UNICODE</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ANSI转UNICODE网络</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ANSI转USC2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ANSI转UTF8</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ID3v1和ID3v2标签互补</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ID3v1和ID3v2标签交换</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ID3v1复制到ID3v2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ID3v2复制到ID3v1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>MP3_ID3v1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>MP3_ID3v2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>UNICODE网路转ANSI</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>UNICODE转ANSI</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>UNICODE转UTF8</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>USC2转ANSI</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>UTF8转ANSI</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>UTF8转UNICODE</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>不修改日期</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>不转换全半角</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>不转换内码</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>不转换字母</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>不转换数字</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>不转换繁简</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>不，不要理会路径列表，按照右边的动态路径创建：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>专辑：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>两边字符串调转</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>个字符处插入</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>主名保持不变</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>主窗口位置和大小（"3" 为最大化，否则 左,上,宽,高）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>之前</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>之后</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>仅主名</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>仅扩展名</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>仅清空内容</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>今天</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>从右边算起</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>从左边算起</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>以第 N 行文本更改文本文件名</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>以网页标题更改网页文件名</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>位字节处插入</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>位置按字节(默认按字符)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>作曲：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>保存路径：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>保留字符串</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>保留更名历史（假：只保留当前列表的最后一次更名）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>修复乱码</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>修改修改时间</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>修改创建时间</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>修改访问时间</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>兆字节(MB)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>全局匹配</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>全角到半角</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>全部大写</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>全部小写</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>全首大写</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>分割上限：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>分割类型：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>列表列 修改时间</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>列表列 创建时间</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>列表列 所属目录</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>列表列 文件大小</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>列表列 文件属性</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>列表列 文件类型</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>列表列 文件预览</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>列表列 访问时间</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>创建上限：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>创建文件</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>创建目录</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>创建链接</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>删除到回收站（否则永久删除）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>删除部分代替为：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>包含属性</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>匹配：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>区分大小写   替换次数(小1替换全部)：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>千字节(KB)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>半角到全角</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>原创：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>取反</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>右边字符串删除</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>吉字节(GB)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>名称适合U盘和Windows（FAT、exFAT、NTFS）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>启用元变量</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>在        的</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>在原主名的基础上递增重命名</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>在原扩展名的基础上递增重命名</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>在新主名的基础上递增重命名</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>在新扩展名的基础上递增重命名</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>在第</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>在输入文件时应用以下规则过滤文件(否则直接输入全部文件)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>增加值：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>复制文件</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>大于</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>太字节(TB)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>头部</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>头：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>字母到大写</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>字母到小写</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>字符串</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>字符串区分大小写</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>字节(B)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>字首大写</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>导出文件的编码：GBK（CR LF 换行）或 UTF-8（LF 换行）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>导出的列：完整路径或列组合（#1 到 #9）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>导出的行：0 全部，1 选定，2 勾选</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>将其中的</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>小于</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>尾部</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>尾：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>左边字符串删除</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>左边递增（否则右边）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>年代：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>应用到目录树输入</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>开始值：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>忽略大小写</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>忽略文件</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>忽略目录</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>忽略首层目录</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>扩展名保持不变</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>拍字节(PB)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>拼音表达式：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>拼音间隔符：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>指定位置(字符)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>指定位置(字节)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>指定新目录路径：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>指定行开头</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>指定行结尾</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>按乱码 &gt;&gt;&gt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>按大小 &gt;&gt;&gt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>按属性 &gt;&gt;&gt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>按日期 &gt;&gt;&gt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>按正则 &gt;&gt;&gt;   正则元文本：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>按通配 &gt;&gt;&gt;   </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>提取面板接受的文本文件类型（逗号分隔）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>插入文本：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>数字到常规简体模式</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>数字到常规繁体模式</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>数字到金额简体模式</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>数字到金额繁体模式</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>数字大写时到繁体(否则简体)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>数字大写时到金额（否则常规）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>文件名</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>文件夹内递增独立</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>新版本提示链接的下载页网址（空：构建时的默认网址或发布页）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>显示隐藏文件（目录里以 "." 开头的项目）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>更名历史至少保留的天数</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>更名历史至少保留的次数</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>替换为</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>替换：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>标志字符串</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>标签表达式：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>检查更新读取的发布页网址（空：构建时的默认网址）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>歌名：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>歌词：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>注释：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>流派：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>添加右键菜单时新建的目录（删除右键菜单时一并删除）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>清除全角字母</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>清除全角字符</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>清除全角数字</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>清除全角符号</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>清除半角字母</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>清除半角字符</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>清除半角数字</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>清除半角符号</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>清除大写字母</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>清除小写字母</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>演唱：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>然后</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>版本间动态智能互补</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>版权：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>特定位置</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>目录树的宽度（像素，空为设计宽度）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>目录树的当前目录</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>相隔字符数</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>相隔字节数</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>移动、复制、链接最后选择的目标目录</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>移动文件</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>等于</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>简体到繁体</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>精确匹配</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>繁体到简体</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>约等</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>编码：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>艾字节(EB)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>若指定行空则取下一行</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>若数字递增则强制位数相等</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>菜单配色方案（1 到 6）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>行号(留空则首行)：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>越位则不插入</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>路径分割符(默认换行符)：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>输入试试：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>追加文本面板接受的文本文件类型（逗号分隔）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>逆向寻找目标</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>递增字母(否则数字)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>递增文本到大写（否则小写）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>遍历子目录</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>重新指定主名：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>重新指定扩展名：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>链接：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>附加于左边</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>零位数：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>音轨：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>额外附加的文本：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>首拼模式</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>找不到回收站</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>【第 %1 条记录】无法读取</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>】：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>】恢复到【</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法移动到其他磁盘：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法移动到其他磁盘（目标位置的副本也未能删除）：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>已复制到目标位置，但原目录未能完全删除：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>含有不允许的字符 </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>乱码修复有多种可能：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>；</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>「</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>」</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ＩＤ３Ｖ１</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>   ＩＤ３Ｖ２：</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> 文件</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无格式文件</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>找不到文件或目录</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>目标已存在</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>没有权限</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>磁盘空间不足</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>超出磁盘配额</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>文件系统只读</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>路径中有一部分不是目录</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>这是一个目录</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>名称过长</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>目录不为空</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>正在使用中</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>文件过大</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>符号链接层次过多</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>输入输出错误</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>文件系统不支持此操作</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无效的操作（例如把目录移到它自己里面）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>“%1”</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>未知的控件%1（用 --list-controls 列出全部控件）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>控件%1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1只接受 真/假、true/false 或 1/0，而不是%2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1的序号须在 0 到 %2 之间，而不是%3（%4）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1的日期须写成 YYYY-MM-DD 或 YYYY-MM-DD HH:MM:SS，而不是%2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1是单行编辑框，不能含有换行</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1只接受整数，而不是%2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>设置须写成 控件名=值，而不是%1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>关机</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>重启</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>注销</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>休眠</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>冬眠</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>您确定要%1吗?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>任务执行失败</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>操作执行失败！</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>创建上限 %1 超过了目标磁盘还能容纳的文件和目录数（%2），请减小创建上限</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>：记录无效，未恢复</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>：该位置已不是更名时的那个文件，未恢复</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>：另一个更名或撤销任务正在处理该目录，未恢复</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>所选择的文件或目录</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>的快捷方式</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>打开文件</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>定位文件</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>定位上级</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>确定要把所选择的文件或目录移到回收站吗？</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>确定要删除所选择的文件或目录吗？</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>另有项目要更名为同一名称</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>目标名称已被占用</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>另有项目要更名为只有大小写不同的名称（目标文件系统不区分大小写）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>进行中</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>完成</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>已停止</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>未完成</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>已撤销</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>部分撤销</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>更名完毕</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>预览完毕</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 个文件参与执行</source>
+            <translation type="unfinished" />
         </message>
     </context>
 </TS>

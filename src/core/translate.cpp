@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
 
 #include <atomic>
@@ -13,6 +14,7 @@ namespace qv {
 namespace {
 
 std::atomic<UiLanguage> g_language{UiLanguage::simplified};
+QPointer<QTranslator> g_translator; // the catalogue installed, owned by the application
 
 // The catalogue's folder: installed beside the program's data, or the build tree's
 // translations/ next to bin/.
@@ -80,6 +82,10 @@ UiLanguage chosenLanguage(std::string_view setting) {
 }
 
 bool installProgramTranslation(UiLanguage language) {
+    if (g_translator) {
+        QCoreApplication::removeTranslator(g_translator);
+        delete g_translator.data();
+    }
     g_language = language;
     if (language == UiLanguage::simplified || !QCoreApplication::instance())
         return language == UiLanguage::simplified;
@@ -87,8 +93,10 @@ bool installProgramTranslation(UiLanguage language) {
     const QString name = QStringLiteral("quorvane_") + QString::fromStdString(languageSetting(language));
     if (!translator->load(name, catalogueFolder()) || !QCoreApplication::installTranslator(translator)) {
         delete translator;
+        g_language = UiLanguage::simplified;
         return false;
     }
+    g_translator = translator;
     return true;
 }
 

@@ -31,8 +31,8 @@ UiLanguage languageForLocales(const QStringList& uiLanguages);
 // The setting when it names a language, else the system's.
 UiLanguage chosenLanguage(std::string_view setting);
 // Installs the program's catalogue for `language` (none for Simplified Chinese) on the running
-// application and remembers the language; false when the catalogue is missing (the texts then
-// stay Simplified Chinese).
+// application in place of the one installed before; false when the catalogue is missing (the
+// texts then stay Simplified Chinese). Texts a library keeps once made stay in the first language.
 bool installProgramTranslation(UiLanguage language);
 // The language installed last (Simplified Chinese before any install).
 UiLanguage currentLanguage();

@@ -9,9 +9,9 @@
 
 namespace qv {
 
-const char* const kPanelNames[kPanelCount] = {"过滤", "递增", "替换", "删除", "转换", "清除",
-                                              "插入", "属性", "时间", "标签", "拼音", "提取",
-                                              "正则", "路径", "文本", "分割", "创建", "元变量"};
+const char* const kPanelNames[kPanelCount] = {QT_TRANSLATE_NOOP("qv", "过滤"), QT_TRANSLATE_NOOP("qv", "递增"), QT_TRANSLATE_NOOP("qv", "替换"), QT_TRANSLATE_NOOP("qv", "删除"), QT_TRANSLATE_NOOP("qv", "转换"), QT_TRANSLATE_NOOP("qv", "清除"),
+                                              QT_TRANSLATE_NOOP("qv", "插入"), QT_TRANSLATE_NOOP("qv", "属性"), QT_TRANSLATE_NOOP("qv", "时间"), QT_TRANSLATE_NOOP("qv", "标签"), QT_TRANSLATE_NOOP("qv", "拼音"), QT_TRANSLATE_NOOP("qv", "提取"),
+                                              QT_TRANSLATE_NOOP("qv", "正则"), QT_TRANSLATE_NOOP("qv", "路径"), QT_TRANSLATE_NOOP("qv", "文本"), QT_TRANSLATE_NOOP("qv", "分割"), QT_TRANSLATE_NOOP("qv", "创建"), QT_TRANSLATE_NOOP("qv", "元变量")};
 
 namespace {
 

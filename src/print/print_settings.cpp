@@ -1,6 +1,5 @@
 #include "print/print_settings.h"
 
-
 #include "core/codec.h"
 #include "core/text.h"
 #include "platform/filesystem.h"

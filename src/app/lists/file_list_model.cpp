@@ -117,7 +117,7 @@ QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation != Qt::Horizontal || section < 0 || section >= kColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
-        return gbToQString(m_list.headerTitle(section));
+        return trText(gbToQString(m_list.headerTitle(section)));
     return {};
 }
 

@@ -332,7 +332,7 @@ void PanelWindow::addPage(int panel, QWidget* page, QWidget* panelControl) {
     layout->setContentsMargins(0, 2, 0, 0);
     layout->addWidget(page);
     holder->setWidget(inner);
-    m_tabs->insertTab(panel, holder, u(std::to_string(panel) + "." + kPanelNames[panel]));
+    m_tabs->insertTab(panel, holder, QString::number(panel) + QLatin1Char('.') + trText(kPanelNames[panel]));
     m_panelControls[panel] = panelControl;
 }
 

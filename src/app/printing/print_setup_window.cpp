@@ -94,7 +94,7 @@ PrintSetupWindow::PrintSetupWindow(FileList& list, double listFontPoints, QWidge
 
     // The lists: every list column, checked for printing, none summed.
     for (int c = 0; c < kColumnCount; ++c) {
-        auto* item = new QListWidgetItem(u(kColumnTitles[c]), m_printColumns);
+        auto* item = new QListWidgetItem(trText(kColumnTitles[c]), m_printColumns);
         item->setData(Qt::UserRole, c);
         item->setCheckState(Qt::Checked);
     }
@@ -207,7 +207,7 @@ QWidget* PrintSetupWindow::buildColumnsPage() {
             m_printColumns->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
         m_statisticColumns->clear();
         for (int c = 0; c < kColumnCount; ++c)
-            (new QListWidgetItem(u(kColumnTitles[c]), m_statisticColumns))->setCheckState(Qt::Unchecked);
+            (new QListWidgetItem(trText(kColumnTitles[c]), m_statisticColumns))->setCheckState(Qt::Unchecked);
     });
 
     auto* formulaBox = new QGroupBox(Tr::tr("自定义列"), page);
