@@ -36,6 +36,38 @@ def lupdate_program():
     sys.exit("translations: lupdate is not installed (qt6-l10n-tools, scripts/install-deps.sh)")
 
 
+def text_of(element):
+    """The text of a <source> or <translation>: lupdate writes control characters such as CR
+    as <byte value="xd"/> elements."""
+    if element is None:
+        return ""
+    parts = [element.text or ""]
+    for child in element:
+        if child.tag == "byte":
+            parts.append(chr(int(child.get("value").lstrip("x"), 16)))
+        parts.append(child.tail or "")
+    return "".join(parts)
+
+
+def escaped(text):
+    """XML text as lupdate writes it: control characters other than LF and tab as <byte/>."""
+    out = []
+    for c in text:
+        if c == "&":
+            out.append("&amp;")
+        elif c == "<":
+            out.append("&lt;")
+        elif c == ">":
+            out.append("&gt;")
+        elif c == '"':
+            out.append("&quot;")
+        elif ord(c) < 0x20 and c not in "\n\t":
+            out.append('<byte value="x%x"/>' % ord(c))
+        else:
+            out.append(c)
+    return "".join(out)
+
+
 def gather(build_dir):
     """Every source text, in the order lupdate first meets them, without duplicates."""
     with tempfile.TemporaryDirectory() as tmp:
@@ -51,7 +83,7 @@ def gather(build_dir):
         texts = []
         seen = set()
         for message in ET.parse(raw).getroot().iter("message"):
-            source = message.findtext("source") or ""
+            source = text_of(message.find("source"))
             if source and source not in seen:
                 seen.add(source)
                 texts.append(source)
@@ -64,27 +96,23 @@ def read_ts(path):
         return entries
     for message in ET.parse(path).getroot().iter("message"):
         translation = message.find("translation")
-        entries[message.findtext("source") or ""] = (
-            translation.text or "" if translation is not None else "",
+        entries[text_of(message.find("source"))] = (
+            text_of(translation),
             translation.get("type", "") if translation is not None else "unfinished")
     return entries
 
 
 def write_ts(path, language, entries):
-    root = ET.Element("TS", version="2.1", language=language, sourcelanguage="zh_CN")
-    context = ET.SubElement(root, "context")
-    ET.SubElement(context, "name").text = CONTEXT
+    lines = ['<?xml version="1.0" encoding="utf-8"?>', "<!DOCTYPE TS>",
+             f'<TS version="2.1" language="{language}" sourcelanguage="zh_CN">', "<context>",
+             f"    <name>{CONTEXT}</name>"]
     for source, (text, kind) in entries.items():
-        message = ET.SubElement(context, "message")
-        ET.SubElement(message, "source").text = source
-        translation = ET.SubElement(message, "translation")
-        translation.text = text
-        if kind:
-            translation.set("type", kind)
-    ET.indent(root, space="    ")
-    body = ET.tostring(root, encoding="unicode")
+        attribute = f' type="{kind}"' if kind else ""
+        lines += ["    <message>", f"        <source>{escaped(source)}</source>",
+                  f"        <translation{attribute}>{escaped(text)}</translation>", "    </message>"]
+    lines += ["</context>", "</TS>", ""]
     with open(path + ".new", "w", encoding="utf-8") as out:
-        out.write('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n' + body + "\n")
+        out.write("\n".join(lines))
     os.replace(path + ".new", path)
 
 

@@ -1,418 +1,428 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
-    <context>
-        <name>qv</name>
-        <message>
-            <source>文件夹</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>此文件系统没有回收站</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>通配符元文本无效：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>正则元文本无效：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>不是更名记录文件: </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>更名记录文件已损坏: </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>更名记录文件的版本不受支持: </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法读取更名记录文件: </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>记录无效</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>该更名记录正在被另一个任务使用（更名或撤销尚未结束），请稍后再试: </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法标记更名记录文件为已撤销</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法创建更名记录文件 </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>写入文件失败</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>更名记录文件写入失败</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>更名记录已存在！</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>您之前已经执行过一次更名操作，撤销记录已存在。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>正在计算子目录</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>由于您选择了读取子目录，因此程序正在计算子目录的具体下级数据...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>不存在子目录数据</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>您选择的目录下不存在子目录数据！</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>过滤规则无效</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>共载入 %1 个文件</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>载入列表完毕</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>有 %1 处无法读取，已略过：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>部分内容无法读取</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>&amp;1、操作</source>
-            <translation>&amp;1. Actions</translation>
-        </message>
-        <message>
-            <source>&amp;1、开始更名</source>
-            <translation>&amp;1. Rename</translation>
-        </message>
-        <message>
-            <source>&amp;2、撤销更名</source>
-            <translation>&amp;2. Undo rename</translation>
-        </message>
-        <message>
-            <source>更名历史(&amp;H)...</source>
-            <translation>Rename &amp;history...</translation>
-        </message>
-        <message>
-            <source>&amp;3、预览效果</source>
-            <translation>&amp;3. Preview</translation>
-        </message>
-        <message>
-            <source>&amp;4、读入文件</source>
-            <translation>&amp;4. Load files</translation>
-        </message>
-        <message>
-            <source>&amp;5、全部选中</source>
-            <translation>&amp;5. Check all</translation>
-        </message>
-        <message>
-            <source>&amp;6、全部不选</source>
-            <translation>&amp;6. Check none</translation>
-        </message>
-        <message>
-            <source>&amp;7、全部反选</source>
-            <translation>&amp;7. Invert checks</translation>
-        </message>
-        <message>
-            <source>&amp;6、复制表项</source>
-            <translation>&amp;6. Copy entries</translation>
-        </message>
-        <message>
-            <source>文件名称</source>
-            <translation>File name</translation>
-        </message>
-        <message>
-            <source>整列数据</source>
-            <translation>Whole row</translation>
-        </message>
-        <message>
-            <source>完整路径</source>
-            <translation>Full path</translation>
-        </message>
-        <message>
-            <source>&amp;7、全选项目 Ctrl + A</source>
-            <translation>&amp;7. Select all  Ctrl + A</translation>
-        </message>
-        <message>
-            <source>&amp;8、不选项目 Ctrl + S</source>
-            <translation>&amp;8. Select none  Ctrl + S</translation>
-        </message>
-        <message>
-            <source>&amp;9、反选项目 Ctrl + D</source>
-            <translation>&amp;9. Invert selection  Ctrl + D</translation>
-        </message>
-        <message>
-            <source>&amp;2、视图</source>
-            <translation>&amp;2. View</translation>
-        </message>
-        <message>
-            <source>&amp;1、显示工具</source>
-            <translation>&amp;1. Toolbar</translation>
-        </message>
-        <message>
-            <source>&amp;2、显示状态</source>
-            <translation>&amp;2. Status bar</translation>
-        </message>
-        <message>
-            <source>&amp;3、位于前端</source>
-            <translation>&amp;3. Always on top</translation>
-        </message>
-        <message>
-            <source>&amp;4、调节列度</source>
-            <translation>&amp;4. Column widths</translation>
-        </message>
-        <message>
-            <source>&amp;1、自动调节</source>
-            <translation>&amp;1. Fit automatically</translation>
-        </message>
-        <message>
-            <source>&amp;2、立即调节</source>
-            <translation>&amp;2. Fit now</translation>
-        </message>
-        <message>
-            <source>&amp;5、选择列...</source>
-            <translation>&amp;5. Columns...</translation>
-        </message>
-        <message>
-            <source>&amp;6、查找表项</source>
-            <translation>&amp;6. Find</translation>
-        </message>
-        <message>
-            <source>&amp;1、查找...</source>
-            <translation>&amp;1. Find...</translation>
-        </message>
-        <message>
-            <source>&amp;2、下一个</source>
-            <translation>&amp;2. Find next</translation>
-        </message>
-        <message>
-            <source>&amp;7、菜单风格</source>
-            <translation>&amp;7. Menu style</translation>
-        </message>
-        <message>
-            <source>&amp;8、预览内容</source>
-            <translation>&amp;8. Content preview</translation>
-        </message>
-        <message>
-            <source>&amp;1、预览图像文件</source>
-            <translation>&amp;1. Preview images</translation>
-        </message>
-        <message>
-            <source>&amp;2、预览音乐文件</source>
-            <translation>&amp;2. Preview music</translation>
-        </message>
-        <message>
-            <source>&amp;3、预览文本文件</source>
-            <translation>&amp;3. Preview text files</translation>
-        </message>
-        <message>
-            <source>&amp;4、自动更名预览</source>
-            <translation>&amp;4. Live rename preview</translation>
-        </message>
-        <message>
-            <source>&amp;9、鼠标输入</source>
-            <translation>&amp;9. Mouse loading</translation>
-        </message>
-        <message>
-            <source>&amp;1、单击输入</source>
-            <translation>&amp;1. Load on single click</translation>
-        </message>
-        <message>
-            <source>显示隐藏文件</source>
-            <translation>Show hidden files</translation>
-        </message>
-        <message>
-            <source>&amp;1、转到目录</source>
-            <translation>&amp;1. Go to folder</translation>
-        </message>
-        <message>
-            <source>&amp;3、功能</source>
-            <translation>&amp;3. Tools</translation>
-        </message>
-        <message>
-            <source>&amp;1、背景音乐</source>
-            <translation>&amp;1. Background music</translation>
-        </message>
-        <message>
-            <source>&amp;1、禁止播放</source>
-            <translation>&amp;1. Mute</translation>
-        </message>
-        <message>
-            <source>&amp;3、退出询问</source>
-            <translation>&amp;3. Ask before quitting</translation>
-        </message>
-        <message>
-            <source>&amp;5、Esc键退出</source>
-            <translation>&amp;5. Quit with Esc</translation>
-        </message>
-        <message>
-            <source>&amp;7、提取歌词...</source>
-            <translation>&amp;7. Extract lyrics...</translation>
-        </message>
-        <message>
-            <source>删除到回收站(&amp;T)</source>
-            <translation>Delete to &amp;trash</translation>
-        </message>
-        <message>
-            <source>&amp;0、ID3v2文本用UTF-16</source>
-            <translation>&amp;0. ID3v2 text as UTF-16</translation>
-        </message>
-        <message>
-            <source>&amp;8、输入清空</source>
-            <translation>&amp;8. Clear before loading</translation>
-        </message>
-        <message>
-            <source>&amp;1、拖放列表前清空</source>
-            <translation>&amp;1. Clear before a drop</translation>
-        </message>
-        <message>
-            <source>&amp;2、读入列表前清空</source>
-            <translation>&amp;2. Clear before loading</translation>
-        </message>
-        <message>
-            <source>&amp;3、导入列表前清空</source>
-            <translation>&amp;3. Clear before importing</translation>
-        </message>
-        <message>
-            <source>&amp;4、立即清空列表项</source>
-            <translation>&amp;4. Clear the list now</translation>
-        </message>
-        <message>
-            <source>&amp;1、列表操作</source>
-            <translation>&amp;1. List</translation>
-        </message>
-        <message>
-            <source>&amp;1、导出列表</source>
-            <translation>&amp;1. Export list</translation>
-        </message>
-        <message>
-            <source>&amp;2、导出配置...</source>
-            <translation>&amp;2. Export settings...</translation>
-        </message>
-        <message>
-            <source>&amp;3、导入列表</source>
-            <translation>&amp;3. Import list</translation>
-        </message>
-        <message>
-            <source>&amp;4、打印列表</source>
-            <translation>&amp;4. Print list</translation>
-        </message>
-        <message>
-            <source>&amp;2、还原配置</source>
-            <translation>&amp;2. Restore defaults</translation>
-        </message>
-        <message>
-            <source>&amp;4、信息</source>
-            <translation>&amp;4. Help</translation>
-        </message>
-        <message>
-            <source>&amp;1、关于信息</source>
-            <translation>&amp;1. About</translation>
-        </message>
-        <message>
-            <source>&amp;2、界面语言</source>
-            <translation>&amp;2. Language</translation>
-        </message>
-        <message>
-            <source>&amp;1、保存退出</source>
-            <translation>&amp;1. Save and quit</translation>
-        </message>
-        <message>
-            <source>&amp;2、直接退出</source>
-            <translation>&amp;2. Quit without saving</translation>
-        </message>
-        <message>
-            <source>&amp;4、启动时检查更新</source>
-            <translation>&amp;4. Check for updates at start</translation>
-        </message>
-        <message>
-            <source>&amp;6、以上操作都不予询问</source>
-            <translation>&amp;6. Never ask for the above</translation>
-        </message>
-        <message>
-            <source>&amp;7、说明</source>
-            <translation>&amp;7. About these</translation>
-        </message>
-        <message>
-            <source>&amp;1、添加右键菜单</source>
-            <translation>&amp;1. Add context menu entries</translation>
-        </message>
-        <message>
-            <source>&amp;2、删除右键菜单</source>
-            <translation>&amp;2. Remove context menu entries</translation>
-        </message>
-        <message>
-            <source>&amp;4、检查更新</source>
-            <translation>&amp;4. Check for updates</translation>
-        </message>
-        <message>
-            <source>正则表达式有误（第 %1 个字符）：%2</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法创建更名历史目录 </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>之后的更名（</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>）又更改了它，未恢复</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法写入配置文件 %1：%2</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>配置值含有换行，未保存：[%1] %2</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法删除配置文件 %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>已暂停</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>您已暂停了%1操作。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Vextal系列之Quorvane v2.2.2.0125
+<context>
+    <name>qv</name>
+    <message>
+        <source>文件夹</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>此文件系统没有回收站</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通配符元文本无效：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正则元文本无效：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不是更名记录文件: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更名记录文件已损坏: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更名记录文件的版本不受支持: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法读取更名记录文件: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记录无效</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该更名记录正在被另一个任务使用（更名或撤销尚未结束），请稍后再试: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法标记更名记录文件为已撤销</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法创建更名记录文件 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>写入文件失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更名记录文件写入失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更名记录已存在！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您之前已经执行过一次更名操作，撤销记录已存在。<byte value="xd"/>
+您若现在读入文件列表的话，就会删除撤销记录，这将导致无法撤销上次更名操作！确定要读入吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在计算子目录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>由于您选择了读取子目录，因此程序正在计算子目录的具体下级数据...<byte value="xd"/>
+如果您选择的是一个包含有很多层级子目录的顶级目录，那么计算过程可能需要一段时间，请稍等...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不存在子目录数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您选择的目录下不存在子目录数据！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>过滤规则无效</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>共载入 %1 个文件<byte value="xd"/>
+总消耗 %2<byte value="xd"/>
+平均每条 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+其中乱码文件名 %1 个</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>载入列表完毕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>有 %1 处无法读取，已略过：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部分内容无法读取</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;1、操作</source>
+        <translation>&amp;1. Actions</translation>
+    </message>
+    <message>
+        <source>&amp;1、开始更名</source>
+        <translation>&amp;1. Rename</translation>
+    </message>
+    <message>
+        <source>&amp;2、撤销更名</source>
+        <translation>&amp;2. Undo rename</translation>
+    </message>
+    <message>
+        <source>更名历史(&amp;H)...</source>
+        <translation>Rename &amp;history...</translation>
+    </message>
+    <message>
+        <source>&amp;3、预览效果</source>
+        <translation>&amp;3. Preview</translation>
+    </message>
+    <message>
+        <source>&amp;4、读入文件</source>
+        <translation>&amp;4. Load files</translation>
+    </message>
+    <message>
+        <source>&amp;5、全部选中</source>
+        <translation>&amp;5. Check all</translation>
+    </message>
+    <message>
+        <source>&amp;6、全部不选</source>
+        <translation>&amp;6. Check none</translation>
+    </message>
+    <message>
+        <source>&amp;7、全部反选</source>
+        <translation>&amp;7. Invert checks</translation>
+    </message>
+    <message>
+        <source>&amp;6、复制表项</source>
+        <translation>&amp;6. Copy entries</translation>
+    </message>
+    <message>
+        <source>文件名称</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>整列数据</source>
+        <translation>Whole row</translation>
+    </message>
+    <message>
+        <source>完整路径</source>
+        <translation>Full path</translation>
+    </message>
+    <message>
+        <source>&amp;7、全选项目 Ctrl + A</source>
+        <translation>&amp;7. Select all  Ctrl + A</translation>
+    </message>
+    <message>
+        <source>&amp;8、不选项目 Ctrl + S</source>
+        <translation>&amp;8. Select none  Ctrl + S</translation>
+    </message>
+    <message>
+        <source>&amp;9、反选项目 Ctrl + D</source>
+        <translation>&amp;9. Invert selection  Ctrl + D</translation>
+    </message>
+    <message>
+        <source>&amp;2、视图</source>
+        <translation>&amp;2. View</translation>
+    </message>
+    <message>
+        <source>&amp;1、显示工具</source>
+        <translation>&amp;1. Toolbar</translation>
+    </message>
+    <message>
+        <source>&amp;2、显示状态</source>
+        <translation>&amp;2. Status bar</translation>
+    </message>
+    <message>
+        <source>&amp;3、位于前端</source>
+        <translation>&amp;3. Always on top</translation>
+    </message>
+    <message>
+        <source>&amp;4、调节列度</source>
+        <translation>&amp;4. Column widths</translation>
+    </message>
+    <message>
+        <source>&amp;1、自动调节</source>
+        <translation>&amp;1. Fit automatically</translation>
+    </message>
+    <message>
+        <source>&amp;2、立即调节</source>
+        <translation>&amp;2. Fit now</translation>
+    </message>
+    <message>
+        <source>&amp;5、选择列...</source>
+        <translation>&amp;5. Columns...</translation>
+    </message>
+    <message>
+        <source>&amp;6、查找表项</source>
+        <translation>&amp;6. Find</translation>
+    </message>
+    <message>
+        <source>&amp;1、查找...</source>
+        <translation>&amp;1. Find...</translation>
+    </message>
+    <message>
+        <source>&amp;2、下一个</source>
+        <translation>&amp;2. Find next</translation>
+    </message>
+    <message>
+        <source>&amp;7、菜单风格</source>
+        <translation>&amp;7. Menu style</translation>
+    </message>
+    <message>
+        <source>&amp;8、预览内容</source>
+        <translation>&amp;8. Content preview</translation>
+    </message>
+    <message>
+        <source>&amp;1、预览图像文件</source>
+        <translation>&amp;1. Preview images</translation>
+    </message>
+    <message>
+        <source>&amp;2、预览音乐文件</source>
+        <translation>&amp;2. Preview music</translation>
+    </message>
+    <message>
+        <source>&amp;3、预览文本文件</source>
+        <translation>&amp;3. Preview text files</translation>
+    </message>
+    <message>
+        <source>&amp;4、自动更名预览</source>
+        <translation>&amp;4. Live rename preview</translation>
+    </message>
+    <message>
+        <source>&amp;9、鼠标输入</source>
+        <translation>&amp;9. Mouse loading</translation>
+    </message>
+    <message>
+        <source>&amp;1、单击输入</source>
+        <translation>&amp;1. Load on single click</translation>
+    </message>
+    <message>
+        <source>显示隐藏文件</source>
+        <translation>Show hidden files</translation>
+    </message>
+    <message>
+        <source>&amp;1、转到目录</source>
+        <translation>&amp;1. Go to folder</translation>
+    </message>
+    <message>
+        <source>&amp;3、功能</source>
+        <translation>&amp;3. Tools</translation>
+    </message>
+    <message>
+        <source>&amp;1、背景音乐</source>
+        <translation>&amp;1. Background music</translation>
+    </message>
+    <message>
+        <source>&amp;1、禁止播放</source>
+        <translation>&amp;1. Mute</translation>
+    </message>
+    <message>
+        <source>&amp;3、退出询问</source>
+        <translation>&amp;3. Ask before quitting</translation>
+    </message>
+    <message>
+        <source>&amp;5、Esc键退出</source>
+        <translation>&amp;5. Quit with Esc</translation>
+    </message>
+    <message>
+        <source>&amp;7、提取歌词...</source>
+        <translation>&amp;7. Extract lyrics...</translation>
+    </message>
+    <message>
+        <source>删除到回收站(&amp;T)</source>
+        <translation>Delete to &amp;trash</translation>
+    </message>
+    <message>
+        <source>&amp;0、ID3v2文本用UTF-16</source>
+        <translation>&amp;0. ID3v2 text as UTF-16</translation>
+    </message>
+    <message>
+        <source>&amp;8、输入清空</source>
+        <translation>&amp;8. Clear before loading</translation>
+    </message>
+    <message>
+        <source>&amp;1、拖放列表前清空</source>
+        <translation>&amp;1. Clear before a drop</translation>
+    </message>
+    <message>
+        <source>&amp;2、读入列表前清空</source>
+        <translation>&amp;2. Clear before loading</translation>
+    </message>
+    <message>
+        <source>&amp;3、导入列表前清空</source>
+        <translation>&amp;3. Clear before importing</translation>
+    </message>
+    <message>
+        <source>&amp;4、立即清空列表项</source>
+        <translation>&amp;4. Clear the list now</translation>
+    </message>
+    <message>
+        <source>&amp;1、列表操作</source>
+        <translation>&amp;1. List</translation>
+    </message>
+    <message>
+        <source>&amp;1、导出列表</source>
+        <translation>&amp;1. Export list</translation>
+    </message>
+    <message>
+        <source>&amp;2、导出配置...</source>
+        <translation>&amp;2. Export settings...</translation>
+    </message>
+    <message>
+        <source>&amp;3、导入列表</source>
+        <translation>&amp;3. Import list</translation>
+    </message>
+    <message>
+        <source>&amp;4、打印列表</source>
+        <translation>&amp;4. Print list</translation>
+    </message>
+    <message>
+        <source>&amp;2、还原配置</source>
+        <translation>&amp;2. Restore defaults</translation>
+    </message>
+    <message>
+        <source>&amp;4、信息</source>
+        <translation>&amp;4. Help</translation>
+    </message>
+    <message>
+        <source>&amp;1、关于信息</source>
+        <translation>&amp;1. About</translation>
+    </message>
+    <message>
+        <source>&amp;2、界面语言</source>
+        <translation>&amp;2. Language</translation>
+    </message>
+    <message>
+        <source>&amp;1、保存退出</source>
+        <translation>&amp;1. Save and quit</translation>
+    </message>
+    <message>
+        <source>&amp;2、直接退出</source>
+        <translation>&amp;2. Quit without saving</translation>
+    </message>
+    <message>
+        <source>&amp;4、启动时检查更新</source>
+        <translation>&amp;4. Check for updates at start</translation>
+    </message>
+    <message>
+        <source>&amp;6、以上操作都不予询问</source>
+        <translation>&amp;6. Never ask for the above</translation>
+    </message>
+    <message>
+        <source>&amp;7、说明</source>
+        <translation>&amp;7. About these</translation>
+    </message>
+    <message>
+        <source>&amp;1、添加右键菜单</source>
+        <translation>&amp;1. Add context menu entries</translation>
+    </message>
+    <message>
+        <source>&amp;2、删除右键菜单</source>
+        <translation>&amp;2. Remove context menu entries</translation>
+    </message>
+    <message>
+        <source>&amp;4、检查更新</source>
+        <translation>&amp;4. Check for updates</translation>
+    </message>
+    <message>
+        <source>正则表达式有误（第 %1 个字符）：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法创建更名历史目录 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>之后的更名（</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>）又更改了它，未恢复</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法写入配置文件 %1：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>配置值含有换行，未保存：[%1] %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法删除配置文件 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已暂停</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您已暂停了%1操作。<byte value="xd"/>
+您现在可以做的就是继续或者停止。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vextal系列之Quorvane v2.2.2.0125
 一款面向中文用户的批量文件更名工具，同时可修改文件属性、文件时间和MP3标签，移动、复制或链接文件，向文本文件追加文本，分割文件以及创建空白文件和目录。
 
 主要功能：
@@ -424,3454 +434,3543 @@
   · 所有板块设置自动保存在配置文件中
 
 Vextal工作室</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>关于 Quorvane</source>
-            <translation>About Quorvane</translation>
-        </message>
-        <message>
-            <source>更名历史</source>
-            <translation>Rename history</translation>
-        </message>
-        <message>
-            <source>时间</source>
-            <translation>Time</translation>
-        </message>
-        <message>
-            <source>面板</source>
-            <translation>Panel</translation>
-        </message>
-        <message>
-            <source>目录</source>
-            <translation>Folder</translation>
-        </message>
-        <message>
-            <source>更改数</source>
-            <translation>Changes</translation>
-        </message>
-        <message>
-            <source>状态</source>
-            <translation>Status</translation>
-        </message>
-        <message>
-            <source>程序</source>
-            <translation>Program</translation>
-        </message>
-        <message>
-            <source>撤销所选更名(&amp;U)</source>
-            <translation>&amp;Undo selected rename</translation>
-        </message>
-        <message>
-            <source>刷新(&amp;R)</source>
-            <translation>&amp;Refresh</translation>
-        </message>
-        <message>
-            <source>关闭(&amp;C)</source>
-            <translation>&amp;Close</translation>
-        </message>
-        <message>
-            <source>保存在 %1</source>
-            <translation>Stored in %1</translation>
-        </message>
-        <message>
-            <source>确定要撤销所选的这次更名吗？</source>
-            <translation>Undo the selected rename?</translation>
-        </message>
-        <message>
-            <source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关于 Quorvane</source>
+        <translation>About Quorvane</translation>
+    </message>
+    <message>
+        <source>更名历史</source>
+        <translation>Rename history</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>面板</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>目录</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>更改数</source>
+        <translation>Changes</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>程序</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>撤销所选更名(&amp;U)</source>
+        <translation>&amp;Undo selected rename</translation>
+    </message>
+    <message>
+        <source>刷新(&amp;R)</source>
+        <translation>&amp;Refresh</translation>
+    </message>
+    <message>
+        <source>关闭(&amp;C)</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>保存在 %1</source>
+        <translation>Stored in %1</translation>
+    </message>
+    <message>
+        <source>确定要撤销所选的这次更名吗？</source>
+        <translation>Undo the selected rename?</translation>
+    </message>
+    <message>
+        <source>
 
 其中 %1 个项目在之后的更名中又被更改，撤销时将跳过它们（失败列表中会逐一说明原因）。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
 文件名不是 UTF-8：磁盘上的字节原样保留，“转换”面板的“修复乱码”可修复</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>文本文件(*.txt *.ini *.inf)</source>
-            <translation>Text files (*.txt *.ini *.inf)</translation>
-        </message>
-        <message>
-            <source>所有文件(*)</source>
-            <translation>All files (*)</translation>
-        </message>
-        <message>
-            <source>查找表项</source>
-            <translation>Find</translation>
-        </message>
-        <message>
-            <source>文件预览</source>
-            <translation>Preview</translation>
-        </message>
-        <message>
-            <source>文件大小</source>
-            <translation>Size</translation>
-        </message>
-        <message>
-            <source>文件类型</source>
-            <translation>Type</translation>
-        </message>
-        <message>
-            <source>文件属性</source>
-            <translation>Attributes</translation>
-        </message>
-        <message>
-            <source>创建时间</source>
-            <translation>Created</translation>
-        </message>
-        <message>
-            <source>访问时间</source>
-            <translation>Accessed</translation>
-        </message>
-        <message>
-            <source>修改时间</source>
-            <translation>Modified</translation>
-        </message>
-        <message>
-            <source>所属目录</source>
-            <translation>Folder</translation>
-        </message>
-        <message>
-            <source>查找全部列</source>
-            <translation>Search all columns</translation>
-        </message>
-        <message>
-            <source>应用通配符</source>
-            <translation>Wildcards</translation>
-        </message>
-        <message>
-            <source>应用正则</source>
-            <translation>Regular expression</translation>
-        </message>
-        <message>
-            <source>区分大小写</source>
-            <translation>Match case</translation>
-        </message>
-        <message>
-            <source>模糊匹配</source>
-            <translation>Partial match</translation>
-        </message>
-        <message>
-            <source>查找</source>
-            <translation>Find</translation>
-        </message>
-        <message>
-            <source>查找指定列：</source>
-            <translation>Column:</translation>
-        </message>
-        <message>
-            <source>查找字符串：</source>
-            <translation>Find:</translation>
-        </message>
-        <message>
-            <source>配置导出参数</source>
-            <translation>Export settings</translation>
-        </message>
-        <message>
-            <source>全部</source>
-            <translation>All</translation>
-        </message>
-        <message>
-            <source>被选择</source>
-            <translation>Selected</translation>
-        </message>
-        <message>
-            <source>被勾选</source>
-            <translation>Checked</translation>
-        </message>
-        <message>
-            <source>自由组合：</source>
-            <translation>Custom:</translation>
-        </message>
-        <message>
-            <source>列索引前加“#”代表该列，如“#1”代表第1列、“#9”代表第9列。各列之间可由任意字符串连接，如“#1 - #9”。在导入时程序只会识别“完整路径”模式。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>GBK（CR LF 换行，Windows 程序读取）</source>
-            <translation>GBK (CR LF line ends, for Windows programs)</translation>
-        </message>
-        <message>
-            <source>UTF-8（LF 换行，Linux 程序读取）</source>
-            <translation>UTF-8 (LF line ends, for Linux programs)</translation>
-        </message>
-        <message>
-            <source>什么意思？</source>
-            <translation>What is this?</translation>
-        </message>
-        <message>
-            <source>应用</source>
-            <translation>Apply</translation>
-        </message>
-        <message>
-            <source>确定</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>立即导出</source>
-            <translation>Export now</translation>
-        </message>
-        <message>
-            <source>导出项目：</source>
-            <translation>Rows:</translation>
-        </message>
-        <message>
-            <source>导出列：</source>
-            <translation>Columns:</translation>
-        </message>
-        <message>
-            <source>文件编码：</source>
-            <translation>Encoding:</translation>
-        </message>
-        <message>
-            <source>您懂了吗？</source>
-            <translation>Got it?</translation>
-        </message>
-        <message>
-            <source>已保存</source>
-            <translation>Saved</translation>
-        </message>
-        <message>
-            <source>已经保存当前配置！</source>
-            <translation>The settings are saved.</translation>
-        </message>
-        <message>
-            <source>保存失败</source>
-            <translation>Saving failed</translation>
-        </message>
-        <message>
-            <source>Vextal系列之Quorvane v</source>
-            <translation>Vextal Quorvane v</translation>
-        </message>
-        <message>
-            <source>双击或按回车键读入目录下的文件；目录有变化时自动刷新，也可按 F5 刷新</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>目录树</source>
-            <translation>Folder tree</translation>
-        </message>
-        <message>
-            <source>文件列表</source>
-            <translation>File list</translation>
-        </message>
-        <message>
-            <source>正在读入文件列表...</source>
-            <translation>Loading the file list...</translation>
-        </message>
-        <message>
-            <source>正在执行任务...</source>
-            <translation>Working...</translation>
-        </message>
-        <message>
-            <source>自动预览</source>
-            <translation>Live preview</translation>
-        </message>
-        <message>
-            <source>快速设置是否自动预览</source>
-            <translation>Turn the live preview on or off</translation>
-        </message>
-        <message>
-            <source>保存配置</source>
-            <translation>Save settings</translation>
-        </message>
-        <message>
-            <source>保存当前板块配置参数。右击则保存全部板块配置参数。</source>
-            <translation>Saves the settings of this panel. Right-click to save those of every panel.</translation>
-        </message>
-        <message>
-            <source>保存配置 OK</source>
-            <translation>Settings saved</translation>
-        </message>
-        <message>
-            <source>如正常退出，是无需手动保存的，增加手动保存功能，是为了防止意外情况导致的配置无法保存，您只要点击一下“保存配置”按钮，即可立即保存当前板块的所有配置，而无需等到程序结束时才自动保存。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>关闭询问</source>
-            <translation>Ask before quitting</translation>
-        </message>
-        <message>
-            <source>您可以单击菜单[增强功能]-[退出程序时询问]</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>（正在执行任务中...）</source>
-            <translation> (a task is running...)</translation>
-        </message>
-        <message>
-            <source>您确定要退出程序吗？</source>
-            <translation>Quit Quorvane?</translation>
-        </message>
-        <message>
-            <source>配置还原失败！</source>
-            <translation>The defaults could not be restored.</translation>
-        </message>
-        <message>
-            <source>配置已还原。您必须要重新启动才能重新初始化。请问现在是否重新启动?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>导出列表到文本文件</source>
-            <translation>Export the list to a text file</translation>
-        </message>
-        <message>
-            <source>保存MP3音乐内置歌词文件到本地：</source>
-            <translation>Save the MP3's lyrics to a file:</translation>
-        </message>
-        <message>
-            <source>文本文件(*.txt)</source>
-            <translation>Text files (*.txt)</translation>
-        </message>
-        <message>
-            <source>界面语言</source>
-            <translation>Language</translation>
-        </message>
-        <message>
-            <source>无法写入配置文件：</source>
-            <translation>Cannot write the settings file: </translation>
-        </message>
-        <message>
-            <source>新的界面语言在程序下次启动时生效。</source>
-            <translation>The new language takes effect the next time Quorvane starts.</translation>
-        </message>
-        <message>
-            <source>已经就绪</source>
-            <translation>Ready</translation>
-        </message>
-        <message>
-            <source>程序已处于就绪状态。您可开始更名之旅啦！</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>&amp;6、关闭电脑</source>
-            <translation>&amp;6. Shut down</translation>
-        </message>
-        <message>
-            <source>操作提示</source>
-            <translation>Note</translation>
-        </message>
-        <message>
-            <source>&amp;9、集成右键</source>
-            <translation>&amp;9. File manager menu</translation>
-        </message>
-        <message>
-            <source>添加失败</source>
-            <translation>Adding failed</translation>
-        </message>
-        <message>
-            <source>没有找到可添加右键菜单的文件管理器（Nautilus、Caja、Nemo、Dolphin、Thunar、深度文件管理器、PCManFM-Qt）。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>右键启动菜单项未能全部添加：</source>
-            <translation>Not every context menu entry could be added: </translation>
-        </message>
-        <message>
-            <source>右键启动菜单项已添加，但无法记录到配置文件：</source>
-            <translation>The context menu entries were added, but could not be recorded in the settings file: </translation>
-        </message>
-        <message>
-            <source>添加完毕</source>
-            <translation>Added</translation>
-        </message>
-        <message>
-            <source>资源管理器的右键启动菜单项已添加！</source>
-            <translation>The file manager's context menu entries are added.</translation>
-        </message>
-        <message>
-            <source>删除失败</source>
-            <translation>Removing failed</translation>
-        </message>
-        <message>
-            <source>右键启动菜单项未能全部删除：</source>
-            <translation>Not every context menu entry could be removed: </translation>
-        </message>
-        <message>
-            <source>删除完毕</source>
-            <translation>Removed</translation>
-        </message>
-        <message>
-            <source>资源管理器的右键启动菜单项已删除！</source>
-            <translation>The file manager's context menu entries are removed.</translation>
-        </message>
-        <message>
-            <source>当前有任务</source>
-            <translation>Busy</translation>
-        </message>
-        <message>
-            <source>当前有任务在执行，请先停止该任务！</source>
-            <translation>A task is running; stop it first.</translation>
-        </message>
-        <message>
-            <source>尚未载入文件名</source>
-            <translation>No files loaded</translation>
-        </message>
-        <message>
-            <source>您尚未载入待操作的文件名列表</source>
-            <translation>Load the files to rename first.</translation>
-        </message>
-        <message>
-            <source>尚未指定更名类型</source>
-            <translation>No panel chosen</translation>
-        </message>
-        <message>
-            <source>您尚未选定控制面板里的焦点更名板块</source>
-            <translation>Choose a rename panel first.</translation>
-        </message>
-        <message>
-            <source>设置有误</source>
-            <translation>Invalid settings</translation>
-        </message>
-        <message>
-            <source>无法执行</source>
-            <translation>Cannot run</translation>
-        </message>
-        <message>
-            <source>更名记录</source>
-            <translation>Rename record</translation>
-        </message>
-        <message>
-            <source>不能撤销</source>
-            <translation>Nothing to undo</translation>
-        </message>
-        <message>
-            <source>撤销完毕：恢复 %1 项，%2 项未恢复</source>
-            <translation>Undo finished: %1 restored, %2 not restored</translation>
-        </message>
-        <message>
-            <source>撤销完毕：恢复 %1 项</source>
-            <translation>Undo finished: %1 restored</translation>
-        </message>
-        <message>
-            <source>撤销完毕</source>
-            <translation>Undo finished</translation>
-        </message>
-        <message>
-            <source>操作失败！</source>
-            <translation>Failed!</translation>
-        </message>
-        <message>
-            <source>有 %1 个项目无法撤销！具体请看：</source>
-            <translation>%1 entries could not be undone. Details:</translation>
-        </message>
-        <message>
-            <source>更名没有正常结束</source>
-            <translation>A rename did not finish</translation>
-        </message>
-        <message>
-            <source>上次有 %1 次更名没有正常结束（程序被关闭、崩溃或断电），最近一次开始于 %2，在 %3 的“%4”面板。
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文本文件(*.txt *.ini *.inf)</source>
+        <translation>Text files (*.txt *.ini *.inf)</translation>
+    </message>
+    <message>
+        <source>所有文件(*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>查找表项</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>文件预览</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>文件大小</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>文件类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>文件属性</source>
+        <translation>Attributes</translation>
+    </message>
+    <message>
+        <source>创建时间</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>访问时间</source>
+        <translation>Accessed</translation>
+    </message>
+    <message>
+        <source>修改时间</source>
+        <translation>Modified</translation>
+    </message>
+    <message>
+        <source>所属目录</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>查找全部列</source>
+        <translation>Search all columns</translation>
+    </message>
+    <message>
+        <source>应用通配符</source>
+        <translation>Wildcards</translation>
+    </message>
+    <message>
+        <source>应用正则</source>
+        <translation>Regular expression</translation>
+    </message>
+    <message>
+        <source>区分大小写</source>
+        <translation>Match case</translation>
+    </message>
+    <message>
+        <source>模糊匹配</source>
+        <translation>Partial match</translation>
+    </message>
+    <message>
+        <source>查找</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>查找指定列：</source>
+        <translation>Column:</translation>
+    </message>
+    <message>
+        <source>查找字符串：</source>
+        <translation>Find:</translation>
+    </message>
+    <message>
+        <source>配置导出参数</source>
+        <translation>Export settings</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>被选择</source>
+        <translation>Selected</translation>
+    </message>
+    <message>
+        <source>被勾选</source>
+        <translation>Checked</translation>
+    </message>
+    <message>
+        <source>自由组合：</source>
+        <translation>Custom:</translation>
+    </message>
+    <message>
+        <source>列索引前加“#”代表该列，如“#1”代表第1列、“#9”代表第9列。各列之间可由任意字符串连接，如“#1 - #9”。在导入时程序只会识别“完整路径”模式。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GBK（CR LF 换行，Windows 程序读取）</source>
+        <translation>GBK (CR LF line ends, for Windows programs)</translation>
+    </message>
+    <message>
+        <source>UTF-8（LF 换行，Linux 程序读取）</source>
+        <translation>UTF-8 (LF line ends, for Linux programs)</translation>
+    </message>
+    <message>
+        <source>什么意思？</source>
+        <translation>What is this?</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>立即导出</source>
+        <translation>Export now</translation>
+    </message>
+    <message>
+        <source>导出项目：</source>
+        <translation>Rows:</translation>
+    </message>
+    <message>
+        <source>导出列：</source>
+        <translation>Columns:</translation>
+    </message>
+    <message>
+        <source>文件编码：</source>
+        <translation>Encoding:</translation>
+    </message>
+    <message>
+        <source>您懂了吗？</source>
+        <translation>Got it?</translation>
+    </message>
+    <message>
+        <source>已保存</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>已经保存当前配置！</source>
+        <translation>The settings are saved.</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Saving failed</translation>
+    </message>
+    <message>
+        <source>Vextal系列之Quorvane v</source>
+        <translation>Vextal Quorvane v</translation>
+    </message>
+    <message>
+        <source>双击或按回车键读入目录下的文件；目录有变化时自动刷新，也可按 F5 刷新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目录树</source>
+        <translation>Folder tree</translation>
+    </message>
+    <message>
+        <source>文件列表</source>
+        <translation>File list</translation>
+    </message>
+    <message>
+        <source>正在读入文件列表...</source>
+        <translation>Loading the file list...</translation>
+    </message>
+    <message>
+        <source>正在执行任务...</source>
+        <translation>Working...</translation>
+    </message>
+    <message>
+        <source>自动预览</source>
+        <translation>Live preview</translation>
+    </message>
+    <message>
+        <source>快速设置是否自动预览</source>
+        <translation>Turn the live preview on or off</translation>
+    </message>
+    <message>
+        <source>保存配置</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>保存当前板块配置参数。右击则保存全部板块配置参数。</source>
+        <translation>Saves the settings of this panel. Right-click to save those of every panel.</translation>
+    </message>
+    <message>
+        <source>保存配置 OK</source>
+        <translation>Settings saved</translation>
+    </message>
+    <message>
+        <source>如正常退出，是无需手动保存的，增加手动保存功能，是为了防止意外情况导致的配置无法保存，您只要点击一下“保存配置”按钮，即可立即保存当前板块的所有配置，而无需等到程序结束时才自动保存。<byte value="xd"/>
+注意，单击仅是保存当前板块，若想保存全部板块配置，请右击按钮。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭询问</source>
+        <translation>Ask before quitting</translation>
+    </message>
+    <message>
+        <source>您可以单击菜单[增强功能]-[退出程序时询问]<byte value="xd"/>
+来决定下次关闭时是否询问。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（正在执行任务中...）</source>
+        <translation> (a task is running...)</translation>
+    </message>
+    <message>
+        <source>您确定要退出程序吗？</source>
+        <translation>Quit Quorvane?</translation>
+    </message>
+    <message>
+        <source>配置还原失败！</source>
+        <translation>The defaults could not be restored.</translation>
+    </message>
+    <message>
+        <source>配置已还原。您必须要重新启动才能重新初始化。请问现在是否重新启动?<byte value="xd"/>
+<byte value="xd"/>
+(也可手动启动，但是必须在退出时选择直接退出，即退出时不保存配置。因为默认是保存退出的，如不选直接退出，则程序就会在退出时自动保存当前组件状态的，这样便无法还原配置了。直接退出请点菜单【信息】-【直接退出】)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出列表到文本文件</source>
+        <translation>Export the list to a text file</translation>
+    </message>
+    <message>
+        <source>保存MP3音乐内置歌词文件到本地：</source>
+        <translation>Save the MP3's lyrics to a file:</translation>
+    </message>
+    <message>
+        <source>文本文件(*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>无法写入配置文件：</source>
+        <translation>Cannot write the settings file: </translation>
+    </message>
+    <message>
+        <source>新的界面语言在程序下次启动时生效。</source>
+        <translation>The new language takes effect the next time Quorvane starts.</translation>
+    </message>
+    <message>
+        <source>已经就绪</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>程序已处于就绪状态。您可开始更名之旅啦！<byte value="xd"/>
+Vextal工作室 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;6、关闭电脑</source>
+        <translation>&amp;6. Shut down</translation>
+    </message>
+    <message>
+        <source>操作提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>&amp;9、集成右键</source>
+        <translation>&amp;9. File manager menu</translation>
+    </message>
+    <message>
+        <source>添加失败</source>
+        <translation>Adding failed</translation>
+    </message>
+    <message>
+        <source>没有找到可添加右键菜单的文件管理器（Nautilus、Caja、Nemo、Dolphin、Thunar、深度文件管理器、PCManFM-Qt）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右键启动菜单项未能全部添加：</source>
+        <translation>Not every context menu entry could be added: </translation>
+    </message>
+    <message>
+        <source>右键启动菜单项已添加，但无法记录到配置文件：</source>
+        <translation>The context menu entries were added, but could not be recorded in the settings file: </translation>
+    </message>
+    <message>
+        <source>添加完毕</source>
+        <translation>Added</translation>
+    </message>
+    <message>
+        <source>资源管理器的右键启动菜单项已添加！</source>
+        <translation>The file manager's context menu entries are added.</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Removing failed</translation>
+    </message>
+    <message>
+        <source>右键启动菜单项未能全部删除：</source>
+        <translation>Not every context menu entry could be removed: </translation>
+    </message>
+    <message>
+        <source>删除完毕</source>
+        <translation>Removed</translation>
+    </message>
+    <message>
+        <source>资源管理器的右键启动菜单项已删除！</source>
+        <translation>The file manager's context menu entries are removed.</translation>
+    </message>
+    <message>
+        <source>当前有任务</source>
+        <translation>Busy</translation>
+    </message>
+    <message>
+        <source>当前有任务在执行，请先停止该任务！</source>
+        <translation>A task is running; stop it first.</translation>
+    </message>
+    <message>
+        <source>尚未载入文件名</source>
+        <translation>No files loaded</translation>
+    </message>
+    <message>
+        <source>您尚未载入待操作的文件名列表<byte value="xd"/>
+<byte value="xd"/>
+&gt;&gt;&gt; 点击载入文件名到列表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>尚未指定更名类型</source>
+        <translation>No panel chosen</translation>
+    </message>
+    <message>
+        <source>您尚未选定控制面板里的焦点更名板块</source>
+        <translation>Choose a rename panel first.</translation>
+    </message>
+    <message>
+        <source>设置有误</source>
+        <translation>Invalid settings</translation>
+    </message>
+    <message>
+        <source>无法执行</source>
+        <translation>Cannot run</translation>
+    </message>
+    <message>
+        <source>更名记录</source>
+        <translation>Rename record</translation>
+    </message>
+    <message>
+        <source>不能撤销</source>
+        <translation>Nothing to undo</translation>
+    </message>
+    <message>
+        <source>撤销完毕：恢复 %1 项，%2 项未恢复</source>
+        <translation>Undo finished: %1 restored, %2 not restored</translation>
+    </message>
+    <message>
+        <source>撤销完毕：恢复 %1 项</source>
+        <translation>Undo finished: %1 restored</translation>
+    </message>
+    <message>
+        <source>撤销完毕</source>
+        <translation>Undo finished</translation>
+    </message>
+    <message>
+        <source>操作失败！</source>
+        <translation>Failed!</translation>
+    </message>
+    <message>
+        <source>有 %1 个项目无法撤销！具体请看：<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更名没有正常结束</source>
+        <translation>A rename did not finish</translation>
+    </message>
+    <message>
+        <source>上次有 %1 次更名没有正常结束（程序被关闭、崩溃或断电），最近一次开始于 %2，在 %3 的“%4”面板。
 
 这些更名已经做出了 %5 项更改。要撤销它们吗？</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>撤销这些更改(&amp;U)</source>
-            <translation>&amp;Undo these changes</translation>
-        </message>
-        <message>
-            <source>保留更改(&amp;K)</source>
-            <translation>&amp;Keep the changes</translation>
-        </message>
-        <message>
-            <source>先查看(&amp;L)</source>
-            <translation>&amp;Look first</translation>
-        </message>
-        <message>
-            <source>导入文本文件到列表</source>
-            <translation>Import a text file into the list</translation>
-        </message>
-        <message>
-            <source>暂停</source>
-            <translation>Pause</translation>
-        </message>
-        <message>
-            <source>停止</source>
-            <translation>Stop</translation>
-        </message>
-        <message>
-            <source>无法预览音乐：缺少 GStreamer 组件 %1（请安装 gstreamer1.0-plugins-base、gstreamer1.0-plugins-good 与 gstreamer1.0-pulseaudio）</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>、</source>
-            <translation>, </translation>
-        </message>
-        <message>
-            <source>程序名称：Quorvane
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>撤销这些更改(&amp;U)</source>
+        <translation>&amp;Undo these changes</translation>
+    </message>
+    <message>
+        <source>保留更改(&amp;K)</source>
+        <translation>&amp;Keep the changes</translation>
+    </message>
+    <message>
+        <source>先查看(&amp;L)</source>
+        <translation>&amp;Look first</translation>
+    </message>
+    <message>
+        <source>导入文本文件到列表</source>
+        <translation>Import a text file into the list</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>无法预览音乐：缺少 GStreamer 组件 %1（请安装 gstreamer1.0-plugins-base、gstreamer1.0-plugins-good 与 gstreamer1.0-pulseaudio）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>程序名称：Quorvane
 程序开发：Vextal工作室
 操作提示：左击隐藏/显示,右击弹出菜单</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>更新提示</source>
-            <translation>Updates</translation>
-        </message>
-        <message>
-            <source>由于本软件的更新换代比较频繁，因此如果您想获得最新版的更完美体验，敬请随时关注软件最新版发布页。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>编辑“歌词”标签信息</source>
-            <translation>Edit the lyrics tag</translation>
-        </message>
-        <message>
-            <source>取消</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>作用范围：</source>
-            <translation>Apply to:</translation>
-        </message>
-        <message>
-            <source>输入过滤</source>
-            <translation>Load filter</translation>
-        </message>
-        <message>
-            <source>通配符元文本：</source>
-            <translation>Wildcards:</translation>
-        </message>
-        <message>
-            <source>切换日期框操作？</source>
-            <translation>Switch date box mode?</translation>
-        </message>
-        <message>
-            <source>什么叫做取反？</source>
-            <translation>What does invert mean?</translation>
-        </message>
-        <message>
-            <source>文件名不是 UTF-8，或“修复乱码”会改动它</source>
-            <translation>The name is not UTF-8, or “Repair garbled” would change it</translation>
-        </message>
-        <message>
-            <source>拖放控制</source>
-            <translation>Drag and drop</translation>
-        </message>
-        <message>
-            <source>通配符的作用</source>
-            <translation>Wildcards</translation>
-        </message>
-        <message>
-            <source>通配符之【?】</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>过滤取反</source>
-            <translation>Inverted filters</translation>
-        </message>
-        <message>
-            <source>简单的说呢，过滤取反就是当该文件符合你的规定时就忽略(不读入)，比如应用通配符过滤这个规则【*.gif】，当取反时，所有gif文件都会被忽略，不取反的话，就只有gif文件才能读入。说的再简单点，那就是当你是公的我就说成是母的，非此即彼。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>切换日期框操作方式</source>
-            <translation>Date box modes</translation>
-        </message>
-        <message>
-            <source>所有的日期框都有两种操作方式</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>设置主名(前缀)</source>
-            <translation>Base name (prefix)</translation>
-        </message>
-        <message>
-            <source>设置扩展名(后缀)</source>
-            <translation>Extension (suffix)</translation>
-        </message>
-        <message>
-            <source>设置递增的执行方式</source>
-            <translation>Numbering</translation>
-        </message>
-        <message>
-            <source>怎样引用递增?</source>
-            <translation>How to use the numbering?</translation>
-        </message>
-        <message>
-            <source>引用递增</source>
-            <translation>Using the numbering</translation>
-        </message>
-        <message>
-            <source>可在“重新指定主名”和“重新指定扩展名”里输入“*”号来引用本栏目的递增设置。</source>
-            <translation>Type “*” in the new base name or the new extension to insert this numbering.</translation>
-        </message>
-        <message>
-            <source>替换</source>
-            <translation>Replace</translation>
-        </message>
-        <message>
-            <source>删除</source>
-            <translation>Delete</translation>
-        </message>
-        <message>
-            <source>删除目标：</source>
-            <translation>Delete:</translation>
-        </message>
-        <message>
-            <source>转换</source>
-            <translation>Convert</translation>
-        </message>
-        <message>
-            <source>清除</source>
-            <translation>Remove</translation>
-        </message>
-        <message>
-            <source>全半角示例</source>
-            <translation>Half and full width</translation>
-        </message>
-        <message>
-            <source>半角举例：1aA!</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>插入</source>
-            <translation>Insert</translation>
-        </message>
-        <message>
-            <source>修改文件属性</source>
-            <translation>Change attributes</translation>
-        </message>
-        <message>
-            <source>修改文件时间</source>
-            <translation>Change file times</translation>
-        </message>
-        <message>
-            <source>读电脑时间</source>
-            <translation>Now</translation>
-        </message>
-        <message>
-            <source>说明：只修改勾选的时间项目；时间部分为空的保留原值</source>
-            <translation>Only the checked times change; an empty time part keeps its value</translation>
-        </message>
-        <message>
-            <source>MP3标签</source>
-            <translation>MP3 tags</translation>
-        </message>
-        <message>
-            <source>操作版本：</source>
-            <translation>Version:</translation>
-        </message>
-        <message>
-            <source>    操作类型：</source>
-            <translation>    Action:</translation>
-        </message>
-        <message>
-            <source>单击按钮则指定本标签读出并参与MP3文件的更名</source>
-            <translation>Click to use this tag in the new name</translation>
-        </message>
-        <message>
-            <source>标签读出</source>
-            <translation>Read tags</translation>
-        </message>
-        <message>
-            <source>ID3v2 文本用 UTF-16</source>
-            <translation>ID3v2 text as UTF-16</translation>
-        </message>
-        <message>
-            <source>写入 ID3v2 标签时把文本存为 UTF-16。
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新提示</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>由于本软件的更新换代比较频繁，因此如果您想获得最新版的更完美体验，敬请随时关注软件最新版发布页。<byte value="xd"/>
+<byte value="xd"/>
+ &gt;&gt;&gt; 点击进入查看更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编辑“歌词”标签信息</source>
+        <translation>Edit the lyrics tag</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>作用范围：</source>
+        <translation>Apply to:</translation>
+    </message>
+    <message>
+        <source>输入过滤</source>
+        <translation>Load filter</translation>
+    </message>
+    <message>
+        <source>通配符元文本：</source>
+        <translation>Wildcards:</translation>
+    </message>
+    <message>
+        <source>切换日期框操作？</source>
+        <translation>Switch date box mode?</translation>
+    </message>
+    <message>
+        <source>什么叫做取反？</source>
+        <translation>What does invert mean?</translation>
+    </message>
+    <message>
+        <source>文件名不是 UTF-8，或“修复乱码”会改动它</source>
+        <translation>The name is not UTF-8, or “Repair garbled” would change it</translation>
+    </message>
+    <message>
+        <source>拖放控制</source>
+        <translation>Drag and drop</translation>
+    </message>
+    <message>
+        <source>通配符的作用</source>
+        <translation>Wildcards</translation>
+    </message>
+    <message>
+        <source>通配符之【?】<byte value="xd"/>
+代表零个或一个任意字符，全角字符也只算一个字符。如“a?.txt”可匹配 a.txt、a1.txt 和 a中.txt，但不匹配 a12.txt。<byte value="xd"/>
+<byte value="xd"/>
+通配符之【*】<byte value="xd"/>
+代表任意数量的任意字符。如“*.mp3”可匹配所有 mp3 文件。<byte value="xd"/>
+<byte value="xd"/>
+通配符之【|】<byte value="xd"/>
+用来分隔多个通配规则，只要符合其中一个即算匹配。如“*.mp3|*.wma”可同时匹配 mp3 和 wma 文件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>过滤取反</source>
+        <translation>Inverted filters</translation>
+    </message>
+    <message>
+        <source>简单的说呢，过滤取反就是当该文件符合你的规定时就忽略(不读入)，比如应用通配符过滤这个规则【*.gif】，当取反时，所有gif文件都会被忽略，不取反的话，就只有gif文件才能读入。说的再简单点，那就是当你是公的我就说成是母的，非此即彼。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>切换日期框操作方式</source>
+        <translation>Date box modes</translation>
+    </message>
+    <message>
+        <source>所有的日期框都有两种操作方式<byte value="xd"/>
+1、弹出日历框进行宏观选择<byte value="xd"/>
+2、显示调节按钮进行微观调节<byte value="xd"/>
+如想切换操作方式，可以右击日期框</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置主名(前缀)</source>
+        <translation>Base name (prefix)</translation>
+    </message>
+    <message>
+        <source>设置扩展名(后缀)</source>
+        <translation>Extension (suffix)</translation>
+    </message>
+    <message>
+        <source>设置递增的执行方式</source>
+        <translation>Numbering</translation>
+    </message>
+    <message>
+        <source>怎样引用递增?</source>
+        <translation>How to use the numbering?</translation>
+    </message>
+    <message>
+        <source>引用递增</source>
+        <translation>Using the numbering</translation>
+    </message>
+    <message>
+        <source>可在“重新指定主名”和“重新指定扩展名”里输入“*”号来引用本栏目的递增设置。</source>
+        <translation>Type “*” in the new base name or the new extension to insert this numbering.</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>删除目标：</source>
+        <translation>Delete:</translation>
+    </message>
+    <message>
+        <source>转换</source>
+        <translation>Convert</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>全半角示例</source>
+        <translation>Half and full width</translation>
+    </message>
+    <message>
+        <source>半角举例：1aA!<byte value="xd"/>
+全角举例：１ａＡ！<byte value="xd"/>
+<byte value="xd"/>
+总的来说，全角字符一般是两个字节，而半角字符则一般只有一个字节，也就是说全角字符比半角字符在内存中的存储尺寸大，而实际上在表面看来，全角字符也比半角字符大，并且都很粗黑。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>插入</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>修改文件属性</source>
+        <translation>Change attributes</translation>
+    </message>
+    <message>
+        <source>修改文件时间</source>
+        <translation>Change file times</translation>
+    </message>
+    <message>
+        <source>读电脑时间</source>
+        <translation>Now</translation>
+    </message>
+    <message>
+        <source>说明：只修改勾选的时间项目；时间部分为空的保留原值</source>
+        <translation>Only the checked times change; an empty time part keeps its value</translation>
+    </message>
+    <message>
+        <source>MP3标签</source>
+        <translation>MP3 tags</translation>
+    </message>
+    <message>
+        <source>操作版本：</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>    操作类型：</source>
+        <translation>    Action:</translation>
+    </message>
+    <message>
+        <source>单击按钮则指定本标签读出并参与MP3文件的更名</source>
+        <translation>Click to use this tag in the new name</translation>
+    </message>
+    <message>
+        <source>标签读出</source>
+        <translation>Read tags</translation>
+    </message>
+    <message>
+        <source>ID3v2 文本用 UTF-16</source>
+        <translation>ID3v2 text as UTF-16</translation>
+    </message>
+    <message>
+        <source>写入 ID3v2 标签时把文本存为 UTF-16。
 不勾选时按 GBK 写入（Windows 播放器的习惯），Linux 上的播放器（Rhythmbox、Audacious、VLC 等）会把 GBK 文本显示成乱码。
 与菜单“功能 › ID3v2文本用UTF-16”是同一个选项。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>我想知道什么意思</source>
-            <translation>What does this mean?</translation>
-        </message>
-        <message>
-            <source>标签写入</source>
-            <translation>Write tags</translation>
-        </message>
-        <message>
-            <source>修改某项标签信息，请勾选该标签，并于右边编辑框中填入新标签信息（若清除该标签信息请输入空文本）。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>标签转换</source>
-            <translation>Convert tags</translation>
-        </message>
-        <message>
-            <source>这是什么意思？</source>
-            <translation>What is this?</translation>
-        </message>
-        <message>
-            <source>Vextal小贴士</source>
-            <translation>Vextal tip</translation>
-        </message>
-        <message>
-            <source>【ID3v1复制到ID3v2】</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>标签复制</source>
-            <translation>Copy tags</translation>
-        </message>
-        <message>
-            <source>拼音</source>
-            <translation>Pinyin</translation>
-        </message>
-        <message>
-            <source>大小写：</source>
-            <translation>Case:</translation>
-        </message>
-        <message>
-            <source>内容</source>
-            <translation>Content</translation>
-        </message>
-        <message>
-            <source>文本文件</source>
-            <translation>Text files</translation>
-        </message>
-        <message>
-            <source>可提取的文件类型：</source>
-            <translation>File types:</translation>
-        </message>
-        <message>
-            <source>正则表达式</source>
-            <translation>Regular expression</translation>
-        </message>
-        <message>
-            <source>变更文件的路径</source>
-            <translation>Change the path</translation>
-        </message>
-        <message>
-            <source>浏览...</source>
-            <translation>Browse...</translation>
-        </message>
-        <message>
-            <source>小贴士</source>
-            <translation>Tip</translation>
-        </message>
-        <message>
-            <source>到该目录下</source>
-            <translation>to this folder</translation>
-        </message>
-        <message>
-            <source>选择一个目录：</source>
-            <translation>Choose a folder:</translation>
-        </message>
-        <message>
-            <source>Vextal小贴士 - 路径板块</source>
-            <translation>Vextal tip - Path panel</translation>
-        </message>
-        <message>
-            <source>允许使用元变量。应用本功能板块必需的元变量分别为：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>追加文本</source>
-            <translation>Append text</translation>
-        </message>
-        <message>
-            <source>在</source>
-            <translation>At</translation>
-        </message>
-        <message>
-            <source>的</source>
-            <translation>of</translation>
-        </message>
-        <message>
-            <source>文件类型：</source>
-            <translation>File types:</translation>
-        </message>
-        <message>
-            <source>编辑...</source>
-            <translation>Edit...</translation>
-        </message>
-        <message>
-            <source>请输入将要于文本文件中特定位置追加的文本：</source>
-            <translation>Type the text to append to the text files at the given place:</translation>
-        </message>
-        <message>
-            <source>编辑</source>
-            <translation>Edit</translation>
-        </message>
-        <message>
-            <source>分割文件</source>
-            <translation>Split files</translation>
-        </message>
-        <message>
-            <source>我想了解下...</source>
-            <translation>Tell me more...</translation>
-        </message>
-        <message>
-            <source>标志字符串用作分割的依据，在分割目标文件中，允许存在多个标志字符串，事实上也只有这样，以标志字符串作为依据的分割操作才能正常进行。标志字符串可以是任意字符的任意数量的组合，如换行符，这将表示将文档中每一个换行段落都分割并写出。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>注意</source>
-            <translation>Note</translation>
-        </message>
-        <message>
-            <source>按字节数和按字符数的分割参数不能为 0 或小于 0，若以此执行将会产生错误！</source>
-            <translation>The size of a piece in bytes or characters must be more than 0.</translation>
-        </message>
-        <message>
-            <source>这个保存路径是动态的，需要使用元变量来配合。比如说，想将所分割的多份文件写到同一目录，则需用元变量“[父目录]”或“[目录]”来表示，若想在父目录的基础上以父分割文件的前缀名新建一个目录，并写到该新目录，则用“[父目录]/[主名]”来表示。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>创建空白目录或文件</source>
-            <translation>Create empty folders or files</translation>
-        </message>
-        <message>
-            <source>什么叫混合?</source>
-            <translation>What is mixed?</translation>
-        </message>
-        <message>
-            <source>编辑路径列表...</source>
-            <translation>Edit the path list...</translation>
-        </message>
-        <message>
-            <source>关于混合创建：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>混合创建</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>混合创建即允许路径列表中交叉包含待创建的目录和文件路径。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>元变量</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>元变量是用中括号括起的名称，如 [父目录]、[修改年]。启用元变量后，在支持元变量的编辑框中写入它们，程序会为每个文件把它们换成实际的内容。
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>我想知道什么意思</source>
+        <translation>What does this mean?</translation>
+    </message>
+    <message>
+        <source>标签写入</source>
+        <translation>Write tags</translation>
+    </message>
+    <message>
+        <source>修改某项标签信息，请勾选该标签，并于右边编辑框中填入新标签信息（若清除该标签信息请输入空文本）。<byte value="xd"/>
+<byte value="xd"/>
+保留某项标签信息原值，请去除对该标签的勾选。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>标签转换</source>
+        <translation>Convert tags</translation>
+    </message>
+    <message>
+        <source>这是什么意思？</source>
+        <translation>What is this?</translation>
+    </message>
+    <message>
+        <source>Vextal小贴士</source>
+        <translation>Vextal tip</translation>
+    </message>
+    <message>
+        <source>【ID3v1复制到ID3v2】<byte value="xd"/>
+把ID3v1中的各项标签信息复制到ID3v2，覆盖ID3v2中对应的标签。<byte value="xd"/>
+<byte value="xd"/>
+【ID3v2复制到ID3v1】<byte value="xd"/>
+把ID3v2中的各项标签信息复制到ID3v1，覆盖ID3v1中对应的标签。<byte value="xd"/>
+<byte value="xd"/>
+【ID3v1和ID3v2标签交换】<byte value="xd"/>
+两个版本的对应标签信息互相交换。<byte value="xd"/>
+<byte value="xd"/>
+【ID3v1和ID3v2标签互补】<byte value="xd"/>
+两个版本同时以对方的标签信息填补自己缺少的标签。“互补”是同时补全两个版本，而“标签读出”页中的“版本间动态智能互补”只是在读出时用另一版本补全所选的版本。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>标签复制</source>
+        <translation>Copy tags</translation>
+    </message>
+    <message>
+        <source>拼音</source>
+        <translation>Pinyin</translation>
+    </message>
+    <message>
+        <source>大小写：</source>
+        <translation>Case:</translation>
+    </message>
+    <message>
+        <source>内容</source>
+        <translation>Content</translation>
+    </message>
+    <message>
+        <source>文本文件</source>
+        <translation>Text files</translation>
+    </message>
+    <message>
+        <source>可提取的文件类型：</source>
+        <translation>File types:</translation>
+    </message>
+    <message>
+        <source>正则表达式</source>
+        <translation>Regular expression</translation>
+    </message>
+    <message>
+        <source>变更文件的路径</source>
+        <translation>Change the path</translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>小贴士</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>到该目录下</source>
+        <translation>to this folder</translation>
+    </message>
+    <message>
+        <source>选择一个目录：</source>
+        <translation>Choose a folder:</translation>
+    </message>
+    <message>
+        <source>Vextal小贴士 - 路径板块</source>
+        <translation>Vextal tip - Path panel</translation>
+    </message>
+    <message>
+        <source>允许使用元变量。应用本功能板块必需的元变量分别为：<byte value="xd"/>
+[父目录]、[父父目录]、[主名]、[文件名]<byte value="xd"/>
+其中[父目录]与[父父目录]返回的目录路径尾部不包含“/”斜杠号，如果在父目录的后边还要加上自定义目录路径如主名，就必须在两者中间加上“/”斜杠号，结果如：[父目录]/[主名]。<byte value="xd"/>
+允许给出不存在的(单层或多层)目录，程序会自动创建它。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>追加文本</source>
+        <translation>Append text</translation>
+    </message>
+    <message>
+        <source>在</source>
+        <translation>At</translation>
+    </message>
+    <message>
+        <source>的</source>
+        <translation>of</translation>
+    </message>
+    <message>
+        <source>文件类型：</source>
+        <translation>File types:</translation>
+    </message>
+    <message>
+        <source>编辑...</source>
+        <translation>Edit...</translation>
+    </message>
+    <message>
+        <source>请输入将要于文本文件中特定位置追加的文本：</source>
+        <translation>Type the text to append to the text files at the given place:</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>分割文件</source>
+        <translation>Split files</translation>
+    </message>
+    <message>
+        <source>我想了解下...</source>
+        <translation>Tell me more...</translation>
+    </message>
+    <message>
+        <source>标志字符串用作分割的依据，在分割目标文件中，允许存在多个标志字符串，事实上也只有这样，以标志字符串作为依据的分割操作才能正常进行。标志字符串可以是任意字符的任意数量的组合，如换行符，这将表示将文档中每一个换行段落都分割并写出。<byte value="xd"/>
+当双击编辑框时也将打开本对话框，当当前分割依据必须是标志字符串。按字节数和按字符数作为分割依据的，请直接在右边的编辑框输入数字。请输入标志字符串：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注意</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>按字节数和按字符数的分割参数不能为 0 或小于 0，若以此执行将会产生错误！</source>
+        <translation>The size of a piece in bytes or characters must be more than 0.</translation>
+    </message>
+    <message>
+        <source>这个保存路径是动态的，需要使用元变量来配合。比如说，想将所分割的多份文件写到同一目录，则需用元变量“[父目录]”或“[目录]”来表示，若想在父目录的基础上以父分割文件的前缀名新建一个目录，并写到该新目录，则用“[父目录]/[主名]”来表示。<byte value="xd"/>
+至于文件名部分，则需要插入递增标志“*”来代表递增的数字，这样将使每一份分割后的文件命名都不会重复，如“[主名]*.[扩展名]”，[主名]表示沿用源分割文件的前缀名称，[扩展名]则是沿用源分割文件的后缀，递增标识符“*”可以放在文件名的任何地方。<byte value="xd"/>
+根据上述应用分析，目录 + 文件名的元变量组合为“[父目录]/[主名]/[主名]*.[扩展名]”，也可以写成“[目录]/[主名]/*.[主名].[扩展名]”。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>创建空白目录或文件</source>
+        <translation>Create empty folders or files</translation>
+    </message>
+    <message>
+        <source>什么叫混合?</source>
+        <translation>What is mixed?</translation>
+    </message>
+    <message>
+        <source>编辑路径列表...</source>
+        <translation>Edit the path list...</translation>
+    </message>
+    <message>
+        <source>关于混合创建：<byte value="xd"/>
+混合创建即允许路径列表中交叉包含待创建的目录和文件路径。<byte value="xd"/>
+默认情况下，路径将会被识别为文件，若想指定为目录，请在目录路径前加上“?”符号。<byte value="xd"/>
+请输入所有将被创建的路径的列表：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>混合创建</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>混合创建即允许路径列表中交叉包含待创建的目录和文件路径。<byte value="xd"/>
+默认情况下，路径将会被识别为文件，若想指定为目录，请在目录路径前加上“?”符号。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>元变量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>元变量是用中括号括起的名称，如 [父目录]、[修改年]。启用元变量后，在支持元变量的编辑框中写入它们，程序会为每个文件把它们换成实际的内容。
 在这些编辑框中输入“[”即可弹出元变量列表，并支持按首拼输入。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>返回</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>列表框元变量</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>允许使用元变量来完全定义主名。另外，【*】符号为递增标志，允许与元变量配合使用。扩展名也同样！</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>当ID3v1中不存在某标签信息时读取ID3v2的对应标签信息代替,反过来也一样。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>选择夹标签</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>请给出文本文件的类型，各类型之间以半角逗号,分隔：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>指定文件类型</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>指向目标：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>字体文件的内置名称：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>歌词摘要：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>当前MP3文件没有任何标签信息</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>图像</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>文本</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> - 预览图像</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>没有内容</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> - 预览文本。摘要信息（前10000）</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>修改公式设置</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>公式设置</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>新增列名:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>相关计算列:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>公式:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>运算符号说明:“+”、“-”、“*”、“/”、括号嵌套。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>公式样式:[第一列]*12(52+13)/(14-3)-[第三列]</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>错误</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>提示</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>警告</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>正在生成预览，请稍候...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>打印预览设置</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>基本设置</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>行列设置</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>统计/颜色</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>打印预览</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>字体</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>居中打印</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>打印标题：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>页眉文字：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>页脚文字：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>备注文字：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>页号位置：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>每页行数：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>(空为自动分页)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>字体大小：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>(可空)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>纸张设置:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>纵向</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>横向</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>线条类别:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>选择打印列</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>全选</source>
-            <translation>All</translation>
-        </message>
-        <message>
-            <source>增加序号列</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>自定义列</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>列名</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>公式</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>修改</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>添加</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>千分位分隔</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>保留位数：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>( -3至3 )</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>合计/统计行</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>不打印</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>打印合计</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>打印统计</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>选择统计列</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>保留位数:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>背景颜色设置</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>没有选择任何要删除的列名！</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>列宽超过了设定纸张的宽度，确定将进行缩放打印，取消重新设置合适的纸张！</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>询问</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>打印列表</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>请输入文本，或读入文本，编辑完毕后请按下 Ctrl + 回车键返回：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>输入</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>打开文本文件(&amp;0)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>另存到文本文件(&amp;1)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>确认(&amp;2)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>取消(&amp;3)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>选择文件(&amp;0)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>另存编辑框中的文本数据到文件：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Win文本(*.txt)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>所有文档(*)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>写出成功！</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>写出失败！</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>选择文件名：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>读入文本：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Win文本(*.txt);;所有文档(*)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>选择操作方式</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>请选择操作方式(输入对应的数字即可)：
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>列表框元变量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>允许使用元变量来完全定义主名。另外，【*】符号为递增标志，允许与元变量配合使用。扩展名也同样！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当ID3v1中不存在某标签信息时读取ID3v2的对应标签信息代替,反过来也一样。<byte value="xd"/>
+<byte value="xd"/>
+如：假若选择的是ID3v1模式，当ID3v1里的【歌曲名】标签信息不存在时，就用ID3v2里的【歌曲名】标签信息来代替。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择夹标签</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请给出文本文件的类型，各类型之间以半角逗号,分隔：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>指定文件类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>指向目标：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>字体文件的内置名称：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>歌词摘要：<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前MP3文件没有任何标签信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - 预览图像</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有内容</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - 预览文本。摘要信息（前10000）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改公式设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>公式设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新增列名:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>相关计算列:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>公式:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>运算符号说明:“+”、“-”、“*”、“/”、括号嵌套。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>公式样式:[第一列]*12(52+13)/(14-3)-[第三列]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在生成预览，请稍候...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印预览设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>基本设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>行列设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>统计/颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>字体</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>居中打印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印标题：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>页眉文字：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>页脚文字：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备注文字：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>页号位置：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每页行数：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(空为自动分页)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>字体大小：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(可空)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>纸张设置:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>纵向</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>横向</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>线条类别:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择打印列</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>增加序号列</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自定义列</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>列名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>公式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>千分位分隔</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保留位数：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>( -3至3 )</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>合计/统计行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不打印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印合计</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印统计</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择统计列</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保留位数:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>背景颜色设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有选择任何要删除的列名！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>列宽超过了设定纸张的宽度，确定将进行缩放打印，取消重新设置合适的纸张！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>询问</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印列表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入文本，或读入文本，编辑完毕后请按下 Ctrl + 回车键返回：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开文本文件(&amp;0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>另存到文本文件(&amp;1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认(&amp;2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消(&amp;3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择文件(&amp;0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>另存编辑框中的文本数据到文件：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Win文本(*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所有文档(*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>写出成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>写出失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择文件名：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>读入文本：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Win文本(*.txt);;所有文档(*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择操作方式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请选择操作方式(输入对应的数字即可)：
 0、覆盖被选文本或插入光标点；1、覆盖当前编辑框的所有数据；2、在当前编辑框的尾部加入；3、复制到剪辑板</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>未知的面板：%1（请用 0 到 17 或标签名，如 替换）</source>
-            <translation>unknown panel: %1 (use 0 to 17 or a tab name such as 替换)</translation>
-        </message>
-        <message>
-            <source>--set 需要 名称=值，收到的是：%1</source>
-            <translation>--set needs NAME=VALUE, got: %1</translation>
-        </message>
-        <message>
-            <source>--print-formula 需要 名称=公式，收到的是：%1</source>
-            <translation>--print-formula needs NAME=FORMULA, got: %1</translation>
-        </message>
-        <message>
-            <source>--export-encoding 只能是 utf-8 或 gbk，收到的是：%1</source>
-            <translation>--export-encoding is utf-8 or gbk, got: %1</translation>
-        </message>
-        <message>
-            <source>--export-line-end 只能是 lf 或 crlf，收到的是：%1</source>
-            <translation>--export-line-end is lf or crlf, got: %1</translation>
-        </message>
-        <message>
-            <source>未知的面板：%1</source>
-            <translation>unknown panel: %1</translation>
-        </message>
-        <message>
-            <source>--repair-names 运行“转换”面板，不能与其他 --panel 同用</source>
-            <translation>--repair-names runs the panel 转换: it cannot be combined with another --panel</translation>
-        </message>
-        <message>
-            <source>%1 需要一个值</source>
-            <translation>%1 needs a value</translation>
-        </message>
-        <message>
-            <source>%1 不带值</source>
-            <translation>%1 takes no value</translation>
-        </message>
-        <message>
-            <source>未知的选项：%1（见 --help）</source>
-            <translation>unknown option: %1 (see --help)</translation>
-        </message>
-        <message>
-            <source>--print-* 选项需要 --print-pdf 文件</source>
-            <translation>the --print-* options need --print-pdf FILE</translation>
-        </message>
-        <message>
-            <source>--print-count 与 --print-sum 不能同用（只有一行合计）</source>
-            <translation>--print-count and --print-sum exclude each other (one total row)</translation>
-        </message>
-        <message>
-            <source>--journal 把更名记录到磁盘，需要 --apply</source>
-            <translation>--journal records a run on disk: it needs --apply</translation>
-        </message>
-        <message>
-            <source>--export-encoding 与 --export-line-end 需要 --export 文件</source>
-            <translation>--export-encoding and --export-line-end need --export FILE</translation>
-        </message>
-        <message>
-            <source>%1：这份日志已经撤销过</source>
-            <translation>%1: this journal was already undone</translation>
-        </message>
-        <message>
-            <source>%1：这份日志的更名或撤销仍在进行，请在它结束后再试</source>
-            <translation>%1: a run or an undo of this journal is still going; try again when it has ended</translation>
-        </message>
-        <message>
-            <source>恢复 %1 项，失败 %2 项</source>
-            <translation>restored %1, failed %2</translation>
-        </message>
-        <message>
-            <source>更名历史中没有 %1（见 --history）</source>
-            <translation>no run %1 in the run history (see --history)</translation>
-        </message>
-        <message>
-            <source>表格比纸宽，已缩放到纸宽</source>
-            <translation>the table is wider than the paper and is scaled to fit</translation>
-        </message>
-        <message>
-            <source>无法写入报表：%1</source>
-            <translation>cannot write the report: %1</translation>
-        </message>
-        <message>
-            <source>%1 行共 %2 页，已写入 %3</source>
-            <translation>%1 rows on %2 pages written to %3</translation>
-        </message>
-        <message>
-            <source>无法写入配置文件：%1</source>
-            <translation>cannot write the settings file: %1</translation>
-        </message>
-        <message>
-            <source>没有给出路径（见 --help）</source>
-            <translation>no PATH given (see --help)</translation>
-        </message>
-        <message>
-            <source>没有这个文件或目录：%1</source>
-            <translation>no such file or folder: %1</translation>
-        </message>
-        <message>
-            <source>无法读取 %1：%2</source>
-            <translation>cannot read %1: %2</translation>
-        </message>
-        <message>
-            <source>%1：指向的项目不存在：%2</source>
-            <translation>%1: names nothing: %2</translation>
-        </message>
-        <message>
-            <source>%1：%2 项中有 %3 项指向的项目不存在</source>
-            <translation>%1: %3 of %2 entries name nothing</translation>
-        </message>
-        <message>
-            <source>您选择的文件格式错误或没有内容！导入失败！</source>
-            <translation>the file has the wrong format or is empty; nothing was imported</translation>
-        </message>
-        <message>
-            <source>无事可做：列表是空的</source>
-            <translation>nothing to do: the list is empty</translation>
-        </message>
-        <message>
-            <source>已中断；最后处理的项目之后的项目保持原样</source>
-            <translation>interrupted; the entries after the last one handled were left as they are</translation>
-        </message>
-        <message>
-            <source>无法写入日志，更名已停止</source>
-            <translation>the run stopped because its journal could not be written</translation>
-        </message>
-        <message>
-            <source>无法写出结果：%1</source>
-            <translation>cannot write the output: %1</translation>
-        </message>
-        <message>
-            <source>无法把列表写入 %1</source>
-            <translation>cannot write the list to %1</translation>
-        </message>
-        <message>
-            <source>我的文档</source>
-            <translation>Documents</translation>
-        </message>
-        <message>
-            <source>我的收藏夹</source>
-            <translation>Favorites</translation>
-        </message>
-        <message>
-            <source>系统桌面</source>
-            <translation>Desktop</translation>
-        </message>
-        <message>
-            <source>系统字体</source>
-            <translation>Fonts</translation>
-        </message>
-        <message>
-            <source>开始菜单组</source>
-            <translation>Start menu</translation>
-        </message>
-        <message>
-            <source>程序菜单组</source>
-            <translation>Programs menu</translation>
-        </message>
-        <message>
-            <source>启动菜单组</source>
-            <translation>Autostart</translation>
-        </message>
-        <message>
-            <source>程序数据目录</source>
-            <translation>Application data</translation>
-        </message>
-        <message>
-            <source>Windows安装目录</source>
-            <translation>System folder</translation>
-        </message>
-        <message>
-            <source>Windows系统目录</source>
-            <translation>System programs folder</translation>
-        </message>
-        <message>
-            <source>临时文件目录</source>
-            <translation>Temporary folder</translation>
-        </message>
-        <message>
-            <source>&amp;8、移动文件</source>
-            <translation>&amp;8. Move files</translation>
-        </message>
-        <message>
-            <source>&amp;9、复制文件</source>
-            <translation>&amp;9. Copy files</translation>
-        </message>
-        <message>
-            <source>&amp;1、删除文件</source>
-            <translation>&amp;1. Delete files</translation>
-        </message>
-        <message>
-            <source>&amp;2、创建链接</source>
-            <translation>&amp;2. Create links</translation>
-        </message>
-        <message>
-            <source>&amp;3、打开文件</source>
-            <translation>&amp;3. Open</translation>
-        </message>
-        <message>
-            <source>&amp;4、定位文件</source>
-            <translation>&amp;4. Show in folder</translation>
-        </message>
-        <message>
-            <source>&amp;5、访问上级</source>
-            <translation>&amp;5. Open the parent folder</translation>
-        </message>
-        <message>
-            <source>跟随系统</source>
-            <translation>System language</translation>
-        </message>
-        <message>
-            <source>更名</source>
-            <translation>Rename</translation>
-        </message>
-        <message>
-            <source>撤销</source>
-            <translation>Undo</translation>
-        </message>
-        <message>
-            <source>预览</source>
-            <translation>Preview</translation>
-        </message>
-        <message>
-            <source>读入</source>
-            <translation>Load</translation>
-        </message>
-        <message>
-            <source>不选</source>
-            <translation>None</translation>
-        </message>
-        <message>
-            <source>反选</source>
-            <translation>Invert</translation>
-        </message>
-        <message>
-            <source>移动</source>
-            <translation>Move</translation>
-        </message>
-        <message>
-            <source>复制</source>
-            <translation>Copy</translation>
-        </message>
-        <message>
-            <source>调节</source>
-            <translation>Fit</translation>
-        </message>
-        <message>
-            <source>退出</source>
-            <translation>Quit</translation>
-        </message>
-        <message>
-            <source>&amp;1、关闭系统并断开电源</source>
-            <translation>&amp;1. Power off</translation>
-        </message>
-        <message>
-            <source>&amp;2、关闭系统然后重新启动</source>
-            <translation>&amp;2. Restart</translation>
-        </message>
-        <message>
-            <source>&amp;3、注销当前用户</source>
-            <translation>&amp;3. Log out</translation>
-        </message>
-        <message>
-            <source>&amp;4、让系统处于随时可恢复的休眠状态</source>
-            <translation>&amp;4. Suspend</translation>
-        </message>
-        <message>
-            <source>&amp;5、让系统就像动物一样冬眠</source>
-            <translation>&amp;5. Hibernate</translation>
-        </message>
-        <message>
-            <source>注意：“休眠”把系统挂起到内存，“冬眠”把系统挂起到硬盘，冬眠需要系统已配置足够的交换空间。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>歌名 = #1+</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>演唱 = #2+</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>原创 = #3+</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>作曲 = #4+</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>专辑 = #5+</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>年代 = #6+</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>注释 = #7+</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>歌词 = #8+</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>音轨 = #9+</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>流派 = #00+</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>链接 = #01+</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>版权 = #02+</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>编码 = #03+</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>时</source>
-            <translation>h</translation>
-        </message>
-        <message>
-            <source>分</source>
-            <translation>min</translation>
-        </message>
-        <message>
-            <source>秒</source>
-            <translation>s</translation>
-        </message>
-        <message>
-            <source>毫秒</source>
-            <translation>ms</translation>
-        </message>
-        <message>
-            <source> 毫秒</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> 秒</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> 分</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> 时</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法读取文件时间</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>返回文件的完整路径，如 /home/user/照片/旅行.jpg。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>返回文件所在的目录，尾部不含“/”，如 /home/user/照片。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>返回文件的父目录，尾部不含“/”，如 /home/user/照片。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>返回父目录的上一级目录，尾部不含“/”，如 /home/user。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>返回文件所在目录的名称（不含路径），如 照片。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>返回含扩展名的文件名，如 旅行.jpg。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>返回不含扩展名的主名，如 旅行。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>返回不含“.”的扩展名，如 jpg。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>返回文件名（不含目录）的 MD5 摘要，如文件名 abc 返回 900150983cd24fb0d6963f7d28e17f72。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>返回文件全部内容的 MD5 摘要，空文件或无法读取时为 0，如内容为 abc 返回 900150983cd24fb0d6963f7d28e17f72。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>返回文件大小的字节数，是不带单位的纯数字，如 2048。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>返回换算单位后的文件大小，如 2 KB。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>返回文件属性值的十进制数，如只读且存档的文件为 33。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>返回文件属性的文字，如 只读,存档。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>返回文件类型的描述，如 JPEG 图像。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>返回字体文件里的字体名称，不是字体文件时为空，如 DejaVu Sans。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>返回照片的拍摄年份（取自 EXIF，无拍摄数据时为空），如 2024。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>返回照片拍摄时间所在的季度，1 至 4，如 5 月拍摄的返回 2。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>返回照片的拍摄月份，不补零，如 5。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>返回拍摄日期是当月的第几周，1 至 5，如 8 日返回 2。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>返回照片的拍摄日，不补零，如 1。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>返回照片拍摄时间的小时，0 至 23，如 14。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>返回照片拍摄时间的分钟，如 30。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>返回照片拍摄时间的秒，如 5。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>返回拍摄日期的星期，星期一为 1，星期日为 7，如 3。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>返回拍摄照片的相机品牌，如 Canon。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>返回拍摄照片的相机型号，如 Canon EOS R6。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>返回按方向标记摆正后的图像宽度（像素），竖拍照片的宽度小于高度，如 4000。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>返回按方向标记摆正后的图像高度（像素），如 3000。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>返回音频（MP3、FLAC、Ogg、M4A、WAV 等）的播放时长（秒，四舍五入），如 205。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>返回换算后的播放时长，如 3分25秒。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>过滤</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>递增</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>属性</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>标签</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>提取</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>正则</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>路径</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>分割</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>创建</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>文件属性不可视</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>由于您隐藏了超级列表框的文件属性列，因此不能预览文件属性的实际修改效果。要想预览到效果，可通过菜单【选择显示或隐藏列】-【文件属性】来取消文件属性列的隐藏。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>文件日期不可视</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>由于您隐藏了超级列表框的文件日期列，因此不能预览文件日期的实际修改效果。要想预览到效果，可通过菜单【选择显示或隐藏列】-【创建日期】或【访问日期】或【修改日期】来取消文件日期列的隐藏。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>【</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>】更改到【</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>】</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>：更名记录无法写入</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>（</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>）</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>正则表达式“%1”有误（第 %2 个字符）：%3</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>没有选定文件</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>您还没有选定列表框中的文件。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>当前没有歌词！</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>保存歌词</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>路径过长，无法处理（</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法读取目录</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法设置属性</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法设置属性：文件不能带有目录属性</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法取消隐藏属性：名称以“.”开头的文件总是隐藏的</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法设置系统、存档或隐藏属性（文件系统不支持扩展属性 user.DOSATTRIB）</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法设置只读属性</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法设置文件时间</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法修改创建时间：此系统不能设置文件的创建时间</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法设置文件权限</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法创建目录</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法创建文件</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法创建符号链接</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法读取文件</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法读取文件：不是普通文件</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法写入文件：符号链接指向的文件不存在</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法写入文件</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法改写文件：符号链接指向的文件不存在</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>文件是只读的，未改动</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>改写的位置超出了文件末尾</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>文件在读取之后被其他程序改动了，未改动</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>复制内容失败</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>读取源文件失败</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>写入目标文件失败</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法校验复制的文件</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>复制后的内容与原文件不一致</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法创建临时文件</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法创建临时目录</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法设置目标文件的权限</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法设置目标文件的时间</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法读取源文件</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法创建目标文件</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法读取符号链接</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>复制后的符号链接与原链接不一致</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法读取源目录</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法创建目标目录</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法设置目标目录的权限</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法设置目标目录的时间</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法复制设备、管道或套接字文件</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法把目录复制到它自己里面</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>写入目标目录失败</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法移动到其他磁盘：原文件不能删除</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法改名</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法改名，项目现在的名称是 </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法复制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法删除</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>读取文件失败</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>读取文件失败：文件在改写时变短了</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法打开文件</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法写入文件：不是普通文件</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>追加写入失败，文件未改动</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>追加写入失败，只写入了一部分</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>追加写入失败</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>写入文件失败，文件未改动</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>写入文件失败，文件可能已损坏</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法写入文件：符号链接不属于当前用户</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法写入文件：符号链接指向的文件无法访问</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法写入文件：符号链接指向的文件不属于当前用户</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法写入文件：符号链接在写入时被改动</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法使用目录：它不是当前用户的目录（可能是一个符号链接）</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>文件正被另一个任务使用</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>序号</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>统计</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>选项“%1”只接受 真/假、true/false 或 1/0，而不是“%2”</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>选项“%1”的值不能含换行</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法读取</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Thunar 的自定义动作文件的根元素不是 actions，未改动</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>程序路径无效：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>程序路径含有 %，无法写入 Nemo 动作</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>程序路径不是 UTF-8，无法写入 Thunar 自定义动作</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>已有同名文件，不是本程序写入的，未覆盖：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>非文本文件，不能追加</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>追加完毕</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>追加失败</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>追加文本失败</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>清空内容失败</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>插入位置在一个字符的中间，文件未改动</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>结果无法按文件原来的编码写回，文件未改动</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>…… 共 %1 项，预览只列出前 %2 项</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>创建空白文件</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>创建空白目录</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>成功</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>失败</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>不是完整的路径</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>创建上限过大</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>更名记录文件的最后一行不完整，保持原样: </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无数据</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>当前不存在可导出的表项信息。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>导出</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>导出成功</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>导出失败</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>尚未选择文件</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>您尚未选择文件，因此不能操作！</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>移动到【</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>复制到【</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>链接到【</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法打开</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法定位</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>执行完毕</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>有 %1 个项目操作失败！具体请看：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>空</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>查找源字符串不能为空</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>当前列表框中没有项目</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>通配符有误</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>正则表达式有误</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>找到项目</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>于第 %1 条找到匹配项目：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>找不到</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>已经找不到啦</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>格式错误</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>不是完整的目录路径</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>路径中有一部分不是目录：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无效的目录格式，无法预览或更名</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>目标文件系统（%1）不能保存此名称：%2</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>另一个更名或撤销任务正在处理目录 </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>，请等它结束后再试</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>这次更名已经撤销过了</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>当前不能撤销，因为尚未有更名记录或更名记录已被删除！</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>更改到【</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>所在目录已不是读入时的那个目录（已被移走或换成了链接），未更名</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>该项目在读入后已被其他程序替换或移走，未更名</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>追加文本不允许预览！</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>“创建”面板尚未实现 (not built yet)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>任务已经完成</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>有 %1 个项目无法更名！具体请看：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>分割出的文本无法按文件原来的编码写出</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>【递增的数字】</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>正在分割中...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>分割完毕</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>分割停止</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>分割失败</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>尚未指定标志字符串：请先在“分割类型”中选择“标志字符串”并输入用作分割依据的字符串。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>检查更新</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>正在检测 Quorvane 是否有最新发布版...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>已有新版本</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>您的当前运行版本为：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>  检测到已发布新版本，最新版本为：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>未发现新版本</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>  未检测到新版本！</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>检测最新版失败！请检查网络是否通畅以及有否被防火墙所阻止。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>检测最新版失败！尚未设置发布页地址：请在 Quorvane.ini 的 [检查更新] 节写入 发布页=网址。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>&amp;0、ID3v2文本用UTF-16（写入标签时）</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>&amp;1、禁止播放（真 表示不播放）</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>&amp;6、以上操作都不予询问（取反）</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>* 代表递增</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>1.只读</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>16.目录</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>2.隐藏</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>32.存档</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>4.系统</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>? 代表转换后的拼音结果，可配合元变量使用</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>ANSI转UNICODE</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>ANSI转UNICODE网络</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>ANSI转USC2</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>ANSI转UTF8</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>ID3v1和ID3v2标签互补</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>ID3v1和ID3v2标签交换</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>ID3v1复制到ID3v2</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>ID3v2复制到ID3v1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>MP3_ID3v1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>MP3_ID3v2</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>UNICODE网路转ANSI</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>UNICODE转ANSI</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>UNICODE转UTF8</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>USC2转ANSI</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>UTF8转ANSI</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>UTF8转UNICODE</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>不修改日期</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>不转换全半角</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>不转换内码</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>不转换字母</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>不转换数字</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>不转换繁简</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>不，不要理会路径列表，按照右边的动态路径创建：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>专辑：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>两边字符串调转</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>个字符处插入</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>主名保持不变</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>主窗口位置和大小（"3" 为最大化，否则 左,上,宽,高）</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>之前</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>之后</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>仅主名</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>仅扩展名</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>仅清空内容</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>今天</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>从右边算起</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>从左边算起</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>以第 N 行文本更改文本文件名</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>以网页标题更改网页文件名</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>位字节处插入</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>位置按字节(默认按字符)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>作曲：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>保存路径：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>保留字符串</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>保留更名历史（假：只保留当前列表的最后一次更名）</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>修复乱码</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>修改修改时间</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>修改创建时间</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>修改访问时间</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>兆字节(MB)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>全局匹配</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>全角到半角</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>全部大写</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>全部小写</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>全首大写</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>分割上限：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>分割类型：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>列表列 修改时间</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>列表列 创建时间</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>列表列 所属目录</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>列表列 文件大小</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>列表列 文件属性</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>列表列 文件类型</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>列表列 文件预览</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>列表列 访问时间</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>创建上限：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>创建文件</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>创建目录</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>创建链接</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>删除到回收站（否则永久删除）</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>删除部分代替为：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>包含属性</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>匹配：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>区分大小写   替换次数(小1替换全部)：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>千字节(KB)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>半角到全角</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>原创：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>取反</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>右边字符串删除</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>吉字节(GB)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>名称适合U盘和Windows（FAT、exFAT、NTFS）</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>启用元变量</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>在        的</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>在原主名的基础上递增重命名</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>在原扩展名的基础上递增重命名</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>在新主名的基础上递增重命名</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>在新扩展名的基础上递增重命名</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>在第</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>在输入文件时应用以下规则过滤文件(否则直接输入全部文件)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>增加值：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>复制文件</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>大于</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>太字节(TB)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>头部</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>头：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>字母到大写</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>字母到小写</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>字符串</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>字符串区分大小写</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>字节(B)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>字首大写</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>导出文件的编码：GBK（CR LF 换行）或 UTF-8（LF 换行）</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>导出的列：完整路径或列组合（#1 到 #9）</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>导出的行：0 全部，1 选定，2 勾选</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>将其中的</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>小于</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>尾部</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>尾：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>左边字符串删除</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>左边递增（否则右边）</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>年代：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>应用到目录树输入</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>开始值：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>忽略大小写</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>忽略文件</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>忽略目录</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>忽略首层目录</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>扩展名保持不变</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>拍字节(PB)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>拼音表达式：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>拼音间隔符：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>指定位置(字符)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>指定位置(字节)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>指定新目录路径：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>指定行开头</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>指定行结尾</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>按乱码 &gt;&gt;&gt;</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>按大小 &gt;&gt;&gt;</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>按属性 &gt;&gt;&gt;</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>按日期 &gt;&gt;&gt;</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>按正则 &gt;&gt;&gt;   正则元文本：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>按通配 &gt;&gt;&gt;   </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>提取面板接受的文本文件类型（逗号分隔）</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>插入文本：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>数字到常规简体模式</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>数字到常规繁体模式</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>数字到金额简体模式</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>数字到金额繁体模式</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>数字大写时到繁体(否则简体)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>数字大写时到金额（否则常规）</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>文件名</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>文件夹内递增独立</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>新版本提示链接的下载页网址（空：构建时的默认网址或发布页）</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>显示隐藏文件（目录里以 "." 开头的项目）</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>更名历史至少保留的天数</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>更名历史至少保留的次数</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>替换为</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>替换：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>标志字符串</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>标签表达式：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>检查更新读取的发布页网址（空：构建时的默认网址）</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>歌名：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>歌词：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>注释：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>流派：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>添加右键菜单时新建的目录（删除右键菜单时一并删除）</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>清除全角字母</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>清除全角字符</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>清除全角数字</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>清除全角符号</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>清除半角字母</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>清除半角字符</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>清除半角数字</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>清除半角符号</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>清除大写字母</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>清除小写字母</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>演唱：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>然后</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>版本间动态智能互补</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>版权：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>特定位置</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>目录树的宽度（像素，空为设计宽度）</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>目录树的当前目录</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>相隔字符数</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>相隔字节数</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>移动、复制、链接最后选择的目标目录</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>移动文件</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>等于</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>简体到繁体</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>精确匹配</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>繁体到简体</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>约等</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>编码：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>艾字节(EB)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>若指定行空则取下一行</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>若数字递增则强制位数相等</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>菜单配色方案（1 到 6）</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>行号(留空则首行)：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>越位则不插入</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>路径分割符(默认换行符)：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>输入试试：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>追加文本面板接受的文本文件类型（逗号分隔）</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>逆向寻找目标</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>递增字母(否则数字)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>递增文本到大写（否则小写）</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>遍历子目录</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>重新指定主名：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>重新指定扩展名：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>链接：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>附加于左边</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>零位数：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>音轨：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>额外附加的文本：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>首拼模式</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>找不到回收站</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>【第 %1 条记录】无法读取</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>】：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>】恢复到【</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法移动到其他磁盘：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法移动到其他磁盘（目标位置的副本也未能删除）：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>已复制到目标位置，但原目录未能完全删除：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>含有不允许的字符 </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>乱码修复有多种可能：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>；</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>「</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>」</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>ＩＤ３Ｖ１</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>   ＩＤ３Ｖ２：</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> 文件</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无格式文件</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>找不到文件或目录</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>目标已存在</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>没有权限</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>磁盘空间不足</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>超出磁盘配额</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>文件系统只读</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>路径中有一部分不是目录</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>这是一个目录</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>名称过长</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>目录不为空</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>正在使用中</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>文件过大</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>符号链接层次过多</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>输入输出错误</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>文件系统不支持此操作</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无效的操作（例如把目录移到它自己里面）</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>“%1”</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>未知的控件%1（用 --list-controls 列出全部控件）</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>控件%1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1只接受 真/假、true/false 或 1/0，而不是%2</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1的序号须在 0 到 %2 之间，而不是%3（%4）</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1的日期须写成 YYYY-MM-DD 或 YYYY-MM-DD HH:MM:SS，而不是%2</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1是单行编辑框，不能含有换行</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1只接受整数，而不是%2</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>设置须写成 控件名=值，而不是%1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>关机</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>重启</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>注销</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>休眠</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>冬眠</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>您确定要%1吗?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>任务执行失败</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>操作执行失败！</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>创建上限 %1 超过了目标磁盘还能容纳的文件和目录数（%2），请减小创建上限</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>：记录无效，未恢复</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>：该位置已不是更名时的那个文件，未恢复</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>：另一个更名或撤销任务正在处理该目录，未恢复</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>所选择的文件或目录</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>的快捷方式</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>打开文件</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>定位文件</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>定位上级</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>确定要把所选择的文件或目录移到回收站吗？</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>确定要删除所选择的文件或目录吗？</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>另有项目要更名为同一名称</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>目标名称已被占用</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>另有项目要更名为只有大小写不同的名称（目标文件系统不区分大小写）</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>进行中</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>完成</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>已停止</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>未完成</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>已撤销</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>部分撤销</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>更名完毕</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>预览完毕</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1 个文件参与执行</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未知的面板：%1（请用 0 到 17 或标签名，如 替换）</source>
+        <translation>unknown panel: %1 (use 0 to 17 or a tab name such as 替换)</translation>
+    </message>
+    <message>
+        <source>--set 需要 名称=值，收到的是：%1</source>
+        <translation>--set needs NAME=VALUE, got: %1</translation>
+    </message>
+    <message>
+        <source>--print-formula 需要 名称=公式，收到的是：%1</source>
+        <translation>--print-formula needs NAME=FORMULA, got: %1</translation>
+    </message>
+    <message>
+        <source>--export-encoding 只能是 utf-8 或 gbk，收到的是：%1</source>
+        <translation>--export-encoding is utf-8 or gbk, got: %1</translation>
+    </message>
+    <message>
+        <source>--export-line-end 只能是 lf 或 crlf，收到的是：%1</source>
+        <translation>--export-line-end is lf or crlf, got: %1</translation>
+    </message>
+    <message>
+        <source>未知的面板：%1</source>
+        <translation>unknown panel: %1</translation>
+    </message>
+    <message>
+        <source>--repair-names 运行“转换”面板，不能与其他 --panel 同用</source>
+        <translation>--repair-names runs the panel 转换: it cannot be combined with another --panel</translation>
+    </message>
+    <message>
+        <source>%1 需要一个值</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>%1 不带值</source>
+        <translation>%1 takes no value</translation>
+    </message>
+    <message>
+        <source>未知的选项：%1（见 --help）</source>
+        <translation>unknown option: %1 (see --help)</translation>
+    </message>
+    <message>
+        <source>--print-* 选项需要 --print-pdf 文件</source>
+        <translation>the --print-* options need --print-pdf FILE</translation>
+    </message>
+    <message>
+        <source>--print-count 与 --print-sum 不能同用（只有一行合计）</source>
+        <translation>--print-count and --print-sum exclude each other (one total row)</translation>
+    </message>
+    <message>
+        <source>--journal 把更名记录到磁盘，需要 --apply</source>
+        <translation>--journal records a run on disk: it needs --apply</translation>
+    </message>
+    <message>
+        <source>--export-encoding 与 --export-line-end 需要 --export 文件</source>
+        <translation>--export-encoding and --export-line-end need --export FILE</translation>
+    </message>
+    <message>
+        <source>%1：这份日志已经撤销过</source>
+        <translation>%1: this journal was already undone</translation>
+    </message>
+    <message>
+        <source>%1：这份日志的更名或撤销仍在进行，请在它结束后再试</source>
+        <translation>%1: a run or an undo of this journal is still going; try again when it has ended</translation>
+    </message>
+    <message>
+        <source>恢复 %1 项，失败 %2 项</source>
+        <translation>restored %1, failed %2</translation>
+    </message>
+    <message>
+        <source>更名历史中没有 %1（见 --history）</source>
+        <translation>no run %1 in the run history (see --history)</translation>
+    </message>
+    <message>
+        <source>表格比纸宽，已缩放到纸宽</source>
+        <translation>the table is wider than the paper and is scaled to fit</translation>
+    </message>
+    <message>
+        <source>无法写入报表：%1</source>
+        <translation>cannot write the report: %1</translation>
+    </message>
+    <message>
+        <source>%1 行共 %2 页，已写入 %3</source>
+        <translation>%1 rows on %2 pages written to %3</translation>
+    </message>
+    <message>
+        <source>无法写入配置文件：%1</source>
+        <translation>cannot write the settings file: %1</translation>
+    </message>
+    <message>
+        <source>没有给出路径（见 --help）</source>
+        <translation>no PATH given (see --help)</translation>
+    </message>
+    <message>
+        <source>没有这个文件或目录：%1</source>
+        <translation>no such file or folder: %1</translation>
+    </message>
+    <message>
+        <source>无法读取 %1：%2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>%1：指向的项目不存在：%2</source>
+        <translation>%1: names nothing: %2</translation>
+    </message>
+    <message>
+        <source>%1：%2 项中有 %3 项指向的项目不存在</source>
+        <translation>%1: %3 of %2 entries name nothing</translation>
+    </message>
+    <message>
+        <source>您选择的文件格式错误或没有内容！导入失败！</source>
+        <translation>the file has the wrong format or is empty; nothing was imported</translation>
+    </message>
+    <message>
+        <source>无事可做：列表是空的</source>
+        <translation>nothing to do: the list is empty</translation>
+    </message>
+    <message>
+        <source>已中断；最后处理的项目之后的项目保持原样</source>
+        <translation>interrupted; the entries after the last one handled were left as they are</translation>
+    </message>
+    <message>
+        <source>无法写入日志，更名已停止</source>
+        <translation>the run stopped because its journal could not be written</translation>
+    </message>
+    <message>
+        <source>无法写出结果：%1</source>
+        <translation>cannot write the output: %1</translation>
+    </message>
+    <message>
+        <source>无法把列表写入 %1</source>
+        <translation>cannot write the list to %1</translation>
+    </message>
+    <message>
+        <source>我的文档</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>我的收藏夹</source>
+        <translation>Favorites</translation>
+    </message>
+    <message>
+        <source>系统桌面</source>
+        <translation>Desktop</translation>
+    </message>
+    <message>
+        <source>系统字体</source>
+        <translation>Fonts</translation>
+    </message>
+    <message>
+        <source>开始菜单组</source>
+        <translation>Start menu</translation>
+    </message>
+    <message>
+        <source>程序菜单组</source>
+        <translation>Programs menu</translation>
+    </message>
+    <message>
+        <source>启动菜单组</source>
+        <translation>Autostart</translation>
+    </message>
+    <message>
+        <source>程序数据目录</source>
+        <translation>Application data</translation>
+    </message>
+    <message>
+        <source>Windows安装目录</source>
+        <translation>System folder</translation>
+    </message>
+    <message>
+        <source>Windows系统目录</source>
+        <translation>System programs folder</translation>
+    </message>
+    <message>
+        <source>临时文件目录</source>
+        <translation>Temporary folder</translation>
+    </message>
+    <message>
+        <source>&amp;8、移动文件</source>
+        <translation>&amp;8. Move files</translation>
+    </message>
+    <message>
+        <source>&amp;9、复制文件</source>
+        <translation>&amp;9. Copy files</translation>
+    </message>
+    <message>
+        <source>&amp;1、删除文件</source>
+        <translation>&amp;1. Delete files</translation>
+    </message>
+    <message>
+        <source>&amp;2、创建链接</source>
+        <translation>&amp;2. Create links</translation>
+    </message>
+    <message>
+        <source>&amp;3、打开文件</source>
+        <translation>&amp;3. Open</translation>
+    </message>
+    <message>
+        <source>&amp;4、定位文件</source>
+        <translation>&amp;4. Show in folder</translation>
+    </message>
+    <message>
+        <source>&amp;5、访问上级</source>
+        <translation>&amp;5. Open the parent folder</translation>
+    </message>
+    <message>
+        <source>跟随系统</source>
+        <translation>System language</translation>
+    </message>
+    <message>
+        <source>更名</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>读入</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>不选</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>反选</source>
+        <translation>Invert</translation>
+    </message>
+    <message>
+        <source>移动</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>调节</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>&amp;1、关闭系统并断开电源</source>
+        <translation>&amp;1. Power off</translation>
+    </message>
+    <message>
+        <source>&amp;2、关闭系统然后重新启动</source>
+        <translation>&amp;2. Restart</translation>
+    </message>
+    <message>
+        <source>&amp;3、注销当前用户</source>
+        <translation>&amp;3. Log out</translation>
+    </message>
+    <message>
+        <source>&amp;4、让系统处于随时可恢复的休眠状态</source>
+        <translation>&amp;4. Suspend</translation>
+    </message>
+    <message>
+        <source>&amp;5、让系统就像动物一样冬眠</source>
+        <translation>&amp;5. Hibernate</translation>
+    </message>
+    <message>
+        <source>注意：“休眠”把系统挂起到内存，“冬眠”把系统挂起到硬盘，冬眠需要系统已配置足够的交换空间。<byte value="xd"/>
+<byte value="xd"/>
+在有些时候因为某些因素的阻碍会导致关闭失败，这时您就需要在单击菜单命令的同时按下Ctrl键来强制关闭！<byte value="xd"/>
+<byte value="xd"/>
+默认情况下在您单击关闭系统菜单命令时，程序都会弹出信息框来询问您是否确定操作，如果您不愿意每次都提示，可以勾选【以上操作都不予询问】菜单项，这样以后就不会再提示啦！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>歌名 = #1+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>演唱 = #2+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>原创 = #3+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>作曲 = #4+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>专辑 = #5+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>年代 = #6+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注释 = #7+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>歌词 = #8+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>音轨 = #9+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>流派 = #00+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>链接 = #01+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>版权 = #02+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编码 = #03+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>时</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>分</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>毫秒</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source> 毫秒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 秒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 分</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 时</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法读取文件时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回文件的完整路径，如 /home/user/照片/旅行.jpg。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回文件所在的目录，尾部不含“/”，如 /home/user/照片。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回文件的父目录，尾部不含“/”，如 /home/user/照片。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回父目录的上一级目录，尾部不含“/”，如 /home/user。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回文件所在目录的名称（不含路径），如 照片。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回含扩展名的文件名，如 旅行.jpg。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回不含扩展名的主名，如 旅行。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回不含“.”的扩展名，如 jpg。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回文件名（不含目录）的 MD5 摘要，如文件名 abc 返回 900150983cd24fb0d6963f7d28e17f72。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回文件全部内容的 MD5 摘要，空文件或无法读取时为 0，如内容为 abc 返回 900150983cd24fb0d6963f7d28e17f72。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回文件大小的字节数，是不带单位的纯数字，如 2048。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回换算单位后的文件大小，如 2 KB。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回文件属性值的十进制数，如只读且存档的文件为 33。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回文件属性的文字，如 只读,存档。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回文件类型的描述，如 JPEG 图像。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回字体文件里的字体名称，不是字体文件时为空，如 DejaVu Sans。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回照片的拍摄年份（取自 EXIF，无拍摄数据时为空），如 2024。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回照片拍摄时间所在的季度，1 至 4，如 5 月拍摄的返回 2。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回照片的拍摄月份，不补零，如 5。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回拍摄日期是当月的第几周，1 至 5，如 8 日返回 2。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回照片的拍摄日，不补零，如 1。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回照片拍摄时间的小时，0 至 23，如 14。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回照片拍摄时间的分钟，如 30。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回照片拍摄时间的秒，如 5。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回拍摄日期的星期，星期一为 1，星期日为 7，如 3。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回拍摄照片的相机品牌，如 Canon。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回拍摄照片的相机型号，如 Canon EOS R6。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回按方向标记摆正后的图像宽度（像素），竖拍照片的宽度小于高度，如 4000。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回按方向标记摆正后的图像高度（像素），如 3000。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回音频（MP3、FLAC、Ogg、M4A、WAV 等）的播放时长（秒，四舍五入），如 205。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回换算后的播放时长，如 3分25秒。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>过滤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>递增</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>标签</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提取</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正则</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>路径</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>分割</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>创建</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件属性不可视</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>由于您隐藏了超级列表框的文件属性列，因此不能预览文件属性的实际修改效果。要想预览到效果，可通过菜单【选择显示或隐藏列】-【文件属性】来取消文件属性列的隐藏。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件日期不可视</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>由于您隐藏了超级列表框的文件日期列，因此不能预览文件日期的实际修改效果。要想预览到效果，可通过菜单【选择显示或隐藏列】-【创建日期】或【访问日期】或【修改日期】来取消文件日期列的隐藏。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>【</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>】更改到【</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>】</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>：更名记录无法写入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正则表达式“%1”有误（第 %2 个字符）：%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有选定文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您还没有选定列表框中的文件。<byte value="xd"/>
+只有选定了之后才能判断歌词存在与否。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前没有歌词！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存歌词</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>路径过长，无法处理（</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法读取目录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法设置属性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法设置属性：文件不能带有目录属性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法取消隐藏属性：名称以“.”开头的文件总是隐藏的</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法设置系统、存档或隐藏属性（文件系统不支持扩展属性 user.DOSATTRIB）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法设置只读属性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法设置文件时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法修改创建时间：此系统不能设置文件的创建时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法设置文件权限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法创建目录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法创建文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法创建符号链接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法读取文件：不是普通文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法写入文件：符号链接指向的文件不存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法写入文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法改写文件：符号链接指向的文件不存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件是只读的，未改动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>改写的位置超出了文件末尾</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件在读取之后被其他程序改动了，未改动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复制内容失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>读取源文件失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>写入目标文件失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法校验复制的文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复制后的内容与原文件不一致</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法创建临时文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法创建临时目录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法设置目标文件的权限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法设置目标文件的时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法读取源文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法创建目标文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法读取符号链接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复制后的符号链接与原链接不一致</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法读取源目录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法创建目标目录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法设置目标目录的权限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法设置目标目录的时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法复制设备、管道或套接字文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法把目录复制到它自己里面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>写入目标目录失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法移动到其他磁盘：原文件不能删除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法改名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法改名，项目现在的名称是 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法复制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法删除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>读取文件失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>读取文件失败：文件在改写时变短了</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法打开文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法写入文件：不是普通文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>追加写入失败，文件未改动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>追加写入失败，只写入了一部分</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>追加写入失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>写入文件失败，文件未改动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>写入文件失败，文件可能已损坏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法写入文件：符号链接不属于当前用户</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法写入文件：符号链接指向的文件无法访问</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法写入文件：符号链接指向的文件不属于当前用户</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法写入文件：符号链接在写入时被改动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法使用目录：它不是当前用户的目录（可能是一个符号链接）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件正被另一个任务使用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>统计</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选项“%1”只接受 真/假、true/false 或 1/0，而不是“%2”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选项“%1”的值不能含换行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法读取</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thunar 的自定义动作文件的根元素不是 actions，未改动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>程序路径无效：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>程序路径含有 %，无法写入 Nemo 动作</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>程序路径不是 UTF-8，无法写入 Thunar 自定义动作</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已有同名文件，不是本程序写入的，未覆盖：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>非文本文件，不能追加</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>追加完毕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>追加失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>追加文本失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清空内容失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>插入位置在一个字符的中间，文件未改动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结果无法按文件原来的编码写回，文件未改动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>…… 共 %1 项，预览只列出前 %2 项</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>创建空白文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>创建空白目录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不是完整的路径</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>创建上限过大</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更名记录文件的最后一行不完整，保持原样: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前不存在可导出的表项信息。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>尚未选择文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您尚未选择文件，因此不能操作！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>移动到【</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复制到【</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>链接到【</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法定位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>执行完毕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>有 %1 个项目操作失败！具体请看：<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查找源字符串不能为空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前列表框中没有项目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通配符有误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正则表达式有误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>找到项目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>于第 %1 条找到匹配项目：<byte value="xd"/>
+<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+在不修改条件的情况下再次查找则定位下一条...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>找不到</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已经找不到啦<byte value="xd"/>
+若继续查找或修改查找字符<byte value="xd"/>
+将从头开始查找。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>格式错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不是完整的目录路径</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>路径中有一部分不是目录：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无效的目录格式，无法预览或更名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目标文件系统（%1）不能保存此名称：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>另一个更名或撤销任务正在处理目录 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>，请等它结束后再试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这次更名已经撤销过了</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前不能撤销，因为尚未有更名记录或更名记录已被删除！</source>
+        <translation>There is nothing to undo: no rename was recorded, or its record was deleted.</translation>
+    </message>
+    <message>
+        <source>更改到【</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所在目录已不是读入时的那个目录（已被移走或换成了链接），未更名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该项目在读入后已被其他程序替换或移走，未更名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您尚未载入待操作的文件名列表</source>
+        <translation>Load the files to rename first.</translation>
+    </message>
+    <message>
+        <source>追加文本不允许预览！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“创建”面板尚未实现 (not built yet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>任务已经完成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>有 %1 个项目无法更名！具体请看：<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>分割出的文本无法按文件原来的编码写出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>【递增的数字】</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在分割中...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>分割完毕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>分割停止</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>分割失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>尚未指定标志字符串：请先在“分割类型”中选择“标志字符串”并输入用作分割依据的字符串。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检查更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在检测 Quorvane 是否有最新发布版...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已有新版本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您的当前运行版本为：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  检测到已发布新版本，最新版本为：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+点击下载更新 &gt;&gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未发现新版本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  未检测到新版本！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测最新版失败！请检查网络是否通畅以及有否被防火墙所阻止。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测最新版失败！尚未设置发布页地址：请在 Quorvane.ini 的 [检查更新] 节写入 发布页=网址。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;0、ID3v2文本用UTF-16（写入标签时）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;1、禁止播放（真 表示不播放）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;6、以上操作都不予询问（取反）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* 代表递增</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1.只读</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16.目录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2.隐藏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>32.存档</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4.系统</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>? 代表转换后的拼音结果，可配合元变量使用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ANSI转UNICODE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ANSI转UNICODE网络</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ANSI转USC2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ANSI转UTF8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID3v1和ID3v2标签互补</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID3v1和ID3v2标签交换</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID3v1复制到ID3v2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID3v2复制到ID3v1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP3_ID3v1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP3_ID3v2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UNICODE网路转ANSI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UNICODE转ANSI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UNICODE转UTF8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USC2转ANSI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UTF8转ANSI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UTF8转UNICODE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不修改日期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不转换全半角</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不转换内码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不转换字母</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不转换数字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不转换繁简</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不，不要理会路径列表，按照右边的动态路径创建：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>专辑：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>两边字符串调转</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>个字符处插入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主名保持不变</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主窗口位置和大小（&quot;3&quot; 为最大化，否则 左,上,宽,高）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>之前</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>之后</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仅主名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仅扩展名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仅清空内容</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>今天</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>从右边算起</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>从左边算起</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>以第 N 行文本更改文本文件名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>以网页标题更改网页文件名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>位字节处插入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>位置按字节(默认按字符)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>作曲：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存路径：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保留字符串</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保留更名历史（假：只保留当前列表的最后一次更名）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修复乱码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改修改时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改创建时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改访问时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>兆字节(MB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全局匹配</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全角到半角</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全部大写</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全部小写</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全首大写</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>分割上限：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>分割类型：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>列表列 修改时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>列表列 创建时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>列表列 所属目录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>列表列 文件大小</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>列表列 文件属性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>列表列 文件类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>列表列 文件预览</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>列表列 访问时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>创建上限：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>创建文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>创建目录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>创建链接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除到回收站（否则永久删除）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除部分代替为：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>包含属性</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>匹配：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>区分大小写   替换次数(小1替换全部)：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>千字节(KB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>半角到全角</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>原创：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取反</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右边字符串删除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>吉字节(GB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名称适合U盘和Windows（FAT、exFAT、NTFS）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>启用元变量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在        的</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在原主名的基础上递增重命名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在原扩展名的基础上递增重命名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在新主名的基础上递增重命名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在新扩展名的基础上递增重命名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在第</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在输入文件时应用以下规则过滤文件(否则直接输入全部文件)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>增加值：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复制文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>大于</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>太字节(TB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>头部</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>头：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>字母到大写</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>字母到小写</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>字符串</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>字符串区分大小写</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>字节(B)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>字首大写</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出文件的编码：GBK（CR LF 换行）或 UTF-8（LF 换行）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出的列：完整路径或列组合（#1 到 #9）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出的行：0 全部，1 选定，2 勾选</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>将其中的</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>小于</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>尾部</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>尾：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左边字符串删除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左边递增（否则右边）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>年代：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>应用到目录树输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始值：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>忽略大小写</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>忽略文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>忽略目录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>忽略首层目录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>扩展名保持不变</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>拍字节(PB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>拼音表达式：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>拼音间隔符：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>指定位置(字符)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>指定位置(字节)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>指定新目录路径：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>指定行开头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>指定行结尾</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按乱码 &gt;&gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按大小 &gt;&gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按属性 &gt;&gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按日期 &gt;&gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按正则 &gt;&gt;&gt;   正则元文本：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按通配 &gt;&gt;&gt;   </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提取面板接受的文本文件类型（逗号分隔）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>插入文本：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数字到常规简体模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数字到常规繁体模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数字到金额简体模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数字到金额繁体模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数字大写时到繁体(否则简体)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数字大写时到金额（否则常规）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件夹内递增独立</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新版本提示链接的下载页网址（空：构建时的默认网址或发布页）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示隐藏文件（目录里以 &quot;.&quot; 开头的项目）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更名历史至少保留的天数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更名历史至少保留的次数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>替换为</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>替换：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>标志字符串</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>标签表达式：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检查更新读取的发布页网址（空：构建时的默认网址）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>歌名：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>歌词：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注释：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>流派：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加右键菜单时新建的目录（删除右键菜单时一并删除）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清除全角字母</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清除全角字符</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清除全角数字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清除全角符号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清除半角字母</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清除半角字符</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清除半角数字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清除半角符号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清除大写字母</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清除小写字母</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>演唱：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>然后</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>版本间动态智能互补</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>版权：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>特定位置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目录树的宽度（像素，空为设计宽度）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目录树的当前目录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>相隔字符数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>相隔字节数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>移动、复制、链接最后选择的目标目录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>移动文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>等于</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>简体到繁体</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>精确匹配</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>繁体到简体</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>约等</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编码：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>艾字节(EB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>若指定行空则取下一行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>若数字递增则强制位数相等</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>菜单配色方案（1 到 6）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>行号(留空则首行)：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>越位则不插入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>路径分割符(默认换行符)：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输入试试：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>追加文本面板接受的文本文件类型（逗号分隔）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>逆向寻找目标</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>递增字母(否则数字)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>递增文本到大写（否则小写）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>遍历子目录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重新指定主名：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重新指定扩展名：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>链接：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>附加于左边</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>零位数：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>音轨：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>额外附加的文本：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>首拼模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>找不到回收站</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>【第 %1 条记录】无法读取</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>】：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>】恢复到【</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法移动到其他磁盘：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法移动到其他磁盘（目标位置的副本也未能删除）：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已复制到目标位置，但原目录未能完全删除：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>含有不允许的字符 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>乱码修复有多种可能：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>」</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ＩＤ３Ｖ１</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   ＩＤ３Ｖ２：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无格式文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>找不到文件或目录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目标已存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有权限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>超出磁盘配额</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件系统只读</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>路径中有一部分不是目录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这是一个目录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名称过长</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目录不为空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在使用中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件过大</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>符号链接层次过多</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输入输出错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件系统不支持此操作</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无效的操作（例如把目录移到它自己里面）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未知的控件%1（用 --list-controls 列出全部控件）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>控件%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1只接受 真/假、true/false 或 1/0，而不是%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1的序号须在 0 到 %2 之间，而不是%3（%4）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1的日期须写成 YYYY-MM-DD 或 YYYY-MM-DD HH:MM:SS，而不是%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1是单行编辑框，不能含有换行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1只接受整数，而不是%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置须写成 控件名=值，而不是%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重启</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注销</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>休眠</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>冬眠</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您确定要%1吗?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+由于您按下了Ctrl键，因此若选择是将强制%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>任务执行失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>操作执行失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+原因：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>创建上限 %1 超过了目标磁盘还能容纳的文件和目录数（%2），请减小创建上限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>：记录无效，未恢复</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>：该位置已不是更名时的那个文件，未恢复</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>：另一个更名或撤销任务正在处理该目录，未恢复</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所选择的文件或目录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>的快捷方式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>定位文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>定位上级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定要把所选择的文件或目录移到回收站吗？<byte value="xd"/>
+（可以从回收站还原）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定要删除所选择的文件或目录吗？<byte value="xd"/>
+删除是永久的：它们不会进入回收站，也无法撤销！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>另有项目要更名为同一名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目标名称已被占用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>另有项目要更名为只有大小写不同的名称（目标文件系统不区分大小写）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>进行中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未完成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已撤销</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>部分撤销</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更名完毕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>预览完毕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 个文件参与执行<byte value="xd"/>
+总耗时 %2<byte value="xd"/>
+平均单文件耗时 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>
