@@ -9,6 +9,7 @@ in the one context "qv", and checks them.
                                      unfinished, empty or vanished entry, or a translation whose
                                      %1-style arguments or & accelerators differ from the source
   translations.py fill LANG FILE     take translations from a JSON object {source: translation}
+  translations.py prune              delete the entries marked vanished
 
 BUILD_DIR holds bin/qv_table_texts (the control table's texts) and Qt's lupdate must be on the
 machine (qt6-l10n-tools).
@@ -154,9 +155,14 @@ def problems(language, entries, texts):
 
 
 def main():
-    if len(sys.argv) < 3 or sys.argv[1] not in ("update", "check", "fill"):
+    if len(sys.argv) < 2 or sys.argv[1] not in ("update", "check", "fill", "prune"):
         sys.exit(__doc__)
     command = sys.argv[1]
+    if command == "prune":
+        for language in LANGUAGES:
+            path = os.path.join(TS_DIR, f"quorvane_{language}.ts")
+            write_ts(path, language, {s: e for s, e in read_ts(path).items() if e[1] != "vanished"})
+        return 0
     if command == "fill":
         language, table = sys.argv[2], sys.argv[3]
         path = os.path.join(TS_DIR, f"quorvane_{language}.ts")

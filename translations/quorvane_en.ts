@@ -5,116 +5,121 @@
     <name>qv</name>
     <message>
         <source>文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder</translation>
     </message>
     <message>
         <source>此文件系统没有回收站</source>
-        <translation type="unfinished"></translation>
+        <translation>This file system has no trash</translation>
     </message>
     <message>
         <source>通配符元文本无效：</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid wildcard pattern: </translation>
     </message>
     <message>
         <source>正则元文本无效：</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid regular expression: </translation>
     </message>
     <message>
         <source>不是更名记录文件: </source>
-        <translation type="unfinished"></translation>
+        <translation>Not a rename journal: </translation>
     </message>
     <message>
         <source>更名记录文件已损坏: </source>
-        <translation type="unfinished"></translation>
+        <translation>The rename journal is damaged: </translation>
     </message>
     <message>
         <source>更名记录文件的版本不受支持: </source>
-        <translation type="unfinished"></translation>
+        <translation>Unsupported rename journal version: </translation>
     </message>
     <message>
         <source>无法读取更名记录文件: </source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot read the rename journal: </translation>
     </message>
     <message>
         <source>记录无效</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid record</translation>
     </message>
     <message>
         <source>该更名记录正在被另一个任务使用（更名或撤销尚未结束），请稍后再试: </source>
-        <translation type="unfinished"></translation>
+        <translation>The rename journal is in use by another task (a rename or undo has not finished); try again later: </translation>
     </message>
     <message>
         <source>无法标记更名记录文件为已撤销</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot mark the rename journal as undone</translation>
     </message>
     <message>
         <source>：</source>
-        <translation type="unfinished"></translation>
+        <translation>: </translation>
     </message>
     <message>
         <source>无法创建更名记录文件 </source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create the rename journal </translation>
     </message>
     <message>
         <source>写入文件失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Writing the file failed</translation>
     </message>
     <message>
         <source>更名记录文件写入失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Writing the rename journal failed</translation>
     </message>
     <message>
         <source>更名记录已存在！</source>
-        <translation type="unfinished"></translation>
+        <translation>A rename record exists</translation>
     </message>
     <message>
         <source>您之前已经执行过一次更名操作，撤销记录已存在。<byte value="xd"/>
 您若现在读入文件列表的话，就会删除撤销记录，这将导致无法撤销上次更名操作！确定要读入吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>You have renamed before and its undo record still exists.<byte value="xd"/>
+Loading a new file list now deletes the undo record, so the last rename can no longer be undone. Load anyway?</translation>
     </message>
     <message>
         <source>正在计算子目录</source>
-        <translation type="unfinished"></translation>
+        <translation>Counting subfolders</translation>
     </message>
     <message>
         <source>由于您选择了读取子目录，因此程序正在计算子目录的具体下级数据...<byte value="xd"/>
 如果您选择的是一个包含有很多层级子目录的顶级目录，那么计算过程可能需要一段时间，请稍等...</source>
-        <translation type="unfinished"></translation>
+        <translation>Because subfolders are to be loaded, the program is counting what lies below them...<byte value="xd"/>
+If the folder holds many levels of subfolders, this can take a while; please wait...</translation>
     </message>
     <message>
         <source>不存在子目录数据</source>
-        <translation type="unfinished"></translation>
+        <translation>No subfolders</translation>
     </message>
     <message>
         <source>您选择的目录下不存在子目录数据！</source>
-        <translation type="unfinished"></translation>
+        <translation>The chosen folder has no subfolders.</translation>
     </message>
     <message>
         <source>过滤规则无效</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid filter</translation>
     </message>
     <message>
         <source>共载入 %1 个文件<byte value="xd"/>
 总消耗 %2<byte value="xd"/>
 平均每条 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Loaded %1 files<byte value="xd"/>
+Total time %2<byte value="xd"/>
+Per entry %3</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 其中乱码文件名 %1 个</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Names that are not valid text: %1</translation>
     </message>
     <message>
         <source>载入列表完毕</source>
-        <translation type="unfinished"></translation>
+        <translation>List loaded</translation>
     </message>
     <message>
         <source>有 %1 处无法读取，已略过：</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 places could not be read and were skipped:</translation>
     </message>
     <message>
         <source>部分内容无法读取</source>
-        <translation type="unfinished"></translation>
+        <translation>Some content could not be read</translation>
     </message>
     <message>
         <source>&amp;1、操作</source>
@@ -386,40 +391,41 @@
     </message>
     <message>
         <source>正则表达式有误（第 %1 个字符）：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error in the regular expression (at character %1): %2</translation>
     </message>
     <message>
         <source>无法创建更名历史目录 </source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create the rename history folder </translation>
     </message>
     <message>
         <source>之后的更名（</source>
-        <translation type="unfinished"></translation>
+        <translation>A later rename (</translation>
     </message>
     <message>
         <source>）又更改了它，未恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>) changed it again; not restored</translation>
     </message>
     <message>
         <source>无法写入配置文件 %1：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write the settings file %1: %2</translation>
     </message>
     <message>
         <source>配置值含有换行，未保存：[%1] %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A setting contains a line break and was not saved: [%1] %2</translation>
     </message>
     <message>
         <source>无法删除配置文件 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot delete the settings file %1</translation>
     </message>
     <message>
         <source>已暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>Paused</translation>
     </message>
     <message>
         <source>您已暂停了%1操作。<byte value="xd"/>
 您现在可以做的就是继续或者停止。</source>
-        <translation type="unfinished"></translation>
+        <translation>You paused the %1 task.<byte value="xd"/>
+You can continue or stop it now.</translation>
     </message>
     <message>
         <source>Vextal系列之Quorvane v2.2.2.0125
@@ -434,7 +440,18 @@
   · 所有板块设置自动保存在配置文件中
 
 Vextal工作室</source>
-        <translation type="unfinished"></translation>
+        <translation>Vextal Quorvane v2.2.2.0125
+A bulk renamer for Chinese-speaking users that can also change file attributes, file times and MP3 tags, move, copy or link files, append text to text files, split files and create empty files and folders.
+
+Main features:
+  · Eighteen panels: filter, numbering, replace, delete, convert, remove, insert, attributes, times, tags, pinyin, extract, regex, path, text, split, create, meta-variables
+  · Chinese meta-variables such as [父目录] and [修改年], expanded for each file
+  · A live preview of the first 20 new names as you change the settings
+  · Undo a rename with one click
+  · Load folders (with subfolders), dropped files or paths from the command line, filtered by attributes, date, size, wildcards and regular expressions
+  · Every panel's settings are saved automatically
+
+Vextal Studio</translation>
     </message>
     <message>
         <source>关于 Quorvane</source>
@@ -492,12 +509,15 @@ Vextal工作室</source>
         <source>
 
 其中 %1 个项目在之后的更名中又被更改，撤销时将跳过它们（失败列表中会逐一说明原因）。</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+%1 of its entries were changed again by later renames; the undo skips them (the failure list says why for each).</translation>
     </message>
     <message>
         <source>
 文件名不是 UTF-8：磁盘上的字节原样保留，“转换”面板的“修复乱码”可修复</source>
-        <translation type="unfinished"></translation>
+        <translation>
+The name is not UTF-8: its bytes on disk are kept as they are; “Repair garbled” in the Convert panel can fix it</translation>
     </message>
     <message>
         <source>文本文件(*.txt *.ini *.inf)</source>
@@ -597,7 +617,7 @@ Vextal工作室</source>
     </message>
     <message>
         <source>列索引前加“#”代表该列，如“#1”代表第1列、“#9”代表第9列。各列之间可由任意字符串连接，如“#1 - #9”。在导入时程序只会识别“完整路径”模式。</source>
-        <translation type="unfinished"></translation>
+        <translation>“#” before a column number stands for that column: “#1” is column 1, “#9” column 9. Columns can be joined by any text, such as “#1 - #9”. Importing only understands the “Full path” form.</translation>
     </message>
     <message>
         <source>GBK（CR LF 换行，Windows 程序读取）</source>
@@ -657,7 +677,7 @@ Vextal工作室</source>
     </message>
     <message>
         <source>双击或按回车键读入目录下的文件；目录有变化时自动刷新，也可按 F5 刷新</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-click or press Enter to load the files of a folder; a folder that changes is refreshed by itself, or press F5</translation>
     </message>
     <message>
         <source>目录树</source>
@@ -698,7 +718,8 @@ Vextal工作室</source>
     <message>
         <source>如正常退出，是无需手动保存的，增加手动保存功能，是为了防止意外情况导致的配置无法保存，您只要点击一下“保存配置”按钮，即可立即保存当前板块的所有配置，而无需等到程序结束时才自动保存。<byte value="xd"/>
 注意，单击仅是保存当前板块，若想保存全部板块配置，请右击按钮。</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings are saved when the program closes normally; this button saves them at once, in case something goes wrong before then. A click saves the settings of the current panel.<byte value="xd"/>
+To save the settings of every panel, right-click the button.</translation>
     </message>
     <message>
         <source>关闭询问</source>
@@ -707,7 +728,8 @@ Vextal工作室</source>
     <message>
         <source>您可以单击菜单[增强功能]-[退出程序时询问]<byte value="xd"/>
 来决定下次关闭时是否询问。</source>
-        <translation type="unfinished"></translation>
+        <translation>Use the menu [Tools]-[Ask before quitting]<byte value="xd"/>
+to choose whether to ask next time.</translation>
     </message>
     <message>
         <source>（正在执行任务中...）</source>
@@ -725,7 +747,9 @@ Vextal工作室</source>
         <source>配置已还原。您必须要重新启动才能重新初始化。请问现在是否重新启动?<byte value="xd"/>
 <byte value="xd"/>
 (也可手动启动，但是必须在退出时选择直接退出，即退出时不保存配置。因为默认是保存退出的，如不选直接退出，则程序就会在退出时自动保存当前组件状态的，这样便无法还原配置了。直接退出请点菜单【信息】-【直接退出】)</source>
-        <translation type="unfinished"></translation>
+        <translation>The defaults are restored. The program must restart to start from them. Restart now?<byte value="xd"/>
+<byte value="xd"/>
+(You can also restart by hand, but then quit with “Quit without saving”: quitting normally saves the current settings, which would undo the restore. “Quit without saving” is in the menu [Help]-[Quit without saving].)</translation>
     </message>
     <message>
         <source>导出列表到文本文件</source>
@@ -758,7 +782,8 @@ Vextal工作室</source>
     <message>
         <source>程序已处于就绪状态。您可开始更名之旅啦！<byte value="xd"/>
 Vextal工作室 </source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane is ready. Happy renaming!<byte value="xd"/>
+Vextal Studio </translation>
     </message>
     <message>
         <source>&amp;6、关闭电脑</source>
@@ -778,7 +803,7 @@ Vextal工作室 </source>
     </message>
     <message>
         <source>没有找到可添加右键菜单的文件管理器（Nautilus、Caja、Nemo、Dolphin、Thunar、深度文件管理器、PCManFM-Qt）。</source>
-        <translation type="unfinished"></translation>
+        <translation>No file manager found to add context menu entries to (Nautilus, Caja, Nemo, Dolphin, Thunar, Deepin File Manager, PCManFM-Qt).</translation>
     </message>
     <message>
         <source>右键启动菜单项未能全部添加：</source>
@@ -828,7 +853,9 @@ Vextal工作室 </source>
         <source>您尚未载入待操作的文件名列表<byte value="xd"/>
 <byte value="xd"/>
 &gt;&gt;&gt; 点击载入文件名到列表</source>
-        <translation type="unfinished"></translation>
+        <translation>Load the files to rename first.<byte value="xd"/>
+<byte value="xd"/>
+&gt;&gt;&gt; Click to load files into the list</translation>
     </message>
     <message>
         <source>尚未指定更名类型</source>
@@ -874,7 +901,9 @@ Vextal工作室 </source>
         <source>有 %1 个项目无法撤销！具体请看：<byte value="xd"/>
 <byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entries could not be undone. Details:<byte value="xd"/>
+<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>更名没有正常结束</source>
@@ -884,7 +913,9 @@ Vextal工作室 </source>
         <source>上次有 %1 次更名没有正常结束（程序被关闭、崩溃或断电），最近一次开始于 %2，在 %3 的“%4”面板。
 
 这些更名已经做出了 %5 项更改。要撤销它们吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 renames did not finish last time (the program was closed, crashed or lost power); the latest started at %2, in %3 with the “%4” panel.
+
+These renames made %5 changes. Undo them?</translation>
     </message>
     <message>
         <source>撤销这些更改(&amp;U)</source>
@@ -912,7 +943,7 @@ Vextal工作室 </source>
     </message>
     <message>
         <source>无法预览音乐：缺少 GStreamer 组件 %1（请安装 gstreamer1.0-plugins-base、gstreamer1.0-plugins-good 与 gstreamer1.0-pulseaudio）</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot preview music: the GStreamer element %1 is missing (install gstreamer1.0-plugins-base, gstreamer1.0-plugins-good and gstreamer1.0-pulseaudio)</translation>
     </message>
     <message>
         <source>、</source>
@@ -922,7 +953,9 @@ Vextal工作室 </source>
         <source>程序名称：Quorvane
 程序开发：Vextal工作室
 操作提示：左击隐藏/显示,右击弹出菜单</source>
-        <translation type="unfinished"></translation>
+        <translation>Program: Quorvane
+Made by: Vextal Studio
+Tip: left-click to hide or show, right-click for the menu</translation>
     </message>
     <message>
         <source>更新提示</source>
@@ -932,7 +965,9 @@ Vextal工作室 </source>
         <source>由于本软件的更新换代比较频繁，因此如果您想获得最新版的更完美体验，敬请随时关注软件最新版发布页。<byte value="xd"/>
 <byte value="xd"/>
  &gt;&gt;&gt; 点击进入查看更新</source>
-        <translation type="unfinished"></translation>
+        <translation>New versions come out often; for the best experience, keep an eye on the release page.<byte value="xd"/>
+<byte value="xd"/>
+ &gt;&gt;&gt; Click to see the updates</translation>
     </message>
     <message>
         <source>编辑“歌词”标签信息</source>
@@ -983,7 +1018,14 @@ Vextal工作室 </source>
 <byte value="xd"/>
 通配符之【|】<byte value="xd"/>
 用来分隔多个通配规则，只要符合其中一个即算匹配。如“*.mp3|*.wma”可同时匹配 mp3 和 wma 文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>The wildcard 【?】<byte value="xd"/>
+stands for zero or one character of any kind; a full-width character counts as one. “a?.txt” matches a.txt, a1.txt and a中.txt, but not a12.txt.<byte value="xd"/>
+<byte value="xd"/>
+The wildcard 【*】<byte value="xd"/>
+stands for any number of any characters. “*.mp3” matches every mp3 file.<byte value="xd"/>
+<byte value="xd"/>
+The wildcard 【|】<byte value="xd"/>
+separates several patterns; a name that matches one of them matches. “*.mp3|*.wma” matches both mp3 and wma files.</translation>
     </message>
     <message>
         <source>过滤取反</source>
@@ -991,7 +1033,7 @@ Vextal工作室 </source>
     </message>
     <message>
         <source>简单的说呢，过滤取反就是当该文件符合你的规定时就忽略(不读入)，比如应用通配符过滤这个规则【*.gif】，当取反时，所有gif文件都会被忽略，不取反的话，就只有gif文件才能读入。说的再简单点，那就是当你是公的我就说成是母的，非此即彼。</source>
-        <translation type="unfinished"></translation>
+        <translation>Put simply, an inverted filter skips (does not load) the files that match the rule. With the wildcard rule 【*.gif】 inverted, every gif file is skipped; not inverted, only gif files are loaded. In short: it turns the rule around.</translation>
     </message>
     <message>
         <source>切换日期框操作方式</source>
@@ -1002,7 +1044,10 @@ Vextal工作室 </source>
 1、弹出日历框进行宏观选择<byte value="xd"/>
 2、显示调节按钮进行微观调节<byte value="xd"/>
 如想切换操作方式，可以右击日期框</source>
-        <translation type="unfinished"></translation>
+        <translation>Every date box works in two ways<byte value="xd"/>
+1. a calendar pops up for picking a date<byte value="xd"/>
+2. arrow buttons adjust each part<byte value="xd"/>
+Right-click a date box to switch</translation>
     </message>
     <message>
         <source>设置主名(前缀)</source>
@@ -1057,7 +1102,10 @@ Vextal工作室 </source>
 全角举例：１ａＡ！<byte value="xd"/>
 <byte value="xd"/>
 总的来说，全角字符一般是两个字节，而半角字符则一般只有一个字节，也就是说全角字符比半角字符在内存中的存储尺寸大，而实际上在表面看来，全角字符也比半角字符大，并且都很粗黑。</source>
-        <translation type="unfinished"></translation>
+        <translation>Half-width: 1aA!<byte value="xd"/>
+Full-width: １ａＡ！<byte value="xd"/>
+<byte value="xd"/>
+In general a full-width character takes two bytes and a half-width one a single byte, so full-width characters take more room in memory; on screen they also look bigger and bolder.</translation>
     </message>
     <message>
         <source>插入</source>
@@ -1107,7 +1155,9 @@ Vextal工作室 </source>
         <source>写入 ID3v2 标签时把文本存为 UTF-16。
 不勾选时按 GBK 写入（Windows 播放器的习惯），Linux 上的播放器（Rhythmbox、Audacious、VLC 等）会把 GBK 文本显示成乱码。
 与菜单“功能 › ID3v2文本用UTF-16”是同一个选项。</source>
-        <translation type="unfinished"></translation>
+        <translation>Stores the text as UTF-16 when ID3v2 tags are written.
+Unchecked, it is written as GBK (as Windows players expect), which players on Linux (Rhythmbox, Audacious, VLC and others) show garbled.
+The same option as the menu “Tools › ID3v2 text as UTF-16”.</translation>
     </message>
     <message>
         <source>我想知道什么意思</source>
@@ -1121,7 +1171,9 @@ Vextal工作室 </source>
         <source>修改某项标签信息，请勾选该标签，并于右边编辑框中填入新标签信息（若清除该标签信息请输入空文本）。<byte value="xd"/>
 <byte value="xd"/>
 保留某项标签信息原值，请去除对该标签的勾选。</source>
-        <translation type="unfinished"></translation>
+        <translation>To change a tag, check it and type its new text in the box on its right (leave the box empty to clear the tag).<byte value="xd"/>
+<byte value="xd"/>
+To keep a tag as it is, uncheck it.</translation>
     </message>
     <message>
         <source>标签转换</source>
@@ -1147,7 +1199,17 @@ Vextal工作室 </source>
 <byte value="xd"/>
 【ID3v1和ID3v2标签互补】<byte value="xd"/>
 两个版本同时以对方的标签信息填补自己缺少的标签。“互补”是同时补全两个版本，而“标签读出”页中的“版本间动态智能互补”只是在读出时用另一版本补全所选的版本。</source>
-        <translation type="unfinished"></translation>
+        <translation>【ID3v1 to ID3v2】<byte value="xd"/>
+Copies each ID3v1 tag to ID3v2, over the matching ID3v2 tag.<byte value="xd"/>
+<byte value="xd"/>
+【ID3v2 to ID3v1】<byte value="xd"/>
+Copies each ID3v2 tag to ID3v1, over the matching ID3v1 tag.<byte value="xd"/>
+<byte value="xd"/>
+【Swap ID3v1 and ID3v2】<byte value="xd"/>
+The two versions swap their matching tags.<byte value="xd"/>
+<byte value="xd"/>
+【Complete ID3v1 and ID3v2】<byte value="xd"/>
+Each version fills the tags it lacks from the other. “Complete” fills both versions, while “Fill in from the other version” on the “Read tags” page only fills the chosen version when reading.</translation>
     </message>
     <message>
         <source>标签复制</source>
@@ -1206,7 +1268,10 @@ Vextal工作室 </source>
 [父目录]、[父父目录]、[主名]、[文件名]<byte value="xd"/>
 其中[父目录]与[父父目录]返回的目录路径尾部不包含“/”斜杠号，如果在父目录的后边还要加上自定义目录路径如主名，就必须在两者中间加上“/”斜杠号，结果如：[父目录]/[主名]。<byte value="xd"/>
 允许给出不存在的(单层或多层)目录，程序会自动创建它。</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta-variables are allowed. The ones this panel needs are:<byte value="xd"/>
+[父目录], [父父目录], [主名], [文件名]<byte value="xd"/>
+[父目录] and [父父目录] give a folder path without a trailing “/”; to add a folder of your own after it, such as the base name, put a “/” between them: [父目录]/[主名].<byte value="xd"/>
+Folders that do not exist yet (one level or more) are created.</translation>
     </message>
     <message>
         <source>追加文本</source>
@@ -1247,7 +1312,8 @@ Vextal工作室 </source>
     <message>
         <source>标志字符串用作分割的依据，在分割目标文件中，允许存在多个标志字符串，事实上也只有这样，以标志字符串作为依据的分割操作才能正常进行。标志字符串可以是任意字符的任意数量的组合，如换行符，这将表示将文档中每一个换行段落都分割并写出。<byte value="xd"/>
 当双击编辑框时也将打开本对话框，当当前分割依据必须是标志字符串。按字节数和按字符数作为分割依据的，请直接在右边的编辑框输入数字。请输入标志字符串：</source>
-        <translation type="unfinished"></translation>
+        <translation>The marker text is where the files are split. A file may hold the marker many times; that is what splitting by marker is for. The marker can be any text, such as a line break, which splits a document into one file per paragraph.<byte value="xd"/>
+Double-clicking the box opens this dialog too, when the split is by marker. For a split by bytes or characters, type the number in the box on the right. Type the marker text:</translation>
     </message>
     <message>
         <source>注意</source>
@@ -1261,7 +1327,9 @@ Vextal工作室 </source>
         <source>这个保存路径是动态的，需要使用元变量来配合。比如说，想将所分割的多份文件写到同一目录，则需用元变量“[父目录]”或“[目录]”来表示，若想在父目录的基础上以父分割文件的前缀名新建一个目录，并写到该新目录，则用“[父目录]/[主名]”来表示。<byte value="xd"/>
 至于文件名部分，则需要插入递增标志“*”来代表递增的数字，这样将使每一份分割后的文件命名都不会重复，如“[主名]*.[扩展名]”，[主名]表示沿用源分割文件的前缀名称，[扩展名]则是沿用源分割文件的后缀，递增标识符“*”可以放在文件名的任何地方。<byte value="xd"/>
 根据上述应用分析，目录 + 文件名的元变量组合为“[父目录]/[主名]/[主名]*.[扩展名]”，也可以写成“[目录]/[主名]/*.[主名].[扩展名]”。</source>
-        <translation type="unfinished"></translation>
+        <translation>This save path is dynamic and uses meta-variables. To write all the pieces into one folder, use “[父目录]” or “[目录]”; to make a folder named after the split file's base name inside its folder and write there, use “[父目录]/[主名]”.<byte value="xd"/>
+The file name needs the number mark “*”, which stands for a counting number, so that no two pieces get the same name, as in “[主名]*.[扩展名]”: [主名] keeps the split file's base name, [扩展名] its extension, and “*” can stand anywhere in the name.<byte value="xd"/>
+Together, folder and name read “[父目录]/[主名]/[主名]*.[扩展名]”, or “[目录]/[主名]/*.[主名].[扩展名]”.</translation>
     </message>
     <message>
         <source>创建空白目录或文件</source>
@@ -1280,221 +1348,230 @@ Vextal工作室 </source>
 混合创建即允许路径列表中交叉包含待创建的目录和文件路径。<byte value="xd"/>
 默认情况下，路径将会被识别为文件，若想指定为目录，请在目录路径前加上“?”符号。<byte value="xd"/>
 请输入所有将被创建的路径的列表：</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixed creation:<byte value="xd"/>
+The path list may mix folders and files to create.<byte value="xd"/>
+A path is taken as a file; to make it a folder, put “?” in front of it.<byte value="xd"/>
+Type the list of paths to create:</translation>
     </message>
     <message>
         <source>混合创建</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixed creation</translation>
     </message>
     <message>
         <source>混合创建即允许路径列表中交叉包含待创建的目录和文件路径。<byte value="xd"/>
 默认情况下，路径将会被识别为文件，若想指定为目录，请在目录路径前加上“?”符号。</source>
-        <translation type="unfinished"></translation>
+        <translation>The path list may mix folders and files to create.<byte value="xd"/>
+A path is taken as a file; to make it a folder, put “?” in front of it.</translation>
     </message>
     <message>
         <source>元变量</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta-variables</translation>
     </message>
     <message>
         <source>元变量是用中括号括起的名称，如 [父目录]、[修改年]。启用元变量后，在支持元变量的编辑框中写入它们，程序会为每个文件把它们换成实际的内容。
 在这些编辑框中输入“[”即可弹出元变量列表，并支持按首拼输入。</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta-variables are names in square brackets, such as [父目录] and [修改年]. With meta-variables on, write them in the boxes that take them and each is replaced by its value for every file.
+Type “[” in such a box to pick from the list; typing the pinyin initials narrows it.</translation>
     </message>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Returns </translation>
     </message>
     <message>
         <source>列表框元变量</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta-variable list</translation>
     </message>
     <message>
         <source>允许使用元变量来完全定义主名。另外，【*】符号为递增标志，允许与元变量配合使用。扩展名也同样！</source>
-        <translation type="unfinished"></translation>
+        <translation>Meta-variables can make up the whole base name. The 【*】 mark is the numbering and works together with meta-variables. The same goes for the extension.</translation>
     </message>
     <message>
         <source>当ID3v1中不存在某标签信息时读取ID3v2的对应标签信息代替,反过来也一样。<byte value="xd"/>
 <byte value="xd"/>
 如：假若选择的是ID3v1模式，当ID3v1里的【歌曲名】标签信息不存在时，就用ID3v2里的【歌曲名】标签信息来代替。</source>
-        <translation type="unfinished"></translation>
+        <translation>When ID3v1 lacks a tag, the matching ID3v2 tag is read instead, and the other way round.<byte value="xd"/>
+<byte value="xd"/>
+For example, with ID3v1 chosen and no 【title】 in ID3v1, the 【title】 of ID3v2 is used.</translation>
     </message>
     <message>
         <source>选择夹标签</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag pages</translation>
     </message>
     <message>
         <source>请给出文本文件的类型，各类型之间以半角逗号,分隔：</source>
-        <translation type="unfinished"></translation>
+        <translation>Give the text file types, separated by commas:</translation>
     </message>
     <message>
         <source>指定文件类型</source>
-        <translation type="unfinished"></translation>
+        <translation>File types</translation>
     </message>
     <message>
         <source>指向目标：</source>
-        <translation type="unfinished"></translation>
+        <translation>Target: </translation>
     </message>
     <message>
         <source>字体文件的内置名称：</source>
-        <translation type="unfinished"></translation>
+        <translation>Font name: </translation>
     </message>
     <message>
         <source>歌词摘要：<byte value="xd"/>
 <byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Lyrics excerpt:<byte value="xd"/>
+<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>当前MP3文件没有任何标签信息</source>
-        <translation type="unfinished"></translation>
+        <translation>This MP3 file has no tags</translation>
     </message>
     <message>
         <source>图像</source>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <source>文本</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source> - 预览图像</source>
-        <translation type="unfinished"></translation>
+        <translation> - image preview</translation>
     </message>
     <message>
         <source>没有内容</source>
-        <translation type="unfinished"></translation>
+        <translation>Empty</translation>
     </message>
     <message>
         <source> - 预览文本。摘要信息（前10000）</source>
-        <translation type="unfinished"></translation>
+        <translation> - text preview, first 10000 characters</translation>
     </message>
     <message>
         <source>修改公式设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit the formula</translation>
     </message>
     <message>
         <source>公式设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Formula</translation>
     </message>
     <message>
         <source>新增列名:</source>
-        <translation type="unfinished"></translation>
+        <translation>New column name:</translation>
     </message>
     <message>
         <source>相关计算列:</source>
-        <translation type="unfinished"></translation>
+        <translation>Columns used:</translation>
     </message>
     <message>
         <source>公式:</source>
-        <translation type="unfinished"></translation>
+        <translation>Formula:</translation>
     </message>
     <message>
         <source>运算符号说明:“+”、“-”、“*”、“/”、括号嵌套。</source>
-        <translation type="unfinished"></translation>
+        <translation>Operators: “+”, “-”, “*”, “/” and nested parentheses.</translation>
     </message>
     <message>
         <source>公式样式:[第一列]*12(52+13)/(14-3)-[第三列]</source>
-        <translation type="unfinished"></translation>
+        <translation>Example: [第一列]*12(52+13)/(14-3)-[第三列]</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>警告</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>正在生成预览，请稍候...</source>
-        <translation type="unfinished"></translation>
+        <translation>Making the preview, please wait...</translation>
     </message>
     <message>
         <source>打印预览设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Print preview settings</translation>
     </message>
     <message>
         <source>基本设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Basics</translation>
     </message>
     <message>
         <source>行列设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Rows and columns</translation>
     </message>
     <message>
         <source>统计/颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>Totals and colours</translation>
     </message>
     <message>
         <source>打印预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Print preview</translation>
     </message>
     <message>
         <source>字体</source>
-        <translation type="unfinished"></translation>
+        <translation>Font</translation>
     </message>
     <message>
         <source>居中打印</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre on the page</translation>
     </message>
     <message>
         <source>打印标题：</source>
-        <translation type="unfinished"></translation>
+        <translation>Title:</translation>
     </message>
     <message>
         <source>页眉文字：</source>
-        <translation type="unfinished"></translation>
+        <translation>Header:</translation>
     </message>
     <message>
         <source>页脚文字：</source>
-        <translation type="unfinished"></translation>
+        <translation>Footer:</translation>
     </message>
     <message>
         <source>备注文字：</source>
-        <translation type="unfinished"></translation>
+        <translation>Note:</translation>
     </message>
     <message>
         <source>页号位置：</source>
-        <translation type="unfinished"></translation>
+        <translation>Page number:</translation>
     </message>
     <message>
         <source>每页行数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Rows per page:</translation>
     </message>
     <message>
         <source>(空为自动分页)</source>
-        <translation type="unfinished"></translation>
+        <translation>(empty: automatic)</translation>
     </message>
     <message>
         <source>字体大小：</source>
-        <translation type="unfinished"></translation>
+        <translation>Font size:</translation>
     </message>
     <message>
         <source>(可空)</source>
-        <translation type="unfinished"></translation>
+        <translation>(optional)</translation>
     </message>
     <message>
         <source>纸张设置:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paper:</translation>
     </message>
     <message>
         <source>纵向</source>
-        <translation type="unfinished"></translation>
+        <translation>Portrait</translation>
     </message>
     <message>
         <source>横向</source>
-        <translation type="unfinished"></translation>
+        <translation>Landscape</translation>
     </message>
     <message>
         <source>线条类别:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lines:</translation>
     </message>
     <message>
         <source>选择打印列</source>
-        <translation type="unfinished"></translation>
+        <translation>Columns to print</translation>
     </message>
     <message>
         <source>全选</source>
@@ -1502,152 +1579,153 @@ Vextal工作室 </source>
     </message>
     <message>
         <source>增加序号列</source>
-        <translation type="unfinished"></translation>
+        <translation>Add a number column</translation>
     </message>
     <message>
         <source>自定义列</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom columns</translation>
     </message>
     <message>
         <source>列名</source>
-        <translation type="unfinished"></translation>
+        <translation>Column name</translation>
     </message>
     <message>
         <source>公式</source>
-        <translation type="unfinished"></translation>
+        <translation>Formula</translation>
     </message>
     <message>
         <source>修改</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>添加</source>
-        <translation type="unfinished"></translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>千分位分隔</source>
-        <translation type="unfinished"></translation>
+        <translation>Thousands separator</translation>
     </message>
     <message>
         <source>保留位数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimals:</translation>
     </message>
     <message>
         <source>( -3至3 )</source>
-        <translation type="unfinished"></translation>
+        <translation>( -3 to 3 )</translation>
     </message>
     <message>
         <source>合计/统计行</source>
-        <translation type="unfinished"></translation>
+        <translation>Total row</translation>
     </message>
     <message>
         <source>不打印</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>打印合计</source>
-        <translation type="unfinished"></translation>
+        <translation>Totals</translation>
     </message>
     <message>
         <source>打印统计</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistics</translation>
     </message>
     <message>
         <source>选择统计列</source>
-        <translation type="unfinished"></translation>
+        <translation>Columns to total</translation>
     </message>
     <message>
         <source>保留位数:</source>
-        <translation type="unfinished"></translation>
+        <translation>Decimals:</translation>
     </message>
     <message>
         <source>背景颜色设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Background colours</translation>
     </message>
     <message>
         <source>没有选择任何要删除的列名！</source>
-        <translation type="unfinished"></translation>
+        <translation>No column name is selected for deletion.</translation>
     </message>
     <message>
         <source>列宽超过了设定纸张的宽度，确定将进行缩放打印，取消重新设置合适的纸张！</source>
-        <translation type="unfinished"></translation>
+        <translation>The columns are wider than the paper. OK prints them scaled down; Cancel lets you choose another paper.</translation>
     </message>
     <message>
         <source>询问</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>打印列表</source>
-        <translation type="unfinished"></translation>
+        <translation>Print list</translation>
     </message>
     <message>
         <source>请输入文本，或读入文本，编辑完毕后请按下 Ctrl + 回车键返回：</source>
-        <translation type="unfinished"></translation>
+        <translation>Type or load the text, then press Ctrl + Enter to return:</translation>
     </message>
     <message>
         <source>输入</source>
-        <translation type="unfinished"></translation>
+        <translation>Input</translation>
     </message>
     <message>
         <source>打开文本文件(&amp;0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Open a text file (&amp;0)</translation>
     </message>
     <message>
         <source>另存到文本文件(&amp;1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Save to a text file (&amp;1)</translation>
     </message>
     <message>
         <source>确认(&amp;2)</source>
-        <translation type="unfinished"></translation>
+        <translation>OK (&amp;2)</translation>
     </message>
     <message>
         <source>取消(&amp;3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel (&amp;3)</translation>
     </message>
     <message>
         <source>选择文件(&amp;0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a file (&amp;0)</translation>
     </message>
     <message>
         <source>另存编辑框中的文本数据到文件：</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the box's text to a file:</translation>
     </message>
     <message>
         <source>Win文本(*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Text (*.txt)</translation>
     </message>
     <message>
         <source>所有文档(*)</source>
-        <translation type="unfinished"></translation>
+        <translation>All files (*)</translation>
     </message>
     <message>
         <source>写出成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>Saved.</translation>
     </message>
     <message>
         <source>写出失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving failed.</translation>
     </message>
     <message>
         <source>选择文件名：</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a file name:</translation>
     </message>
     <message>
         <source>读入文本：</source>
-        <translation type="unfinished"></translation>
+        <translation>Load text:</translation>
     </message>
     <message>
         <source>Win文本(*.txt);;所有文档(*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Text (*.txt);;All files (*)</translation>
     </message>
     <message>
         <source>选择操作方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose how</translation>
     </message>
     <message>
         <source>请选择操作方式(输入对应的数字即可)：
 0、覆盖被选文本或插入光标点；1、覆盖当前编辑框的所有数据；2、在当前编辑框的尾部加入；3、复制到剪辑板</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose how to insert (type the number):
+0. replace the selection or insert at the cursor; 1. replace everything in the box; 2. append to the box; 3. copy to the clipboard</translation>
     </message>
     <message>
         <source>未知的面板：%1（请用 0 到 17 或标签名，如 替换）</source>
@@ -1923,59 +2001,63 @@ Vextal工作室 </source>
 在有些时候因为某些因素的阻碍会导致关闭失败，这时您就需要在单击菜单命令的同时按下Ctrl键来强制关闭！<byte value="xd"/>
 <byte value="xd"/>
 默认情况下在您单击关闭系统菜单命令时，程序都会弹出信息框来询问您是否确定操作，如果您不愿意每次都提示，可以勾选【以上操作都不予询问】菜单项，这样以后就不会再提示啦！</source>
-        <translation type="unfinished"></translation>
+        <translation>Note: “Suspend” keeps the system in memory, “Hibernate” writes it to disk; hibernating needs enough swap space.<byte value="xd"/>
+<byte value="xd"/>
+Sometimes something keeps the system from shutting down; then hold Ctrl while you click the menu item to force it.<byte value="xd"/>
+<byte value="xd"/>
+By default the program asks before each of these actions; to stop the questions, check the menu item 【Never ask for the above】.</translation>
     </message>
     <message>
         <source>歌名 = #1+</source>
-        <translation type="unfinished"></translation>
+        <translation>Title = #1+</translation>
     </message>
     <message>
         <source>演唱 = #2+</source>
-        <translation type="unfinished"></translation>
+        <translation>Artist = #2+</translation>
     </message>
     <message>
         <source>原创 = #3+</source>
-        <translation type="unfinished"></translation>
+        <translation>Original artist = #3+</translation>
     </message>
     <message>
         <source>作曲 = #4+</source>
-        <translation type="unfinished"></translation>
+        <translation>Composer = #4+</translation>
     </message>
     <message>
         <source>专辑 = #5+</source>
-        <translation type="unfinished"></translation>
+        <translation>Album = #5+</translation>
     </message>
     <message>
         <source>年代 = #6+</source>
-        <translation type="unfinished"></translation>
+        <translation>Year = #6+</translation>
     </message>
     <message>
         <source>注释 = #7+</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment = #7+</translation>
     </message>
     <message>
         <source>歌词 = #8+</source>
-        <translation type="unfinished"></translation>
+        <translation>Lyrics = #8+</translation>
     </message>
     <message>
         <source>音轨 = #9+</source>
-        <translation type="unfinished"></translation>
+        <translation>Track = #9+</translation>
     </message>
     <message>
         <source>流派 = #00+</source>
-        <translation type="unfinished"></translation>
+        <translation>Genre = #00+</translation>
     </message>
     <message>
         <source>链接 = #01+</source>
-        <translation type="unfinished"></translation>
+        <translation>URL = #01+</translation>
     </message>
     <message>
         <source>版权 = #02+</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright = #02+</translation>
     </message>
     <message>
         <source>编码 = #03+</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoded by = #03+</translation>
     </message>
     <message>
         <source>时</source>
@@ -1995,670 +2077,673 @@ Vextal工作室 </source>
     </message>
     <message>
         <source> 毫秒</source>
-        <translation type="unfinished"></translation>
+        <translation> ms</translation>
     </message>
     <message>
         <source> 秒</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source> 分</source>
-        <translation type="unfinished"></translation>
+        <translation> min</translation>
     </message>
     <message>
         <source> 时</source>
-        <translation type="unfinished"></translation>
+        <translation> h</translation>
     </message>
     <message>
         <source>无法读取文件时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot read the file times</translation>
     </message>
     <message>
         <source>返回文件的完整路径，如 /home/user/照片/旅行.jpg。</source>
-        <translation type="unfinished"></translation>
+        <translation>Returns the file's full path, such as /home/user/照片/旅行.jpg.</translation>
     </message>
     <message>
         <source>返回文件所在的目录，尾部不含“/”，如 /home/user/照片。</source>
-        <translation type="unfinished"></translation>
+        <translation>Returns the folder the file is in, without a trailing “/”, such as /home/user/照片.</translation>
     </message>
     <message>
         <source>返回文件的父目录，尾部不含“/”，如 /home/user/照片。</source>
-        <translation type="unfinished"></translation>
+        <translation>Returns the file's parent folder, without a trailing “/”, such as /home/user/照片.</translation>
     </message>
     <message>
         <source>返回父目录的上一级目录，尾部不含“/”，如 /home/user。</source>
-        <translation type="unfinished"></translation>
+        <translation>Returns the folder above the parent folder, without a trailing “/”, such as /home/user.</translation>
     </message>
     <message>
         <source>返回文件所在目录的名称（不含路径），如 照片。</source>
-        <translation type="unfinished"></translation>
+        <translation>Returns the name of the file's folder (without its path), such as 照片.</translation>
     </message>
     <message>
         <source>返回含扩展名的文件名，如 旅行.jpg。</source>
-        <translation type="unfinished"></translation>
+        <translation>Returns the file name with its extension, such as 旅行.jpg.</translation>
     </message>
     <message>
         <source>返回不含扩展名的主名，如 旅行。</source>
-        <translation type="unfinished"></translation>
+        <translation>Returns the base name without the extension, such as 旅行.</translation>
     </message>
     <message>
         <source>返回不含“.”的扩展名，如 jpg。</source>
-        <translation type="unfinished"></translation>
+        <translation>Returns the extension without the “.”, such as jpg.</translation>
     </message>
     <message>
         <source>返回文件名（不含目录）的 MD5 摘要，如文件名 abc 返回 900150983cd24fb0d6963f7d28e17f72。</source>
-        <translation type="unfinished"></translation>
+        <translation>Returns the MD5 digest of the file name (without the folder); the name abc gives 900150983cd24fb0d6963f7d28e17f72.</translation>
     </message>
     <message>
         <source>返回文件全部内容的 MD5 摘要，空文件或无法读取时为 0，如内容为 abc 返回 900150983cd24fb0d6963f7d28e17f72。</source>
-        <translation type="unfinished"></translation>
+        <translation>Returns the MD5 digest of the whole file content, 0 for an empty or unreadable file; the content abc gives 900150983cd24fb0d6963f7d28e17f72.</translation>
     </message>
     <message>
         <source>返回文件大小的字节数，是不带单位的纯数字，如 2048。</source>
-        <translation type="unfinished"></translation>
+        <translation>Returns the file size in bytes, a plain number without unit, such as 2048.</translation>
     </message>
     <message>
         <source>返回换算单位后的文件大小，如 2 KB。</source>
-        <translation type="unfinished"></translation>
+        <translation>Returns the file size with a unit, such as 2 KB.</translation>
     </message>
     <message>
         <source>返回文件属性值的十进制数，如只读且存档的文件为 33。</source>
-        <translation type="unfinished"></translation>
+        <translation>Returns the attribute value as a decimal number; a read-only, archived file gives 33.</translation>
     </message>
     <message>
         <source>返回文件属性的文字，如 只读,存档。</source>
-        <translation type="unfinished"></translation>
+        <translation>Returns the attributes as words, such as 只读,存档.</translation>
     </message>
     <message>
         <source>返回文件类型的描述，如 JPEG 图像。</source>
-        <translation type="unfinished"></translation>
+        <translation>Returns the description of the file type, such as JPEG image.</translation>
     </message>
     <message>
         <source>返回字体文件里的字体名称，不是字体文件时为空，如 DejaVu Sans。</source>
-        <translation type="unfinished"></translation>
+        <translation>Returns the font name inside a font file, empty for other files, such as DejaVu Sans.</translation>
     </message>
     <message>
         <source>返回照片的拍摄年份（取自 EXIF，无拍摄数据时为空），如 2024。</source>
-        <translation type="unfinished"></translation>
+        <translation>Returns the year the photo was taken (from EXIF, empty without it), such as 2024.</translation>
     </message>
     <message>
         <source>返回照片拍摄时间所在的季度，1 至 4，如 5 月拍摄的返回 2。</source>
-        <translation type="unfinished"></translation>
+        <translation>Returns the quarter the photo was taken in, 1 to 4; May gives 2.</translation>
     </message>
     <message>
         <source>返回照片的拍摄月份，不补零，如 5。</source>
-        <translation type="unfinished"></translation>
+        <translation>Returns the month the photo was taken, without a leading zero, such as 5.</translation>
     </message>
     <message>
         <source>返回拍摄日期是当月的第几周，1 至 5，如 8 日返回 2。</source>
-        <translation type="unfinished"></translation>
+        <translation>Returns the week of the month the photo was taken, 1 to 5; the 8th gives 2.</translation>
     </message>
     <message>
         <source>返回照片的拍摄日，不补零，如 1。</source>
-        <translation type="unfinished"></translation>
+        <translation>Returns the day the photo was taken, without a leading zero, such as 1.</translation>
     </message>
     <message>
         <source>返回照片拍摄时间的小时，0 至 23，如 14。</source>
-        <translation type="unfinished"></translation>
+        <translation>Returns the hour the photo was taken, 0 to 23, such as 14.</translation>
     </message>
     <message>
         <source>返回照片拍摄时间的分钟，如 30。</source>
-        <translation type="unfinished"></translation>
+        <translation>Returns the minute the photo was taken, such as 30.</translation>
     </message>
     <message>
         <source>返回照片拍摄时间的秒，如 5。</source>
-        <translation type="unfinished"></translation>
+        <translation>Returns the second the photo was taken, such as 5.</translation>
     </message>
     <message>
         <source>返回拍摄日期的星期，星期一为 1，星期日为 7，如 3。</source>
-        <translation type="unfinished"></translation>
+        <translation>Returns the weekday the photo was taken, Monday 1 to Sunday 7, such as 3.</translation>
     </message>
     <message>
         <source>返回拍摄照片的相机品牌，如 Canon。</source>
-        <translation type="unfinished"></translation>
+        <translation>Returns the make of the camera, such as Canon.</translation>
     </message>
     <message>
         <source>返回拍摄照片的相机型号，如 Canon EOS R6。</source>
-        <translation type="unfinished"></translation>
+        <translation>Returns the camera model, such as Canon EOS R6.</translation>
     </message>
     <message>
         <source>返回按方向标记摆正后的图像宽度（像素），竖拍照片的宽度小于高度，如 4000。</source>
-        <translation type="unfinished"></translation>
+        <translation>Returns the image width in pixels once turned upright by its orientation; a portrait photo is narrower than tall, such as 4000.</translation>
     </message>
     <message>
         <source>返回按方向标记摆正后的图像高度（像素），如 3000。</source>
-        <translation type="unfinished"></translation>
+        <translation>Returns the image height in pixels once turned upright by its orientation, such as 3000.</translation>
     </message>
     <message>
         <source>返回音频（MP3、FLAC、Ogg、M4A、WAV 等）的播放时长（秒，四舍五入），如 205。</source>
-        <translation type="unfinished"></translation>
+        <translation>Returns the playing time of audio (MP3, FLAC, Ogg, M4A, WAV and others) in seconds, rounded, such as 205.</translation>
     </message>
     <message>
         <source>返回换算后的播放时长，如 3分25秒。</source>
-        <translation type="unfinished"></translation>
+        <translation>Returns the playing time with units, such as 3分25秒.</translation>
     </message>
     <message>
         <source>过滤</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>递增</source>
-        <translation type="unfinished"></translation>
+        <translation>Numbering</translation>
     </message>
     <message>
         <source>属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Attributes</translation>
     </message>
     <message>
         <source>标签</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags</translation>
     </message>
     <message>
         <source>提取</source>
-        <translation type="unfinished"></translation>
+        <translation>Extract</translation>
     </message>
     <message>
         <source>正则</source>
-        <translation type="unfinished"></translation>
+        <translation>Regex</translation>
     </message>
     <message>
         <source>路径</source>
-        <translation type="unfinished"></translation>
+        <translation>Path</translation>
     </message>
     <message>
         <source>分割</source>
-        <translation type="unfinished"></translation>
+        <translation>Split</translation>
     </message>
     <message>
         <source>创建</source>
-        <translation type="unfinished"></translation>
+        <translation>Create</translation>
     </message>
     <message>
         <source>文件属性不可视</source>
-        <translation type="unfinished"></translation>
+        <translation>Attributes hidden</translation>
     </message>
     <message>
         <source>由于您隐藏了超级列表框的文件属性列，因此不能预览文件属性的实际修改效果。要想预览到效果，可通过菜单【选择显示或隐藏列】-【文件属性】来取消文件属性列的隐藏。</source>
-        <translation type="unfinished"></translation>
+        <translation>The attributes column of the file list is hidden, so the preview cannot show the attribute changes. To see them, show the column with the menu 【Columns】-【Attributes】.</translation>
     </message>
     <message>
         <source>文件日期不可视</source>
-        <translation type="unfinished"></translation>
+        <translation>Dates hidden</translation>
     </message>
     <message>
         <source>由于您隐藏了超级列表框的文件日期列，因此不能预览文件日期的实际修改效果。要想预览到效果，可通过菜单【选择显示或隐藏列】-【创建日期】或【访问日期】或【修改日期】来取消文件日期列的隐藏。</source>
-        <translation type="unfinished"></translation>
+        <translation>The date columns of the file list are hidden, so the preview cannot show the date changes. To see them, show a column with the menu 【Columns】-【Created】, 【Accessed】 or 【Modified】.</translation>
     </message>
     <message>
         <source>【</source>
-        <translation type="unfinished"></translation>
+        <translation>【</translation>
     </message>
     <message>
         <source>】更改到【</source>
-        <translation type="unfinished"></translation>
+        <translation>】 to 【</translation>
     </message>
     <message>
         <source>】</source>
-        <translation type="unfinished"></translation>
+        <translation>】</translation>
     </message>
     <message>
         <source>：更名记录无法写入</source>
-        <translation type="unfinished"></translation>
+        <translation>: the rename record could not be written</translation>
     </message>
     <message>
         <source>（</source>
-        <translation type="unfinished"></translation>
+        <translation> (</translation>
     </message>
     <message>
         <source>）</source>
-        <translation type="unfinished"></translation>
+        <translation>)</translation>
     </message>
     <message>
         <source>正则表达式“%1”有误（第 %2 个字符）：%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Error in the regular expression “%1” (at character %2): %3</translation>
     </message>
     <message>
         <source>没有选定文件</source>
-        <translation type="unfinished"></translation>
+        <translation>No file selected</translation>
     </message>
     <message>
         <source>您还没有选定列表框中的文件。<byte value="xd"/>
 只有选定了之后才能判断歌词存在与否。</source>
-        <translation type="unfinished"></translation>
+        <translation>Select a file in the list first.<byte value="xd"/>
+Only then can the program tell whether it has lyrics.</translation>
     </message>
     <message>
         <source>当前没有歌词！</source>
-        <translation type="unfinished"></translation>
+        <translation>No lyrics!</translation>
     </message>
     <message>
         <source>保存歌词</source>
-        <translation type="unfinished"></translation>
+        <translation>Save lyrics</translation>
     </message>
     <message>
         <source>路径过长，无法处理（</source>
-        <translation type="unfinished"></translation>
+        <translation>Path too long to handle (</translation>
     </message>
     <message>
         <source>无法读取目录</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot read the folder</translation>
     </message>
     <message>
         <source>无法设置属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot set the attributes</translation>
     </message>
     <message>
         <source>无法设置属性：文件不能带有目录属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot set the attributes: a file cannot have the folder attribute</translation>
     </message>
     <message>
         <source>无法取消隐藏属性：名称以“.”开头的文件总是隐藏的</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot clear the hidden attribute: a file whose name starts with “.” is always hidden</translation>
     </message>
     <message>
         <source>无法设置系统、存档或隐藏属性（文件系统不支持扩展属性 user.DOSATTRIB）</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot set the system, archive or hidden attribute (the file system does not support the extended attribute user.DOSATTRIB)</translation>
     </message>
     <message>
         <source>无法设置只读属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot set the read-only attribute</translation>
     </message>
     <message>
         <source>无法设置文件时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot set the file times</translation>
     </message>
     <message>
         <source>无法修改创建时间：此系统不能设置文件的创建时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot change the creation time: this system cannot set it</translation>
     </message>
     <message>
         <source>无法设置文件权限</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot set the permissions</translation>
     </message>
     <message>
         <source>无法创建目录</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create the folder</translation>
     </message>
     <message>
         <source>无法创建文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create the file</translation>
     </message>
     <message>
         <source>无法创建符号链接</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create the symbolic link</translation>
     </message>
     <message>
         <source>无法读取文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot read the file</translation>
     </message>
     <message>
         <source>无法读取文件：不是普通文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot read the file: not a regular file</translation>
     </message>
     <message>
         <source>无法写入文件：符号链接指向的文件不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write the file: the symbolic link points to nothing</translation>
     </message>
     <message>
         <source>无法写入文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write the file</translation>
     </message>
     <message>
         <source>无法改写文件：符号链接指向的文件不存在</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot rewrite the file: the symbolic link points to nothing</translation>
     </message>
     <message>
         <source>文件是只读的，未改动</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is read-only; left unchanged</translation>
     </message>
     <message>
         <source>改写的位置超出了文件末尾</source>
-        <translation type="unfinished"></translation>
+        <translation>The place to write lies beyond the end of the file</translation>
     </message>
     <message>
         <source>文件在读取之后被其他程序改动了，未改动</source>
-        <translation type="unfinished"></translation>
+        <translation>Another program changed the file after it was read; left unchanged</translation>
     </message>
     <message>
         <source>复制内容失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Copying the content failed</translation>
     </message>
     <message>
         <source>读取源文件失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the source file failed</translation>
     </message>
     <message>
         <source>写入目标文件失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Writing the target file failed</translation>
     </message>
     <message>
         <source>无法校验复制的文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot verify the copy</translation>
     </message>
     <message>
         <source>复制后的内容与原文件不一致</source>
-        <translation type="unfinished"></translation>
+        <translation>The copy differs from the original</translation>
     </message>
     <message>
         <source>无法创建临时文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create a temporary file</translation>
     </message>
     <message>
         <source>无法创建临时目录</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create a temporary folder</translation>
     </message>
     <message>
         <source>无法设置目标文件的权限</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot set the target file's permissions</translation>
     </message>
     <message>
         <source>无法设置目标文件的时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot set the target file's times</translation>
     </message>
     <message>
         <source>无法读取源文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot read the source file</translation>
     </message>
     <message>
         <source>无法创建目标文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create the target file</translation>
     </message>
     <message>
         <source>无法读取符号链接</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot read the symbolic link</translation>
     </message>
     <message>
         <source>复制后的符号链接与原链接不一致</source>
-        <translation type="unfinished"></translation>
+        <translation>The copied symbolic link differs from the original</translation>
     </message>
     <message>
         <source>无法读取源目录</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot read the source folder</translation>
     </message>
     <message>
         <source>无法创建目标目录</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create the target folder</translation>
     </message>
     <message>
         <source>无法设置目标目录的权限</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot set the target folder's permissions</translation>
     </message>
     <message>
         <source>无法设置目标目录的时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot set the target folder's times</translation>
     </message>
     <message>
         <source>无法复制设备、管道或套接字文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot copy a device, pipe or socket</translation>
     </message>
     <message>
         <source>无法把目录复制到它自己里面</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot copy a folder into itself</translation>
     </message>
     <message>
         <source>写入目标目录失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Writing the target folder failed</translation>
     </message>
     <message>
         <source>无法移动到其他磁盘：原文件不能删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot move to another disk: the original cannot be deleted</translation>
     </message>
     <message>
         <source>无法改名</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot rename</translation>
     </message>
     <message>
         <source>无法改名，项目现在的名称是 </source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot rename; the entry is now named </translation>
     </message>
     <message>
         <source>无法复制</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot copy</translation>
     </message>
     <message>
         <source>无法删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot delete</translation>
     </message>
     <message>
         <source>读取文件失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the file failed</translation>
     </message>
     <message>
         <source>读取文件失败：文件在改写时变短了</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the file failed: it got shorter while being rewritten</translation>
     </message>
     <message>
         <source>无法打开文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open the file</translation>
     </message>
     <message>
         <source>无法写入文件：不是普通文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write the file: not a regular file</translation>
     </message>
     <message>
         <source>追加写入失败，文件未改动</source>
-        <translation type="unfinished"></translation>
+        <translation>Appending failed; the file is unchanged</translation>
     </message>
     <message>
         <source>追加写入失败，只写入了一部分</source>
-        <translation type="unfinished"></translation>
+        <translation>Appending failed; only part was written</translation>
     </message>
     <message>
         <source>追加写入失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Appending failed</translation>
     </message>
     <message>
         <source>写入文件失败，文件未改动</source>
-        <translation type="unfinished"></translation>
+        <translation>Writing the file failed; the file is unchanged</translation>
     </message>
     <message>
         <source>写入文件失败，文件可能已损坏</source>
-        <translation type="unfinished"></translation>
+        <translation>Writing the file failed; the file may be damaged</translation>
     </message>
     <message>
         <source>无法写入文件：符号链接不属于当前用户</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write the file: the symbolic link does not belong to you</translation>
     </message>
     <message>
         <source>无法写入文件：符号链接指向的文件无法访问</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write the file: the link's target cannot be reached</translation>
     </message>
     <message>
         <source>无法写入文件：符号链接指向的文件不属于当前用户</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write the file: the link's target does not belong to you</translation>
     </message>
     <message>
         <source>无法写入文件：符号链接在写入时被改动</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write the file: the symbolic link changed while writing</translation>
     </message>
     <message>
         <source>无法使用目录：它不是当前用户的目录（可能是一个符号链接）</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot use the folder: it is not yours (it may be a symbolic link)</translation>
     </message>
     <message>
         <source>文件正被另一个任务使用</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is in use by another task</translation>
     </message>
     <message>
         <source>序号</source>
-        <translation type="unfinished"></translation>
+        <translation>No.</translation>
     </message>
     <message>
         <source>统计</source>
-        <translation type="unfinished"></translation>
+        <translation>Totals</translation>
     </message>
     <message>
         <source>选项“%1”只接受 真/假、true/false 或 1/0，而不是“%2”</source>
-        <translation type="unfinished"></translation>
+        <translation>The option “%1” takes 真/假, true/false or 1/0, not “%2”</translation>
     </message>
     <message>
         <source>选项“%1”的值不能含换行</source>
-        <translation type="unfinished"></translation>
+        <translation>The value of the option “%1” cannot contain a line break</translation>
     </message>
     <message>
         <source>无法读取</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot read</translation>
     </message>
     <message>
         <source>Thunar 的自定义动作文件的根元素不是 actions，未改动</source>
-        <translation type="unfinished"></translation>
+        <translation>Thunar's custom actions file does not have actions as its root element; left unchanged</translation>
     </message>
     <message>
         <source>程序路径无效：</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid program path: </translation>
     </message>
     <message>
         <source>程序路径含有 %，无法写入 Nemo 动作</source>
-        <translation type="unfinished"></translation>
+        <translation>The program path contains %, which a Nemo action cannot hold</translation>
     </message>
     <message>
         <source>程序路径不是 UTF-8，无法写入 Thunar 自定义动作</source>
-        <translation type="unfinished"></translation>
+        <translation>The program path is not UTF-8, which a Thunar custom action cannot hold</translation>
     </message>
     <message>
         <source>已有同名文件，不是本程序写入的，未覆盖：</source>
-        <translation type="unfinished"></translation>
+        <translation>A file of that name exists that this program did not write; not overwritten: </translation>
     </message>
     <message>
         <source>非文本文件，不能追加</source>
-        <translation type="unfinished"></translation>
+        <translation>Not a text file; cannot append</translation>
     </message>
     <message>
         <source>追加完毕</source>
-        <translation type="unfinished"></translation>
+        <translation>Appended</translation>
     </message>
     <message>
         <source>追加失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Appending failed</translation>
     </message>
     <message>
         <source>追加文本失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Appending the text failed</translation>
     </message>
     <message>
         <source>清空内容失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Clearing the content failed</translation>
     </message>
     <message>
         <source>插入位置在一个字符的中间，文件未改动</source>
-        <translation type="unfinished"></translation>
+        <translation>The place to insert falls inside a character; the file is unchanged</translation>
     </message>
     <message>
         <source>结果无法按文件原来的编码写回，文件未改动</source>
-        <translation type="unfinished"></translation>
+        <translation>The result cannot be written back in the file's own encoding; the file is unchanged</translation>
     </message>
     <message>
         <source>…… 共 %1 项，预览只列出前 %2 项</source>
-        <translation type="unfinished"></translation>
+        <translation>…… %1 entries in all; the preview lists the first %2</translation>
     </message>
     <message>
         <source>创建空白文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Create empty file</translation>
     </message>
     <message>
         <source>创建空白目录</source>
-        <translation type="unfinished"></translation>
+        <translation>Create empty folder</translation>
     </message>
     <message>
         <source>成功</source>
-        <translation type="unfinished"></translation>
+        <translation>done</translation>
     </message>
     <message>
         <source>失败</source>
-        <translation type="unfinished"></translation>
+        <translation>failed</translation>
     </message>
     <message>
         <source>不是完整的路径</source>
-        <translation type="unfinished"></translation>
+        <translation>Not a full path</translation>
     </message>
     <message>
         <source>创建上限过大</source>
-        <translation type="unfinished"></translation>
+        <translation>Too many to create</translation>
     </message>
     <message>
         <source>更名记录文件的最后一行不完整，保持原样: </source>
-        <translation type="unfinished"></translation>
+        <translation>The last line of the rename journal is incomplete and was left as it is: </translation>
     </message>
     <message>
         <source>无数据</source>
-        <translation type="unfinished"></translation>
+        <translation>No data</translation>
     </message>
     <message>
         <source>当前不存在可导出的表项信息。</source>
-        <translation type="unfinished"></translation>
+        <translation>There are no entries to export.</translation>
     </message>
     <message>
         <source>导出</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>导出成功</source>
-        <translation type="unfinished"></translation>
+        <translation>Exported</translation>
     </message>
     <message>
         <source>导出失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Export failed</translation>
     </message>
     <message>
         <source>尚未选择文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing selected</translation>
     </message>
     <message>
         <source>您尚未选择文件，因此不能操作！</source>
-        <translation type="unfinished"></translation>
+        <translation>Select files first.</translation>
     </message>
     <message>
         <source>移动到【</source>
-        <translation type="unfinished"></translation>
+        <translation>Moved to 【</translation>
     </message>
     <message>
         <source>复制到【</source>
-        <translation type="unfinished"></translation>
+        <translation>Copied to 【</translation>
     </message>
     <message>
         <source>链接到【</source>
-        <translation type="unfinished"></translation>
+        <translation>Linked to 【</translation>
     </message>
     <message>
         <source>无法打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open</translation>
     </message>
     <message>
         <source>无法定位</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot show</translation>
     </message>
     <message>
         <source>执行完毕</source>
-        <translation type="unfinished"></translation>
+        <translation> finished</translation>
     </message>
     <message>
         <source>有 %1 个项目操作失败！具体请看：<byte value="xd"/>
 <byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entries failed. Details:<byte value="xd"/>
+<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>空</source>
-        <translation type="unfinished"></translation>
+        <translation>Empty</translation>
     </message>
     <message>
         <source>查找源字符串不能为空</source>
-        <translation type="unfinished"></translation>
+        <translation>Type the text to find</translation>
     </message>
     <message>
         <source>当前列表框中没有项目</source>
-        <translation type="unfinished"></translation>
+        <translation>The list is empty</translation>
     </message>
     <message>
         <source>通配符有误</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid wildcard</translation>
     </message>
     <message>
         <source>正则表达式有误</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid regular expression</translation>
     </message>
     <message>
         <source>找到项目</source>
-        <translation type="unfinished"></translation>
+        <translation>Found</translation>
     </message>
     <message>
         <source>于第 %1 条找到匹配项目：<byte value="xd"/>
@@ -2666,49 +2751,55 @@ Vextal工作室 </source>
 %2<byte value="xd"/>
 <byte value="xd"/>
 在不修改条件的情况下再次查找则定位下一条...</source>
-        <translation type="unfinished"></translation>
+        <translation>Found a match at entry %1:<byte value="xd"/>
+<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Search again without changing anything to find the next one...</translation>
     </message>
     <message>
         <source>找不到</source>
-        <translation type="unfinished"></translation>
+        <translation>Not found</translation>
     </message>
     <message>
         <source>已经找不到啦<byte value="xd"/>
 若继续查找或修改查找字符<byte value="xd"/>
 将从头开始查找。</source>
-        <translation type="unfinished"></translation>
+        <translation>No more matches.<byte value="xd"/>
+Searching again or changing the text<byte value="xd"/>
+starts from the top.</translation>
     </message>
     <message>
         <source>格式错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong format</translation>
     </message>
     <message>
         <source>不是完整的目录路径</source>
-        <translation type="unfinished"></translation>
+        <translation>Not a full folder path</translation>
     </message>
     <message>
         <source>路径中有一部分不是目录：</source>
-        <translation type="unfinished"></translation>
+        <translation>Part of the path is not a folder: </translation>
     </message>
     <message>
         <source>无效的目录格式，无法预览或更名</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid folder form; cannot preview or rename</translation>
     </message>
     <message>
         <source>目标文件系统（%1）不能保存此名称：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>The target file system (%1) cannot hold this name: %2</translation>
     </message>
     <message>
         <source>另一个更名或撤销任务正在处理目录 </source>
-        <translation type="unfinished"></translation>
+        <translation>Another rename or undo is working in the folder </translation>
     </message>
     <message>
         <source>，请等它结束后再试</source>
-        <translation type="unfinished"></translation>
+        <translation>; try again when it has finished</translation>
     </message>
     <message>
         <source>这次更名已经撤销过了</source>
-        <translation type="unfinished"></translation>
+        <translation>This rename was already undone</translation>
     </message>
     <message>
         <source>当前不能撤销，因为尚未有更名记录或更名记录已被删除！</source>
@@ -2716,15 +2807,15 @@ Vextal工作室 </source>
     </message>
     <message>
         <source>更改到【</source>
-        <translation type="unfinished"></translation>
+        <translation> to 【</translation>
     </message>
     <message>
         <source>所在目录已不是读入时的那个目录（已被移走或换成了链接），未更名</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder is no longer the one that was loaded (it was moved or replaced by a link); not renamed</translation>
     </message>
     <message>
         <source>该项目在读入后已被其他程序替换或移走，未更名</source>
-        <translation type="unfinished"></translation>
+        <translation>Another program replaced or moved the entry after it was loaded; not renamed</translation>
     </message>
     <message>
         <source>您尚未载入待操作的文件名列表</source>
@@ -2732,1245 +2823,1263 @@ Vextal工作室 </source>
     </message>
     <message>
         <source>追加文本不允许预览！</source>
-        <translation type="unfinished"></translation>
+        <translation>Appending text has no preview.</translation>
     </message>
     <message>
         <source>“创建”面板尚未实现 (not built yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>The “Create” panel is not built yet</translation>
     </message>
     <message>
         <source>任务已经完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Finished</translation>
     </message>
     <message>
         <source>有 %1 个项目无法更名！具体请看：<byte value="xd"/>
 <byte value="xd"/>
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entries could not be renamed. Details:<byte value="xd"/>
+<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>分割出的文本无法按文件原来的编码写出</source>
-        <translation type="unfinished"></translation>
+        <translation>A split piece cannot be written in the file's own encoding</translation>
     </message>
     <message>
         <source>【递增的数字】</source>
-        <translation type="unfinished"></translation>
+        <translation>【counting number】</translation>
     </message>
     <message>
         <source>正在分割中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Splitting...</translation>
     </message>
     <message>
         <source>分割完毕</source>
-        <translation type="unfinished"></translation>
+        <translation>Split finished</translation>
     </message>
     <message>
         <source>分割停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Split stopped</translation>
     </message>
     <message>
         <source>分割失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Split failed</translation>
     </message>
     <message>
         <source>尚未指定标志字符串：请先在“分割类型”中选择“标志字符串”并输入用作分割依据的字符串。</source>
-        <translation type="unfinished"></translation>
+        <translation>No marker text given: choose “Marker text” as the split type and type the text to split at.</translation>
     </message>
     <message>
         <source>检查更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Check for updates</translation>
     </message>
     <message>
         <source>正在检测 Quorvane 是否有最新发布版...</source>
-        <translation type="unfinished"></translation>
+        <translation>Checking for a new Quorvane release...</translation>
     </message>
     <message>
         <source>已有新版本</source>
-        <translation type="unfinished"></translation>
+        <translation>New version available</translation>
     </message>
     <message>
         <source>您的当前运行版本为：</source>
-        <translation type="unfinished"></translation>
+        <translation>You are running version </translation>
     </message>
     <message>
         <source>  检测到已发布新版本，最新版本为：</source>
-        <translation type="unfinished"></translation>
+        <translation>  A new version has been released: </translation>
     </message>
     <message>
         <source><byte value="xd"/>
 点击下载更新 &gt;&gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Click to download it &gt;&gt;&gt;</translation>
     </message>
     <message>
         <source>未发现新版本</source>
-        <translation type="unfinished"></translation>
+        <translation>No new version</translation>
     </message>
     <message>
         <source>  未检测到新版本！</source>
-        <translation type="unfinished"></translation>
+        <translation>  No newer version found.</translation>
     </message>
     <message>
         <source>检测最新版失败！请检查网络是否通畅以及有否被防火墙所阻止。</source>
-        <translation type="unfinished"></translation>
+        <translation>The check failed. Check the network connection and whether a firewall blocks it.</translation>
     </message>
     <message>
         <source>检测最新版失败！尚未设置发布页地址：请在 Quorvane.ini 的 [检查更新] 节写入 发布页=网址。</source>
-        <translation type="unfinished"></translation>
+        <translation>The check failed: no release page is set. Write 发布页=URL in the [检查更新] section of Quorvane.ini.</translation>
     </message>
     <message>
         <source>&amp;0、ID3v2文本用UTF-16（写入标签时）</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;0. ID3v2 text as UTF-16 (when writing tags)</translation>
     </message>
     <message>
         <source>&amp;1、禁止播放（真 表示不播放）</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;1. Mute (真 means no music)</translation>
     </message>
     <message>
         <source>&amp;6、以上操作都不予询问（取反）</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;6. Never ask for the above (inverted)</translation>
     </message>
     <message>
         <source>* 代表递增</source>
-        <translation type="unfinished"></translation>
+        <translation>* stands for the number</translation>
     </message>
     <message>
         <source>1.只读</source>
-        <translation type="unfinished"></translation>
+        <translation>1.Read-only</translation>
     </message>
     <message>
         <source>16.目录</source>
-        <translation type="unfinished"></translation>
+        <translation>16.Folder</translation>
     </message>
     <message>
         <source>2.隐藏</source>
-        <translation type="unfinished"></translation>
+        <translation>2.Hidden</translation>
     </message>
     <message>
         <source>32.存档</source>
-        <translation type="unfinished"></translation>
+        <translation>32.Archive</translation>
     </message>
     <message>
         <source>4.系统</source>
-        <translation type="unfinished"></translation>
+        <translation>4.System</translation>
     </message>
     <message>
         <source>? 代表转换后的拼音结果，可配合元变量使用</source>
-        <translation type="unfinished"></translation>
+        <translation>? stands for the pinyin; meta-variables work too</translation>
     </message>
     <message>
         <source>ANSI转UNICODE</source>
-        <translation type="unfinished"></translation>
+        <translation>ANSI to UNICODE</translation>
     </message>
     <message>
         <source>ANSI转UNICODE网络</source>
-        <translation type="unfinished"></translation>
+        <translation>ANSI to UNICODE (web)</translation>
     </message>
     <message>
         <source>ANSI转USC2</source>
-        <translation type="unfinished"></translation>
+        <translation>ANSI to USC2</translation>
     </message>
     <message>
         <source>ANSI转UTF8</source>
-        <translation type="unfinished"></translation>
+        <translation>ANSI to UTF8</translation>
     </message>
     <message>
         <source>ID3v1和ID3v2标签互补</source>
-        <translation type="unfinished"></translation>
+        <translation>Complete ID3v1 and ID3v2</translation>
     </message>
     <message>
         <source>ID3v1和ID3v2标签交换</source>
-        <translation type="unfinished"></translation>
+        <translation>Swap ID3v1 and ID3v2</translation>
     </message>
     <message>
         <source>ID3v1复制到ID3v2</source>
-        <translation type="unfinished"></translation>
+        <translation>ID3v1 to ID3v2</translation>
     </message>
     <message>
         <source>ID3v2复制到ID3v1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID3v2 to ID3v1</translation>
     </message>
     <message>
         <source>MP3_ID3v1</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3_ID3v1</translation>
     </message>
     <message>
         <source>MP3_ID3v2</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3_ID3v2</translation>
     </message>
     <message>
         <source>UNICODE网路转ANSI</source>
-        <translation type="unfinished"></translation>
+        <translation>UNICODE (web) to ANSI</translation>
     </message>
     <message>
         <source>UNICODE转ANSI</source>
-        <translation type="unfinished"></translation>
+        <translation>UNICODE to ANSI</translation>
     </message>
     <message>
         <source>UNICODE转UTF8</source>
-        <translation type="unfinished"></translation>
+        <translation>UNICODE to UTF8</translation>
     </message>
     <message>
         <source>USC2转ANSI</source>
-        <translation type="unfinished"></translation>
+        <translation>USC2 to ANSI</translation>
     </message>
     <message>
         <source>UTF8转ANSI</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF8 to ANSI</translation>
     </message>
     <message>
         <source>UTF8转UNICODE</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF8 to UNICODE</translation>
     </message>
     <message>
         <source>不修改日期</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep the date</translation>
     </message>
     <message>
         <source>不转换全半角</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep width</translation>
     </message>
     <message>
         <source>不转换内码</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep encoding</translation>
     </message>
     <message>
         <source>不转换字母</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep letters</translation>
     </message>
     <message>
         <source>不转换数字</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep digits</translation>
     </message>
     <message>
         <source>不转换繁简</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep script</translation>
     </message>
     <message>
         <source>不，不要理会路径列表，按照右边的动态路径创建：</source>
-        <translation type="unfinished"></translation>
+        <translation>No: ignore the path list and create from the dynamic path on the right:</translation>
     </message>
     <message>
         <source>专辑：</source>
-        <translation type="unfinished"></translation>
+        <translation>Album:</translation>
     </message>
     <message>
         <source>两边字符串调转</source>
-        <translation type="unfinished"></translation>
+        <translation>Swap the two sides</translation>
     </message>
     <message>
         <source>个字符处插入</source>
-        <translation type="unfinished"></translation>
+        <translation>characters</translation>
     </message>
     <message>
         <source>主名保持不变</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep the base name</translation>
     </message>
     <message>
         <source>主窗口位置和大小（&quot;3&quot; 为最大化，否则 左,上,宽,高）</source>
-        <translation type="unfinished"></translation>
+        <translation>Main window position and size (&quot;3&quot; maximised, else left,top,width,height)</translation>
     </message>
     <message>
         <source>之前</source>
-        <translation type="unfinished"></translation>
+        <translation>Before</translation>
     </message>
     <message>
         <source>之后</source>
-        <translation type="unfinished"></translation>
+        <translation>After</translation>
     </message>
     <message>
         <source>仅主名</source>
-        <translation type="unfinished"></translation>
+        <translation>Base name only</translation>
     </message>
     <message>
         <source>仅扩展名</source>
-        <translation type="unfinished"></translation>
+        <translation>Extension only</translation>
     </message>
     <message>
         <source>仅清空内容</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear the content only</translation>
     </message>
     <message>
         <source>今天</source>
-        <translation type="unfinished"></translation>
+        <translation>Today</translation>
     </message>
     <message>
         <source>从右边算起</source>
-        <translation type="unfinished"></translation>
+        <translation>From the right</translation>
     </message>
     <message>
         <source>从左边算起</source>
-        <translation type="unfinished"></translation>
+        <translation>From the left</translation>
     </message>
     <message>
         <source>以第 N 行文本更改文本文件名</source>
-        <translation type="unfinished"></translation>
+        <translation>Rename text files after line N</translation>
     </message>
     <message>
         <source>以网页标题更改网页文件名</source>
-        <translation type="unfinished"></translation>
+        <translation>Rename web pages after their title</translation>
     </message>
     <message>
         <source>位字节处插入</source>
-        <translation type="unfinished"></translation>
+        <translation>bytes</translation>
     </message>
     <message>
         <source>位置按字节(默认按字符)</source>
-        <translation type="unfinished"></translation>
+        <translation>Positions in bytes (default: characters)</translation>
     </message>
     <message>
         <source>作曲：</source>
-        <translation type="unfinished"></translation>
+        <translation>Composer:</translation>
     </message>
     <message>
         <source>保存路径：</source>
-        <translation type="unfinished"></translation>
+        <translation>Save to:</translation>
     </message>
     <message>
         <source>保留字符串</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep the text</translation>
     </message>
     <message>
         <source>保留更名历史（假：只保留当前列表的最后一次更名）</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep a rename history (假: only the last rename of the current list)</translation>
     </message>
     <message>
         <source>修复乱码</source>
-        <translation type="unfinished"></translation>
+        <translation>Repair garbled</translation>
     </message>
     <message>
         <source>修改修改时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Change the modified time</translation>
     </message>
     <message>
         <source>修改创建时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Change the created time</translation>
     </message>
     <message>
         <source>修改访问时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Change the accessed time</translation>
     </message>
     <message>
         <source>兆字节(MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Megabytes (MB)</translation>
     </message>
     <message>
         <source>全局匹配</source>
-        <translation type="unfinished"></translation>
+        <translation>Global</translation>
     </message>
     <message>
         <source>全角到半角</source>
-        <translation type="unfinished"></translation>
+        <translation>Full-width to half-width</translation>
     </message>
     <message>
         <source>全部大写</source>
-        <translation type="unfinished"></translation>
+        <translation>All upper case</translation>
     </message>
     <message>
         <source>全部小写</source>
-        <translation type="unfinished"></translation>
+        <translation>All lower case</translation>
     </message>
     <message>
         <source>全首大写</source>
-        <translation type="unfinished"></translation>
+        <translation>First letter of the name upper case</translation>
     </message>
     <message>
         <source>分割上限：</source>
-        <translation type="unfinished"></translation>
+        <translation>Split limit:</translation>
     </message>
     <message>
         <source>分割类型：</source>
-        <translation type="unfinished"></translation>
+        <translation>Split by:</translation>
     </message>
     <message>
         <source>列表列 修改时间</source>
-        <translation type="unfinished"></translation>
+        <translation>List column Modified</translation>
     </message>
     <message>
         <source>列表列 创建时间</source>
-        <translation type="unfinished"></translation>
+        <translation>List column Created</translation>
     </message>
     <message>
         <source>列表列 所属目录</source>
-        <translation type="unfinished"></translation>
+        <translation>List column Folder</translation>
     </message>
     <message>
         <source>列表列 文件大小</source>
-        <translation type="unfinished"></translation>
+        <translation>List column Size</translation>
     </message>
     <message>
         <source>列表列 文件属性</source>
-        <translation type="unfinished"></translation>
+        <translation>List column Attributes</translation>
     </message>
     <message>
         <source>列表列 文件类型</source>
-        <translation type="unfinished"></translation>
+        <translation>List column Type</translation>
     </message>
     <message>
         <source>列表列 文件预览</source>
-        <translation type="unfinished"></translation>
+        <translation>List column Preview</translation>
     </message>
     <message>
         <source>列表列 访问时间</source>
-        <translation type="unfinished"></translation>
+        <translation>List column Accessed</translation>
     </message>
     <message>
         <source>创建上限：</source>
-        <translation type="unfinished"></translation>
+        <translation>Create limit:</translation>
     </message>
     <message>
         <source>创建文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Create files</translation>
     </message>
     <message>
         <source>创建目录</source>
-        <translation type="unfinished"></translation>
+        <translation>Create folders</translation>
     </message>
     <message>
         <source>创建链接</source>
-        <translation type="unfinished"></translation>
+        <translation>Create links</translation>
     </message>
     <message>
         <source>删除到回收站（否则永久删除）</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete to the trash (otherwise for good)</translation>
     </message>
     <message>
         <source>删除部分代替为：</source>
-        <translation type="unfinished"></translation>
+        <translation>Replace the deleted part with:</translation>
     </message>
     <message>
         <source>包含属性</source>
-        <translation type="unfinished"></translation>
+        <translation>Contains</translation>
     </message>
     <message>
         <source>匹配：</source>
-        <translation type="unfinished"></translation>
+        <translation>Match:</translation>
     </message>
     <message>
         <source>区分大小写   替换次数(小1替换全部)：</source>
-        <translation type="unfinished"></translation>
+        <translation>Match case   Replacements (below 1: all):</translation>
     </message>
     <message>
         <source>千字节(KB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilobytes (KB)</translation>
     </message>
     <message>
         <source>半角到全角</source>
-        <translation type="unfinished"></translation>
+        <translation>Half-width to full-width</translation>
     </message>
     <message>
         <source>原创：</source>
-        <translation type="unfinished"></translation>
+        <translation>Original artist:</translation>
     </message>
     <message>
         <source>取反</source>
-        <translation type="unfinished"></translation>
+        <translation>Invert</translation>
     </message>
     <message>
         <source>右边字符串删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete the right side</translation>
     </message>
     <message>
         <source>吉字节(GB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gigabytes (GB)</translation>
     </message>
     <message>
         <source>名称适合U盘和Windows（FAT、exFAT、NTFS）</source>
-        <translation type="unfinished"></translation>
+        <translation>Names fit for USB sticks and Windows (FAT, exFAT, NTFS)</translation>
     </message>
     <message>
         <source>启用元变量</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable meta-variables</translation>
     </message>
     <message>
         <source>在        的</source>
-        <translation type="unfinished"></translation>
+        <translation>At        of</translation>
     </message>
     <message>
         <source>在原主名的基础上递增重命名</source>
-        <translation type="unfinished"></translation>
+        <translation>Number from the old base name</translation>
     </message>
     <message>
         <source>在原扩展名的基础上递增重命名</source>
-        <translation type="unfinished"></translation>
+        <translation>Number from the old extension</translation>
     </message>
     <message>
         <source>在新主名的基础上递增重命名</source>
-        <translation type="unfinished"></translation>
+        <translation>Number from the new base name</translation>
     </message>
     <message>
         <source>在新扩展名的基础上递增重命名</source>
-        <translation type="unfinished"></translation>
+        <translation>Number from the new extension</translation>
     </message>
     <message>
         <source>在第</source>
-        <translation type="unfinished"></translation>
+        <translation>At</translation>
     </message>
     <message>
         <source>在输入文件时应用以下规则过滤文件(否则直接输入全部文件)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter the files while loading with these rules (otherwise load every file)</translation>
     </message>
     <message>
         <source>增加值：</source>
-        <translation type="unfinished"></translation>
+        <translation>Step:</translation>
     </message>
     <message>
         <source>复制文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy files</translation>
     </message>
     <message>
         <source>大于</source>
-        <translation type="unfinished"></translation>
+        <translation>Larger than</translation>
     </message>
     <message>
         <source>太字节(TB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Terabytes (TB)</translation>
     </message>
     <message>
         <source>头部</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>头：</source>
-        <translation type="unfinished"></translation>
+        <translation>Start:</translation>
     </message>
     <message>
         <source>字母到大写</source>
-        <translation type="unfinished"></translation>
+        <translation>Letters to upper case</translation>
     </message>
     <message>
         <source>字母到小写</source>
-        <translation type="unfinished"></translation>
+        <translation>Letters to lower case</translation>
     </message>
     <message>
         <source>字符串</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>字符串区分大小写</source>
-        <translation type="unfinished"></translation>
+        <translation>Match case</translation>
     </message>
     <message>
         <source>字节(B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes (B)</translation>
     </message>
     <message>
         <source>字首大写</source>
-        <translation type="unfinished"></translation>
+        <translation>Words capitalised</translation>
     </message>
     <message>
         <source>导出文件的编码：GBK（CR LF 换行）或 UTF-8（LF 换行）</source>
-        <translation type="unfinished"></translation>
+        <translation>Export encoding: GBK (CR LF line ends) or UTF-8 (LF line ends)</translation>
     </message>
     <message>
         <source>导出的列：完整路径或列组合（#1 到 #9）</source>
-        <translation type="unfinished"></translation>
+        <translation>Export columns: the full path or a column pattern (#1 to #9)</translation>
     </message>
     <message>
         <source>导出的行：0 全部，1 选定，2 勾选</source>
-        <translation type="unfinished"></translation>
+        <translation>Export rows: 0 all, 1 selected, 2 checked</translation>
     </message>
     <message>
         <source>将其中的</source>
-        <translation type="unfinished"></translation>
+        <translation>Replace</translation>
     </message>
     <message>
         <source>小于</source>
-        <translation type="unfinished"></translation>
+        <translation>Smaller than</translation>
     </message>
     <message>
         <source>尾部</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <source>尾：</source>
-        <translation type="unfinished"></translation>
+        <translation>End:</translation>
     </message>
     <message>
         <source>左边字符串删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete the left side</translation>
     </message>
     <message>
         <source>左边递增（否则右边）</source>
-        <translation type="unfinished"></translation>
+        <translation>Number on the left (otherwise right)</translation>
     </message>
     <message>
         <source>年代：</source>
-        <translation type="unfinished"></translation>
+        <translation>Year:</translation>
     </message>
     <message>
         <source>应用到目录树输入</source>
-        <translation type="unfinished"></translation>
+        <translation>Also for loading from the folder tree</translation>
     </message>
     <message>
         <source>开始值：</source>
-        <translation type="unfinished"></translation>
+        <translation>Start at:</translation>
     </message>
     <message>
         <source>忽略大小写</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignore case</translation>
     </message>
     <message>
         <source>忽略文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Skip files</translation>
     </message>
     <message>
         <source>忽略目录</source>
-        <translation type="unfinished"></translation>
+        <translation>Skip folders</translation>
     </message>
     <message>
         <source>忽略首层目录</source>
-        <translation type="unfinished"></translation>
+        <translation>Skip the top folder</translation>
     </message>
     <message>
         <source>扩展名保持不变</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep the extension</translation>
     </message>
     <message>
         <source>拍字节(PB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Petabytes (PB)</translation>
     </message>
     <message>
         <source>拼音表达式：</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinyin pattern:</translation>
     </message>
     <message>
         <source>拼音间隔符：</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinyin separator:</translation>
     </message>
     <message>
         <source>指定位置(字符)</source>
-        <translation type="unfinished"></translation>
+        <translation>At a position (characters)</translation>
     </message>
     <message>
         <source>指定位置(字节)</source>
-        <translation type="unfinished"></translation>
+        <translation>At a position (bytes)</translation>
     </message>
     <message>
         <source>指定新目录路径：</source>
-        <translation type="unfinished"></translation>
+        <translation>New folder path:</translation>
     </message>
     <message>
         <source>指定行开头</source>
-        <translation type="unfinished"></translation>
+        <translation>Start of line</translation>
     </message>
     <message>
         <source>指定行结尾</source>
-        <translation type="unfinished"></translation>
+        <translation>End of line</translation>
     </message>
     <message>
         <source>按乱码 &gt;&gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Garbled &gt;&gt;&gt;</translation>
     </message>
     <message>
         <source>按大小 &gt;&gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>By size &gt;&gt;&gt;</translation>
     </message>
     <message>
         <source>按属性 &gt;&gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>By attributes &gt;&gt;&gt;</translation>
     </message>
     <message>
         <source>按日期 &gt;&gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>By date &gt;&gt;&gt;</translation>
     </message>
     <message>
         <source>按正则 &gt;&gt;&gt;   正则元文本：</source>
-        <translation type="unfinished"></translation>
+        <translation>By regex &gt;&gt;&gt;   Pattern:</translation>
     </message>
     <message>
         <source>按通配 &gt;&gt;&gt;   </source>
-        <translation type="unfinished"></translation>
+        <translation>By wildcard &gt;&gt;&gt;   </translation>
     </message>
     <message>
         <source>提取面板接受的文本文件类型（逗号分隔）</source>
-        <translation type="unfinished"></translation>
+        <translation>Text file types the Extract panel takes (comma-separated)</translation>
     </message>
     <message>
         <source>插入文本：</source>
-        <translation type="unfinished"></translation>
+        <translation>Text to insert:</translation>
     </message>
     <message>
         <source>数字到常规简体模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Digits to simplified numerals</translation>
     </message>
     <message>
         <source>数字到常规繁体模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Digits to traditional numerals</translation>
     </message>
     <message>
         <source>数字到金额简体模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Digits to simplified financial numerals</translation>
     </message>
     <message>
         <source>数字到金额繁体模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Digits to traditional financial numerals</translation>
     </message>
     <message>
         <source>数字大写时到繁体(否则简体)</source>
-        <translation type="unfinished"></translation>
+        <translation>Numerals in traditional characters (otherwise simplified)</translation>
     </message>
     <message>
         <source>数字大写时到金额（否则常规）</source>
-        <translation type="unfinished"></translation>
+        <translation>Financial numerals (otherwise plain)</translation>
     </message>
     <message>
         <source>文件名</source>
-        <translation type="unfinished"></translation>
+        <translation>File name</translation>
     </message>
     <message>
         <source>文件夹内递增独立</source>
-        <translation type="unfinished"></translation>
+        <translation>Number each folder separately</translation>
     </message>
     <message>
         <source>新版本提示链接的下载页网址（空：构建时的默认网址或发布页）</source>
-        <translation type="unfinished"></translation>
+        <translation>Download page the new-version notice links to (empty: the built-in page or the release page)</translation>
     </message>
     <message>
         <source>显示隐藏文件（目录里以 &quot;.&quot; 开头的项目）</source>
-        <translation type="unfinished"></translation>
+        <translation>Show hidden files (entries starting with &quot;.&quot;)</translation>
     </message>
     <message>
         <source>更名历史至少保留的天数</source>
-        <translation type="unfinished"></translation>
+        <translation>Days the rename history keeps at least</translation>
     </message>
     <message>
         <source>更名历史至少保留的次数</source>
-        <translation type="unfinished"></translation>
+        <translation>Runs the rename history keeps at least</translation>
     </message>
     <message>
         <source>替换为</source>
-        <translation type="unfinished"></translation>
+        <translation>With</translation>
     </message>
     <message>
         <source>替换：</source>
-        <translation type="unfinished"></translation>
+        <translation>Replace:</translation>
     </message>
     <message>
         <source>标志字符串</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker text</translation>
     </message>
     <message>
         <source>标签表达式：</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag pattern:</translation>
     </message>
     <message>
         <source>检查更新读取的发布页网址（空：构建时的默认网址）</source>
-        <translation type="unfinished"></translation>
+        <translation>Release page the update check reads (empty: the built-in address)</translation>
     </message>
     <message>
         <source>歌名：</source>
-        <translation type="unfinished"></translation>
+        <translation>Title:</translation>
     </message>
     <message>
         <source>歌词：</source>
-        <translation type="unfinished"></translation>
+        <translation>Lyrics:</translation>
     </message>
     <message>
         <source>注释：</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment:</translation>
     </message>
     <message>
         <source>流派：</source>
-        <translation type="unfinished"></translation>
+        <translation>Genre:</translation>
     </message>
     <message>
         <source>添加右键菜单时新建的目录（删除右键菜单时一并删除）</source>
-        <translation type="unfinished"></translation>
+        <translation>Folders made when the context menu entries were added (removed with them)</translation>
     </message>
     <message>
         <source>清除全角字母</source>
-        <translation type="unfinished"></translation>
+        <translation>Full-width letters</translation>
     </message>
     <message>
         <source>清除全角字符</source>
-        <translation type="unfinished"></translation>
+        <translation>Full-width characters</translation>
     </message>
     <message>
         <source>清除全角数字</source>
-        <translation type="unfinished"></translation>
+        <translation>Full-width digits</translation>
     </message>
     <message>
         <source>清除全角符号</source>
-        <translation type="unfinished"></translation>
+        <translation>Full-width symbols</translation>
     </message>
     <message>
         <source>清除半角字母</source>
-        <translation type="unfinished"></translation>
+        <translation>Half-width letters</translation>
     </message>
     <message>
         <source>清除半角字符</source>
-        <translation type="unfinished"></translation>
+        <translation>Half-width characters</translation>
     </message>
     <message>
         <source>清除半角数字</source>
-        <translation type="unfinished"></translation>
+        <translation>Half-width digits</translation>
     </message>
     <message>
         <source>清除半角符号</source>
-        <translation type="unfinished"></translation>
+        <translation>Half-width symbols</translation>
     </message>
     <message>
         <source>清除大写字母</source>
-        <translation type="unfinished"></translation>
+        <translation>Upper-case letters</translation>
     </message>
     <message>
         <source>清除小写字母</source>
-        <translation type="unfinished"></translation>
+        <translation>Lower-case letters</translation>
     </message>
     <message>
         <source>演唱：</source>
-        <translation type="unfinished"></translation>
+        <translation>Artist:</translation>
     </message>
     <message>
         <source>然后</source>
-        <translation type="unfinished"></translation>
+        <translation>then</translation>
     </message>
     <message>
         <source>版本间动态智能互补</source>
-        <translation type="unfinished"></translation>
+        <translation>Fill in from the other version</translation>
     </message>
     <message>
         <source>版权：</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright:</translation>
     </message>
     <message>
         <source>特定位置</source>
-        <translation type="unfinished"></translation>
+        <translation>At a marker</translation>
     </message>
     <message>
         <source>目录树的宽度（像素，空为设计宽度）</source>
-        <translation type="unfinished"></translation>
+        <translation>Width of the folder tree (pixels, empty: the design width)</translation>
     </message>
     <message>
         <source>目录树的当前目录</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder tree's current folder</translation>
     </message>
     <message>
         <source>相隔字符数</source>
-        <translation type="unfinished"></translation>
+        <translation>Characters apart</translation>
     </message>
     <message>
         <source>相隔字节数</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes apart</translation>
     </message>
     <message>
         <source>移动、复制、链接最后选择的目标目录</source>
-        <translation type="unfinished"></translation>
+        <translation>The last target folder of move, copy and link</translation>
     </message>
     <message>
         <source>移动文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Move files</translation>
     </message>
     <message>
         <source>等于</source>
-        <translation type="unfinished"></translation>
+        <translation>Equal to</translation>
     </message>
     <message>
         <source>简体到繁体</source>
-        <translation type="unfinished"></translation>
+        <translation>Simplified to traditional</translation>
     </message>
     <message>
         <source>精确匹配</source>
-        <translation type="unfinished"></translation>
+        <translation>Exact match</translation>
     </message>
     <message>
         <source>繁体到简体</source>
-        <translation type="unfinished"></translation>
+        <translation>Traditional to simplified</translation>
     </message>
     <message>
         <source>约等</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
     <message>
         <source>编码：</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoded by:</translation>
     </message>
     <message>
         <source>艾字节(EB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Exabytes (EB)</translation>
     </message>
     <message>
         <source>若指定行空则取下一行</source>
-        <translation type="unfinished"></translation>
+        <translation>Take the next line if that line is empty</translation>
     </message>
     <message>
         <source>若数字递增则强制位数相等</source>
-        <translation type="unfinished"></translation>
+        <translation>Same number of digits when numbering</translation>
     </message>
     <message>
         <source>菜单配色方案（1 到 6）</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu colour scheme (1 to 6)</translation>
     </message>
     <message>
         <source>行号(留空则首行)：</source>
-        <translation type="unfinished"></translation>
+        <translation>Line (empty: the first):</translation>
     </message>
     <message>
         <source>越位则不插入</source>
-        <translation type="unfinished"></translation>
+        <translation>Skip when out of range</translation>
     </message>
     <message>
         <source>路径分割符(默认换行符)：</source>
-        <translation type="unfinished"></translation>
+        <translation>Path separator (default: line break):</translation>
     </message>
     <message>
         <source>输入试试：</source>
-        <translation type="unfinished"></translation>
+        <translation>Try it:</translation>
     </message>
     <message>
         <source>追加文本面板接受的文本文件类型（逗号分隔）</source>
-        <translation type="unfinished"></translation>
+        <translation>Text file types the Append panel takes (comma-separated)</translation>
     </message>
     <message>
         <source>逆向寻找目标</source>
-        <translation type="unfinished"></translation>
+        <translation>Search from the end</translation>
     </message>
     <message>
         <source>递增字母(否则数字)</source>
-        <translation type="unfinished"></translation>
+        <translation>Number with letters (otherwise digits)</translation>
     </message>
     <message>
         <source>递增文本到大写（否则小写）</source>
-        <translation type="unfinished"></translation>
+        <translation>Letters in upper case (otherwise lower)</translation>
     </message>
     <message>
         <source>遍历子目录</source>
-        <translation type="unfinished"></translation>
+        <translation>Include subfolders</translation>
     </message>
     <message>
         <source>重新指定主名：</source>
-        <translation type="unfinished"></translation>
+        <translation>New base name:</translation>
     </message>
     <message>
         <source>重新指定扩展名：</source>
-        <translation type="unfinished"></translation>
+        <translation>New extension:</translation>
     </message>
     <message>
         <source>链接：</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>附加于左边</source>
-        <translation type="unfinished"></translation>
+        <translation>Add on the left</translation>
     </message>
     <message>
         <source>零位数：</source>
-        <translation type="unfinished"></translation>
+        <translation>Digits:</translation>
     </message>
     <message>
         <source>音轨：</source>
-        <translation type="unfinished"></translation>
+        <translation>Track:</translation>
     </message>
     <message>
         <source>额外附加的文本：</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra text:</translation>
     </message>
     <message>
         <source>首拼模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Initials only</translation>
     </message>
     <message>
         <source>找不到回收站</source>
-        <translation type="unfinished"></translation>
+        <translation>Trash not found</translation>
     </message>
     <message>
         <source>【第 %1 条记录】无法读取</source>
-        <translation type="unfinished"></translation>
+        <translation>【Record %1】 cannot be read</translation>
     </message>
     <message>
         <source>】：</source>
-        <translation type="unfinished"></translation>
+        <translation>】: </translation>
     </message>
     <message>
         <source>】恢复到【</source>
-        <translation type="unfinished"></translation>
+        <translation>】 restored to 【</translation>
     </message>
     <message>
         <source>无法移动到其他磁盘：</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot move to another disk: </translation>
     </message>
     <message>
         <source>无法移动到其他磁盘（目标位置的副本也未能删除）：</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot move to another disk (the copy at the target could not be deleted either): </translation>
     </message>
     <message>
         <source>已复制到目标位置，但原目录未能完全删除：</source>
-        <translation type="unfinished"></translation>
+        <translation>Copied to the target, but the original folder could not be deleted completely: </translation>
     </message>
     <message>
         <source>含有不允许的字符 </source>
-        <translation type="unfinished"></translation>
+        <translation>Contains a character not allowed: </translation>
     </message>
     <message>
         <source>乱码修复有多种可能：</source>
-        <translation type="unfinished"></translation>
+        <translation>Repairing the garbled name has several readings: </translation>
     </message>
     <message>
         <source>；</source>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>「</source>
-        <translation type="unfinished"></translation>
+        <translation>「</translation>
     </message>
     <message>
         <source>」</source>
-        <translation type="unfinished"></translation>
+        <translation>」</translation>
     </message>
     <message>
         <source>ＩＤ３Ｖ１</source>
-        <translation type="unfinished"></translation>
+        <translation>ＩＤ３Ｖ１</translation>
     </message>
     <message>
         <source>   ＩＤ３Ｖ２：</source>
-        <translation type="unfinished"></translation>
+        <translation>   ＩＤ３Ｖ２:</translation>
     </message>
     <message>
         <source> 文件</source>
-        <translation type="unfinished"></translation>
+        <translation> file</translation>
     </message>
     <message>
         <source>无格式文件</source>
-        <translation type="unfinished"></translation>
+        <translation>File without extension</translation>
     </message>
     <message>
         <source>找不到文件或目录</source>
-        <translation type="unfinished"></translation>
+        <translation>No such file or folder</translation>
     </message>
     <message>
         <source>目标已存在</source>
-        <translation type="unfinished"></translation>
+        <translation>The target exists</translation>
     </message>
     <message>
         <source>没有权限</source>
-        <translation type="unfinished"></translation>
+        <translation>Permission denied</translation>
     </message>
     <message>
         <source>磁盘空间不足</source>
-        <translation type="unfinished"></translation>
+        <translation>Not enough disk space</translation>
     </message>
     <message>
         <source>超出磁盘配额</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk quota exceeded</translation>
     </message>
     <message>
         <source>文件系统只读</source>
-        <translation type="unfinished"></translation>
+        <translation>Read-only file system</translation>
     </message>
     <message>
         <source>路径中有一部分不是目录</source>
-        <translation type="unfinished"></translation>
+        <translation>Part of the path is not a folder</translation>
     </message>
     <message>
         <source>这是一个目录</source>
-        <translation type="unfinished"></translation>
+        <translation>It is a folder</translation>
     </message>
     <message>
         <source>名称过长</source>
-        <translation type="unfinished"></translation>
+        <translation>Name too long</translation>
     </message>
     <message>
         <source>目录不为空</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder is not empty</translation>
     </message>
     <message>
         <source>正在使用中</source>
-        <translation type="unfinished"></translation>
+        <translation>In use</translation>
     </message>
     <message>
         <source>文件过大</source>
-        <translation type="unfinished"></translation>
+        <translation>File too large</translation>
     </message>
     <message>
         <source>符号链接层次过多</source>
-        <translation type="unfinished"></translation>
+        <translation>Too many levels of symbolic links</translation>
     </message>
     <message>
         <source>输入输出错误</source>
-        <translation type="unfinished"></translation>
+        <translation>Input/output error</translation>
     </message>
     <message>
         <source>文件系统不支持此操作</source>
-        <translation type="unfinished"></translation>
+        <translation>The file system does not support this</translation>
     </message>
     <message>
         <source>无效的操作（例如把目录移到它自己里面）</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid operation (such as moving a folder into itself)</translation>
     </message>
     <message>
         <source>“%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”</translation>
     </message>
     <message>
         <source>未知的控件%1（用 --list-controls 列出全部控件）</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown control %1 (--list-controls lists them all)</translation>
     </message>
     <message>
         <source>控件%1</source>
-        <translation type="unfinished"></translation>
+        <translation>control %1</translation>
     </message>
     <message>
         <source>%1只接受 真/假、true/false 或 1/0，而不是%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 takes 真/假, true/false or 1/0, not %2</translation>
     </message>
     <message>
         <source>%1的序号须在 0 到 %2 之间，而不是%3（%4）</source>
-        <translation type="unfinished"></translation>
+        <translation>the index of %1 must be 0 to %2, not %3 (%4)</translation>
     </message>
     <message>
         <source>%1的日期须写成 YYYY-MM-DD 或 YYYY-MM-DD HH:MM:SS，而不是%2</source>
-        <translation type="unfinished"></translation>
+        <translation>the date of %1 must be written YYYY-MM-DD or YYYY-MM-DD HH:MM:SS, not %2</translation>
     </message>
     <message>
         <source>%1是单行编辑框，不能含有换行</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is a single-line box and cannot contain a line break</translation>
     </message>
     <message>
         <source>%1只接受整数，而不是%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 takes whole numbers only, not %2</translation>
     </message>
     <message>
         <source>设置须写成 控件名=值，而不是%1</source>
-        <translation type="unfinished"></translation>
+        <translation>a setting is written NAME=VALUE, not %1</translation>
     </message>
     <message>
         <source>关机</source>
-        <translation type="unfinished"></translation>
+        <translation>power off</translation>
     </message>
     <message>
         <source>重启</source>
-        <translation type="unfinished"></translation>
+        <translation>restart</translation>
     </message>
     <message>
         <source>注销</source>
-        <translation type="unfinished"></translation>
+        <translation>log out</translation>
     </message>
     <message>
         <source>休眠</source>
-        <translation type="unfinished"></translation>
+        <translation>suspend</translation>
     </message>
     <message>
         <source>冬眠</source>
-        <translation type="unfinished"></translation>
+        <translation>hibernate</translation>
     </message>
     <message>
         <source>您确定要%1吗?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to %1?</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 <byte value="xd"/>
 由于您按下了Ctrl键，因此若选择是将强制%1</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Ctrl is held down, so Yes will force the %1</translation>
     </message>
     <message>
         <source>任务执行失败</source>
-        <translation type="unfinished"></translation>
+        <translation>The task failed</translation>
     </message>
     <message>
         <source>操作执行失败！</source>
-        <translation type="unfinished"></translation>
+        <translation> failed.</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 原因：</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Reason: </translation>
     </message>
     <message>
         <source>创建上限 %1 超过了目标磁盘还能容纳的文件和目录数（%2），请减小创建上限</source>
-        <translation type="unfinished"></translation>
+        <translation>The create limit %1 is more than the target disk can still hold (%2 files and folders); lower the create limit</translation>
     </message>
     <message>
         <source>：记录无效，未恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>: invalid record; not restored</translation>
     </message>
     <message>
         <source>：该位置已不是更名时的那个文件，未恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>: the entry there is no longer the one renamed; not restored</translation>
     </message>
     <message>
         <source>：另一个更名或撤销任务正在处理该目录，未恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>: another rename or undo is working in that folder; not restored</translation>
     </message>
     <message>
-        <source>所选择的文件或目录</source>
-        <translation type="unfinished"></translation>
+        <source>移动所选择的文件或目录</source>
+        <translation>Move the selected files and folders</translation>
     </message>
     <message>
-        <source>的快捷方式</source>
-        <translation type="unfinished"></translation>
+        <source>复制所选择的文件或目录</source>
+        <translation>Copy the selected files and folders</translation>
+    </message>
+    <message>
+        <source>删除所选择的文件或目录</source>
+        <translation>Delete the selected files and folders</translation>
+    </message>
+    <message>
+        <source>创建所选择的文件或目录的快捷方式</source>
+        <translation>Create links to the selected files and folders</translation>
     </message>
     <message>
         <source>打开文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Open files</translation>
     </message>
     <message>
         <source>定位文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Show files</translation>
     </message>
     <message>
         <source>定位上级</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the parent</translation>
     </message>
     <message>
         <source>确定要把所选择的文件或目录移到回收站吗？<byte value="xd"/>
 （可以从回收站还原）</source>
-        <translation type="unfinished"></translation>
+        <translation>Move the selected files and folders to the trash?<byte value="xd"/>
+(They can be restored from the trash.)</translation>
     </message>
     <message>
         <source>确定要删除所选择的文件或目录吗？<byte value="xd"/>
 删除是永久的：它们不会进入回收站，也无法撤销！</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete the selected files and folders?<byte value="xd"/>
+This is for good: they do not go to the trash and cannot be undone.</translation>
     </message>
     <message>
         <source>另有项目要更名为同一名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Another entry is to get the same name</translation>
     </message>
     <message>
         <source>目标名称已被占用</source>
-        <translation type="unfinished"></translation>
+        <translation>The new name is taken</translation>
     </message>
     <message>
         <source>另有项目要更名为只有大小写不同的名称（目标文件系统不区分大小写）</source>
-        <translation type="unfinished"></translation>
+        <translation>Another entry is to get a name that differs only in case (the target file system ignores case)</translation>
     </message>
     <message>
         <source>进行中</source>
-        <translation type="unfinished"></translation>
+        <translation>Running</translation>
     </message>
     <message>
         <source>完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Done</translation>
     </message>
     <message>
         <source>已停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopped</translation>
     </message>
     <message>
         <source>未完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Unfinished</translation>
     </message>
     <message>
         <source>已撤销</source>
-        <translation type="unfinished"></translation>
+        <translation>Undone</translation>
     </message>
     <message>
         <source>部分撤销</source>
-        <translation type="unfinished"></translation>
+        <translation>Partly undone</translation>
     </message>
     <message>
         <source>更名完毕</source>
-        <translation type="unfinished"></translation>
+        <translation>Rename finished</translation>
     </message>
     <message>
         <source>预览完毕</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview finished</translation>
     </message>
     <message>
         <source>%1 个文件参与执行<byte value="xd"/>
 总耗时 %2<byte value="xd"/>
 平均单文件耗时 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 files processed<byte value="xd"/>
+Total time %2<byte value="xd"/>
+Per file %3</translation>
     </message>
 </context>
 </TS>

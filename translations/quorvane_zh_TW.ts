@@ -3990,12 +3990,20 @@ Vextal工作室 </translation>
         <translation>：另一個重新命名或復原任務正在處理該資料夾，未恢復</translation>
     </message>
     <message>
-        <source>所选择的文件或目录</source>
-        <translation>所選擇的檔案或資料夾</translation>
+        <source>移动所选择的文件或目录</source>
+        <translation>移動所選擇的檔案或資料夾</translation>
     </message>
     <message>
-        <source>的快捷方式</source>
-        <translation>的捷徑</translation>
+        <source>复制所选择的文件或目录</source>
+        <translation>複製所選擇的檔案或資料夾</translation>
+    </message>
+    <message>
+        <source>删除所选择的文件或目录</source>
+        <translation>刪除所選擇的檔案或資料夾</translation>
+    </message>
+    <message>
+        <source>创建所选择的文件或目录的快捷方式</source>
+        <translation>建立所選擇的檔案或資料夾的捷徑</translation>
     </message>
     <message>
         <source>打开文件</source>

@@ -51,16 +51,15 @@ std::string folderEntry(const std::string& folder) {
 } // namespace
 
 std::string listFileOpLabel(int code) {
-    static const std::string selected = trGb("所选择的文件或目录");
     switch (static_cast<ListFileOp>(code)) {
     case ListFileOp::move:
-        return trGb("移动") + selected;
+        return trGb("移动所选择的文件或目录");
     case ListFileOp::copy:
-        return trGb("复制") + selected;
+        return trGb("复制所选择的文件或目录");
     case ListFileOp::remove:
-        return trGb("删除") + selected;
+        return trGb("删除所选择的文件或目录");
     case ListFileOp::createLink:
-        return trGb("创建") + selected + trGb("的快捷方式");
+        return trGb("创建所选择的文件或目录的快捷方式");
     case ListFileOp::open:
         return trGb("打开文件");
     case ListFileOp::locate:
