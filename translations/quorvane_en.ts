@@ -1018,13 +1018,13 @@ Tip: left-click to hide or show, right-click for the menu</translation>
 <byte value="xd"/>
 通配符之【|】<byte value="xd"/>
 用来分隔多个通配规则，只要符合其中一个即算匹配。如“*.mp3|*.wma”可同时匹配 mp3 和 wma 文件。</source>
-        <translation>The wildcard 【?】<byte value="xd"/>
+        <translation>The wildcard “?”<byte value="xd"/>
 stands for zero or one character of any kind; a full-width character counts as one. “a?.txt” matches a.txt, a1.txt and a中.txt, but not a12.txt.<byte value="xd"/>
 <byte value="xd"/>
-The wildcard 【*】<byte value="xd"/>
+The wildcard “*”<byte value="xd"/>
 stands for any number of any characters. “*.mp3” matches every mp3 file.<byte value="xd"/>
 <byte value="xd"/>
-The wildcard 【|】<byte value="xd"/>
+The wildcard “|”<byte value="xd"/>
 separates several patterns; a name that matches one of them matches. “*.mp3|*.wma” matches both mp3 and wma files.</translation>
     </message>
     <message>
@@ -1033,7 +1033,7 @@ separates several patterns; a name that matches one of them matches. “*.mp3|*.
     </message>
     <message>
         <source>简单的说呢，过滤取反就是当该文件符合你的规定时就忽略(不读入)，比如应用通配符过滤这个规则【*.gif】，当取反时，所有gif文件都会被忽略，不取反的话，就只有gif文件才能读入。说的再简单点，那就是当你是公的我就说成是母的，非此即彼。</source>
-        <translation>Put simply, an inverted filter skips (does not load) the files that match the rule. With the wildcard rule 【*.gif】 inverted, every gif file is skipped; not inverted, only gif files are loaded. In short: it turns the rule around.</translation>
+        <translation>Put simply, an inverted filter skips (does not load) the files that match the rule. With the wildcard rule “*.gif” inverted, every gif file is skipped; not inverted, only gif files are loaded. In short: it turns the rule around.</translation>
     </message>
     <message>
         <source>切换日期框操作方式</source>
@@ -1199,16 +1199,16 @@ To keep a tag as it is, uncheck it.</translation>
 <byte value="xd"/>
 【ID3v1和ID3v2标签互补】<byte value="xd"/>
 两个版本同时以对方的标签信息填补自己缺少的标签。“互补”是同时补全两个版本，而“标签读出”页中的“版本间动态智能互补”只是在读出时用另一版本补全所选的版本。</source>
-        <translation>【ID3v1 to ID3v2】<byte value="xd"/>
+        <translation>“ID3v1 to ID3v2”<byte value="xd"/>
 Copies each ID3v1 tag to ID3v2, over the matching ID3v2 tag.<byte value="xd"/>
 <byte value="xd"/>
-【ID3v2 to ID3v1】<byte value="xd"/>
+“ID3v2 to ID3v1”<byte value="xd"/>
 Copies each ID3v2 tag to ID3v1, over the matching ID3v1 tag.<byte value="xd"/>
 <byte value="xd"/>
-【Swap ID3v1 and ID3v2】<byte value="xd"/>
+“Swap ID3v1 and ID3v2”<byte value="xd"/>
 The two versions swap their matching tags.<byte value="xd"/>
 <byte value="xd"/>
-【Complete ID3v1 and ID3v2】<byte value="xd"/>
+“Complete ID3v1 and ID3v2”<byte value="xd"/>
 Each version fills the tags it lacks from the other. “Complete” fills both versions, while “Fill in from the other version” on the “Read tags” page only fills the chosen version when reading.</translation>
     </message>
     <message>
@@ -1383,7 +1383,7 @@ Type “[” in such a box to pick from the list; typing the pinyin initials nar
     </message>
     <message>
         <source>允许使用元变量来完全定义主名。另外，【*】符号为递增标志，允许与元变量配合使用。扩展名也同样！</source>
-        <translation>Meta-variables can make up the whole base name. The 【*】 mark is the numbering and works together with meta-variables. The same goes for the extension.</translation>
+        <translation>Meta-variables can make up the whole base name. The “*” mark is the numbering and works together with meta-variables. The same goes for the extension.</translation>
     </message>
     <message>
         <source>当ID3v1中不存在某标签信息时读取ID3v2的对应标签信息代替,反过来也一样。<byte value="xd"/>
@@ -1391,7 +1391,7 @@ Type “[” in such a box to pick from the list; typing the pinyin initials nar
 如：假若选择的是ID3v1模式，当ID3v1里的【歌曲名】标签信息不存在时，就用ID3v2里的【歌曲名】标签信息来代替。</source>
         <translation>When ID3v1 lacks a tag, the matching ID3v2 tag is read instead, and the other way round.<byte value="xd"/>
 <byte value="xd"/>
-For example, with ID3v1 chosen and no 【title】 in ID3v1, the 【title】 of ID3v2 is used.</translation>
+For example, with ID3v1 chosen and no “title” in ID3v1, the “title” of ID3v2 is used.</translation>
     </message>
     <message>
         <source>选择夹标签</source>
@@ -2005,7 +2005,7 @@ For example, with ID3v1 chosen and no 【title】 in ID3v1, the 【title】 of I
 <byte value="xd"/>
 Sometimes something keeps the system from shutting down; then hold Ctrl while you click the menu item to force it.<byte value="xd"/>
 <byte value="xd"/>
-By default the program asks before each of these actions; to stop the questions, check the menu item 【Never ask for the above】.</translation>
+By default the program asks before each of these actions; to stop the questions, check the menu item “Never ask for the above”.</translation>
     </message>
     <message>
         <source>歌名 = #1+</source>
@@ -2261,7 +2261,7 @@ By default the program asks before each of these actions; to stop the questions,
     </message>
     <message>
         <source>由于您隐藏了超级列表框的文件属性列，因此不能预览文件属性的实际修改效果。要想预览到效果，可通过菜单【选择显示或隐藏列】-【文件属性】来取消文件属性列的隐藏。</source>
-        <translation>The attributes column of the file list is hidden, so the preview cannot show the attribute changes. To see them, show the column with the menu 【Columns】-【Attributes】.</translation>
+        <translation>The attributes column of the file list is hidden, so the preview cannot show the attribute changes. To see them, show the column with the menu “Columns”-“Attributes”.</translation>
     </message>
     <message>
         <source>文件日期不可视</source>
@@ -2269,7 +2269,7 @@ By default the program asks before each of these actions; to stop the questions,
     </message>
     <message>
         <source>由于您隐藏了超级列表框的文件日期列，因此不能预览文件日期的实际修改效果。要想预览到效果，可通过菜单【选择显示或隐藏列】-【创建日期】或【访问日期】或【修改日期】来取消文件日期列的隐藏。</source>
-        <translation>The date columns of the file list are hidden, so the preview cannot show the date changes. To see them, show a column with the menu 【Columns】-【Created】, 【Accessed】 or 【Modified】.</translation>
+        <translation>The date columns of the file list are hidden, so the preview cannot show the date changes. To see them, show a column with the menu “Columns”-“Created”, “Accessed” or “Modified”.</translation>
     </message>
     <message>
         <source>【</source>
@@ -2847,7 +2847,7 @@ starts from the top.</translation>
     </message>
     <message>
         <source>【递增的数字】</source>
-        <translation>【counting number】</translation>
+        <translation>[number]</translation>
     </message>
     <message>
         <source>正在分割中...</source>

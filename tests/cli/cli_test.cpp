@@ -35,7 +35,7 @@ struct Result {
 // `asUser`: without the power to pass over file permissions that root has, so an unreadable
 // folder is unreadable to the program even when the tests run as root.
 Result runCli(const std::vector<std::string>& args, const qv::test::TempDir& home, const std::string& cwd = {},
-              bool asUser = false, const std::string& input = {}) {
+              bool asUser = false, const std::string& input = {}, const QProcessEnvironment& extra = {}) {
     QProcess p;
     if (asUser)
         p.setChildProcessModifier([] {
@@ -46,6 +46,7 @@ Result runCli(const std::vector<std::string>& args, const qv::test::TempDir& hom
         p.setWorkingDirectory(QString::fromStdString(cwd));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_CONFIG_HOME", QString::fromStdString((home.path() / ".config").string()));
+    env.insert(extra);
     p.setProcessEnvironment(env);
     QStringList list;
     for (const auto& a : args)
@@ -437,7 +438,7 @@ TEST_F(CliTest, AFullDiskStopsTheRunWithEveryRenameJournalled) {
                        "--journal", journal, folder()},
                       dir);
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("journal could not be written"), std::string::npos) << r.err.substr(0, 1000);
+    EXPECT_NE(r.err.find("无法写入日志，更名已停止"), std::string::npos) << r.err.substr(0, 1000);
     EXPECT_NE(r.err.find("磁盘空间不足"), std::string::npos);
     EXPECT_TRUE(has("file_" + std::to_string(kFiles - 1) + ".txt")) << "the run stopped early";
 
@@ -673,8 +674,8 @@ TEST_F(CliTest, OptionsParseAsGnuToolsParseThem) {
         {{"--json=yes", folder()}, "--json 不带值"},
         {{"-rx", folder()}, "未知的选项：-x"},
         {{"--bogus=1"}, "未知的选项：--bogus"},
-        {{"--export-encoding=latin1", "--export=x", folder()}, "utf-8 or gbk"},
-        {{"--export-encoding=utf-8", folder()}, "need --export FILE"},
+        {{"--export-encoding=latin1", "--export=x", folder()}, "只能是 utf-8 或 gbk"},
+        {{"--export-encoding=utf-8", folder()}, "需要 --export 文件"},
     };
     for (const auto& e : errors) {
         const Result r = runCli(e.args, dir);
@@ -765,7 +766,7 @@ TEST_F(CliTest, ImportDecodesEachLineAndTellsLinesNamingNothing) {
     EXPECT_EQ(r.status, 1) << r.err;
     EXPECT_EQ(r.out, "中文.txt\t空\n乙.txt\t空\n");
     EXPECT_NE(r.err.find("指向的项目不存在：" + folder() + "/gone.txt"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("1 of 3 entries name nothing"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("3 项中有 1 项指向的项目不存在"), std::string::npos) << r.err;
 }
 
 TEST_F(CliTest, NamesThatAreNotUtf8KeepTheirBytesInEveryOutput) {
@@ -808,4 +809,43 @@ TEST_F(CliTest, SetReachesTheProgramOptionsOfTheIniFile) {
     r = runCli({"--set", "MP3标签/UTF16文本=真", "--save"}, dir);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(qv::gbToUtf8(dir.read(".config/Quorvane/Quorvane.ini")).find("UTF16文本=真"), std::string::npos);
+}
+
+// The CLI speaks one language: that of LANGUAGE, or of [界面] 语言 in the settings file, which
+// wins. Option errors, messages composed in the libraries and the summary all follow it.
+TEST_F(CliTest, SpeaksTheChosenLanguageOnly) {
+    dir.write("d/IMG_1.jpg");
+    const auto language = [](const char* name) {
+        QProcessEnvironment env;
+        env.insert("LANGUAGE", name);
+        return env;
+    };
+    const struct {
+        const char* language;
+        std::vector<std::string> args;
+        std::vector<const char*> said;
+    } cases[] = {
+        {"en", {"--bogus"}, {"quorvane-cli: unknown option: --bogus (see --help)"}},
+        {"en", {"--set", "编辑框没有这个=1", folder()}, {"unknown control “编辑框没有这个” (--list-controls lists them all)"}},
+        {"en", {"-p2", "-s", "编辑框替换源=IMG_", "-s", "编辑框替换标=P_", folder()}, {"Preview finished", "files processed"}},
+        {"en", {"--undo-run", "nothing"}, {"no run nothing in the run history (see --history)"}},
+        {"zh_TW", {"--bogus"}, {"未知的選項：--bogus"}},
+        {"zh_TW", {"-p2", "-s", "编辑框替换源=IMG_", "-s", "编辑框替换标=P_", folder()}, {"預覽完畢"}},
+        {"zh_CN", {"--bogus"}, {"未知的选项：--bogus"}},
+    };
+    for (const auto& c : cases) {
+        const Result r = runCli(c.args, dir, {}, false, {}, language(c.language));
+        for (const char* said : c.said)
+            EXPECT_NE(r.err.find(said), std::string::npos) << c.language << ": " << r.err;
+        // No Chinese word in an English run but the control name given (【】 frame the titles).
+        if (std::string(c.language) == "en")
+            for (const QChar ch : QString::fromStdString(r.err).remove(QStringLiteral("编辑框没有这个")))
+                ASSERT_FALSE(ch.unicode() >= 0x4E00 && ch.unicode() <= 0x9FFF) << "Chinese in an English run: " << r.err;
+    }
+    // The stored choice wins over the environment; the JSON keys stay English.
+    dir.write(".config/Quorvane/Quorvane.ini", "[界面]\r\n语言=en\r\n");
+    const Result r = runCli({"--json", "-p2", "-s", "编辑框替换源=IMG_", "-s", "编辑框替换标=P_", folder()}, dir, {}, false,
+                            {}, language("zh_CN"));
+    EXPECT_NE(r.err.find("Preview finished"), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("\"preview\":"), std::string::npos) << r.out;
 }

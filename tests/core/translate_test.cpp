@@ -63,7 +63,7 @@ TEST(Language, CataloguesTranslateAndStepBack) {
     EXPECT_EQ(Tr::tr("&1、开始更名"), QStringLiteral("&1. Rename"));
     EXPECT_EQ(trGb("恢复 %1 项，失败 %2 项", {"3", "0"}), "restored 3, failed 0");
     ASSERT_TRUE(installProgramTranslation(UiLanguage::traditional));
-    EXPECT_EQ(Tr::tr("&1、开始更名"), QStringLiteral("&1、開始更名"));
+    EXPECT_EQ(Tr::tr("&1、开始更名"), QStringLiteral("&1、開始重新命名"));
     // Simplified Chinese is the source: the catalogue goes away.
     ASSERT_TRUE(installProgramTranslation(UiLanguage::simplified));
     EXPECT_EQ(Tr::tr("&1、开始更名"), QStringLiteral("&1、开始更名"));

@@ -66,24 +66,24 @@ struct PanelButtonInfo {
 };
 
 const PanelButtonInfo kPanelButtons[kPanelCount] = {
-    {"控制_过滤", "过滤", "开启强大的过滤系统，对输入过程执行过滤"},
-    {"控制_递增", "递增", "以递增为主，兼具其他增强功能，修改文件名的前缀和后缀"},
-    {"控制_替换", "替换", "将文件名中的指定字符串替换为新字符串"},
-    {"控制_删除", "删除", "复合型，能根据文件名中某字符串或特定位置删除其两边字符串或将两边字符串调换"},
-    {"控制_转换", "转换", "转换文件名中的数字、字母、繁简、内码等的"},
-    {"控制_清除", "清除", "对文件名中半角和全角的数字、字母、符号和所有字符进行清除"},
-    {"控制_插入", "插入", "在文件名中的任何位置和任意方向插入任意字符"},
-    {"控制_属性", "属性", "修改文件的属性"},
-    {"控制_时间", "时间", "修改文件名的创建时间、访问时间和修改时间"},
-    {"控制_标签", "标签", "MP3的ID3标签，支持四大子功能：读出标签、写入标签、转换标签、复制标签"},
-    {"控制_拼音", "拼音", "转换文件名中的汉字为拼音并按指定格式输出"},
-    {"控制_提取", "提取", "提取文本文件的指定行和网页文件的标题修改文件名"},
-    {"控制_正则", "正则", "应用高级的正则表达式修改文件名"},
-    {"控制_路径", "路径", "更改文件的目录路径"},
-    {"控制_文本", "文本", "在文本文件的特定位置追加新文本"},
-    {"控制_分割", "分割", "在文本文件的特定位置追加新文本"},
-    {"控制_创建", "创建", "在文本文件的特定位置追加新文本"},
-    {"控制_元变量", "元变量", "首创中文元变量和首拼智能输入"},
+    {"控制_过滤", QT_TRANSLATE_NOOP("qv", "过滤"), QT_TRANSLATE_NOOP("qv", "开启强大的过滤系统，对输入过程执行过滤")},
+    {"控制_递增", QT_TRANSLATE_NOOP("qv", "递增"), QT_TRANSLATE_NOOP("qv", "以递增为主，兼具其他增强功能，修改文件名的前缀和后缀")},
+    {"控制_替换", QT_TRANSLATE_NOOP("qv", "替换"), QT_TRANSLATE_NOOP("qv", "将文件名中的指定字符串替换为新字符串")},
+    {"控制_删除", QT_TRANSLATE_NOOP("qv", "删除"), QT_TRANSLATE_NOOP("qv", "复合型，能根据文件名中某字符串或特定位置删除其两边字符串或将两边字符串调换")},
+    {"控制_转换", QT_TRANSLATE_NOOP("qv", "转换"), QT_TRANSLATE_NOOP("qv", "转换文件名中的数字、字母、繁简、内码等的")},
+    {"控制_清除", QT_TRANSLATE_NOOP("qv", "清除"), QT_TRANSLATE_NOOP("qv", "对文件名中半角和全角的数字、字母、符号和所有字符进行清除")},
+    {"控制_插入", QT_TRANSLATE_NOOP("qv", "插入"), QT_TRANSLATE_NOOP("qv", "在文件名中的任何位置和任意方向插入任意字符")},
+    {"控制_属性", QT_TRANSLATE_NOOP("qv", "属性"), QT_TRANSLATE_NOOP("qv", "修改文件的属性")},
+    {"控制_时间", QT_TRANSLATE_NOOP("qv", "时间"), QT_TRANSLATE_NOOP("qv", "修改文件名的创建时间、访问时间和修改时间")},
+    {"控制_标签", QT_TRANSLATE_NOOP("qv", "标签"), QT_TRANSLATE_NOOP("qv", "MP3的ID3标签，支持四大子功能：读出标签、写入标签、转换标签、复制标签")},
+    {"控制_拼音", QT_TRANSLATE_NOOP("qv", "拼音"), QT_TRANSLATE_NOOP("qv", "转换文件名中的汉字为拼音并按指定格式输出")},
+    {"控制_提取", QT_TRANSLATE_NOOP("qv", "提取"), QT_TRANSLATE_NOOP("qv", "提取文本文件的指定行和网页文件的标题修改文件名")},
+    {"控制_正则", QT_TRANSLATE_NOOP("qv", "正则"), QT_TRANSLATE_NOOP("qv", "应用高级的正则表达式修改文件名")},
+    {"控制_路径", QT_TRANSLATE_NOOP("qv", "路径"), QT_TRANSLATE_NOOP("qv", "更改文件的目录路径")},
+    {"控制_文本", QT_TRANSLATE_NOOP("qv", "文本"), QT_TRANSLATE_NOOP("qv", "在文本文件的特定位置追加新文本")},
+    {"控制_分割", QT_TRANSLATE_NOOP("qv", "分割"), QT_TRANSLATE_NOOP("qv", "在文本文件的特定位置追加新文本")},
+    {"控制_创建", QT_TRANSLATE_NOOP("qv", "创建"), QT_TRANSLATE_NOOP("qv", "在文本文件的特定位置追加新文本")},
+    {"控制_元变量", QT_TRANSLATE_NOOP("qv", "元变量"), QT_TRANSLATE_NOOP("qv", "首创中文元变量和首拼智能输入")},
 };
 
 std::string gbPathOf(const QString& path) { return diskToGb(QFile::encodeName(path).toStdString()); }
@@ -281,8 +281,8 @@ void MainWindow::buildPanelStrip() {
     for (int p = 0; p < kPanelCount; ++p) {
         auto* b = new QToolButton(buttons);
         b->setObjectName(QString::fromUtf8(kPanelButtons[p].name));
-        b->setText(QString::fromUtf8(kPanelButtons[p].caption));
-        b->setToolTip(QString::fromUtf8(kPanelButtons[p].tip));
+        b->setText(trText(kPanelButtons[p].caption));
+        b->setToolTip(trText(kPanelButtons[p].tip));
         b->setAccessibleName(b->text());
         b->setAccessibleDescription(b->toolTip());
         b->setCheckable(true);

@@ -48,7 +48,7 @@ QColor colourOf(ColourValue v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 
 ColourValue valueOf(const QColor& c) { return rgbValue(c.red(), c.green(), c.blue()); }
 
 const char* const kColourButtonNames[6] = {"标题颜色", "奇行色", "偶行色", "标题颜色1", "奇列色", "偶列色"};
-const char* const kColourLabels[3] = {"标题行颜色：", "奇数行颜色：", "偶数行颜色："};
+const char* const kColourLabels[3] = {QT_TRANSLATE_NOOP("qv", "标题行颜色："), QT_TRANSLATE_NOOP("qv", "奇数行颜色："), QT_TRANSLATE_NOOP("qv", "偶数行颜色：")};
 
 } // namespace
 
@@ -176,9 +176,9 @@ QWidget* PrintSetupWindow::buildBasicPage() {
     auto* lineBox = new QGroupBox(Tr::tr("线条类别:"), page);
     auto* lineLayout = new QHBoxLayout(lineBox);
     const char* const lineNames[4] = {"线型1", "类别2", "线型3", "线型4"};
-    const char* const lineCaptions[4] = {"细线表格", "粗框表格", "只有横线", "只有外框"};
+    const char* const lineCaptions[4] = {QT_TRANSLATE_NOOP("qv", "细线表格"), QT_TRANSLATE_NOOP("qv", "粗框表格"), QT_TRANSLATE_NOOP("qv", "只有横线"), QT_TRANSLATE_NOOP("qv", "只有外框")};
     for (int i = 0; i < 4; ++i) {
-        m_lineStyles[i] = named(new QRadioButton(u(lineCaptions[i]), lineBox), lineNames[i]);
+        m_lineStyles[i] = named(new QRadioButton(trText(lineCaptions[i]), lineBox), lineNames[i]);
         lineLayout->addWidget(m_lineStyles[i]);
     }
     m_lineStyles[0]->setChecked(true);
@@ -279,9 +279,9 @@ QWidget* PrintSetupWindow::buildTotalsPage() {
     auto* colourBox = new QGroupBox(Tr::tr("背景颜色设置"), page);
     auto* colourLayout = new QGridLayout(colourBox);
     const char* const schemeNames[4] = {"默认色", "自配色", "自定义行", "自定义列"};
-    const char* const schemeCaptions[4] = {"默认颜色", "自带配色", "自定义行", "自定义列"};
+    const char* const schemeCaptions[4] = {QT_TRANSLATE_NOOP("qv", "默认颜色"), QT_TRANSLATE_NOOP("qv", "自带配色"), QT_TRANSLATE_NOOP("qv", "自定义行"), QT_TRANSLATE_NOOP("qv", "自定义列")};
     for (int i = 0; i < 4; ++i) {
-        m_schemes[i] = named(new QRadioButton(u(schemeCaptions[i]), colourBox), schemeNames[i]);
+        m_schemes[i] = named(new QRadioButton(trText(schemeCaptions[i]), colourBox), schemeNames[i]);
         colourLayout->addWidget(m_schemes[i], i / 2, i % 2);
         connect(m_schemes[i], &QRadioButton::toggled, this, &PrintSetupWindow::updateEnabled);
     }
@@ -296,7 +296,7 @@ QWidget* PrintSetupWindow::buildTotalsPage() {
         colourLayout->addWidget(heading, row++, 0, 1, 2);
         for (int i = 0; i < 3; ++i) {
             const int index = group * 3 + i;
-            auto* label = new QLabel(u(kColourLabels[i]), colourBox);
+            auto* label = new QLabel(trText(kColourLabels[i]), colourBox);
             auto* button = named(new QPushButton(colourBox), kColourButtonNames[index]);
             button->setFixedSize(64, 22);
             showColour(button, initial[index]);
