@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>整列数据</source>
-        <translation>整列資料</translation>
+        <translation>整欄資料</translation>
     </message>
     <message>
         <source>完整路径</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>&amp;4、调节列度</source>
-        <translation>&amp;4、調節列度</translation>
+        <translation>&amp;4、調節欄度</translation>
     </message>
     <message>
         <source>&amp;1、自动调节</source>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>&amp;5、选择列...</source>
-        <translation>&amp;5、選擇列...</translation>
+        <translation>&amp;5、選擇欄...</translation>
     </message>
     <message>
         <source>&amp;6、查找表项</source>
@@ -283,11 +283,11 @@
     </message>
     <message>
         <source>&amp;3、退出询问</source>
-        <translation>&amp;3、退出詢問</translation>
+        <translation>&amp;3、結束詢問</translation>
     </message>
     <message>
         <source>&amp;5、Esc键退出</source>
-        <translation>&amp;5、Esc鍵退出</translation>
+        <translation>&amp;5、Esc鍵結束</translation>
     </message>
     <message>
         <source>&amp;7、提取歌词...</source>
@@ -359,11 +359,11 @@
     </message>
     <message>
         <source>&amp;1、保存退出</source>
-        <translation>&amp;1、儲存退出</translation>
+        <translation>&amp;1、儲存結束</translation>
     </message>
     <message>
         <source>&amp;2、直接退出</source>
-        <translation>&amp;2、直接退出</translation>
+        <translation>&amp;2、直接結束</translation>
     </message>
     <message>
         <source>&amp;4、启动时检查更新</source>
@@ -448,7 +448,7 @@ Vextal工作室</source>
   · 中文元變數，如 [父目录]、[修改年]，按檔案逐一展開
   · 修改設定即時預覽前 20 項的新檔名
   · 重新命名可一鍵復原
-  · 載入資料夾（可含子資料夾）、拖放檔案或命令列路徑，並可按屬性、日期、大小、萬用字元和正規表示式過濾
+  · 載入資料夾（可含子資料夾）、拖放檔案或命令欄路徑，並可按屬性、日期、大小、萬用字元和正規表示式過濾
   · 所有面板設定自動儲存在設定檔中
 
 Vextal工作室</translation>
@@ -541,7 +541,7 @@ Vextal工作室</translation>
     </message>
     <message>
         <source>文件类型</source>
-        <translation>檔案型別</translation>
+        <translation>檔案類型</translation>
     </message>
     <message>
         <source>文件属性</source>
@@ -565,7 +565,7 @@ Vextal工作室</translation>
     </message>
     <message>
         <source>查找全部列</source>
-        <translation>尋找全部列</translation>
+        <translation>尋找全部欄</translation>
     </message>
     <message>
         <source>应用通配符</source>
@@ -589,7 +589,7 @@ Vextal工作室</translation>
     </message>
     <message>
         <source>查找指定列：</source>
-        <translation>尋找指定列：</translation>
+        <translation>尋找指定欄：</translation>
     </message>
     <message>
         <source>查找字符串：</source>
@@ -617,7 +617,7 @@ Vextal工作室</translation>
     </message>
     <message>
         <source>列索引前加“#”代表该列，如“#1”代表第1列、“#9”代表第9列。各列之间可由任意字符串连接，如“#1 - #9”。在导入时程序只会识别“完整路径”模式。</source>
-        <translation>列索引前加“#”代表該列，如“#1”代表第1列、“#9”代表第9列。各列之間可由任意字串連線，如“#1 - #9”。在匯入時程式只會識別“完整路徑”模式。</translation>
+        <translation>欄索引前加“#”代表該欄，如“#1”代表第1欄、“#9”代表第9欄。各欄之間可由任意字串連線，如“#1 - #9”。在匯入時程式只會識別“完整路徑”模式。</translation>
     </message>
     <message>
         <source>GBK（CR LF 换行，Windows 程序读取）</source>
@@ -649,7 +649,7 @@ Vextal工作室</translation>
     </message>
     <message>
         <source>导出列：</source>
-        <translation>匯出列：</translation>
+        <translation>匯出欄：</translation>
     </message>
     <message>
         <source>文件编码：</source>
@@ -677,7 +677,7 @@ Vextal工作室</translation>
     </message>
     <message>
         <source>双击或按回车键读入目录下的文件；目录有变化时自动刷新，也可按 F5 刷新</source>
-        <translation>按兩下或按Enter 鍵載入資料夾下的檔案；資料夾有變化時自動重新整理，也可按 F5 重新整理</translation>
+        <translation>按兩下或按 Enter 鍵載入資料夾下的檔案；資料夾有變化時自動重新整理，也可按 F5 重新整理</translation>
     </message>
     <message>
         <source>目录树</source>
@@ -718,7 +718,7 @@ Vextal工作室</translation>
     <message>
         <source>如正常退出，是无需手动保存的，增加手动保存功能，是为了防止意外情况导致的配置无法保存，您只要点击一下“保存配置”按钮，即可立即保存当前板块的所有配置，而无需等到程序结束时才自动保存。<byte value="xd"/>
 注意，单击仅是保存当前板块，若想保存全部板块配置，请右击按钮。</source>
-        <translation>如正常退出，是無需手動儲存的，增加手動儲存功能，是為了防止意外情況導致的設定無法儲存，您只要點選一下“儲存設定”按鈕，即可立即儲存目前面板的所有設定，而無需等到程式結束時才自動儲存。<byte value="xd"/>
+        <translation>如正常結束，是無需手動儲存的，增加手動儲存功能，是為了防止意外情況導致的設定無法儲存，您只要點選一下“儲存設定”按鈕，即可立即儲存目前面板的所有設定，而無需等到程式結束時才自動儲存。<byte value="xd"/>
 注意，按一下僅是儲存目前面板，若想儲存全部面板設定，請按右鍵按鈕。</translation>
     </message>
     <message>
@@ -737,7 +737,7 @@ Vextal工作室</translation>
     </message>
     <message>
         <source>您确定要退出程序吗？</source>
-        <translation>您確定要退出程式嗎？</translation>
+        <translation>您確定要結束程式嗎？</translation>
     </message>
     <message>
         <source>配置还原失败！</source>
@@ -749,7 +749,7 @@ Vextal工作室</translation>
 (也可手动启动，但是必须在退出时选择直接退出，即退出时不保存配置。因为默认是保存退出的，如不选直接退出，则程序就会在退出时自动保存当前组件状态的，这样便无法还原配置了。直接退出请点菜单【信息】-【直接退出】)</source>
         <translation>設定已還原。您必須要重新啟動才能重新初始化。請問現在是否重新啟動?<byte value="xd"/>
 <byte value="xd"/>
-(也可手動啟動，但是必須在退出時選擇直接退出，即退出時不儲存設定。因為預設是儲存退出的，如不選直接退出，則程式就會在退出時自動儲存目前元件狀態的，這樣便無法還原設定了。直接退出請點選單【資訊】-【直接退出】)</translation>
+(也可手動啟動，但是必須在結束時選擇直接結束，即結束時不儲存設定。因為預設是儲存結束的，如不選直接結束，則程式就會在結束時自動儲存目前元件狀態的，這樣便無法還原設定了。直接結束請點選單【資訊】-【直接結束】)</translation>
     </message>
     <message>
         <source>导出列表到文本文件</source>
@@ -859,7 +859,7 @@ Vextal工作室 </translation>
     </message>
     <message>
         <source>尚未指定更名类型</source>
-        <translation>尚未指定重新命名型別</translation>
+        <translation>尚未指定重新命名類型</translation>
     </message>
     <message>
         <source>您尚未选定控制面板里的焦点更名板块</source>
@@ -965,7 +965,7 @@ Vextal工作室 </translation>
         <source>由于本软件的更新换代比较频繁，因此如果您想获得最新版的更完美体验，敬请随时关注软件最新版发布页。<byte value="xd"/>
 <byte value="xd"/>
  &gt;&gt;&gt; 点击进入查看更新</source>
-        <translation>由於本軟體的更新換代比較頻繁，因此如果您想獲得最新版的更完美體驗，敬請隨時關注軟體最新版釋出頁。<byte value="xd"/>
+        <translation>由於本軟體的更新換代比較頻繁，因此如果您想獲得最新版的更完美體驗，敬請隨時關注軟體最新版發行頁面。<byte value="xd"/>
 <byte value="xd"/>
  &gt;&gt;&gt; 點選進入檢視更新</translation>
     </message>
@@ -1095,7 +1095,7 @@ Vextal工作室 </translation>
     </message>
     <message>
         <source>全半角示例</source>
-        <translation>全半形示例</translation>
+        <translation>全半形範例</translation>
     </message>
     <message>
         <source>半角举例：1aA!<byte value="xd"/>
@@ -1137,7 +1137,7 @@ Vextal工作室 </translation>
     </message>
     <message>
         <source>    操作类型：</source>
-        <translation>    操作型別：</translation>
+        <translation>    操作類型：</translation>
     </message>
     <message>
         <source>单击按钮则指定本标签读出并参与MP3文件的更名</source>
@@ -1233,7 +1233,7 @@ Vextal工作室 </translation>
     </message>
     <message>
         <source>可提取的文件类型：</source>
-        <translation>可提取的檔案型別：</translation>
+        <translation>可提取的檔案類型：</translation>
     </message>
     <message>
         <source>正则表达式</source>
@@ -1270,7 +1270,7 @@ Vextal工作室 </translation>
 允许给出不存在的(单层或多层)目录，程序会自动创建它。</source>
         <translation>允許使用元變數。應用本功能面板必需的元變數分別為：<byte value="xd"/>
 [父目录]、[父父目录]、[主名]、[文件名]<byte value="xd"/>
-其中[父目录]與[父父目录]返回的資料夾路徑尾部不包含“/”斜槓號，如果在父資料夾的後邊還要加上自定義資料夾路徑如主檔名，就必須在兩者中間加上“/”斜槓號，結果如：[父目录]/[主名]。<byte value="xd"/>
+其中[父目录]與[父父目录]返回的資料夾路徑尾部不包含“/”斜槓號，如果在父資料夾的後邊還要加上自訂資料夾路徑如主檔名，就必須在兩者中間加上“/”斜槓號，結果如：[父目录]/[主名]。<byte value="xd"/>
 允許給出不存在的(單層或多層)資料夾，程式會自動建立它。</translation>
     </message>
     <message>
@@ -1287,7 +1287,7 @@ Vextal工作室 </translation>
     </message>
     <message>
         <source>文件类型：</source>
-        <translation>檔案型別：</translation>
+        <translation>檔案類型：</translation>
     </message>
     <message>
         <source>编辑...</source>
@@ -1399,11 +1399,11 @@ Vextal工作室 </translation>
     </message>
     <message>
         <source>请给出文本文件的类型，各类型之间以半角逗号,分隔：</source>
-        <translation>請給出文字檔的型別，各型別之間以半形逗號,分隔：</translation>
+        <translation>請給出文字檔的類型，各類型之間以半形逗號,分隔：</translation>
     </message>
     <message>
         <source>指定文件类型</source>
-        <translation>指定檔案型別</translation>
+        <translation>指定檔案類型</translation>
     </message>
     <message>
         <source>指向目标：</source>
@@ -1455,11 +1455,11 @@ Vextal工作室 </translation>
     </message>
     <message>
         <source>新增列名:</source>
-        <translation>新增列名:</translation>
+        <translation>新增欄名:</translation>
     </message>
     <message>
         <source>相关计算列:</source>
-        <translation>相關計算列:</translation>
+        <translation>相關計算欄:</translation>
     </message>
     <message>
         <source>公式:</source>
@@ -1499,7 +1499,7 @@ Vextal工作室 </translation>
     </message>
     <message>
         <source>行列设置</source>
-        <translation>行列設定</translation>
+        <translation>列與欄設定</translation>
     </message>
     <message>
         <source>统计/颜色</source>
@@ -1539,7 +1539,7 @@ Vextal工作室 </translation>
     </message>
     <message>
         <source>每页行数：</source>
-        <translation>每頁行數：</translation>
+        <translation>每頁列數：</translation>
     </message>
     <message>
         <source>(空为自动分页)</source>
@@ -1571,7 +1571,7 @@ Vextal工作室 </translation>
     </message>
     <message>
         <source>选择打印列</source>
-        <translation>選擇列印列</translation>
+        <translation>選擇列印欄</translation>
     </message>
     <message>
         <source>全选</source>
@@ -1579,15 +1579,15 @@ Vextal工作室 </translation>
     </message>
     <message>
         <source>增加序号列</source>
-        <translation>增加序號列</translation>
+        <translation>增加序號欄</translation>
     </message>
     <message>
         <source>自定义列</source>
-        <translation>自定義列</translation>
+        <translation>自訂欄</translation>
     </message>
     <message>
         <source>列名</source>
-        <translation>列名</translation>
+        <translation>欄名</translation>
     </message>
     <message>
         <source>公式</source>
@@ -1615,7 +1615,7 @@ Vextal工作室 </translation>
     </message>
     <message>
         <source>合计/统计行</source>
-        <translation>合計/統計行</translation>
+        <translation>合計/統計列</translation>
     </message>
     <message>
         <source>不打印</source>
@@ -1631,7 +1631,7 @@ Vextal工作室 </translation>
     </message>
     <message>
         <source>选择统计列</source>
-        <translation>選擇統計列</translation>
+        <translation>選擇統計欄</translation>
     </message>
     <message>
         <source>保留位数:</source>
@@ -1643,11 +1643,11 @@ Vextal工作室 </translation>
     </message>
     <message>
         <source>没有选择任何要删除的列名！</source>
-        <translation>沒有選擇任何要刪除的列名！</translation>
+        <translation>沒有選擇任何要刪除的欄名！</translation>
     </message>
     <message>
         <source>列宽超过了设定纸张的宽度，确定将进行缩放打印，取消重新设置合适的纸张！</source>
-        <translation>列寬超過了設定紙張的寬度，確定將進行縮放列印，取消重新設定合適的紙張！</translation>
+        <translation>欄寬超過了設定紙張的寬度，確定將進行縮放列印，取消重新設定合適的紙張！</translation>
     </message>
     <message>
         <source>询问</source>
@@ -1889,7 +1889,7 @@ Vextal工作室 </translation>
     </message>
     <message>
         <source>程序数据目录</source>
-        <translation>程式資料資料夾</translation>
+        <translation>程式資料夾</translation>
     </message>
     <message>
         <source>Windows安装目录</source>
@@ -1973,7 +1973,7 @@ Vextal工作室 </translation>
     </message>
     <message>
         <source>退出</source>
-        <translation>退出</translation>
+        <translation>結束</translation>
     </message>
     <message>
         <source>&amp;1、关闭系统并断开电源</source>
@@ -2153,7 +2153,7 @@ Vextal工作室 </translation>
     </message>
     <message>
         <source>返回文件类型的描述，如 JPEG 图像。</source>
-        <translation>返回檔案型別的描述，如 JPEG 影像。</translation>
+        <translation>返回檔案類型的描述，如 JPEG 影像。</translation>
     </message>
     <message>
         <source>返回字体文件里的字体名称，不是字体文件时为空，如 DejaVu Sans。</source>
@@ -2261,7 +2261,7 @@ Vextal工作室 </translation>
     </message>
     <message>
         <source>由于您隐藏了超级列表框的文件属性列，因此不能预览文件属性的实际修改效果。要想预览到效果，可通过菜单【选择显示或隐藏列】-【文件属性】来取消文件属性列的隐藏。</source>
-        <translation>由於您隱藏了檔案清單的檔案屬性列，因此不能預覽檔案屬性的實際修改效果。要想預覽到效果，可透過選單【選擇顯示或隱藏列】-【檔案屬性】來取消檔案屬性列的隱藏。</translation>
+        <translation>由於您隱藏了檔案清單的檔案屬性欄，因此不能預覽檔案屬性的實際修改效果。要想預覽到效果，可透過選單【選擇顯示或隱藏欄】-【檔案屬性】來取消檔案屬性欄的隱藏。</translation>
     </message>
     <message>
         <source>文件日期不可视</source>
@@ -2269,7 +2269,7 @@ Vextal工作室 </translation>
     </message>
     <message>
         <source>由于您隐藏了超级列表框的文件日期列，因此不能预览文件日期的实际修改效果。要想预览到效果，可通过菜单【选择显示或隐藏列】-【创建日期】或【访问日期】或【修改日期】来取消文件日期列的隐藏。</source>
-        <translation>由於您隱藏了檔案清單的檔案日期列，因此不能預覽檔案日期的實際修改效果。要想預覽到效果，可透過選單【選擇顯示或隱藏列】-【建立日期】或【存取日期】或【修改日期】來取消檔案日期列的隱藏。</translation>
+        <translation>由於您隱藏了檔案清單的檔案日期欄，因此不能預覽檔案日期的實際修改效果。要想預覽到效果，可透過選單【選擇顯示或隱藏欄】-【建立日期】或【存取日期】或【修改日期】來取消檔案日期欄的隱藏。</translation>
     </message>
     <message>
         <source>【</source>
@@ -2583,7 +2583,7 @@ Vextal工作室 </translation>
     </message>
     <message>
         <source>Thunar 的自定义动作文件的根元素不是 actions，未改动</source>
-        <translation>Thunar 的自定義動作檔案的根元素不是 actions，未改動</translation>
+        <translation>Thunar 的自訂動作檔案的根元素不是 actions，未改動</translation>
     </message>
     <message>
         <source>程序路径无效：</source>
@@ -2595,7 +2595,7 @@ Vextal工作室 </translation>
     </message>
     <message>
         <source>程序路径不是 UTF-8，无法写入 Thunar 自定义动作</source>
-        <translation>程式路徑不是 UTF-8，無法寫入 Thunar 自定義動作</translation>
+        <translation>程式路徑不是 UTF-8，無法寫入 Thunar 自訂動作</translation>
     </message>
     <message>
         <source>已有同名文件，不是本程序写入的，未覆盖：</source>
@@ -2867,7 +2867,7 @@ Vextal工作室 </translation>
     </message>
     <message>
         <source>尚未指定标志字符串：请先在“分割类型”中选择“标志字符串”并输入用作分割依据的字符串。</source>
-        <translation>尚未指定標誌字串：請先在“分割型別”中選擇“標誌字串”並輸入用作分割依據的字串。</translation>
+        <translation>尚未指定標誌字串：請先在“分割類型”中選擇“標誌字串”並輸入用作分割依據的字串。</translation>
     </message>
     <message>
         <source>检查更新</source>
@@ -2909,7 +2909,7 @@ Vextal工作室 </translation>
     </message>
     <message>
         <source>检测最新版失败！尚未设置发布页地址：请在 Quorvane.ini 的 [检查更新] 节写入 发布页=网址。</source>
-        <translation>檢測最新版失敗！尚未設定釋出頁地址：請在 Quorvane.ini 的 [检查更新] 節寫入 发布页=網址。</translation>
+        <translation>檢測最新版失敗！尚未設定發行頁面網址：請在 Quorvane.ini 的 [检查更新] 節寫入 发布页=網址。</translation>
     </message>
     <message>
         <source>&amp;0、ID3v2文本用UTF-16（写入标签时）</source>
@@ -3173,39 +3173,39 @@ Vextal工作室 </translation>
     </message>
     <message>
         <source>分割类型：</source>
-        <translation>分割型別：</translation>
+        <translation>分割類型：</translation>
     </message>
     <message>
         <source>列表列 修改时间</source>
-        <translation>清單列 修改時間</translation>
+        <translation>清單欄 修改時間</translation>
     </message>
     <message>
         <source>列表列 创建时间</source>
-        <translation>清單列 建立時間</translation>
+        <translation>清單欄 建立時間</translation>
     </message>
     <message>
         <source>列表列 所属目录</source>
-        <translation>清單列 所屬資料夾</translation>
+        <translation>清單欄 所屬資料夾</translation>
     </message>
     <message>
         <source>列表列 文件大小</source>
-        <translation>清單列 檔案大小</translation>
+        <translation>清單欄 檔案大小</translation>
     </message>
     <message>
         <source>列表列 文件属性</source>
-        <translation>清單列 檔案屬性</translation>
+        <translation>清單欄 檔案屬性</translation>
     </message>
     <message>
         <source>列表列 文件类型</source>
-        <translation>清單列 檔案型別</translation>
+        <translation>清單欄 檔案類型</translation>
     </message>
     <message>
         <source>列表列 文件预览</source>
-        <translation>清單列 檔案預覽</translation>
+        <translation>清單欄 檔案預覽</translation>
     </message>
     <message>
         <source>列表列 访问时间</source>
-        <translation>清單列 存取時間</translation>
+        <translation>清單欄 存取時間</translation>
     </message>
     <message>
         <source>创建上限：</source>
@@ -3357,7 +3357,7 @@ Vextal工作室 </translation>
     </message>
     <message>
         <source>导出的列：完整路径或列组合（#1 到 #9）</source>
-        <translation>匯出的列：完整路徑或列組合（#1 到 #9）</translation>
+        <translation>匯出的欄：完整路徑或欄組合（#1 到 #9）</translation>
     </message>
     <message>
         <source>导出的行：0 全部，1 选定，2 勾选</source>
@@ -3477,7 +3477,7 @@ Vextal工作室 </translation>
     </message>
     <message>
         <source>提取面板接受的文本文件类型（逗号分隔）</source>
-        <translation>提取面板接受的文字檔型別（逗號分隔）</translation>
+        <translation>提取面板接受的文字檔類型（逗號分隔）</translation>
     </message>
     <message>
         <source>插入文本：</source>
@@ -3517,7 +3517,7 @@ Vextal工作室 </translation>
     </message>
     <message>
         <source>新版本提示链接的下载页网址（空：构建时的默认网址或发布页）</source>
-        <translation>新版本提示連結的下載頁網址（空：構建時的預設網址或釋出頁）</translation>
+        <translation>新版本提示連結的下載頁網址（空：建置時的預設網址或發行頁面）</translation>
     </message>
     <message>
         <source>显示隐藏文件（目录里以 &quot;.&quot; 开头的项目）</source>
@@ -3549,7 +3549,7 @@ Vextal工作室 </translation>
     </message>
     <message>
         <source>检查更新读取的发布页网址（空：构建时的默认网址）</source>
-        <translation>檢查更新讀取的釋出頁網址（空：構建時的預設網址）</translation>
+        <translation>檢查更新讀取的發行頁面網址（空：建置時的預設網址）</translation>
     </message>
     <message>
         <source>歌名：</source>
@@ -3713,7 +3713,7 @@ Vextal工作室 </translation>
     </message>
     <message>
         <source>追加文本面板接受的文本文件类型（逗号分隔）</source>
-        <translation>追加文字面板接受的文字檔型別（逗號分隔）</translation>
+        <translation>追加文字面板接受的文字檔類型（逗號分隔）</translation>
     </message>
     <message>
         <source>逆向寻找目标</source>
