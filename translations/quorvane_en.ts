@@ -1860,6 +1860,106 @@ For example, with ID3v1 chosen and no “title” in ID3v1, the “title” of I
         <translation>cannot write the list to %1</translation>
     </message>
     <message>
+        <source>过滤</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>开启强大的过滤系统，对输入过程执行过滤</source>
+        <translation>Filter the files as they are loaded</translation>
+    </message>
+    <message>
+        <source>递增</source>
+        <translation>Numbering</translation>
+    </message>
+    <message>
+        <source>以递增为主，兼具其他增强功能，修改文件名的前缀和后缀</source>
+        <translation>Number the files and change the base name and the extension</translation>
+    </message>
+    <message>
+        <source>将文件名中的指定字符串替换为新字符串</source>
+        <translation>Replace a text in the names with another</translation>
+    </message>
+    <message>
+        <source>复合型，能根据文件名中某字符串或特定位置删除其两边字符串或将两边字符串调换</source>
+        <translation>Delete or swap the text on either side of a given text or position</translation>
+    </message>
+    <message>
+        <source>转换文件名中的数字、字母、繁简、内码等的</source>
+        <translation>Convert digits, letter case, Chinese script and encoding in the names</translation>
+    </message>
+    <message>
+        <source>对文件名中半角和全角的数字、字母、符号和所有字符进行清除</source>
+        <translation>Remove half- and full-width digits, letters, symbols or any characters</translation>
+    </message>
+    <message>
+        <source>在文件名中的任何位置和任意方向插入任意字符</source>
+        <translation>Insert any text at any position of the names</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>Attributes</translation>
+    </message>
+    <message>
+        <source>修改文件的属性</source>
+        <translation>Change the file attributes</translation>
+    </message>
+    <message>
+        <source>修改文件名的创建时间、访问时间和修改时间</source>
+        <translation>Change the created, accessed and modified times</translation>
+    </message>
+    <message>
+        <source>标签</source>
+        <translation>Tags</translation>
+    </message>
+    <message>
+        <source>MP3的ID3标签，支持四大子功能：读出标签、写入标签、转换标签、复制标签</source>
+        <translation>MP3 ID3 tags: read, write, convert and copy tags</translation>
+    </message>
+    <message>
+        <source>转换文件名中的汉字为拼音并按指定格式输出</source>
+        <translation>Turn the Chinese characters of the names into pinyin</translation>
+    </message>
+    <message>
+        <source>提取</source>
+        <translation>Extract</translation>
+    </message>
+    <message>
+        <source>提取文本文件的指定行和网页文件的标题修改文件名</source>
+        <translation>Name text files after a line and web pages after their title</translation>
+    </message>
+    <message>
+        <source>正则</source>
+        <translation>Regex</translation>
+    </message>
+    <message>
+        <source>应用高级的正则表达式修改文件名</source>
+        <translation>Rename with regular expressions</translation>
+    </message>
+    <message>
+        <source>路径</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>更改文件的目录路径</source>
+        <translation>Move the files to another folder</translation>
+    </message>
+    <message>
+        <source>在文本文件的特定位置追加新文本</source>
+        <translation>Append text at a given place in text files</translation>
+    </message>
+    <message>
+        <source>分割</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>创建</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>首创中文元变量和首拼智能输入</source>
+        <translation>Chinese meta-variables, typed by their pinyin initials</translation>
+    </message>
+    <message>
         <source>我的文档</source>
         <translation>Documents</translation>
     </message>
@@ -2008,6 +2108,30 @@ Sometimes something keeps the system from shutting down; then hold Ctrl while yo
 By default the program asks before each of these actions; to stop the questions, check the menu item “Never ask for the above”.</translation>
     </message>
     <message>
+        <source>&amp;1、蓝色海洋</source>
+        <translation>&amp;1. Ocean blue</translation>
+    </message>
+    <message>
+        <source>&amp;2、灰色水泥</source>
+        <translation>&amp;2. Cement grey</translation>
+    </message>
+    <message>
+        <source>&amp;3、雅绿树林</source>
+        <translation>&amp;3. Forest green</translation>
+    </message>
+    <message>
+        <source>&amp;4、粉红女孩</source>
+        <translation>&amp;4. Pink</translation>
+    </message>
+    <message>
+        <source>&amp;5、青春四射</source>
+        <translation>&amp;5. Sunny orange</translation>
+    </message>
+    <message>
+        <source>&amp;6、古朴纯然</source>
+        <translation>&amp;6. Antique</translation>
+    </message>
+    <message>
         <source>歌名 = #1+</source>
         <translation>Title = #1+</translation>
     </message>
@@ -2074,6 +2198,46 @@ By default the program asks before each of these actions; to stop the questions,
     <message>
         <source>毫秒</source>
         <translation>ms</translation>
+    </message>
+    <message>
+        <source>标题行颜色：</source>
+        <translation>Title row:</translation>
+    </message>
+    <message>
+        <source>奇数行颜色：</source>
+        <translation>Odd rows:</translation>
+    </message>
+    <message>
+        <source>偶数行颜色：</source>
+        <translation>Even rows:</translation>
+    </message>
+    <message>
+        <source>细线表格</source>
+        <translation>Thin grid</translation>
+    </message>
+    <message>
+        <source>粗框表格</source>
+        <translation>Grid with a bold frame</translation>
+    </message>
+    <message>
+        <source>只有横线</source>
+        <translation>Rows only</translation>
+    </message>
+    <message>
+        <source>只有外框</source>
+        <translation>Frame only</translation>
+    </message>
+    <message>
+        <source>默认颜色</source>
+        <translation>Default colours</translation>
+    </message>
+    <message>
+        <source>自带配色</source>
+        <translation>Built-in colours</translation>
+    </message>
+    <message>
+        <source>自定义行</source>
+        <translation>Custom rows</translation>
     </message>
     <message>
         <source> 毫秒</source>
@@ -2218,42 +2382,6 @@ By default the program asks before each of these actions; to stop the questions,
     <message>
         <source>返回换算后的播放时长，如 3分25秒。</source>
         <translation>Returns the playing time with units, such as 3分25秒.</translation>
-    </message>
-    <message>
-        <source>过滤</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
-        <source>递增</source>
-        <translation>Numbering</translation>
-    </message>
-    <message>
-        <source>属性</source>
-        <translation>Attributes</translation>
-    </message>
-    <message>
-        <source>标签</source>
-        <translation>Tags</translation>
-    </message>
-    <message>
-        <source>提取</source>
-        <translation>Extract</translation>
-    </message>
-    <message>
-        <source>正则</source>
-        <translation>Regex</translation>
-    </message>
-    <message>
-        <source>路径</source>
-        <translation>Path</translation>
-    </message>
-    <message>
-        <source>分割</source>
-        <translation>Split</translation>
-    </message>
-    <message>
-        <source>创建</source>
-        <translation>Create</translation>
     </message>
     <message>
         <source>文件属性不可视</source>

@@ -1860,6 +1860,106 @@ Vextal工作室 </translation>
         <translation>無法把清單寫入 %1</translation>
     </message>
     <message>
+        <source>过滤</source>
+        <translation>過濾</translation>
+    </message>
+    <message>
+        <source>开启强大的过滤系统，对输入过程执行过滤</source>
+        <translation>開啟強大的過濾系統，對輸入過程執行過濾</translation>
+    </message>
+    <message>
+        <source>递增</source>
+        <translation>遞增</translation>
+    </message>
+    <message>
+        <source>以递增为主，兼具其他增强功能，修改文件名的前缀和后缀</source>
+        <translation>以遞增為主，兼具其他增強功能，修改檔名的字首和字尾</translation>
+    </message>
+    <message>
+        <source>将文件名中的指定字符串替换为新字符串</source>
+        <translation>將檔名中的指定字串替換為新字串</translation>
+    </message>
+    <message>
+        <source>复合型，能根据文件名中某字符串或特定位置删除其两边字符串或将两边字符串调换</source>
+        <translation>複合型，能根據檔名中某字串或特定位置刪除其兩邊字串或將兩邊字串調換</translation>
+    </message>
+    <message>
+        <source>转换文件名中的数字、字母、繁简、内码等的</source>
+        <translation>轉換檔名中的數字、字母、繁簡、內碼等的</translation>
+    </message>
+    <message>
+        <source>对文件名中半角和全角的数字、字母、符号和所有字符进行清除</source>
+        <translation>對檔名中半形和全形的數字、字母、符號和所有字元進行清除</translation>
+    </message>
+    <message>
+        <source>在文件名中的任何位置和任意方向插入任意字符</source>
+        <translation>在檔名中的任何位置和任意方向插入任意字元</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>屬性</translation>
+    </message>
+    <message>
+        <source>修改文件的属性</source>
+        <translation>修改檔案的屬性</translation>
+    </message>
+    <message>
+        <source>修改文件名的创建时间、访问时间和修改时间</source>
+        <translation>修改檔名的建立時間、存取時間和修改時間</translation>
+    </message>
+    <message>
+        <source>标签</source>
+        <translation>標籤</translation>
+    </message>
+    <message>
+        <source>MP3的ID3标签，支持四大子功能：读出标签、写入标签、转换标签、复制标签</source>
+        <translation>MP3的ID3標籤，支援四大子功能：讀出標籤、寫入標籤、轉換標籤、複製標籤</translation>
+    </message>
+    <message>
+        <source>转换文件名中的汉字为拼音并按指定格式输出</source>
+        <translation>轉換檔名中的漢字為拼音並按指定格式輸出</translation>
+    </message>
+    <message>
+        <source>提取</source>
+        <translation>提取</translation>
+    </message>
+    <message>
+        <source>提取文本文件的指定行和网页文件的标题修改文件名</source>
+        <translation>提取文字檔的指定行和網頁檔案的標題修改檔名</translation>
+    </message>
+    <message>
+        <source>正则</source>
+        <translation>正規</translation>
+    </message>
+    <message>
+        <source>应用高级的正则表达式修改文件名</source>
+        <translation>應用進階的正規表示式修改檔名</translation>
+    </message>
+    <message>
+        <source>路径</source>
+        <translation>路徑</translation>
+    </message>
+    <message>
+        <source>更改文件的目录路径</source>
+        <translation>更改檔案的資料夾路徑</translation>
+    </message>
+    <message>
+        <source>在文本文件的特定位置追加新文本</source>
+        <translation>在文字檔的特定位置追加新文字</translation>
+    </message>
+    <message>
+        <source>分割</source>
+        <translation>分割</translation>
+    </message>
+    <message>
+        <source>创建</source>
+        <translation>建立</translation>
+    </message>
+    <message>
+        <source>首创中文元变量和首拼智能输入</source>
+        <translation>首創中文元變數和首拼智慧輸入</translation>
+    </message>
+    <message>
         <source>我的文档</source>
         <translation>我的文件</translation>
     </message>
@@ -2008,6 +2108,30 @@ Vextal工作室 </translation>
 預設情況下在您按一下關閉系統選單命令時，程式都會彈出資訊框來詢問您是否確定操作，如果您不願意每次都提示，可以勾選【以上操作都不予詢問】選單項，這樣以後就不會再提示啦！</translation>
     </message>
     <message>
+        <source>&amp;1、蓝色海洋</source>
+        <translation>&amp;1、藍色海洋</translation>
+    </message>
+    <message>
+        <source>&amp;2、灰色水泥</source>
+        <translation>&amp;2、灰色水泥</translation>
+    </message>
+    <message>
+        <source>&amp;3、雅绿树林</source>
+        <translation>&amp;3、雅綠樹林</translation>
+    </message>
+    <message>
+        <source>&amp;4、粉红女孩</source>
+        <translation>&amp;4、粉紅女孩</translation>
+    </message>
+    <message>
+        <source>&amp;5、青春四射</source>
+        <translation>&amp;5、青春四射</translation>
+    </message>
+    <message>
+        <source>&amp;6、古朴纯然</source>
+        <translation>&amp;6、古樸純然</translation>
+    </message>
+    <message>
         <source>歌名 = #1+</source>
         <translation>歌名 = #1+</translation>
     </message>
@@ -2074,6 +2198,46 @@ Vextal工作室 </translation>
     <message>
         <source>毫秒</source>
         <translation>毫秒</translation>
+    </message>
+    <message>
+        <source>标题行颜色：</source>
+        <translation>標題列顏色：</translation>
+    </message>
+    <message>
+        <source>奇数行颜色：</source>
+        <translation>奇數列顏色：</translation>
+    </message>
+    <message>
+        <source>偶数行颜色：</source>
+        <translation>偶數列顏色：</translation>
+    </message>
+    <message>
+        <source>细线表格</source>
+        <translation>細線表格</translation>
+    </message>
+    <message>
+        <source>粗框表格</source>
+        <translation>粗框表格</translation>
+    </message>
+    <message>
+        <source>只有横线</source>
+        <translation>只有橫線</translation>
+    </message>
+    <message>
+        <source>只有外框</source>
+        <translation>只有外框</translation>
+    </message>
+    <message>
+        <source>默认颜色</source>
+        <translation>預設顏色</translation>
+    </message>
+    <message>
+        <source>自带配色</source>
+        <translation>自帶配色</translation>
+    </message>
+    <message>
+        <source>自定义行</source>
+        <translation>自訂列</translation>
     </message>
     <message>
         <source> 毫秒</source>
@@ -2218,42 +2382,6 @@ Vextal工作室 </translation>
     <message>
         <source>返回换算后的播放时长，如 3分25秒。</source>
         <translation>返回換算後的播放時長，如 3分25秒。</translation>
-    </message>
-    <message>
-        <source>过滤</source>
-        <translation>過濾</translation>
-    </message>
-    <message>
-        <source>递增</source>
-        <translation>遞增</translation>
-    </message>
-    <message>
-        <source>属性</source>
-        <translation>屬性</translation>
-    </message>
-    <message>
-        <source>标签</source>
-        <translation>標籤</translation>
-    </message>
-    <message>
-        <source>提取</source>
-        <translation>提取</translation>
-    </message>
-    <message>
-        <source>正则</source>
-        <translation>正規</translation>
-    </message>
-    <message>
-        <source>路径</source>
-        <translation>路徑</translation>
-    </message>
-    <message>
-        <source>分割</source>
-        <translation>分割</translation>
-    </message>
-    <message>
-        <source>创建</source>
-        <translation>建立</translation>
     </message>
     <message>
         <source>文件属性不可视</source>
