@@ -354,8 +354,8 @@ Names that are not valid text: %1</translation>
         <translation>&amp;1. About</translation>
     </message>
     <message>
-        <source>&amp;2、界面语言</source>
-        <translation>&amp;2. Language</translation>
+        <source>&amp;3、界面语言</source>
+        <translation>&amp;3. Language</translation>
     </message>
     <message>
         <source>&amp;1、保存退出</source>

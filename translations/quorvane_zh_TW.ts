@@ -354,8 +354,8 @@
         <translation>&amp;1、關於資訊</translation>
     </message>
     <message>
-        <source>&amp;2、界面语言</source>
-        <translation>&amp;2、介面語言</translation>
+        <source>&amp;3、界面语言</source>
+        <translation>&amp;3、介面語言</translation>
     </message>
     <message>
         <source>&amp;1、保存退出</source>

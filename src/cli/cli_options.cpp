@@ -31,7 +31,7 @@ int parsePanel(const std::string& text) {
 namespace {
 
 // A message in the UI language, its argument (UTF-8) put in place of %1.
-std::string text(const QString& message, const std::string& argument = {}) {
+std::string said(const QString& message, const std::string& argument = {}) {
     return (argument.empty() ? message : message.arg(QString::fromStdString(argument))).toStdString();
 }
 
@@ -58,13 +58,13 @@ bool append(Options& o, const std::string& value, std::string&) {
 bool panelOption(Options& o, const std::string& value, std::string& error) {
     o.panel = parsePanel(value);
     if (o.panel < 0)
-        error = text(Tr::tr("未知的面板：%1（请用 0 到 17 或标签名，如 替换）"), value);
+        error = said(Tr::tr("未知的面板：%1（请用 0 到 17 或标签名，如 替换）"), value);
     return o.panel >= 0;
 }
 
 bool setOption(Options& o, const std::string& value, std::string& error) {
     if (value.find('=') == std::string::npos) {
-        error = text(Tr::tr("--set 需要 名称=值，收到的是：%1"), value);
+        error = said(Tr::tr("--set 需要 名称=值，收到的是：%1"), value);
         return false;
     }
     o.sets.push_back(value);
@@ -73,7 +73,7 @@ bool setOption(Options& o, const std::string& value, std::string& error) {
 
 bool printFormulaOption(Options& o, const std::string& value, std::string& error) {
     if (value.find('=') == std::string::npos || value.front() == '=') {
-        error = text(Tr::tr("--print-formula 需要 名称=公式，收到的是：%1"), value);
+        error = said(Tr::tr("--print-formula 需要 名称=公式，收到的是：%1"), value);
         return false;
     }
     o.printFormulas.push_back(value);
@@ -89,7 +89,7 @@ bool exportEncodingOption(Options& o, const std::string& value, std::string& err
     else if (v == "gbk" || v == "gb18030")
         o.exportEncoding = ExportEncoding::gb18030;
     else {
-        error = text(Tr::tr("--export-encoding 只能是 utf-8 或 gbk，收到的是：%1"), value);
+        error = said(Tr::tr("--export-encoding 只能是 utf-8 或 gbk，收到的是：%1"), value);
         return false;
     }
     return true;
@@ -101,7 +101,7 @@ bool exportLineEndOption(Options& o, const std::string& value, std::string& erro
     else if (value == "crlf" || value == "CRLF")
         o.exportCrLf = 1;
     else {
-        error = text(Tr::tr("--export-line-end 只能是 lf 或 crlf，收到的是：%1"), value);
+        error = said(Tr::tr("--export-line-end 只能是 lf 或 crlf，收到的是：%1"), value);
         return false;
     }
     return true;
@@ -115,7 +115,7 @@ bool listControlsOption(Options& o, const std::string& value, std::string& error
         return true;
     o.listPanel = parsePanel(value);
     if (o.listPanel < 0)
-        error = text(Tr::tr("未知的面板：%1"), value);
+        error = said(Tr::tr("未知的面板：%1"), value);
     return o.listPanel >= 0;
 }
 
@@ -125,7 +125,7 @@ const char* kListControls = "list-controls";
 // --set options given with it still apply after these.
 bool takeRepairNames(Options& out, std::string& error) {
     if (out.panel >= 0 && out.panel != panelConvert) {
-        error = text(Tr::tr("--repair-names 运行“转换”面板，不能与其他 --panel 同用"));
+        error = said(Tr::tr("--repair-names 运行“转换”面板，不能与其他 --panel 同用"));
         return false;
     }
     out.panel = panelConvert;
@@ -227,11 +227,11 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
         if (code == '?' || code == ':') {
             const std::string given = optopt && optopt < 256 ? std::string("-") + static_cast<char>(optopt) : shownName(optind - 1);
             if (code == ':')
-                error = text(Tr::tr("%1 需要一个值"), given.substr(0, given.find('=')));
+                error = said(Tr::tr("%1 需要一个值"), given.substr(0, given.find('=')));
             else if (optopt >= 256)
-                error = text(Tr::tr("%1 不带值"), "--" + std::string(table[static_cast<size_t>(optopt - 256)].longName));
+                error = said(Tr::tr("%1 不带值"), "--" + std::string(table[static_cast<size_t>(optopt - 256)].longName));
             else
-                error = text(Tr::tr("未知的选项：%1（见 --help）"), given);
+                error = said(Tr::tr("未知的选项：%1（见 --help）"), given);
             return false;
         }
         const OptionRow* row = rowOf(code);
@@ -247,19 +247,19 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
 
     if (out.printPdf.empty() &&
         (!out.printColumns.empty() || !out.printFormulas.empty() || !out.printSums.empty() || out.printCount)) {
-        error = text(Tr::tr("--print-* 选项需要 --print-pdf 文件"));
+        error = said(Tr::tr("--print-* 选项需要 --print-pdf 文件"));
         return false;
     }
     if (out.printCount && !out.printSums.empty()) {
-        error = text(Tr::tr("--print-count 与 --print-sum 不能同用（只有一行合计）"));
+        error = said(Tr::tr("--print-count 与 --print-sum 不能同用（只有一行合计）"));
         return false;
     }
     if (!out.journalFile.empty() && !out.apply) {
-        error = text(Tr::tr("--journal 把更名记录到磁盘，需要 --apply"));
+        error = said(Tr::tr("--journal 把更名记录到磁盘，需要 --apply"));
         return false;
     }
     if (out.exportFile.empty() && (out.exportCrLf >= 0 || out.exportEncoding != ExportEncoding::asStored)) {
-        error = text(Tr::tr("--export-encoding 与 --export-line-end 需要 --export 文件"));
+        error = said(Tr::tr("--export-encoding 与 --export-line-end 需要 --export 文件"));
         return false;
     }
     return !out.repairNames || takeRepairNames(out, error);

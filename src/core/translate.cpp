@@ -75,7 +75,7 @@ UiLanguage languageForLocales(const QStringList& uiLanguages) {
 }
 
 UiLanguage chosenLanguage(std::string_view setting) {
-    UiLanguage language;
+    UiLanguage language = UiLanguage::english;
     if (languageFromSetting(setting, language))
         return language;
     return languageForLocales(QLocale::system().uiLanguages());

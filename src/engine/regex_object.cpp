@@ -1,6 +1,7 @@
 #include "engine/regex_object.h"
 
 #include "core/codec.h"
+#include "core/translate.h"
 #include "core/text.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8

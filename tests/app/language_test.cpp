@@ -85,7 +85,7 @@ TEST_F(Languages, WindowsSpeakTheLanguageAndKeepTheirKeys) {
 }
 
 TEST_F(Languages, TheHelpMenuStoresTheChoiceForTheNextStart) {
-    const QString menu = QStringLiteral("&4、信息/&2、界面语言/");
+    const QString menu = QStringLiteral("&4、信息/&3、界面语言/");
     MainWindow* w = &start();
     ASSERT_NE(w->action(menu + QStringLiteral("English")), nullptr);
     EXPECT_TRUE(w->action(menu + QStringLiteral("跟随系统"))->isChecked()) << "nothing stored: the system's language";

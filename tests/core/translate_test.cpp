@@ -37,12 +37,12 @@ TEST(Language, FollowsTheLocaleNames) {
 
 TEST(Language, TheStoredChoiceWinsOverTheSystem) {
     for (UiLanguage l : {UiLanguage::simplified, UiLanguage::traditional, UiLanguage::english}) {
-        UiLanguage read;
+        UiLanguage read = UiLanguage::simplified;
         ASSERT_TRUE(languageFromSetting(languageSetting(l), read));
         EXPECT_EQ(read, l);
         EXPECT_EQ(chosenLanguage(languageSetting(l)), l);
     }
-    UiLanguage unused;
+    UiLanguage unused = UiLanguage::simplified;
     EXPECT_FALSE(languageFromSetting("", unused));
     EXPECT_FALSE(languageFromSetting("klingon", unused));
 }

@@ -222,25 +222,22 @@ void MainWindow::buildMenus() {
     addItem(infoMenu, info, trKey("&1、关于信息"), [this] { showAbout(); });
     // The language of the windows and of quorvane-cli, read at start-up: a choice applies at the
     // next start. Each item names its language in that language, so anyone can find their own.
-    const QString languagePath = info + QStringLiteral("/&2、界面语言");
-    QMenu* languageMenu = sub(infoMenu, info, trKey("&2、界面语言"));
+    const QString languagePath = info + QStringLiteral("/&3、界面语言");
+    QMenu* languageMenu = sub(infoMenu, info, trKey("&3、界面语言"));
     auto* languages = new QActionGroup(languageMenu);
     const std::string stored = settingsStore().readOption("界面", "语言");
     const struct {
         const char* caption;
         const char* setting;
-    } choices[] = {{QT_TRANSLATE_NOOP("qv", "跟随系统"), ""},
+    } choices[] = {{QT_TRANSLATE_NOOP("qv", "跟随系统"), ""}, // the others in their own words, untranslated
                    {"简体中文", "zh_CN"},
                    {"繁體中文", "zh_TW"},
                    {"English", "en"}};
     for (const auto& choice : choices) {
-        UiLanguage named;
+        UiLanguage named = UiLanguage::simplified;
         const bool known = languageFromSetting(stored, named);
         QAction* a = addItem(languageMenu, languagePath, QString::fromUtf8(choice.caption), {}, true,
                              *choice.setting ? known && languageSetting(named) == choice.setting : !known);
-        // Only "跟随系统" is translated: the others are each language's own name.
-        if (*choice.setting)
-            a->setText(QString::fromUtf8(choice.caption));
         languages->addAction(a);
         const std::string setting = choice.setting;
         connect(a, &QAction::triggered, this, [this, setting] {
