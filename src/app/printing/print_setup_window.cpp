@@ -36,6 +36,17 @@ namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
+// Column titles are shown in the UI language; the print settings keep the Chinese title.
+constexpr int kTitleRole = Qt::UserRole + 1;
+
+QListWidgetItem* titleItem(const QString& title, QListWidget* list) {
+    auto* item = new QListWidgetItem(trText(title), list);
+    item->setData(kTitleRole, title);
+    return item;
+}
+
+QString titleOf(const QListWidgetItem* item) { return item->data(kTitleRole).toString(); }
+
 template <class W>
 W* named(W* widget, const char* name) {
     widget->setObjectName(u(name));
@@ -94,7 +105,7 @@ PrintSetupWindow::PrintSetupWindow(FileList& list, double listFontPoints, QWidge
 
     // The lists: every list column, checked for printing, none summed.
     for (int c = 0; c < kColumnCount; ++c) {
-        auto* item = new QListWidgetItem(trText(kColumnTitles[c]), m_printColumns);
+        QListWidgetItem* item = titleItem(u(kColumnTitles[c]), m_printColumns);
         item->setData(Qt::UserRole, c);
         item->setCheckState(Qt::Checked);
     }
@@ -207,7 +218,7 @@ QWidget* PrintSetupWindow::buildColumnsPage() {
             m_printColumns->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
         m_statisticColumns->clear();
         for (int c = 0; c < kColumnCount; ++c)
-            (new QListWidgetItem(trText(kColumnTitles[c]), m_statisticColumns))->setCheckState(Qt::Unchecked);
+            titleItem(u(kColumnTitles[c]), m_statisticColumns)->setCheckState(Qt::Unchecked);
     });
 
     auto* formulaBox = new QGroupBox(Tr::tr("自定义列"), page);
@@ -329,7 +340,7 @@ std::vector<std::string> PrintSetupWindow::checkedPrintTitles() const {
     std::vector<std::string> titles;
     for (int i = 0; i < m_printColumns->count(); ++i)
         if (m_printColumns->item(i)->checkState() == Qt::Checked)
-            titles.push_back(qstringToGb(m_printColumns->item(i)->text()));
+            titles.push_back(qstringToGb(titleOf(m_printColumns->item(i))));
     return titles;
 }
 
@@ -340,7 +351,7 @@ void PrintSetupWindow::fillStatisticList() {
     m_statisticColumns->clear();
     const bool all = m_statisticAll->isChecked();
     for (const std::string& t : titles)
-        (new QListWidgetItem(gbToQString(t), m_statisticColumns))->setCheckState(all ? Qt::Checked : Qt::Unchecked);
+        titleItem(gbToQString(t), m_statisticColumns)->setCheckState(all ? Qt::Checked : Qt::Unchecked);
 }
 
 void PrintSetupWindow::updateEnabled() {
@@ -389,7 +400,7 @@ PrintSettings PrintSetupWindow::settings() const {
                                                  : TotalRowKind::none;
     for (int i = 0; i < m_statisticColumns->count(); ++i)
         if (m_statisticColumns->item(i)->checkState() == Qt::Checked)
-            s.statisticColumns.push_back(qstringToGb(m_statisticColumns->item(i)->text()));
+            s.statisticColumns.push_back(qstringToGb(titleOf(m_statisticColumns->item(i))));
     s.statisticDecimals = qstringToGb(m_statisticDecimals->text().trimmed());
     s.statisticThousands = m_statisticThousands->isChecked();
     for (int i = 0; i < 4; ++i)
@@ -475,8 +486,9 @@ void PrintSetupWindow::removeFormula() {
     const QString name = gbToQString(m_formulas[static_cast<size_t>(index)].name);
     m_formulas.erase(m_formulas.begin() + index);
     delete item;
-    for (QListWidgetItem* s : m_statisticColumns->findItems(name, Qt::MatchExactly))
-        delete s;
+    for (int i = m_statisticColumns->count() - 1; i >= 0; --i)
+        if (titleOf(m_statisticColumns->item(i)) == name)
+            delete m_statisticColumns->item(i);
 }
 
 void PrintSetupWindow::showProblem(const SetupProblem& problem) {
