@@ -22,8 +22,6 @@ namespace {
 constexpr int kFormatVersion = 2;
 constexpr long long kSyncIntervalMs = 1000;
 
-std::string g(const char* utf8) { return utf8ToGb(utf8); }
-
 // Lines are written by hand and read by JsonLine: a million records must cost little.
 // 64-bit values are kept as decimal texts: JSON numbers are doubles.
 class LineWriter {

@@ -21,8 +21,6 @@
 namespace qv {
 namespace {
 
-std::string g(const char* utf8) { return utf8ToGb(utf8); }
-
 // A journal may have been edited: a path undo acts on must be absolute and hold no "." or ".."
 // step, and its last step must be a name a run could have given.
 bool isPlainAbsolutePath(const std::string& path) {

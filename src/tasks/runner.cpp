@@ -29,8 +29,6 @@
 namespace qv {
 namespace {
 
-std::string g(const char* utf8) { return utf8ToGb(utf8); }
-
 CreateTask& createTask() {
     static CreateTask task;
     return task;
