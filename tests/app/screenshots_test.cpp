@@ -134,34 +134,6 @@ TEST_F(Screenshots, MainWindowWithReplacePanelAndTipWindow) {
     capture(QStringLiteral("tip_window.png"), tip->frameGeometry().adjusted(-12, -12, 12, 12));
 }
 
-// The main window in English and in Traditional Chinese (docs/main_window_en.png,
-// main_window_zh_TW.png), with the same list and panel as main_window.png.
-TEST_F(Screenshots, MainWindowInEachLanguage) {
-    std::vector<std::string> files;
-    const char* places[] = {"西湖", "黄山", "鼓浪屿", "丽江", "桂林"};
-    for (int i = 1; i <= 32; ++i)
-        files.push_back("IMG_202404" + std::to_string(10 + i % 18) + "_" + places[i % 5] + ".jpg");
-    const QString folder = picturedFolder("春游相册", files);
-    for (UiLanguage language : {UiLanguage::english, UiLanguage::traditional}) {
-        ASSERT_TRUE(installProgramTranslation(language));
-        QTranslator* qt = installQtTranslations(*QCoreApplication::instance(), language);
-        MainWindow& w = startOnFolder(folder);
-        QTest::mouseClick(w.panelButton(panelReplace), Qt::LeftButton);
-        typeText(w.panelWindow()->findChild<QLineEdit*>(QStringLiteral("编辑框替换源")), QStringLiteral("IMG_"));
-        typeText(w.panelWindow()->findChild<QLineEdit*>(QStringLiteral("编辑框替换标")), QStringLiteral("春游_"));
-        w.listModel()->poll();
-        pump(200);
-        capture(QStringLiteral("main_window_%1.png").arg(QString::fromStdString(languageSetting(language))),
-                w.frameGeometry());
-        stop();
-        if (qt) {
-            QCoreApplication::removeTranslator(qt);
-            delete qt;
-        }
-    }
-    installProgramTranslation(UiLanguage::simplified);
-}
-
 TEST_F(Screenshots, RecoveryNoticeAndRunHistory) {
     const QString folder = picturedFolder("旅行照片", {"DSC_0001.jpg", "DSC_0002.jpg", "DSC_0003.jpg", "DSC_0004.jpg"});
     const std::string gbFolder = diskToGb(folder.toStdString()) + "/";
@@ -319,6 +291,35 @@ TEST_F(Screenshots, MainWindowFirstStartOnASmallScreen) {
     w.notices()->inWindowNotice()->hide();
     EXPECT_TRUE(w.screen()->availableGeometry().contains(w.frameGeometry()));
     capture(QStringLiteral("main_window_small_screen.png"), w.screen()->geometry());
+}
+
+// The main window in English and in Traditional Chinese (docs/main_window_en.png,
+// main_window_zh_TW.png), with the same list and panel as main_window.png. Last of the run: texts
+// the libraries keep once made stay in the language they were first made in.
+TEST_F(Screenshots, MainWindowInEachLanguage) {
+    std::vector<std::string> files;
+    const char* places[] = {"西湖", "黄山", "鼓浪屿", "丽江", "桂林"};
+    for (int i = 1; i <= 32; ++i)
+        files.push_back("IMG_202404" + std::to_string(10 + i % 18) + "_" + places[i % 5] + ".jpg");
+    const QString folder = picturedFolder("春游相册", files);
+    for (UiLanguage language : {UiLanguage::english, UiLanguage::traditional}) {
+        ASSERT_TRUE(installProgramTranslation(language));
+        QTranslator* qt = installQtTranslations(*QCoreApplication::instance(), language);
+        MainWindow& w = startOnFolder(folder);
+        QTest::mouseClick(w.panelButton(panelReplace), Qt::LeftButton);
+        typeText(w.panelWindow()->findChild<QLineEdit*>(QStringLiteral("编辑框替换源")), QStringLiteral("IMG_"));
+        typeText(w.panelWindow()->findChild<QLineEdit*>(QStringLiteral("编辑框替换标")), QStringLiteral("春游_"));
+        w.listModel()->poll();
+        pump(200);
+        capture(QStringLiteral("main_window_%1.png").arg(QString::fromStdString(languageSetting(language))),
+                w.frameGeometry());
+        stop();
+        if (qt) {
+            QCoreApplication::removeTranslator(qt);
+            delete qt;
+        }
+    }
+    installProgramTranslation(UiLanguage::simplified);
 }
 
 } // namespace
