@@ -10,6 +10,8 @@ in the one context "qv", and checks them.
                                      %1-style arguments or & accelerators differ from the source
   translations.py fill LANG FILE     take translations from a JSON object {source: translation}
   translations.py prune              delete the entries marked vanished
+  translations.py seed-zh_TW         give the unfinished zh_TW entries a first text: OpenCC s2twp
+                                     with this program's interface terms; read each one through
 
 BUILD_DIR holds bin/qv_table_texts (the control table's texts) and Qt's lupdate must be on the
 machine (qt6-l10n-tools).
@@ -117,6 +119,53 @@ def write_ts(path, language, entries):
     os.replace(path + ".new", path)
 
 
+# What s2twp leaves wrong for this program's interface, in order (a later pair sees the result of
+# the earlier ones).
+TAIWAN_TERMS = [
+    ("設定檔案", "設定檔"), ("配置檔案", "設定檔"), ("配置", "設定"),
+    ("撤銷", "復原"), ("讀入", "載入"), ("目錄樹", "資料夾樹"), ("目錄", "資料夾"),
+    ("主名", "主檔名"), ("上級", "上層"), ("回車鍵", "Enter 鍵"), ("回車", "Enter"),
+    ("雙擊", "按兩下"), ("單擊", "按一下"), ("右擊", "按右鍵"), ("查詢", "尋找"), ("訪問", "存取"),
+    ("工具欄", "工具列"), ("計算機", "電腦"), ("重啟", "重新啟動"), ("更名", "重新命名"),
+    ("列表", "清單"), ("影象", "影像"), ("高階", "進階"), ("回收站", "垃圾桶"), ("幫助", "說明"),
+    ("快捷方式", "捷徑"), ("日誌", "記錄"), ("模板", "範本"), ("正則表示式", "正規表示式"), ("正則", "正規"),
+    ("複選框", "核取方塊"), ("單選框", "選項按鈕"), ("組合框", "下拉式選單"), ("編輯框", "文字方塊"),
+    ("文字檔案", "文字檔"), ("超級清單框", "檔案清單"), ("清單框", "清單"),
+    ("重新命名名", "重新命名"), ("檔名稱", "檔案名稱"), ("專案", "項目"), ("當前", "目前"), ("表項", "項目"),
+    ("左擊", "按左鍵"), ("板塊", "面板"), ("控件", "控制項"), ("小貼士", "小提示"),
+    ("程式資料資料夾", "程式資料夾"), ("按Enter", "按 Enter"), ("退出", "結束"), ("構建", "建置"),
+    ("釋出頁", "發行頁面"), ("自定義", "自訂"), ("示例", "範例"), ("型別", "類型"), ("噹噹前", "當目前"),
+    ("字串連線", "字串連接"), ("剪輯板", "剪貼簿"),
+]
+# 列 is a row in Taiwan: a column of the list or the report is 欄, a row 列.
+TAIWAN_ROWS = [("奇數行", "奇數列"), ("偶數行", "偶數列"), ("每頁行數", "每頁列數"), ("合計/統計行", "合計/統計列"),
+               ("自訂行", "自訂列"), ("行欄設定", "列與欄設定"), ("標題行", "標題列")]
+
+
+def taiwan_texts(sources):
+    """s2twp of each source with the terms above; names in square brackets (meta-variables, INI
+    sections) stay as they are."""
+    protected = []
+
+    def keep(match):
+        protected.append(match.group(0))
+        return "\ue000%d\ue001" % (len(protected) - 1)
+
+    lines = [json.dumps(re.sub(r"\[[^\[\]\n]*\]", keep, s), ensure_ascii=False) for s in sources]
+    out = subprocess.run(["opencc", "-c", "s2twp"], input="\n".join(lines) + "\n", capture_output=True, text=True,
+                         check=True).stdout.split("\n")
+    texts = []
+    for line in out[:len(sources)]:
+        text = json.loads(line)
+        for a, b in TAIWAN_TERMS:
+            text = text.replace(a, b)
+        text = re.sub("(?<![排序陳系])列(?![印出表])", "欄", text)
+        for a, b in TAIWAN_ROWS:
+            text = text.replace(a, b)
+        texts.append(re.sub("\ue000(\\d+)\ue001", lambda m: protected[int(m.group(1))], text))
+    return texts
+
+
 def merged(texts, old):
     entries = {}
     for source in texts:
@@ -155,9 +204,18 @@ def problems(language, entries, texts):
 
 
 def main():
-    if len(sys.argv) < 2 or sys.argv[1] not in ("update", "check", "fill", "prune"):
+    if len(sys.argv) < 2 or sys.argv[1] not in ("update", "check", "fill", "prune", "seed-zh_TW"):
         sys.exit(__doc__)
     command = sys.argv[1]
+    if command == "seed-zh_TW":
+        path = os.path.join(TS_DIR, "quorvane_zh_TW.ts")
+        entries = read_ts(path)
+        todo = [s for s, (text, kind) in entries.items() if kind == "unfinished" and not text]
+        for source, text in zip(todo, taiwan_texts(todo)):
+            entries[source] = (text, "")
+        write_ts(path, "zh_TW", entries)
+        print(f"zh_TW: {len(todo)} texts seeded from OpenCC; read them through")
+        return 0
     if command == "prune":
         for language in LANGUAGES:
             path = os.path.join(TS_DIR, f"quorvane_{language}.ts")
