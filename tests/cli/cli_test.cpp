@@ -838,9 +838,11 @@ TEST_F(CliTest, SpeaksTheChosenLanguageOnly) {
         for (const char* said : c.said)
             EXPECT_NE(r.err.find(said), std::string::npos) << c.language << ": " << r.err;
         // No Chinese word in an English run but the control name given (【】 frame the titles).
-        if (std::string(c.language) == "en")
-            for (const QChar ch : QString::fromStdString(r.err).remove(QStringLiteral("编辑框没有这个")))
+        if (std::string(c.language) == "en") {
+            for (const QChar ch : QString::fromStdString(r.err).remove(QStringLiteral("编辑框没有这个"))) {
                 ASSERT_FALSE(ch.unicode() >= 0x4E00 && ch.unicode() <= 0x9FFF) << "Chinese in an English run: " << r.err;
+            }
+        }
     }
     // The stored choice wins over the environment; the JSON keys stay English.
     dir.write(".config/Quorvane/Quorvane.ini", "[界面]\r\n语言=en\r\n");
