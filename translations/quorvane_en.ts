@@ -99,15 +99,15 @@ If the folder holds many levels of subfolders, this can take a while; please wai
         <source>共载入 %1 个文件<byte value="xd"/>
 总消耗 %2<byte value="xd"/>
 平均每条 %3</source>
-        <translation>Loaded %1 files<byte value="xd"/>
-Total time %2<byte value="xd"/>
-Per entry %3</translation>
+        <translation>Files loaded: %1<byte value="xd"/>
+Total time: %2<byte value="xd"/>
+Per entry: %3</translation>
     </message>
     <message>
         <source><byte value="xd"/>
 其中乱码文件名 %1 个</source>
         <translation><byte value="xd"/>
-Names that are not valid text: %1</translation>
+Garbled names: %1</translation>
     </message>
     <message>
         <source>载入列表完毕</source>
@@ -115,7 +115,7 @@ Names that are not valid text: %1</translation>
     </message>
     <message>
         <source>有 %1 处无法读取，已略过：</source>
-        <translation>%1 places could not be read and were skipped:</translation>
+        <translation>Places that could not be read and were skipped: %1</translation>
     </message>
     <message>
         <source>部分内容无法读取</source>
@@ -4205,9 +4205,9 @@ This is for good: they do not go to the trash and cannot be undone.</translation
         <source>%1 个文件参与执行<byte value="xd"/>
 总耗时 %2<byte value="xd"/>
 平均单文件耗时 %3</source>
-        <translation>%1 files processed<byte value="xd"/>
-Total time %2<byte value="xd"/>
-Per file %3</translation>
+        <translation>Files processed: %1<byte value="xd"/>
+Total time: %2<byte value="xd"/>
+Per file: %3</translation>
     </message>
 </context>
 </TS>

@@ -4025,11 +4025,11 @@ Vextal工作室 </translation>
     </message>
     <message>
         <source>未知的控件%1（用 --list-controls 列出全部控件）</source>
-        <translation>未知的控制元件%1（用 --list-controls 列出全部控制元件）</translation>
+        <translation>未知的控制項%1（用 --list-controls 列出全部控制項）</translation>
     </message>
     <message>
         <source>控件%1</source>
-        <translation>控制元件%1</translation>
+        <translation>控制項%1</translation>
     </message>
     <message>
         <source>%1只接受 真/假、true/false 或 1/0，而不是%2</source>
@@ -4053,7 +4053,7 @@ Vextal工作室 </translation>
     </message>
     <message>
         <source>设置须写成 控件名=值，而不是%1</source>
-        <translation>設定須寫成 控制元件名=值，而不是%1</translation>
+        <translation>設定須寫成 控制項名=值，而不是%1</translation>
     </message>
     <message>
         <source>关机</source>
