@@ -1784,6 +1784,210 @@ Vextal工作室 </translation>
         <translation>--export-encoding 與 --export-line-end 需要 --export 檔案</translation>
     </message>
     <message>
+        <source>用法：quorvane-cli [选项] 路径...
+      命令 | quorvane-cli [选项]
+      quorvane-cli --undo 日志 | --undo-run 编号 | --history [--json]
+      quorvane-cli --list-controls [面板]
+
+把每个路径读入列表（目录给出其中的文件，然后是其子目录），经过配置文件中保存的输入过滤，
+勾选每一行，以预览方式运行一个面板，并为每行输出一行：当前名称、一个 TAB、预览单元格。
+面板 7（属性）输出属性单元格，面板 8（时间）输出三个时间单元格；加 --apply 后，面板 13（路径）
+输出每个项目现在的位置。面板 16（创建）不需要路径。没有给出路径而标准输入不是终端时，
+从标准输入逐行读取路径。运行摘要写到标准错误；长时间运行时，若标准错误是终端，
+会在那里显示一行进度。
+
+选项与路径可按任意顺序给出；&quot;--opt=值&quot; 与 &quot;--opt 值&quot; 相同，短选项可以合写（&quot;-rq0&quot;），
+&quot;--&quot; 之后的每个参数都是路径。
+
+每行中名称里的反斜杠、TAB、换行和回车写成 \\、\t、\n 和 \r，因此每行就是一行列表，
+每个 TAB 分隔两个单元格。不是有效 UTF-8 的名称按原字节写出，因此输出中的目录与名称能在
+磁盘上找到它。
+
+选项：
+  -p, --panel N          面板：0 到 17 或标签名
+                         （过滤 递增 替换 删除 转换 清除 插入 属性 时间 标签 拼音 提取 正则
+                          路径 文本 分割 创建 元变量）
+  -s, --set 名称=值      设置面板窗口的一个控件（可重复）；布尔值写成 真/假、true/false
+                         或 1/0，组合框用序号，日期写成 YYYY-MM-DD
+  --ini 文件             从该文件而不是用户的 Quorvane.ini 读取设置
+  --save                 把设置（含 --set 的更改）写回 INI 文件；不加则不写任何 INI 文件
+  -r, --recursive        进入子目录（即“遍历子目录”）
+  --apply                修改文件（执行更名）而不是预览
+  --journal 文件         与 --apply 同用：每项更改发生时记录到该文件（文件在第一项更改
+                         之前创建，无法创建时拒绝运行）；被终止或中断的运行留下的日志
+                         仍然可用
+  --undo 文件            撤销该文件记录的更名，从最新的更改开始；已不是当初所改项目的
+                         条目会被跳过并报告；一份日志只能撤销一次，也不会在另一个更名
+                         或撤销占用它时撤销
+  --history              列出更名历史，最新的在前：编号、开始时间、面板、目录、更改数、
+                         状态（TSV，加 --json 则为 JSON 对象）
+  --undo-run 编号        撤销历史中的一次更名；之后的更名又改过的条目会被跳过，并以那次
+                         更名为原因
+  --no-history           与 --apply 同用：这次更名不记入更名历史（每次 --apply 默认都会
+                         记入 $XDG_STATE_HOME/Quorvane）
+  --import 文件          另外读入该文件列出的路径，每行一个（LF 或 CR LF；每行各自为
+                         UTF-8 或 GB18030；相对路径从当前目录算起）；&quot;-&quot; 或管道从标准
+                         输入读取列表。不指向任何项目的行会在标准错误中报告，并使退出
+                         状态为 1
+  -0, --null             列出的路径以 NUL 字节而不是换行分隔
+                         （find -print0 | quorvane-cli -0）
+  -q, --quiet            不输出摘要、提示和进度行；只输出各行与错误
+  --hidden               也从目录读入名称以 &quot;.&quot; 开头的项目
+                         （即桌面程序的“显示隐藏文件”选项）
+  --json                 每行输出一个 JSON 对象而不是 TSV：
+                         {&quot;name&quot;, &quot;folder&quot;, &quot;preview&quot; 或 &quot;new_name&quot;, &quot;status&quot;, &quot;error&quot;}；
+                         status 为 &quot;preview&quot;、&quot;renamed&quot;、&quot;unchanged&quot; 或 &quot;failed&quot;；名称中
+                         不是有效 UTF-8 的字节写成 \udcXX（XX 为其值），Python 的
+                         os.fsencode(json.loads(...)) 可把它还原；修复乱码名称时还有
+                         &quot;encoding&quot;（名称字节原来的编码，没有可读的解读时为 null）、
+                         &quot;misread_as&quot;（工具误用来解码的代码页）和 &quot;possible&quot;（得分同样高的
+                         其他解读：请检查该行）
+  --repair-names         让乱码名称恢复可读：即带“修复乱码”的“转换”面板
+                         （GBK、Big5 和 Shift-JIS 字节；被压缩工具及代码页 437、850、1252
+                         或 Latin-1 弄乱的名称；两次编码的 UTF-8）
+  --export 文件          运行之后按配置文件中保存的导出形式把列表写入该文件
+                         （导出 节；默认为完整路径）
+  --export-encoding E    导出文件的编码：gbk（GB18030）或 utf-8；默认为配置文件中保存的
+                         编码（导出/文件编码，未改动时为 GBK）
+  --export-line-end L    行之间用 crlf 或 lf；默认 gbk 用 crlf，utf-8 用 lf
+  --print-pdf 文件       运行之后把勾选的行作为表格报表打印到该 PDF 文件，使用配置文件
+                         旁 打印配置.txt 中保存的选项（标题、页眉与页脚 &quot;左|中|右&quot;、页号、
+                         纸张、序号列、颜色）；不需要显示器
+  --print-column 标题    要打印的列表列（可重复；默认为显示的列）；还有 序号 和
+                         文件大小(字节)，即以字节数表示的大小
+  --print-formula 名称=公式
+                         计算列，如 千字节=[文件大小(字节)]/1024（可重复）；对数字和
+                         [列] 单元格使用 + - * / 和括号
+  --print-sum 标题       对该列求和的统计行（可重复）
+  --print-count          统计记录数的合计行
+  --list-controls [P]    输出所有面板或面板 P 的控件（名称、类型、默认值、INI 位置）
+  -h, --help             本说明
+  -V, --version          程序的版本
+
+退出状态：每个项目都完成时为 0；有项目失败（其记录在标准错误中，或有导入行不指向任何
+项目）或无法写出输出时为 1；用法错误、未知的控件名、无法运行的面板或无法创建的日志为 2；
+预览的读取方提前停止（`| head`）时为 141。Ctrl-C（SIGINT）或 SIGTERM 会在两个项目之间
+停止运行，补全日志，并以 130 或 143 退出。
+
+示例：
+  quorvane-cli --panel 替换 --set 编辑框替换源=IMG_ --set 编辑框替换标=照片_ ~/Pictures
+  quorvane-cli --panel 替换 --set 编辑框替换源=IMG_ --set 编辑框替换标=照片_ --apply --journal /tmp/run.journal ~/Pictures
+  quorvane-cli --undo /tmp/run.journal
+  quorvane-cli --history; quorvane-cli --undo-run 1765645200000-4242-1
+  quorvane-cli --repair-names --apply --journal repair.json -r ~/下载/解压
+  quorvane-cli --panel 递增 --set 单选框新前缀递增=真 --set 编辑框新前缀=歌曲_ -r ~/Music
+  quorvane-cli --panel 路径 --set 组合框目录操作=1 --apply ~/Music
+  quorvane-cli --panel 分割 --set 编辑框分割参数=1048576 --apply big.log
+  quorvane-cli --panel 创建 --set 选择框动态路径=真 --set 编辑框动态路径=/tmp/t/*.txt --set 编辑框创建上限=3 --apply
+  find . -name '*.jpg' &gt; list.txt; quorvane-cli --import list.txt --export names.txt
+  find . -name '*.log' | quorvane-cli --panel 替换 --set 编辑框替换源=.log --json
+  find . -name 'IMG_*' -print0 | quorvane-cli -0q --panel=替换 --set=编辑框替换源=IMG_ -s 编辑框替换标=照片_
+  quorvane-cli --list-controls 替换
+  quorvane-cli --print-pdf list.pdf --print-formula 两倍=[序号]*2 --print-sum 两倍 ~/Music
+</source>
+        <translation>用法：quorvane-cli [選項] 路徑...
+      命令 | quorvane-cli [選項]
+      quorvane-cli --undo 記錄檔 | --undo-run 編號 | --history [--json]
+      quorvane-cli --list-controls [面板]
+
+把每個路徑載入清單（資料夾給出其中的檔案，然後是其子資料夾），經過設定檔中儲存的輸入過濾，
+勾選每一行，以預覽方式執行一個面板，並為每行輸出一行：目前名稱、一個 TAB、預覽單元格。
+面板 7（屬性）輸出屬性單元格，面板 8（時間）輸出三個時間單元格；加 --apply 後，面板 13（路徑）
+輸出每個項目現在的位置。面板 16（建立）不需要路徑。沒有給出路徑而標準輸入不是終端時，
+從標準輸入逐行讀取路徑。執行摘要寫到標準錯誤；長時間執行時，若標準錯誤是終端，
+會在那裡顯示一行進度。
+
+選項與路徑可按任意順序給出；&quot;--opt=值&quot; 與 &quot;--opt 值&quot; 相同，短選項可以合寫（&quot;-rq0&quot;），
+&quot;--&quot; 之後的每個引數都是路徑。
+
+每行中名稱裡的反斜槓、TAB、換行和歸位字元寫成 \\、\t、\n 和 \r，因此每行就是一行清單，
+每個 TAB 分隔兩個單元格。不是有效 UTF-8 的名稱按原位元組寫出，因此輸出中的資料夾與名稱能在
+磁碟上找到它。
+
+選項：
+  -p, --panel N          面板：0 到 17 或標籤名
+                         （过滤 递增 替换 删除 转换 清除 插入 属性 时间 标签 拼音 提取 正则
+                          路径 文本 分割 创建 元变量）
+  -s, --set 名稱=值      設定面板視窗的一個控制項（可重複）；布林值寫成 真/假、true/false
+                         或 1/0，下拉式選單用序號，日期寫成 YYYY-MM-DD
+  --ini 檔案             從該檔案而不是使用者的 Quorvane.ini 讀取設定
+  --save                 把設定（含 --set 的更改）寫回 INI 檔案；不加則不寫任何 INI 檔案
+  -r, --recursive        進入子資料夾（即“遍歷子資料夾”）
+  --apply                修改檔案（執行重新命名）而不是預覽
+  --journal 檔案         與 --apply 同用：每項更改發生時記錄到該檔案（檔案在第一項更改
+                         之前建立，無法建立時拒絕執行）；被終止或中斷的執行留下的記錄
+                         仍然可用
+  --undo 檔案            復原該檔案記錄的重新命名，從最新的更改開始；已不是當初所改項目的
+                         條目會被跳過並報告；一份記錄只能復原一次，也不會在另一個重新命名
+                         或復原佔用它時復原
+  --history              列出重新命名歷史，最新的在前：編號、開始時間、面板、資料夾、更改數、
+                         狀態（TSV，加 --json 則為 JSON 物件）
+  --undo-run 編號        復原歷史中的一次重新命名；之後的重新命名又改過的條目會被跳過，並以那次
+                         重新命名為原因
+  --no-history           與 --apply 同用：這次重新命名不記入重新命名歷史（每次 --apply 預設都會
+                         記入 $XDG_STATE_HOME/Quorvane）
+  --import 檔案          另外載入該檔案列出的路徑，每行一個（LF 或 CR LF；每行各自為
+                         UTF-8 或 GB18030；相對路徑從目前資料夾算起）；&quot;-&quot; 或管道從標準
+                         輸入讀取清單。不指向任何項目的行會在標準錯誤中報告，並使結束
+                         狀態為 1
+  -0, --null             列出的路徑以 NUL 位元組而不是換行分隔
+                         （find -print0 | quorvane-cli -0）
+  -q, --quiet            不輸出摘要、提示和進度行；只輸出各行與錯誤
+  --hidden               也從資料夾載入名稱以 &quot;.&quot; 開頭的項目
+                         （即桌面程式的“顯示隱藏檔案”選項）
+  --json                 每行輸出一個 JSON 物件而不是 TSV：
+                         {&quot;name&quot;, &quot;folder&quot;, &quot;preview&quot; 或 &quot;new_name&quot;, &quot;status&quot;, &quot;error&quot;}；
+                         status 為 &quot;preview&quot;、&quot;renamed&quot;、&quot;unchanged&quot; 或 &quot;failed&quot;；名稱中
+                         不是有效 UTF-8 的位元組寫成 \udcXX（XX 為其值），Python 的
+                         os.fsencode(json.loads(...)) 可把它還原；修復亂碼名稱時還有
+                         &quot;encoding&quot;（名稱位元組原來的編碼，沒有可讀的解讀時為 null）、
+                         &quot;misread_as&quot;（工具誤用來解碼的內碼表）和 &quot;possible&quot;（得分同樣高的
+                         其他解讀：請檢查該行）
+  --repair-names         讓亂碼名稱恢復可讀：即帶“修復亂碼”的“轉換”面板
+                         （GBK、Big5 和 Shift-JIS 位元組；被壓縮工具及內碼表 437、850、1252
+                         或 Latin-1 弄亂的名稱；兩次編碼的 UTF-8）
+  --export 檔案          執行之後按設定檔中儲存的匯出形式把清單寫入該檔案
+                         （导出 節；預設為完整路徑）
+  --export-encoding E    匯出檔案的編碼：gbk（GB18030）或 utf-8；預設為設定檔中儲存的
+                         編碼（导出/文件编码，未改動時為 GBK）
+  --export-line-end L    行之間用 crlf 或 lf；預設 gbk 用 crlf，utf-8 用 lf
+  --print-pdf 檔案       執行之後把勾選的行作為表格報表列印到該 PDF 檔案，使用設定檔
+                         旁 打印配置.txt 中儲存的選項（標題、頁首與頁尾 &quot;左|中|右&quot;、頁號、
+                         紙張、序號欄、顏色）；不需要顯示器
+  --print-column 標題    要列印的清單欄（可重複；預設為顯示的欄）；還有 序号 和
+                         文件大小(字节)，即以位元組數表示的大小
+  --print-formula 名稱=公式
+                         計算欄，如 千位元組=[文件大小(字节)]/1024（可重複）；對數字和
+                         [列] 單元格使用 + - * / 和括號
+  --print-sum 標題       對該欄求和的統計行（可重複）
+  --print-count          統計記錄數的合計行
+  --list-controls [P]    輸出所有面板或面板 P 的控制項（名稱、類型、預設值、INI 位置）
+  -h, --help             本說明
+  -V, --version          程式的版本
+
+結束狀態：每個項目都完成時為 0；有項目失敗（其記錄在標準錯誤中，或有匯入行不指向任何
+項目）或無法寫出輸出時為 1；用法錯誤、未知的控制項名、無法執行的面板或無法建立的記錄為 2；
+預覽的讀取方提前停止（`| head`）時為 141。Ctrl-C（SIGINT）或 SIGTERM 會在兩個項目之間
+停止執行，補全記錄，並以 130 或 143 結束。
+
+範例：
+  quorvane-cli --panel 替换 --set 编辑框替换源=IMG_ --set 编辑框替换标=照片_ ~/Pictures
+  quorvane-cli --panel 替换 --set 编辑框替换源=IMG_ --set 编辑框替换标=照片_ --apply --journal /tmp/run.journal ~/Pictures
+  quorvane-cli --undo /tmp/run.journal
+  quorvane-cli --history; quorvane-cli --undo-run 1765645200000-4242-1
+  quorvane-cli --repair-names --apply --journal repair.json -r ~/下载/解压
+  quorvane-cli --panel 递增 --set 单选框新前缀递增=真 --set 编辑框新前缀=歌曲_ -r ~/Music
+  quorvane-cli --panel 路径 --set 组合框目录操作=1 --apply ~/Music
+  quorvane-cli --panel 分割 --set 编辑框分割参数=1048576 --apply big.log
+  quorvane-cli --panel 创建 --set 选择框动态路径=真 --set 编辑框动态路径=/tmp/t/*.txt --set 编辑框创建上限=3 --apply
+  find . -name '*.jpg' &gt; list.txt; quorvane-cli --import list.txt --export names.txt
+  find . -name '*.log' | quorvane-cli --panel 替换 --set 编辑框替换源=.log --json
+  find . -name 'IMG_*' -print0 | quorvane-cli -0q --panel=替换 --set=编辑框替换源=IMG_ -s 编辑框替换标=照片_
+  quorvane-cli --list-controls 替换
+  quorvane-cli --print-pdf list.pdf --print-formula 两倍=[序号]*2 --print-sum 两倍 ~/Music
+</translation>
+    </message>
+    <message>
         <source>%1：这份日志已经撤销过</source>
         <translation>%1：這份記錄已經復原過</translation>
     </message>
@@ -3758,6 +3962,10 @@ Vextal工作室 </translation>
     <message>
         <source>特定位置</source>
         <translation>特定位置</translation>
+    </message>
+    <message>
+        <source>界面语言：zh_CN 简体中文，zh_TW 繁體中文，en English，空为跟随系统（下次启动生效）</source>
+        <translation>介面語言：zh_CN 簡體中文，zh_TW 繁體中文，en English，空為跟隨系統（下次啟動生效）</translation>
     </message>
     <message>
         <source>目录树的宽度（像素，空为设计宽度）</source>

@@ -675,7 +675,7 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
     if (opt.help) {
-        std::fputs(cli::helpText(), stdout);
+        std::fputs(cli::helpText().c_str(), stdout);
         return kExitOk;
     }
     if (opt.version) {
