@@ -2173,6 +2173,18 @@ Examples:
         <translation>Chinese meta-variables, typed by their pinyin initials</translation>
     </message>
     <message>
+        <source>创建日期</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>访问日期</source>
+        <translation>Accessed</translation>
+    </message>
+    <message>
+        <source>修改日期</source>
+        <translation>Modified</translation>
+    </message>
+    <message>
         <source>我的文档</source>
         <translation>Documents</translation>
     </message>

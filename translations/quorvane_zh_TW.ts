@@ -2164,6 +2164,18 @@ Vextal工作室 </translation>
         <translation>首創中文元變數和首拼智慧輸入</translation>
     </message>
     <message>
+        <source>创建日期</source>
+        <translation>建立日期</translation>
+    </message>
+    <message>
+        <source>访问日期</source>
+        <translation>存取日期</translation>
+    </message>
+    <message>
+        <source>修改日期</source>
+        <translation>修改日期</translation>
+    </message>
+    <message>
         <source>我的文档</source>
         <translation>我的文件</translation>
     </message>

@@ -32,8 +32,15 @@
 namespace qv {
 namespace {
 
-const char* const kColumnMenuCaptions[kColumnCount] = {"QT_TRANSLATE_NOOP("qv", ",         ")文件预览QT_TRANSLATE_NOOP("qv", ", ")文件大小QT_TRANSLATE_NOOP("qv", ", ")文件类型QT_TRANSLATE_NOOP("qv", ", ")文件属性QT_TRANSLATE_NOOP("qv", ",
-                                                       ")创建日期QT_TRANSLATE_NOOP("qv", ", ")访问日期QT_TRANSLATE_NOOP("qv", ", ")修改日期QT_TRANSLATE_NOOP("qv", ", ")所属目录"};
+const char* const kColumnMenuCaptions[kColumnCount] = {"",
+                                                       QT_TRANSLATE_NOOP("qv", "文件预览"),
+                                                       QT_TRANSLATE_NOOP("qv", "文件大小"),
+                                                       QT_TRANSLATE_NOOP("qv", "文件类型"),
+                                                       QT_TRANSLATE_NOOP("qv", "文件属性"),
+                                                       QT_TRANSLATE_NOOP("qv", "创建日期"),
+                                                       QT_TRANSLATE_NOOP("qv", "访问日期"),
+                                                       QT_TRANSLATE_NOOP("qv", "修改日期"),
+                                                       QT_TRANSLATE_NOOP("qv", "所属目录")};
 const char* const kSpecialFolderCaptions[11] = {QT_TRANSLATE_NOOP("qv", "我的文档"),   QT_TRANSLATE_NOOP("qv", "我的收藏夹"),     QT_TRANSLATE_NOOP("qv", "系统桌面"),       QT_TRANSLATE_NOOP("qv", "系统字体"),
                                                 QT_TRANSLATE_NOOP("qv", "开始菜单组"), QT_TRANSLATE_NOOP("qv", "程序菜单组"),     QT_TRANSLATE_NOOP("qv", "启动菜单组"),     QT_TRANSLATE_NOOP("qv", "程序数据目录"),
                                                 QT_TRANSLATE_NOOP("qv", "Windows安装目录"), QT_TRANSLATE_NOOP("qv", "Windows系统目录"), QT_TRANSLATE_NOOP("qv", "临时文件目录")};
