@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 namespace qv::test {
 namespace {
