@@ -30,7 +30,7 @@ protected:
     }
 };
 
-// Visible labels and buttons narrower than their text needs, as "objectName: text".
+// Visible labels and buttons that do not show their whole text, as "objectName: text".
 QStringList cutTexts(const QWidget* root) {
     QStringList cut;
     for (const QWidget* w : root->findChildren<QWidget*>()) {
@@ -41,9 +41,12 @@ QStringList cutTexts(const QWidget* root) {
             text = label->text();
         else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
             text = button->text();
-        if (text.isEmpty() || w->width() >= w->minimumSizeHint().width())
+        if (text.isEmpty())
             continue;
-        cut << w->objectName() + QStringLiteral(": ") + text;
+        // Narrower than the text, or (partly) outside the widget that holds it.
+        if (w->width() < w->minimumSizeHint().width() ||
+            (w->parentWidget() && !w->parentWidget()->rect().contains(w->geometry())))
+            cut << w->objectName() + QStringLiteral(": ") + text;
     }
     return cut;
 }
@@ -79,7 +82,7 @@ TEST_F(Languages, WindowsSpeakTheLanguageAndKeepTheirKeys) {
         for (int panel = 0; panel < kPanelCount; ++panel) {
             QTest::mouseClick(w.panelButton(panel), Qt::LeftButton);
             pump(20);
-            EXPECT_EQ(cutTexts(&w), QStringList()) << "panel " << panel;
+            EXPECT_EQ(cutTexts(&w).join(QStringLiteral("; ")).toStdString(), "") << "panel " << panel;
         }
         stop();
     }

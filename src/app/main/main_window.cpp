@@ -267,7 +267,8 @@ void MainWindow::buildPanelStrip() {
     m_strip->setFrameShape(QFrame::NoFrame);
     // The buttons grow to their captions in any font and wrap onto a second row in a narrow
     // window rather than pushing the window off the screen.
-    QSizePolicy stripPolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // Minimum, not Fixed: a fixed height would hold the strip to one row (the size hint).
+    QSizePolicy stripPolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     stripPolicy.setHeightForWidth(true);
     m_strip->setSizePolicy(stripPolicy);
     auto* row = new QHBoxLayout(m_strip);
@@ -277,7 +278,7 @@ void MainWindow::buildPanelStrip() {
     buttons->setObjectName(QStringLiteral("板块按钮"));
     buttons->setSizePolicy(stripPolicy);
     auto* flow = new FlowLayout(buttons, 1);
-    row->addWidget(buttons, 1, Qt::AlignTop);
+    row->addWidget(buttons, 1); // as tall as the strip: a second row of buttons stays inside it
     for (int p = 0; p < kPanelCount; ++p) {
         auto* b = new QToolButton(buttons);
         b->setObjectName(QString::fromUtf8(kPanelButtons[p].name));
