@@ -541,7 +541,8 @@ TEST(DesktopProgram, WithoutADisplayItSaysSoAndExitsOne) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(name);
-    env.insert("LANG", "C.UTF-8");
+    env.insert("LANG", "C.UTF-8"); // a C locale speaks English
+    env.remove("LANGUAGE");
     env.remove("LC_ALL");
     env.remove("LC_MESSAGES");
     p.setProcessEnvironment(env);
