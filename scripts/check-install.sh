@@ -70,6 +70,6 @@ if [ -x "$prefix/bin/quorvane" ]; then
   [ "$("$prefix/bin/quorvane" --version)" = "Quorvane 2.2.2.0125" ]
 fi
 # The installed CLI finds its catalogues: an English error in English.
-LANGUAGE=en "$prefix/bin/quorvane-cli" --bogus 2>&1 | grep -q 'unknown option: --bogus' ||
-  { echo "the installed quorvane-cli does not speak English" >&2; exit 1; }
+said=$(LANGUAGE=en "$prefix/bin/quorvane-cli" --bogus 2>&1 || true)
+[[ "$said" == *"unknown option: --bogus"* ]] || { echo "the installed quorvane-cli does not speak English: $said" >&2; exit 1; }
 echo "install check: ${#files[@]} files in place and valid"
