@@ -3,13 +3,10 @@
 #include "core/codec.h"
 #include "engine/meta_variables.h"
 #include "engine/panel_registry.h"
+#include "engine/panel_traits.h"
 #include "platform/filesystem.h"
 
 namespace qv {
-
-const char* const kPanelNames[kPanelCount] = {"过滤", "递增", "替换", "删除", "转换", "清除",
-                                              "插入", "属性", "时间", "标签", "拼音", "提取",
-                                              "正则", "路径", "文本", "分割", "创建", "元变量"};
 
 namespace {
 
@@ -18,25 +15,21 @@ const std::string& emptyMark() {
     return s;
 }
 
-bool expandsResult(int panel) {
-    return panel == panelNumbering || panel == panelReplace || panel == panelInsert || panel == panelRegex;
-}
-
-void warnHiddenColumns(int panel, const EntryRows& rows) {
-    if (panel == panelAttributes && !rows.isColumnShown(attributeColumn)) {
-        notifier().showBalloon(
+void warnHiddenColumns(const PanelTraits& traits, const EntryRows& rows, std::vector<TaskNotice>& notices) {
+    if (traits.attributeColumn && !rows.isColumnShown(attributeColumn)) {
+        notices.push_back(TaskNotice{
             utf8ToGb("文件属性不可视"),
             utf8ToGb("由于您隐藏了超级列表框的文件属性列，因此不能预览文件属性的实际修改效果。要想预览到效果，"
                      "可通过菜单【选择显示或隐藏列】-【文件属性】来取消文件属性列的隐藏。"),
-            2);
+            2});
     }
-    if (panel == panelTimes && !rows.isColumnShown(createdColumn) && !rows.isColumnShown(accessedColumn) &&
+    if (traits.timeColumns && !rows.isColumnShown(createdColumn) && !rows.isColumnShown(accessedColumn) &&
         !rows.isColumnShown(modifiedColumn)) {
-        notifier().showBalloon(
+        notices.push_back(TaskNotice{
             utf8ToGb("文件日期不可视"),
             utf8ToGb("由于您隐藏了超级列表框的文件日期列，因此不能预览文件日期的实际修改效果。要想预览到效果，"
                      "可通过菜单【选择显示或隐藏列】-【创建日期】或【访问日期】或【修改日期】来取消文件日期列的隐藏。"),
-            2);
+            2});
     }
 }
 
@@ -86,7 +79,7 @@ void finishName(RunMode mode, int row, const std::string& newName, EntryRows& ro
         return;
     }
     // The record goes to the journal before the rename, so a killed run still knows of it.
-    const NameRecord record{rows.entryId(row), folder + result, oldName, identityOf(folder + oldName, false)};
+    const NameRecord record{rows.entryId(row), folder + result, oldName, withFolder(identityOf(folder + oldName, false), folder + oldName)};
     std::string why;
     if (!journal.begin(record, &why)) {
         counters.addFailure(failureLine + utf8ToGb("：更名记录无法写入") + (why.empty() ? "" : utf8ToGb("（") + why + utf8ToGb("）")));
@@ -105,10 +98,11 @@ RunSnapshot takeSnapshot(int panel, const PanelState& state, const EntryRows& ro
     RunSnapshot snap;
     snap.panel = panel;
     snap.state = state;
-    snap.expandMeta = expandsResult(panel) && readMetaVariableSettings(state).expandEnabled;
-    if (panel == panelFilter || panel == panelMetaVariables || panel == panelCreate)
+    const PanelTraits& traits = panelTraits(panel);
+    snap.expandMeta = traits.expandsMeta && readMetaVariableSettings(state).expandEnabled;
+    if (traits.work != PanelWork::nameTransform && traits.work != PanelWork::entryStep)
         return snap;
-    warnHiddenColumns(panel, rows);
+    warnHiddenColumns(traits, rows, snap.notices);
     const NameTransformFactory names = nameTransformFactory(panel);
     const EntryStepFactory step = entryStepFactory(panel);
     if (names)
@@ -117,7 +111,7 @@ RunSnapshot takeSnapshot(int panel, const PanelState& state, const EntryRows& ro
     if (step && !snap.transform && snap.error.empty()) {
         snap.step = step(snap.state, snap.error);
     } else if (!names && !step) {
-        snap.error = utf8ToGb(std::string("“") + kPanelNames[panel] + "”面板尚未实现 (not built yet)");
+        snap.error = utf8ToGb(std::string("“") + traits.caption + "”面板尚未实现 (not built yet)");
     }
     return snap;
 }
@@ -143,13 +137,15 @@ void computeEntry(RunMode mode, int row, RunSnapshot& snapshot, EntryRows& rows,
 }
 
 int previewFirstRows(int panel, const PanelState& state, EntryRows& rows, RunCounters& counters,
-                     std::vector<std::string>* newNames) {
-    if (panel == panelFilter || panel == panelAppend || panel == panelMetaVariables || panel == panelCreate)
+                     std::vector<std::string>* newNames, std::vector<TaskNotice>* notices) {
+    if (const PanelTraits& traits = panelTraits(panel); !traits.autoPreviews || traits.work == PanelWork::ownWalk)
         return 0;
     const int count = std::min(rows.rowCount(), previewRowLimit);
     if (count == 0)
         return 0;
     RunSnapshot snap = takeSnapshot(panel, state, rows);
+    if (notices)
+        notices->insert(notices->end(), snap.notices.begin(), snap.notices.end());
     if (!snap.error.empty())
         return 0;
     RenameJournal unused;

@@ -114,7 +114,7 @@ bool writeChosen(StepContext& ctx, const std::string& path, const PreparedTags& 
     std::string old;
     if (!(v1 ? readId3v1Record(path, old) : readId3v2Region(path, old)))
         return false;
-    const EntryIdentity before = identityOf(path, true);
+    const EntryIdentity before = withFolder(identityOf(path, true), path);
     const uint64_t entry = ctx.rows.entryId(ctx.row);
     const bool begun =
         v1 ? ctx.journal.begin(TagV1Record{entry, path, old, before}) : ctx.journal.begin(TagV2Record{entry, path, old, before});

@@ -41,14 +41,14 @@ std::string exportFileBytes(const FileList& list, const ExportSettings& settings
 ExportResult exportList(const FileList& list, const ExportSettings& settings,
                         const std::function<std::string()>& chooseFile) {
     if (list.rowCount() == 0) {
-        notifier().showBalloon(utf8ToGb("无数据"), utf8ToGb("当前不存在可导出的表项信息。"), 2);
+        list.tasks().presenter().showBalloon(utf8ToGb("无数据"), utf8ToGb("当前不存在可导出的表项信息。"), 2);
         return ExportResult::noRows;
     }
     const std::string file = chooseFile ? chooseFile() : std::string();
     if (file.empty())
         return ExportResult::cancelled;
     const bool written = fileSystem().writeOutputFile(file, exportFileBytes(list, settings));
-    notifier().showBalloon(utf8ToGb("导出"), utf8ToGb(written ? "导出成功" : "导出失败"), 1);
+    list.tasks().presenter().showBalloon(utf8ToGb("导出"), utf8ToGb(written ? "导出成功" : "导出失败"), 1);
     return written ? ExportResult::written : ExportResult::failed;
 }
 

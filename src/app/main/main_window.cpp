@@ -19,6 +19,7 @@
 #include "core/codec.h"
 #include "core/paths.h"
 #include "core/version.h"
+#include "engine/panel_traits.h"
 #include "engine/pipeline.h"
 #include "platform/desktop.h"
 #include "settings/options.h"
@@ -57,33 +58,6 @@
 
 namespace qv {
 namespace {
-
-struct PanelButtonInfo {
-    const char* name;
-    const char* caption;
-    const char* tip;
-};
-
-const PanelButtonInfo kPanelButtons[kPanelCount] = {
-    {"控制_过滤", "过滤", "开启强大的过滤系统，对输入过程执行过滤"},
-    {"控制_递增", "递增", "以递增为主，兼具其他增强功能，修改文件名的前缀和后缀"},
-    {"控制_替换", "替换", "将文件名中的指定字符串替换为新字符串"},
-    {"控制_删除", "删除", "复合型，能根据文件名中某字符串或特定位置删除其两边字符串或将两边字符串调换"},
-    {"控制_转换", "转换", "转换文件名中的数字、字母、繁简、内码等的"},
-    {"控制_清除", "清除", "对文件名中半角和全角的数字、字母、符号和所有字符进行清除"},
-    {"控制_插入", "插入", "在文件名中的任何位置和任意方向插入任意字符"},
-    {"控制_属性", "属性", "修改文件的属性"},
-    {"控制_时间", "时间", "修改文件名的创建时间、访问时间和修改时间"},
-    {"控制_标签", "标签", "MP3的ID3标签，支持四大子功能：读出标签、写入标签、转换标签、复制标签"},
-    {"控制_拼音", "拼音", "转换文件名中的汉字为拼音并按指定格式输出"},
-    {"控制_提取", "提取", "提取文本文件的指定行和网页文件的标题修改文件名"},
-    {"控制_正则", "正则", "应用高级的正则表达式修改文件名"},
-    {"控制_路径", "路径", "更改文件的目录路径"},
-    {"控制_文本", "文本", "在文本文件的特定位置追加新文本"},
-    {"控制_分割", "分割", "在文本文件的特定位置追加新文本"},
-    {"控制_创建", "创建", "在文本文件的特定位置追加新文本"},
-    {"控制_元变量", "元变量", "首创中文元变量和首拼智能输入"},
-};
 
 std::string gbPathOf(const QString& path) { return diskToGb(QFile::encodeName(path).toStdString()); }
 
@@ -141,7 +115,7 @@ MainWindow::MainWindow(std::vector<std::string> diskPaths, QWidget* parent)
         QIcon::setThemeName(QStringLiteral("Adwaita"));
 
     m_notices = new NoticeCenter(this);
-    setNotifier(m_notices);
+    m_list.tasks().setPresenter(m_notices);
     m_exitHandler = [](int code) {
         // The process ends here; a task still at work must not hold it up.
         std::fflush(nullptr);
@@ -171,7 +145,7 @@ MainWindow::MainWindow(std::vector<std::string> diskPaths, QWidget* parent)
 
 MainWindow::~MainWindow() {
     // Workers may still report; from here on notices go nowhere near the widgets.
-    setNotifier(nullptr);
+    m_list.tasks().setPresenter(nullptr);
     if (const std::shared_ptr<Task> task = m_list.tasks().current())
         task->stop();
     m_updateAbort = true; // an update request ends within a second
@@ -279,9 +253,9 @@ void MainWindow::buildPanelStrip() {
     row->addWidget(buttons, 1, Qt::AlignTop);
     for (int p = 0; p < kPanelCount; ++p) {
         auto* b = new QToolButton(buttons);
-        b->setObjectName(QString::fromUtf8(kPanelButtons[p].name));
-        b->setText(QString::fromUtf8(kPanelButtons[p].caption));
-        b->setToolTip(QString::fromUtf8(kPanelButtons[p].tip));
+        b->setObjectName(QString::fromUtf8(panelTraits(p).button));
+        b->setText(QString::fromUtf8(panelTraits(p).caption));
+        b->setToolTip(QString::fromUtf8(panelTraits(p).tip));
         b->setAccessibleName(b->text());
         b->setAccessibleDescription(b->toolTip());
         b->setCheckable(true);
