@@ -19,6 +19,7 @@
 #include <utility>
 
 #include <linux/capability.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -269,6 +270,15 @@ TEST_F(CliTest, ImportsTheOutputOfFindAndExportsTheList) {
 
     r = runCli({"--import", (dir.path() / "out.txt").string() + ".missing"}, dir);
     EXPECT_EQ(r.status, 2);
+
+    // The disk fills while the list is written again: the reason is told and the list stays.
+    const std::string before = dir.read("out.txt");
+    r = runCli({"--import", "../list.txt", "--export", exported}, dir, folder(), false, {},
+               "call=write,nth=1,times=every,error=ENOSPC,path=out.txt");
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.err.find("导出失败：写入文件失败：磁盘空间不足"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("cannot write the list"), std::string::npos) << r.err;
+    EXPECT_EQ(dir.read("out.txt"), before);
 }
 
 TEST_F(CliTest, CreateTakesNoPathAndLoadsWhatItMade) {
@@ -385,14 +395,16 @@ int journalRecords(const std::filesystem::path& journal) {
     return n;
 }
 
-// Both ends of a pipe, closed when it goes; the child inherits them.
+// Both ends of a pipe, closed when it goes; a child started meanwhile inherits the end that
+// `childEnd` names (0 the read end, 1 the write end) and not the other.
 struct Pipe {
     int read = -1, write = -1;
-    Pipe() {
+    explicit Pipe(int childEnd) {
         int fds[2];
         if (::pipe(fds) == 0) {
             read = fds[0];
             write = fds[1];
+            ::fcntl(fds[1 - childEnd], F_SETFD, FD_CLOEXEC);
         }
     }
     ~Pipe() {
@@ -409,7 +421,7 @@ void stopMidRunThenUndo(const qv::test::TempDir& dir, int signal) {
     for (int i = 0; i < kFiles; ++i)
         dir.write("d/file_" + std::to_string(i) + ".txt", std::to_string(i));
     const auto journal = dir.path() / "run.journal";
-    Pipe paused, resume;
+    Pipe paused(1), resume(0);
     ASSERT_TRUE(paused.read >= 0 && resume.read >= 0);
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
