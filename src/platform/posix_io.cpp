@@ -122,7 +122,7 @@ bool copyBytes(int in, int out, std::string* error) {
         }
         if (buf.empty())
             buf.resize(kChunk);
-        const ssize_t n = ::read(in, buf.data(), buf.size());
+        const ssize_t n = sys::read(in, buf.data(), buf.size());
         if (n < 0) {
             if (errno == EINTR)
                 continue;
