@@ -1,5 +1,6 @@
 // quorvane-cli driven as a user would: a real binary on a real folder.
 
+#include "support/fault_plan.h"
 #include "support/test_support.h"
 #include "core/codec.h"
 
@@ -62,6 +63,12 @@ Result runCli(const std::vector<std::string>& args, const qv::test::TempDir& hom
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput().toStdString(),
             p.readAllStandardError().toStdString()};
 }
+
+using qv::test::Call;
+using qv::test::Fault;
+
+// A fault plan as the test build of the program takes it (QV_FAULT_PLAN).
+std::string plan(const Fault& fault) { return qv::test::FaultPlan::format({fault}); }
 
 class CliTest : public ::testing::Test {
 protected:
@@ -161,15 +168,13 @@ TEST_F(CliTest, SaveOnAFullOrFailingDiskFailsAndKeepsTheSettings) {
         std::string folder, plan;
         const char* reason;
     };
+    const std::string cfg = (dir.path() / "cfg").string();
     std::vector<Case> cases = {
-        {"a full disk", (dir.path() / "cfg").string(), "call=write,nth=1,times=every,error=ENOSPC,path=Quorvane.ini",
-         "磁盘空间不足"},
-        {"a disk full half way through a write", (dir.path() / "cfg").string(),
-         "call=write,nth=1,times=every,error=ENOSPC,path=Quorvane.ini,short=1", "磁盘空间不足"},
-        {"a failing sync", (dir.path() / "cfg").string(), "call=fsync,nth=1,times=1,error=EIO,path=Quorvane.ini",
-         "输入输出错误"},
-        {"a failing rename", (dir.path() / "cfg").string(), "call=rename,nth=1,times=1,error=EIO,path=Quorvane.ini",
-         "输入输出错误"},
+        {"a full disk", cfg, plan(Fault::fail(Call::write, ENOSPC, 1, Fault::kEvery, "Quorvane.ini")), "磁盘空间不足"},
+        {"a disk full half way through a write", cfg,
+         plan(Fault::fail(Call::write, ENOSPC, 1, Fault::kEvery, "Quorvane.ini", true)), "磁盘空间不足"},
+        {"a failing sync", cfg, plan(Fault::fail(Call::fsync, EIO, 1, 1, "Quorvane.ini")), "输入输出错误"},
+        {"a failing rename", cfg, plan(Fault::fail(Call::rename, EIO, 1, 1, "Quorvane.ini")), "输入输出错误"},
     };
     qv::test::SmallTmpfs disk(64 * 1024);
     if (disk.mounted())
@@ -274,7 +279,7 @@ TEST_F(CliTest, ImportsTheOutputOfFindAndExportsTheList) {
     // The disk fills while the list is written again: the reason is told and the list stays.
     const std::string before = dir.read("out.txt");
     r = runCli({"--import", "../list.txt", "--export", exported}, dir, folder(), false, {},
-               "call=write,nth=1,times=every,error=ENOSPC,path=out.txt");
+               plan(Fault::fail(Call::write, ENOSPC, 1, Fault::kEvery, "out.txt")));
     EXPECT_NE(r.status, 0);
     EXPECT_NE(r.err.find("导出失败：写入文件失败：磁盘空间不足"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("cannot write the list"), std::string::npos) << r.err;
@@ -426,9 +431,13 @@ void stopMidRunThenUndo(const qv::test::TempDir& dir, int signal) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_CONFIG_HOME", QString::fromStdString((dir.path() / ".config").string()));
-    env.insert("QV_FAULT_PLAN", QString::fromStdString("call=renameat2,nth=1000,times=1,path=/d/file_,notify=" +
-                                                       std::to_string(paused.write) +
-                                                       ",resume=" + std::to_string(resume.read)));
+    Fault barrier;
+    barrier.call = Call::renameat2;
+    barrier.nth = 1000;
+    barrier.pathHolds = "/d/file_";
+    barrier.notifyFd = paused.write;
+    barrier.resumeFd = resume.read;
+    env.insert("QV_FAULT_PLAN", QString::fromStdString(plan(barrier)));
     p.setProcessEnvironment(env);
     p.start(QString(QV_BIN_DIR) + "/quorvane-cli-faults",
             {"--panel", "替换", "--set", "编辑框替换源=file", "--set", "编辑框替换标=done", "--apply", "--journal",
@@ -507,7 +516,7 @@ TEST_F(CliTest, AFullDiskStopsTheRunWithEveryRenameJournalled) {
         std::string folder, plan;
     };
     std::vector<Case> cases = {{"the fault table", (dir.path() / "journals").string(),
-                                "call=write,nth=3,times=every,error=ENOSPC,path=run.journal,short=1"}};
+                                plan(Fault::fail(Call::write, ENOSPC, 3, Fault::kEvery, "run.journal", true))}};
     qv::test::SmallTmpfs small(64 * 1024);
     if (small.mounted())
         cases.push_back({"a real tmpfs", small.path().string(), {}});

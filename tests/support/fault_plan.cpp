@@ -249,6 +249,8 @@ std::optional<std::vector<Fault>> FaultPlan::parse(std::string_view text) {
                 f.call = static_cast<Call>(v.value_or(0));
             } else if (key == "error") {
                 v = valueOf(kErrors, value);
+                if (!v)
+                    v = number(value);
                 f.error = v.value_or(0);
             } else if (key == "path") {
                 f.pathHolds = std::string(value);

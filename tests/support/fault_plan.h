@@ -55,7 +55,7 @@ public:
 
     // A plan written as text, as a test hands it to a child process in an environment variable:
     // faults separated by ";", each as "key=value" pairs separated by "," with the keys call,
-    // nth, times (a number or "every"), error (ENOSPC, EIO, EINTR, EDQUOT, EROFS), path, short
+    // nth, times (a number or "every"), error (ENOSPC, EIO, EINTR, EDQUOT, EROFS or a number), path, short
     // (1), notify and resume (descriptors), entries (room for entries). Nothing for a text that is not such a plan.
     static std::optional<std::vector<Fault>> parse(std::string_view text);
     static std::string format(const std::vector<Fault>& faults);
