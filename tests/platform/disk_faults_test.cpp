@@ -39,15 +39,12 @@ struct Writer {
 };
 
 const Writer kWriters[] = {
-    {"output file", [](FileSystem& fs, const std::string& p, const std::string& b, std::string* e) {
-         return fs.writeOutputFile(p, b, e);
-     }},
-    {"settings file", [](FileSystem& fs, const std::string& p, const std::string& b, std::string* e) {
-         return fs.writeSettingsFile(p, b, e);
-     }},
-    {"atomic rewrite", [](FileSystem& fs, const std::string& p, const std::string& b, std::string* e) {
-         return fs.writeFileAtomic(p, b, e);
-     }},
+    {"output file", [](FileSystem& fs, const std::string& p, const std::string& b,
+                       std::string* e) { return fs.writeOutputFile(p, b, e); }},
+    {"settings file", [](FileSystem& fs, const std::string& p, const std::string& b,
+                         std::string* e) { return fs.writeSettingsFile(p, b, e); }},
+    {"atomic rewrite", [](FileSystem& fs, const std::string& p, const std::string& b,
+                          std::string* e) { return fs.writeFileAtomic(p, b, e); }},
 };
 
 struct Failure {
@@ -58,13 +55,17 @@ struct Failure {
 
 // The disk fills up or fails at each step of writing a file aside and renaming it into place.
 const Failure kFailures[] = {
-    {"no room for the temporary", Fault::fail(Call::mkostemp, ENOSPC, 1, 1), "无法创建临时文件：磁盘空间不足"},
-    {"the disk fills on the first write", Fault::fail(Call::write, ENOSPC, 1, kEvery), "写入文件失败：磁盘空间不足"},
-    {"the disk fills half way through a write", Fault::fail(Call::write, ENOSPC, 1, kEvery, {}, true), "写入文件失败：磁盘空间不足"},
+    {"no room for the temporary", Fault::fail(Call::mkostemp, ENOSPC, 1, 1),
+     "无法创建临时文件：磁盘空间不足"},
+    {"the disk fills on the first write", Fault::fail(Call::write, ENOSPC, 1, kEvery),
+     "写入文件失败：磁盘空间不足"},
+    {"the disk fills half way through a write", Fault::fail(Call::write, ENOSPC, 1, kEvery, {}, true),
+     "写入文件失败：磁盘空间不足"},
     {"over quota", Fault::fail(Call::write, EDQUOT, 1, kEvery), "写入文件失败：超出磁盘配额"},
     {"the write fails", Fault::fail(Call::write, EIO, 1, 1), "写入文件失败：输入输出错误"},
     {"the sync fails", Fault::fail(Call::fsync, EIO, 1, 1), "写入文件失败：输入输出错误"},
-    {"the close reports a lost write", Fault::fail(Call::close, EIO, 1, 1, ".qvtmp-"), "写入文件失败：输入输出错误"},
+    {"the close reports a lost write", Fault::fail(Call::close, EIO, 1, 1, ".qvtmp-"),
+     "写入文件失败：输入输出错误"},
     {"the rename fails", Fault::fail(Call::rename, EIO, 1, 1), "无法写入文件：输入输出错误"},
 };
 
@@ -81,7 +82,8 @@ TEST(DiskFaults, WritingAFileKeepsTheOldOneOnEveryFailure) {
             EXPECT_FALSE(w.write(*fs, path, std::string(32 * 1024, 'n'), &error)) << w.what;
             EXPECT_EQ(gbToUtf8(error), "写入文件失败：磁盘空间不足") << w.what;
             EXPECT_EQ(TempDir::readFile(full.path() / "Quorvane.ini"), "[设置]\r\nkey=old\r\n") << w.what;
-            EXPECT_EQ(folderNames(full.path()), (std::vector<std::string>{"Quorvane.ini", "filler"})) << w.what;
+            EXPECT_EQ(folderNames(full.path()), (std::vector<std::string>{"Quorvane.ini", "filler"}))
+                << w.what;
         }
         posix::AppendFile journal;
         std::string error;
@@ -113,7 +115,8 @@ TEST(DiskFaults, WritingAFileKeepsTheOldOneOnEveryFailure) {
 
 // A signal may cut any of the calls short before it did anything: each is made again.
 TEST(DiskFaults, InterruptedCallsAreMadeAgain) {
-    const Call interrupted[] = {Call::mkostemp, Call::write, Call::fsync, Call::rename, Call::open, Call::read};
+    const Call interrupted[] = {Call::mkostemp, Call::write, Call::fsync,
+                                Call::rename,   Call::open,  Call::read};
     for (const Writer& w : kWriters) {
         for (const Call call : interrupted) {
             TempDir dir;
@@ -122,7 +125,8 @@ TEST(DiskFaults, InterruptedCallsAreMadeAgain) {
             const std::string bytes(300000, 'x');
             std::string error, back;
             FaultPlan plan({Fault::fail(call, EINTR, 1, 2)});
-            ASSERT_TRUE(w.write(*fs, dir.gbFolder() + "list.txt", bytes, &error)) << w.what << " " << int(call);
+            ASSERT_TRUE(w.write(*fs, dir.gbFolder() + "list.txt", bytes, &error))
+                << w.what << " " << int(call);
             ASSERT_TRUE(fs->readFile(dir.gbFolder() + "list.txt", back, &error));
             EXPECT_EQ(back, bytes) << w.what << " " << int(call);
             EXPECT_EQ(plan.struck(0), 2) << w.what << " " << int(call);
@@ -165,10 +169,12 @@ TEST(DiskFaults, JournalAppendsReportEveryFailure) {
         const char* error;
     };
     const Case cases[] = {
-        {"the disk fills", Fault::fail(Call::write, ENOSPC, 3, kEvery, "run.journal"), false, "写入文件失败：磁盘空间不足"},
-        {"the disk fills within a record", Fault::fail(Call::write, ENOSPC, 3, kEvery, "run.journal", true), false,
+        {"the disk fills", Fault::fail(Call::write, ENOSPC, 3, kEvery, "run.journal"), false,
          "写入文件失败：磁盘空间不足"},
-        {"a batch does not reach the disk", Fault::fail(Call::fdatasync, EIO, 1, 1, "run.journal"), true, "写入文件失败：输入输出错误"},
+        {"the disk fills within a record", Fault::fail(Call::write, ENOSPC, 3, kEvery, "run.journal", true),
+         false, "写入文件失败：磁盘空间不足"},
+        {"a batch does not reach the disk", Fault::fail(Call::fdatasync, EIO, 1, 1, "run.journal"), true,
+         "写入文件失败：输入输出错误"},
     };
     for (const Case& c : cases) {
         FaultPlan plan({c.fault});

@@ -63,7 +63,7 @@ TEST(IniDocument, ASectionNameEndingInABracketTrailByteParses) {
 
 // A four-byte key (outside GBK) is written and read back byte for byte, its value too.
 TEST(IniDocument, AFourByteKeyRoundTripsByteExactly) {
-    const std::string key = "\x95\x32\x82\x36\xD6\xD0"; // U+20000 followed by a two-byte character
+    const std::string key = "\x95\x32\x82\x36\xD6\xD0";    // U+20000 followed by a two-byte character
     const std::string value = "\x94\x39\xDA\x33 \xB1\xED"; // U+1F600, a space, a two-byte character
     IniDocument doc;
     ASSERT_TRUE(doc.setValue("\xC9\xE8\xD6\xC3", key, value));

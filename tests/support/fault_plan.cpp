@@ -66,14 +66,17 @@ R apply(Call call, int fd, const char* path, const char* other, Real real, Short
     return static_cast<R>(-1);
 }
 
-const sys::Calls& real() { return sys::realCalls(); }
+const sys::Calls& real() {
+    return sys::realCalls();
+}
 
 int fakeOpen(const char* path, int flags, mode_t mode) {
     return apply<int>(Call::open, -1, path, nullptr, [&] { return real().open(path, flags, mode); });
 }
 int fakeOpenat(int folderFd, const char* path, int flags, mode_t mode) {
     const std::string full = inFolder(folderFd, path);
-    return apply<int>(Call::openat, -1, full.c_str(), nullptr, [&] { return real().openat(folderFd, path, flags, mode); });
+    return apply<int>(Call::openat, -1, full.c_str(), nullptr,
+                      [&] { return real().openat(folderFd, path, flags, mode); });
 }
 int fakeMkostemp(char* pattern, int flags) {
     return apply<int>(Call::mkostemp, -1, pattern, nullptr, [&] { return real().mkostemp(pattern, flags); });
@@ -87,7 +90,8 @@ ssize_t fakeWrite(int fd, const void* buf, size_t count) {
         [&] { return real().write(fd, buf, count > 1 ? count / 2 : count); });
 }
 ssize_t fakePwrite(int fd, const void* buf, size_t count, off_t offset) {
-    return apply<ssize_t>(Call::pwrite, fd, nullptr, nullptr, [&] { return real().pwrite(fd, buf, count, offset); });
+    return apply<ssize_t>(Call::pwrite, fd, nullptr, nullptr,
+                          [&] { return real().pwrite(fd, buf, count, offset); });
 }
 int fakeFsync(int fd) {
     return apply<int>(Call::fsync, fd, nullptr, nullptr, [&] { return real().fsync(fd); });
@@ -100,7 +104,8 @@ int fakeRename(const char* from, const char* to) {
 }
 int fakeRenameat2(int fromFd, const char* from, int toFd, const char* to, unsigned flags) {
     const std::string a = inFolder(fromFd, from), b = inFolder(toFd, to);
-    return apply<int>(Call::renameat2, -1, a.c_str(), b.c_str(), [&] { return real().renameat2(fromFd, from, toFd, to, flags); });
+    return apply<int>(Call::renameat2, -1, a.c_str(), b.c_str(),
+                      [&] { return real().renameat2(fromFd, from, toFd, to, flags); });
 }
 int fakeStatvfs(const char* path, struct statvfs* out) {
     FaultPlan* plan = g_plan.load();
@@ -135,18 +140,17 @@ constexpr Named kCalls[] = {{"open", int(Call::open)},         {"openat", int(Ca
                             {"fsync", int(Call::fsync)},       {"fdatasync", int(Call::fdatasync)},
                             {"rename", int(Call::rename)},     {"renameat2", int(Call::renameat2)},
                             {"close", int(Call::close)},       {"statvfs", int(Call::statvfs)}};
-constexpr Named kErrors[] = {{"ENOSPC", ENOSPC}, {"EIO", EIO}, {"EINTR", EINTR}, {"EDQUOT", EDQUOT}, {"EROFS", EROFS}};
+constexpr Named kErrors[] = {
+    {"ENOSPC", ENOSPC}, {"EIO", EIO}, {"EINTR", EINTR}, {"EDQUOT", EDQUOT}, {"EROFS", EROFS}};
 
-template <size_t N>
-std::optional<int> valueOf(const Named (&table)[N], std::string_view name) {
+template <size_t N> std::optional<int> valueOf(const Named (&table)[N], std::string_view name) {
     for (const Named& n : table)
         if (name == n.name)
             return n.value;
     return std::nullopt;
 }
 
-template <size_t N>
-std::string nameOf(const Named (&table)[N], int value) {
+template <size_t N> std::string nameOf(const Named (&table)[N], int value) {
     for (const Named& n : table)
         if (value == n.value)
             return n.name;
@@ -212,7 +216,9 @@ FaultPlan::Hit FaultPlan::hit(Call call, int fd, const char* path, const char* o
                 fdName = fdPath(fd);
                 fdNamed = true;
             }
-            const auto holds = [&](const char* p) { return p && std::string_view(p).find(f.pathHolds) != std::string_view::npos; };
+            const auto holds = [&](const char* p) {
+                return p && std::string_view(p).find(f.pathHolds) != std::string_view::npos;
+            };
             if (!holds(fd >= 0 ? fdName.c_str() : path) && !holds(otherPath))
                 continue;
         }

@@ -13,15 +13,28 @@
 
 namespace qv::test {
 
-enum class Call { open, openat, mkostemp, read, write, pwrite, fsync, fdatasync, rename, renameat2, close, statvfs };
+enum class Call {
+    open,
+    openat,
+    mkostemp,
+    read,
+    write,
+    pwrite,
+    fsync,
+    fdatasync,
+    rename,
+    renameat2,
+    close,
+    statvfs
+};
 
 struct Fault {
     static constexpr int kEvery = -1;
 
     Call call = Call::write;
-    int nth = 1;      // the first matching call that fails (counted from 1)
-    int times = 1;    // how many matching calls fail from there on; kEvery: all of them
-    int error = EIO;  // the errno the failing call gives
+    int nth = 1;     // the first matching call that fails (counted from 1)
+    int times = 1;   // how many matching calls fail from there on; kEvery: all of them
+    int error = EIO; // the errno the failing call gives
     // Only calls on a path holding this text count (for calls on a descriptor: the path it was
     // opened on; a temporary beside a file carries the file's name). Empty: every call.
     std::string pathHolds;
@@ -56,7 +69,8 @@ public:
     // A plan written as text, as a test hands it to a child process in an environment variable:
     // faults separated by ";", each as "key=value" pairs separated by "," with the keys call,
     // nth, times (a number or "every"), error (ENOSPC, EIO, EINTR, EDQUOT, EROFS or a number), path, short
-    // (1), notify and resume (descriptors), entries (room for entries). Nothing for a text that is not such a plan.
+    // (1), notify and resume (descriptors), entries (room for entries). Nothing for a text that is not such a
+    // plan.
     static std::optional<std::vector<Fault>> parse(std::string_view text);
     static std::string format(const std::vector<Fault>& faults);
 
