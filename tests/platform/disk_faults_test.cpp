@@ -190,6 +190,18 @@ TEST(DiskFaults, JournalAppendsReportEveryFailure) {
         const std::string kept = dir.read("run.journal");
         EXPECT_EQ(kept.rfind("{\"header\":1}\n{\"seq\":1}\n", 0), 0u) << c.what;
     }
+
+    // Interrupted appends, batch syncs and the closing sync are made again: nothing is lost.
+    for (const Call call : {Call::write, Call::fdatasync, Call::fsync}) {
+        FaultPlan plan({Fault::fail(call, EINTR, 2, 2, "run.journal")});
+        posix::AppendFile journal;
+        ASSERT_TRUE(journal.create(path, 0600, "{\"header\":1}\n", &error)) << int(call);
+        EXPECT_TRUE(journal.append("{\"seq\":1}\n", &error) && journal.sync(&error) &&
+                    journal.append("{\"seq\":2}\n", &error) && journal.sync(&error) && journal.close(&error))
+            << int(call) << gbToUtf8(error);
+        EXPECT_EQ(plan.struck(0), 2) << int(call);
+        EXPECT_EQ(dir.read("run.journal"), "{\"header\":1}\n{\"seq\":1}\n{\"seq\":2}\n") << int(call);
+    }
 }
 
 } // namespace
