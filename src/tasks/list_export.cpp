@@ -47,8 +47,9 @@ ExportResult exportList(const FileList& list, const ExportSettings& settings,
     const std::string file = chooseFile ? chooseFile() : std::string();
     if (file.empty())
         return ExportResult::cancelled;
-    const bool written = fileSystem().writeOutputFile(file, exportFileBytes(list, settings));
-    list.tasks().presenter().showBalloon(utf8ToGb("导出"), utf8ToGb(written ? "导出成功" : "导出失败"), 1);
+    std::string why;
+    const bool written = fileSystem().writeOutputFile(file, exportFileBytes(list, settings), &why);
+    list.tasks().presenter().showBalloon(utf8ToGb("导出"), written ? utf8ToGb("导出成功") : utf8ToGb("导出失败：") + why, 1);
     return written ? ExportResult::written : ExportResult::failed;
 }
 
