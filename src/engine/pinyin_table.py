@@ -55,6 +55,7 @@ import sqlite3
 import struct
 import subprocess
 import sys
+import tempfile
 import unicodedata
 
 OWN_READING = 0xFFFF
@@ -228,15 +229,18 @@ class Votes:
         """{word: syllables}; `own` gives each character's own reading."""
         out = {}
         for key, counter in self.votes.items():
-            top = max(counter.values())
+            def apart(r):
+                return sum(s != own.get(c) for c, s in zip(key, r))
+            # A dictionary that knows no better fills in a word's readings from its characters, so
+            # a reading that only repeats them says less than one that changes a character.
+            weighed = {r: v * (PLAIN_READING_VOTE if apart(r) == 0 else 1.0) for r, v in counter.items()}
+            top = max(weighed.values())
             # Shares of one word add up to whole votes, so equal shares are compared with a margin.
-            best = [r for r, v in counter.items() if v > top - 1e-9]
+            best = [r for r, v in weighed.items() if v > top - 1e-9]
             if len(best) > 1:
                 # Input-method dictionaries list the common misreading of a word beside its reading,
                 # alike, so that it can be typed either way: among equals, the reading furthest from
                 # the characters' own is the one the word is listed for.
-                def apart(r):
-                    return sum(s != own.get(c) for c, s in zip(key, r))
                 furthest = max(map(apart, best))
                 best = [r for r in best if apart(r) == furthest]
             out[key] = agreed([list(r) for r in best])
@@ -307,20 +311,40 @@ def read_phrase_index(path):
     return total, items
 
 
-def read_pinyin_database(path, least_score):
-    """Phrases of two to four characters scored at least `least_score`: {phrase: [(keys, score)]},
-    each key an (initial, final) pair of numbers."""
+def read_pinyin_database(path):
+    """Characters and phrases of two to four characters: {phrase: [(keys, score)]}, each key an
+    (initial, final) pair of numbers."""
     out = collections.defaultdict(list)
     with sqlite3.connect("file:%s?mode=ro" % path, uri=True) as db:
         for n in range(0, 4):
             columns = ", ".join("s%d, y%d" % (i, i) for i in range(n + 1))
-            for row in db.execute("SELECT phrase, freq, %s FROM py_phrase_%d WHERE freq >= ? OR length(phrase) = 1"
-                                  % (columns, n), (least_score if n else 0,)):
+            for row in db.execute("SELECT phrase, freq, %s FROM py_phrase_%d" % (columns, n)):
                 phrase, score, keys = row[0], row[1], row[2:]
                 if len(phrase) == n + 1:
                     out[phrase].append(([tuple(keys[i:i + 2]) for i in range(0, len(keys), 2)], score))
     if not out:
         raise ValueError("%s holds no phrases" % path)
+    return out
+
+
+def read_libime(tool, path):
+    """The words of a libime pinyin dictionary, dumped to text by libime's own tool:
+    {word: [(syllables, probability)]}. Each line is a word, its syllables joined by "'" and the
+    log10 probability of that reading among the word's readings."""
+    out = collections.defaultdict(list)
+    with tempfile.TemporaryDirectory() as folder:
+        text = os.path.join(folder, "dict.txt")
+        subprocess.run([tool, "-d", path, text], check=True, stdout=subprocess.DEVNULL)
+        with open(text, encoding="utf-8") as f:
+            for line in f:
+                fields = line.split()
+                if len(fields) != 3 or len(fields[0]) < 2:
+                    continue
+                syllables = fields[1].split("'")
+                if len(syllables) == len(fields[0]) and all(s.isascii() and s.isalpha() for s in syllables):
+                    out[fields[0]].append((syllables, 10.0 ** float(fields[2])))
+    if not out:
+        raise ValueError("%s holds no words" % path)
     return out
 
 
@@ -359,6 +383,8 @@ def cost(count, total):
     return min(0xFFFF, int(round(-100.0 * math.log(max(count, 0.5) / total))))
 
 
+# What a source's vote for a reading that only repeats the characters' own readings is worth.
+PLAIN_READING_VOTE = 0.5
 # A word that only luna_pinyin.dict.yaml or the pinyin database knows counts as this rare.
 RARE_WORD_COUNT = 3
 # A word read as its characters' own readings is kept when libpinyin counts it this often.
@@ -369,16 +395,45 @@ LEAST_DATABASE_SCORE = 3000
 
 def informative_words(table, readings, counts):
     """The words that can change a reading: those that read a character otherwise than on its
-    own, and the words libpinyin counts often enough that hold such a character (they can take
-    it from a rarer word of the first kind). Other words read as their characters' own readings
-    and would only make the table larger."""
+    own, the words libpinyin counts often enough that hold such a character (they can take it from
+    a rarer word of the first kind), and the words that hold a shorter word of the first kind but
+    read its characters otherwise (一行人 yi xing ren around 一行 yi hang). Other words read as their
+    characters' own readings and would only make the table larger."""
     def differs(key):
         return any(s is not None and s != readings[c] for c, s in zip(key, table[key]))
 
     changing = {k for k in table if differs(k)}
     polyphonic = {c for k in changing for c, s in zip(k, table[k]) if s is not None and s != readings[c]}
+
+    def undoes_a_word(key):
+        whole = table[key]
+        for i in range(len(key)):
+            for j in range(i + 2, len(key) + 1 - (i == 0)):
+                part = table.get(key[i:j]) if key[i:j] in changing else None
+                if part and any(p and w and p != w for p, w in zip(part, whole[i:j])):
+                    return True
+        return False
+
     return {k: v for k, v in table.items()
-            if k in changing or (counts.get(k, 0) >= LEAST_PLAIN_WORD_COUNT and any(c in polyphonic for c in k))}
+            if k in changing or (counts.get(k, 0) >= LEAST_PLAIN_WORD_COUNT and any(c in polyphonic for c in k))
+            or undoes_a_word(k)}
+
+
+def word_costs(keys, char_cost, counts, total):
+    """Each word's cost, -ln of its frequency, kept below that of any split of the word into
+    shorter words and characters of the table: a word the sources list reads whole unless a likelier
+    word overlaps it from outside (一行人 yi xing ren, not 一行 yi hang and 人)."""
+    costs = {}
+    for key in sorted(keys, key=len):
+        n = len(key)
+        best = [0] + [None] * n
+        for i in range(n):
+            for j in range(i + 1, n + 1):
+                piece = char_cost(key[i]) if j == i + 1 else costs.get(key[i:j]) if j - i < n else None
+                if piece is not None and (best[j] is None or best[i] + piece < best[j]):
+                    best[j] = best[i] + piece
+        costs[key] = max(0, min(cost(counts.get(key, RARE_WORD_COUNT), total), best[n] - 1))
+    return costs
 
 
 def write_array(out, declaration, items, per_line):
@@ -386,6 +441,26 @@ def write_array(out, declaration, items, per_line):
     for i in range(0, len(items), per_line):
         out.write("    " + ", ".join(items[i:i + per_line]) + ",\n")
     out.write("};\n")
+
+
+def changes_a_reading(key, syllables, readings):
+    return any(s != readings.get(c) for c, s in zip(key, syllables))
+
+
+def database_votes(votes, path, chars, readings):
+    """The pinyin database's words: those scored as common, and rarer ones listed with a single
+    reading that is not their characters' own. The database lists a chance run of characters under
+    every reading its characters have, so a lone reading that changes one was entered on purpose
+    (查良镛 zha liang yong, 锁钥 suo yue)."""
+    phrases = read_pinyin_database(path)
+    syllable_of = learn_syllables(((p, r) for p, r in phrases.items() if len(p) == 1), chars)
+    for phrase, r in phrases.items():
+        if len(phrase) < 2:
+            continue
+        listed = spelled(r, syllable_of)
+        common = max(score for _, score in r) >= LEAST_DATABASE_SCORE
+        if common or (len(listed) == 1 and changes_a_reading(phrase, listed[0][0], readings)):
+            votes.add(phrase, listed)
 
 
 def merged_words(args, chars, words, readings):
@@ -402,11 +477,10 @@ def merged_words(args, chars, words, readings):
             if len(phrase) > 1:
                 votes.add(phrase, spelled(r, syllable_of))
     if args.pinyin_database:
-        phrases = read_pinyin_database(args.pinyin_database, LEAST_DATABASE_SCORE)
-        syllable_of = learn_syllables(((p, r) for p, r in phrases.items() if len(p) == 1), chars)
-        for phrase, r in phrases.items():
-            if len(phrase) > 1:
-                votes.add(phrase, spelled(r, syllable_of))
+        database_votes(votes, args.pinyin_database, chars, readings)
+    if args.libime_dict:
+        for phrase, r in read_libime(args.libime_tool, args.libime_dict).items():
+            votes.add(phrase, r)
     return votes.table(readings), counts, total
 
 
@@ -417,6 +491,8 @@ def main():
     parser.add_argument("--opencc", required=True)
     parser.add_argument("--libpinyin")
     parser.add_argument("--pinyin-database")
+    parser.add_argument("--libime-dict")
+    parser.add_argument("--libime-tool", default="libime_pinyindict")
     parser.add_argument("--greedy", action="store_true")
     parser.add_argument("output")
     args = parser.parse_args()
@@ -446,12 +522,10 @@ def main():
     def char_cost(p):
         return cost(counts.get(p, 0), total) if counts else 0
 
+    costs = word_costs(word_keys, char_cost, counts, total) if counts else {}
+
     def word_cost(k):
-        # A word is taken as at least as likely as its characters apart (less a hundredth), so
-        # that a rare word still reads as a word unless a likelier word overlaps it.
-        if not counts:
-            return 0
-        return max(0, min(cost(counts.get(k, RARE_WORD_COUNT), total), sum(map(char_cost, k)) - 1))
+        return costs.get(k, 0)
 
     with open(args.output, "w", encoding="ascii") as out:
         out.write("// Generated by pinyin_table.py; do not edit.\n")
