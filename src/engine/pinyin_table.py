@@ -76,16 +76,26 @@ def plain_syllable(reading):
     return "".join(out)
 
 
+# Unihan's fields that give readings: the common one first, then the dictionaries' lists.
+UNIHAN_READING_FIELDS = ("kMandarin", "kHanyuPinyin", "kTGHZ2013", "kXHC1983")
+
+
 def read_unihan(path):
+    """({character: its first kMandarin reading}, {character: every reading the fields give})."""
     opener = bz2.open if path.endswith(".bz2") else open
-    table = {}
+    first, every = {}, collections.defaultdict(set)
     with opener(path, "rt", encoding="utf-8") as f:
         for line in f:
-            if line.startswith("#") or "\tkMandarin\t" not in line:
+            fields = line.rstrip("\n").split("\t")
+            if len(fields) != 3 or fields[1] not in UNIHAN_READING_FIELDS:
                 continue
-            code, _, value = line.rstrip("\n").split("\t", 2)
-            table[chr(int(code[2:], 16))] = plain_syllable(value.split()[0])
-    return table
+            ch = chr(int(fields[0][2:], 16))
+            # "wěi" or "20966.160:wěi,yǐ", items separated by spaces
+            found = [plain_syllable(r) for item in fields[2].split() for r in item.split(":")[-1].split(",")]
+            if fields[1] == "kMandarin":
+                first[ch] = found[0]
+            every[ch].update(found)
+    return first, every
 
 
 def read_dictionary(path):
@@ -206,16 +216,36 @@ def leading_parts(table):
     return {k: v for k, v in leading.items() if v is not None}
 
 
+UMLAUT_TYPED_AS_U = {"lu": "lv", "nu": "nv", "lue": "lve", "nue": "nve"}
+
+
 class Votes:
     """Readings of words from several sources: each source that knows a word gives it one vote,
     split among its readings by that source's frequencies."""
 
-    def __init__(self):
+    def __init__(self, known):
         self.votes = collections.defaultdict(collections.Counter)
+        self.known = known  # {character: the syllables it can read as}
+
+    def fitted(self, key, syllables):
+        """The syllables, u-umlaut mended where a source typed u (妖女 yao nu), or None when one
+        is no reading of its character at all (a slip such as 进谏 zhi jian)."""
+        if len(syllables) != len(key):
+            return None
+        out = []
+        for c, s in zip(key, syllables):
+            have = self.known.get(c)
+            if have and s not in have and s in UMLAUT_TYPED_AS_U and UMLAUT_TYPED_AS_U[s] in have:
+                s = UMLAUT_TYPED_AS_U[s]
+            if have and s not in have:
+                return None
+            out.append(s)
+        return tuple(out)
 
     def add(self, key, readings):
-        """readings: [(syllables tuple, frequency or None)] of one source for one word."""
-        readings = [(tuple(r), f) for r, f in readings if len(r) == len(key)]
+        """readings: [(syllables, frequency or None)] of one source for one word."""
+        readings = [(self.fitted(key, r), f) for r, f in readings]
+        readings = [(r, f) for r, f in readings if r]
         if not readings:
             return
         weights = [1.0 if f is None else float(f) for _, f in readings]
@@ -226,8 +256,9 @@ class Votes:
             self.votes[key][r] += w / total
 
     def table(self, own):
-        """{word: syllables}; `own` gives each character's own reading."""
-        out = {}
+        """({word: syllables}, {word: the votes its reading won}); `own` gives each character's own
+        reading."""
+        out, support = {}, {}
         for key, counter in self.votes.items():
             def apart(r):
                 return sum(s != own.get(c) for c, s in zip(key, r))
@@ -244,7 +275,8 @@ class Votes:
                 furthest = max(map(apart, best))
                 best = [r for r in best if apart(r) == furthest]
             out[key] = agreed([list(r) for r in best])
-        return out
+            support[key] = top
+        return out, support
 
 
 def luna_votes(votes, words, opencc):
@@ -393,12 +425,13 @@ LEAST_PLAIN_WORD_COUNT = 30
 LEAST_DATABASE_SCORE = 3000
 
 
-def informative_words(table, readings, counts):
+def informative_words(table, support, readings, counts):
     """The words that can change a reading: those that read a character otherwise than on its
     own, the words libpinyin counts often enough that hold such a character (they can take it from
     a rarer word of the first kind), and the words that hold a shorter word of the first kind but
-    read its characters otherwise (一行人 yi xing ren around 一行 yi hang). Other words read as their
-    characters' own readings and would only make the table larger."""
+    read its characters otherwise, when more than one source reads them so (一行人 yi xing ren
+    around 一行 yi hang; one source alone may only have filled in its characters' readings). Other
+    words read as their characters' own readings and would only make the table larger."""
     def differs(key):
         return any(s is not None and s != readings[c] for c, s in zip(key, table[key]))
 
@@ -406,6 +439,8 @@ def informative_words(table, readings, counts):
     polyphonic = {c for k in changing for c, s in zip(k, table[k]) if s is not None and s != readings[c]}
 
     def undoes_a_word(key):
+        if support.get(key, 0) < 2 * PLAIN_READING_VOTE - 1e-9:
+            return False
         whole = table[key]
         for i in range(len(key)):
             for j in range(i + 2, len(key) + 1 - (i == 0)):
@@ -463,11 +498,12 @@ def database_votes(votes, path, chars, readings):
             votes.add(phrase, listed)
 
 
-def merged_words(args, chars, words, readings):
-    """({word: syllables}, {phrase: count}, total count) from every source given."""
+def merged_words(args, chars, words, readings, known):
+    """({word: syllables}, {word: the votes its reading won}, {phrase: count}, total count) from
+    every source given."""
     if args.greedy:
-        return word_readings(words, args.opencc), {}, 1
-    votes = Votes()
+        return word_readings(words, args.opencc), {}, {}, 1
+    votes = Votes(known)
     luna_votes(votes, words, args.opencc)
     counts, total = {}, 1
     if args.libpinyin:
@@ -481,7 +517,7 @@ def merged_words(args, chars, words, readings):
     if args.libime_dict:
         for phrase, r in read_libime(args.libime_tool, args.libime_dict).items():
             votes.add(phrase, r)
-    return votes.table(readings), counts, total
+    return (*votes.table(readings), counts, total)
 
 
 def main():
@@ -497,14 +533,16 @@ def main():
     parser.add_argument("output")
     args = parser.parse_args()
 
-    unihan = read_unihan(args.unihan)
+    unihan, unihan_every = read_unihan(args.unihan)
     chars, words = read_dictionary(args.luna)
     readings = character_readings(unihan, chars, args.opencc)
-    table, counts, total = merged_words(args, chars, words, readings)
+    known = {c: set(unihan_every.get(c, ())) | {s for s, _ in chars.get(c, ())}
+             for c in set(unihan_every) | set(chars)}
+    table, support, counts, total = merged_words(args, chars, words, readings, known)
     # Words whose characters all have a reading; the others could never be matched.
     table = {k: v for k, v in table.items() if all(c in readings for c in k)}
     if counts:
-        table = informative_words(table, readings, counts)
+        table = informative_words(table, support, readings, counts)
 
     syllables = sorted(set(readings.values()) | {s for v in table.values() for s in v if s})
     index = {s: i for i, s in enumerate(syllables)}
