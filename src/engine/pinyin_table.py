@@ -2,7 +2,8 @@
 """Writes the pinyin table of the pinyin panel.
 
 usage: pinyin_table.py --unihan Unihan_Readings.txt[.bz2] --luna luna_pinyin.dict.yaml --opencc OPENCC
-                       [--libpinyin DATA_DIR] [--pinyin-database main.db] [--greedy] OUTPUT.inc
+                       [--libpinyin DATA_DIR] [--pinyin-database main.db]
+                       [--libime-dict sc.dict [--libime-tool libime_pinyindict]] [--greedy] OUTPUT.inc
 
 Character readings come from the weighted dictionary luna_pinyin.dict.yaml: each character takes
 its most frequent reading (a reading listed without a weight counts as 100%, ties go to Unihan's).
@@ -12,26 +13,34 @@ traditional form's weights over the readings the two share, and takes the tradit
 reading when they share none. Characters the dictionary lacks keep Unihan's first kMandarin
 reading. Readings have no tone marks; u-umlaut is written "v".
 
-Words come from up to three sources: luna_pinyin.dict.yaml (keyed in its own, mostly traditional
+Words come from up to four sources: luna_pinyin.dict.yaml (keyed in its own, mostly traditional
 form and, through OpenCC's t2s conversion, in simplified form; with the first two or more
 characters of a longer word when every word they begin reads them alike, 长大 from 长大成人),
-libpinyin's phrase tables (words with their corpus counts) and the pinyin database (words with a
-frequency score; only those scored as common are taken). Both binary sources spell syllables as
-numbered initials and finals: what each number means is learnt here from the single characters
-they share with luna_pinyin.dict.yaml, so no numbering is assumed.
+libpinyin's phrase tables (words with their corpus counts), the pinyin database (words with a
+frequency score: those scored as common, and rarer ones listed with a single reading that is not
+their characters' own, since the database lists a chance run under every reading its characters
+have) and libime's pinyin dictionary (words with the odds of their readings, dumped to text by
+libime's own tool). Both binary phrase sources spell syllables as numbered initials and finals:
+what each number means is learnt here from the single characters they share with
+luna_pinyin.dict.yaml, so no numbering is assumed. A word's reading is fitted to the readings its
+characters have (Unihan's and luna_pinyin.dict.yaml's): a "u" typed for u-umlaut is mended (妖女
+yao nv), and a reading with a syllable its character never has (进谏 zhi jian) is left out.
 
 Merging: each source that knows a word gives it one vote, split among the readings it lists in
-proportion to its own frequencies for them (equally when it has none). The reading with the most
-votes wins. Among readings with equal votes the one furthest from the characters' own readings
-wins, since input-method dictionaries list a word's common misreading beside its reading, alike
-(角色 jiao se beside jue se); where even that ties, the syllables the readings disagree on keep the
-character's own reading. Only words that can change a reading are kept: those that read some
-character otherwise than on its own, and common words that hold such a character.
+proportion to its own frequencies for them (equally when it has none). A reading that only repeats
+the characters' own readings counts half, since a dictionary that knows no better fills a word in
+from its characters. The reading with the most votes wins. Among readings with equal votes the one
+furthest from the characters' own readings wins, since input-method dictionaries list a word's
+common misreading beside its reading, alike (角色 jiao se beside jue se); where even that ties, the
+syllables the readings disagree on keep the character's own reading. Only words that can change a
+reading are kept: those that read some character otherwise than on its own, common words that hold
+such a character, and words that more than one source reads so around a shorter word of the first
+kind that they read otherwise (一行人 yi xing ren around 一行 yi hang).
 
 A name is split into the words of highest likelihood: the output carries each word's and
 character's cost, -ln(count / total) in hundredths, with libpinyin's counts (a word it lacks
-counts as a rare word). A word costs at most its characters apart, less a hundredth, so that a
-rare word still reads as a word unless a likelier word overlaps it.
+counts as a rare word). A word costs less than any split of it into the table's shorter words and
+characters, so that a word the sources list reads whole unless a likelier word overlaps it.
 
 With --greedy (the table as it was before the extra sources) only luna_pinyin.dict.yaml's words
 are taken, every word is kept, and names are split longest word first.
