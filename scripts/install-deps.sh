@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-image-formats-plugins qt6-multimedia-dev qt6-qpa-plugins
   libgl-dev
   libpcre2-dev libopencc-dev libopencc-data opencc
-  rime-data-luna-pinyin libpinyin-data pinyin-database
+  rime-data-luna-pinyin libpinyin-data pinyin-database libime-data libime-bin
   unicode-data shared-mime-info
   libfreetype-dev fonts-dejavu-core fonts-wqy-microhei
   libcurl4-openssl-dev
