@@ -9,6 +9,7 @@
 #include "app/notices/sounds.h"
 #include "support/null_sink.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMediaPlayer>
 #include <QProcess>
@@ -57,8 +58,25 @@ TEST(MediaBackend, NoPlayerIsMadeWhenTheBackendIsUnusableAndTheUserIsToldOnce) {
     EXPECT_TRUE(said[0].contains(QStringLiteral("wavparse")));
 }
 
-// The real player on the pinned backend, to a real sound server: both formats are heard, the
-// player starts them over at their end, and stopping silences them.
+// The bursts of sound in `samples`: [start, end) of each stretch whose 20 ms windows are loud,
+// stretches less than `gap` apart counting as one.
+std::vector<std::pair<size_t, size_t>> bursts(const std::vector<int16_t>& samples, size_t from, size_t gap) {
+    const size_t window = kSinkRate / 50;
+    std::vector<std::pair<size_t, size_t>> found;
+    for (size_t at = from; at + window <= samples.size(); at += window) {
+        if (NullSinkServer::rms(samples, at, window) <= kFloor)
+            continue;
+        if (!found.empty() && at <= found.back().second + gap)
+            found.back().second = at + window;
+        else
+            found.emplace_back(at, at + window);
+    }
+    return found;
+}
+
+// The real player on the pinned backend, to a real sound server: both formats are heard in every
+// pass of the loop, the player starts them over at their end, and stopping silences them. The
+// clip is a 0.3 s tone and 0.5 s of silence, so each pass is a burst of its own in the recording.
 TEST(MusicPreviewPlayer, LoopsWavAndMp3OnTheSoundServerAndStops) {
     NullSinkServer sink;
     if (!sink.ok())
@@ -71,8 +89,9 @@ TEST(MusicPreviewPlayer, LoopsWavAndMp3OnTheSoundServerAndStops) {
     ASSERT_TRUE(runTool(QStringLiteral("sox"), {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"),
                                                 QStringLiteral("-c"), QStringLiteral("2"), QStringLiteral("-b"),
                                                 QStringLiteral("16"), wav, QStringLiteral("synth"),
-                                                QStringLiteral("0.4"), QStringLiteral("sine"),
-                                                QStringLiteral("660"), QStringLiteral("vol"), QStringLiteral("0.5")}));
+                                                QStringLiteral("0.3"), QStringLiteral("sine"),
+                                                QStringLiteral("660"), QStringLiteral("vol"), QStringLiteral("0.5"),
+                                                QStringLiteral("pad"), QStringLiteral("0"), QStringLiteral("0.5")}));
     ASSERT_TRUE(runTool(QStringLiteral("lame"), {QStringLiteral("--quiet"), wav, mp3}));
 
     for (const QString& file : {wav, mp3}) {
@@ -80,6 +99,8 @@ TEST(MusicPreviewPlayer, LoopsWavAndMp3OnTheSoundServerAndStops) {
         QStringList said;
         MusicPreviewPlayer player(mediaBackendStatus(), [&](const QString& text) { said << text; }, nullptr);
         ASSERT_TRUE(sink.startRecording());
+        QElapsedTimer recording;
+        recording.start();
         ASSERT_TRUE(player.play(file));
         ASSERT_NE(player.player(), nullptr);
         QString error;
@@ -91,17 +112,34 @@ TEST(MusicPreviewPlayer, LoopsWavAndMp3OnTheSoundServerAndStops) {
             startsOver += position + 100 < last;
             last = position;
         });
-        ASSERT_TRUE(sink.waitForSound(0, 10000)) << "nothing heard; " << error.toStdString();
-        // Played once, a 0.4 s clip would never start over; a loaded machine may take its time.
-        EXPECT_TRUE(waitFor([&] { return startsOver >= 2; }, 20000)) << "started over " << startsOver << " times";
+        const std::optional<size_t> first = sink.waitForSound(0, 10000);
+        ASSERT_TRUE(first) << "nothing heard; " << error.toStdString();
+        // Played once, the clip would never start over; a loaded machine may take its time.
+        EXPECT_TRUE(waitFor([&] { return startsOver >= 3; }, 20000)) << "started over " << startsOver << " times";
+        const int passesStarted = startsOver + 1;
         player.stop();
         const size_t stoppedAt = sink.recorded().size();
         QTest::qWait(800);
+        const double seconds = recording.nsecsElapsed() / 1e9;
         const std::vector<int16_t> heard = sink.stopRecording();
         EXPECT_TRUE(error.isEmpty()) << error.toStdString();
         EXPECT_TRUE(said.isEmpty());
+        // A recording that fell behind the clock lost samples somewhere: it cannot show each pass.
+        const double recorded = static_cast<double>(heard.size()) / kSinkRate;
+        if (recorded < 0.9 * (seconds - 0.5))
+            GTEST_SKIP() << "the recording of the sound server's monitor underran on this machine (" << recorded
+                         << " s recorded in " << seconds << " s), so the passes cannot be told apart";
         ASSERT_GT(heard.size(), stoppedAt + at(0.5));
         EXPECT_LT(NullSinkServer::peakRms(heard, heard.size() - at(0.3), at(0.3)), kFloor) << "still playing";
+        // Every pass the player started before the stop is a burst of about the tone's length.
+        const auto passes = bursts(std::vector<int16_t>(heard.begin(), heard.begin() + static_cast<std::ptrdiff_t>(stoppedAt)),
+                                   *first, at(0.1));
+        EXPECT_GE(static_cast<int>(passes.size()), passesStarted - 1) << "passes heard " << passes.size() << " of " << passesStarted;
+        for (size_t k = 0; k + 1 < passes.size(); ++k) { // the last may be cut by the stop
+            const double length = static_cast<double>(passes[k].second - passes[k].first) / kSinkRate;
+            EXPECT_GT(length, 0.2) << "pass " << k << " is cut short";
+            EXPECT_LT(length, 0.45) << "pass " << k << " runs into the next";
+        }
     }
 }
 
