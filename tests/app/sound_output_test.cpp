@@ -124,22 +124,26 @@ TEST(MusicPreviewPlayer, LoopsWavAndMp3OnTheSoundServerAndStops) {
         const std::vector<int16_t> heard = sink.stopRecording();
         EXPECT_TRUE(error.isEmpty()) << error.toStdString();
         EXPECT_TRUE(said.isEmpty());
-        // A recording that fell behind the clock lost samples somewhere: it cannot show each pass.
-        const double recorded = static_cast<double>(heard.size()) / kSinkRate;
-        if (recorded < 0.9 * (seconds - 0.5))
-            GTEST_SKIP() << "the recording of the sound server's monitor underran on this machine (" << recorded
-                         << " s recorded in " << seconds << " s), so the passes cannot be told apart";
         ASSERT_GT(heard.size(), stoppedAt + at(0.5));
         EXPECT_LT(NullSinkServer::peakRms(heard, heard.size() - at(0.3), at(0.3)), kFloor) << "still playing";
-        // Every pass the player started before the stop is a burst of about the tone's length.
+        // Every pass the player started before the stop is a burst of about the tone's length (the
+        // last may be cut by the stop).
         const auto passes = bursts(std::vector<int16_t>(heard.begin(), heard.begin() + static_cast<std::ptrdiff_t>(stoppedAt)),
                                    *first, at(0.1));
-        EXPECT_GE(static_cast<int>(passes.size()), passesStarted - 1) << "passes heard " << passes.size() << " of " << passesStarted;
-        for (size_t k = 0; k + 1 < passes.size(); ++k) { // the last may be cut by the stop
+        int whole = 0;
+        for (size_t k = 0; k + 1 < passes.size(); ++k) {
             const double length = static_cast<double>(passes[k].second - passes[k].first) / kSinkRate;
-            EXPECT_GT(length, 0.2) << "pass " << k << " is cut short";
-            EXPECT_LT(length, 0.45) << "pass " << k << " runs into the next";
+            whole += length > 0.2 && length < 0.45;
         }
+        const bool everyPass = static_cast<int>(passes.size()) >= passesStarted - 1 && whole == static_cast<int>(passes.size()) - 1;
+        // A recording that fell behind the clock lost samples somewhere, so a pass missing from it
+        // proves nothing about the player.
+        const double recorded = static_cast<double>(heard.size()) / kSinkRate;
+        if (!everyPass && recorded < 0.9 * (seconds - 0.5))
+            GTEST_SKIP() << "the recording of the sound server's monitor underran on this machine (" << recorded
+                         << " s recorded in " << seconds << " s): " << passes.size() << " passes heard of " << passesStarted;
+        EXPECT_TRUE(everyPass) << passes.size() << " passes heard of " << passesStarted << " started, " << whole
+                               << " of them whole";
     }
 }
 
