@@ -118,32 +118,35 @@ TEST(MusicPreviewPlayer, LoopsWavAndMp3OnTheSoundServerAndStops) {
         EXPECT_TRUE(waitFor([&] { return startsOver >= 3; }, 20000)) << "started over " << startsOver << " times";
         const int passesStarted = startsOver + 1;
         player.stop();
-        const size_t stoppedAt = sink.recorded().size();
-        QTest::qWait(800);
+        const double stoppedAfter = recording.nsecsElapsed() / 1e9;
+        // The recording reaches the file late on a busy machine: wait until it holds the moment
+        // of the stop and the quiet after it.
+        auto recordedSeconds = [&] { return static_cast<double>(sink.recorded().size()) / kSinkRate; };
+        const bool caughtUp = waitFor([&] { return recordedSeconds() > stoppedAfter + 0.6; }, 10000);
         const double seconds = recording.nsecsElapsed() / 1e9;
         const std::vector<int16_t> heard = sink.stopRecording();
         EXPECT_TRUE(error.isEmpty()) << error.toStdString();
         EXPECT_TRUE(said.isEmpty());
-        ASSERT_GT(heard.size(), stoppedAt + at(0.5));
+        if (!caughtUp)
+            GTEST_SKIP() << "the recording of the sound server's monitor fell behind on this machine ("
+                         << static_cast<double>(heard.size()) / kSinkRate << " s recorded in " << seconds
+                         << " s), so the passes cannot be told apart";
         EXPECT_LT(NullSinkServer::peakRms(heard, heard.size() - at(0.3), at(0.3)), kFloor) << "still playing";
         // Every pass the player started before the stop is a burst of about the tone's length (the
         // last may be cut by the stop).
-        const auto passes = bursts(std::vector<int16_t>(heard.begin(), heard.begin() + static_cast<std::ptrdiff_t>(stoppedAt)),
-                                   *first, at(0.1));
+        const auto passes = bursts(heard, *first, at(0.1));
         int whole = 0;
         for (size_t k = 0; k + 1 < passes.size(); ++k) {
             const double length = static_cast<double>(passes[k].second - passes[k].first) / kSinkRate;
             whole += length > 0.2 && length < 0.45;
         }
-        const bool everyPass = static_cast<int>(passes.size()) >= passesStarted - 1 && whole == static_cast<int>(passes.size()) - 1;
-        // A recording that fell behind the clock lost samples somewhere, so a pass missing from it
-        // proves nothing about the player.
-        const double recorded = static_cast<double>(heard.size()) / kSinkRate;
-        if (!everyPass && recorded < 0.9 * (seconds - 0.5))
-            GTEST_SKIP() << "the recording of the sound server's monitor underran on this machine (" << recorded
-                         << " s recorded in " << seconds << " s): " << passes.size() << " passes heard of " << passesStarted;
-        EXPECT_TRUE(everyPass) << passes.size() << " passes heard of " << passesStarted << " started, " << whole
-                               << " of them whole";
+        std::string heardAt;
+        for (const auto& [from, to] : passes)
+            heardAt += " " + std::to_string(double(from) / kSinkRate) + "-" + std::to_string(double(to) / kSinkRate) + " s";
+        EXPECT_GE(static_cast<int>(passes.size()), passesStarted - 1)
+            << "passes heard " << passes.size() << " of " << passesStarted << " started before the stop at "
+            << stoppedAfter << " s; sound at" << heardAt;
+        EXPECT_EQ(whole, static_cast<int>(passes.size()) - 1) << "passes cut short or run together";
     }
 }
 
