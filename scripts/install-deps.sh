@@ -17,7 +17,7 @@ PACKAGES=(
   adwaita-icon-theme hicolor-icon-theme
   libfluidsynth-dev fluid-soundfont-gm
   libgstreamer1.0-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
-  libcanberra-dev libcanberra-pulse
+  libcanberra-dev libcanberra-pulse libpulse-dev
   pulseaudio pulseaudio-utils sox lame
   xvfb xauth x11-apps imagemagick
   rename attr bc time

@@ -239,8 +239,9 @@ void MainWindow::buildPanelStrip() {
     m_strip->setObjectName(QStringLiteral("外形框_控制"));
     m_strip->setFrameShape(QFrame::NoFrame);
     // The buttons grow to their captions in any font and wrap onto a second row in a narrow
-    // window rather than pushing the window off the screen.
-    QSizePolicy stripPolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // window rather than pushing the window off the screen. Not a fixed height: that would hold
+    // the strip to one row's height whatever its rows need.
+    QSizePolicy stripPolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     stripPolicy.setHeightForWidth(true);
     m_strip->setSizePolicy(stripPolicy);
     auto* row = new QHBoxLayout(m_strip);
