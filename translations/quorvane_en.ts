@@ -64,16 +64,6 @@
         <translation>Writing the rename journal failed</translation>
     </message>
     <message>
-        <source>更名记录已存在！</source>
-        <translation>A rename record exists</translation>
-    </message>
-    <message>
-        <source>您之前已经执行过一次更名操作，撤销记录已存在。<byte value="xd"/>
-您若现在读入文件列表的话，就会删除撤销记录，这将导致无法撤销上次更名操作！确定要读入吗？</source>
-        <translation>You have renamed before and its undo record still exists.<byte value="xd"/>
-Loading a new file list now deletes the undo record, so the last rename can no longer be undone. Load anyway?</translation>
-    </message>
-    <message>
         <source>正在计算子目录</source>
         <translation>Counting subfolders</translation>
     </message>
@@ -390,6 +380,16 @@ Garbled names: %1</translation>
         <translation>&amp;4. Check for updates</translation>
     </message>
     <message>
+        <source>更名记录已存在！</source>
+        <translation>A rename record exists</translation>
+    </message>
+    <message>
+        <source>您之前已经执行过一次更名操作，撤销记录已存在。<byte value="xd"/>
+您若现在读入文件列表的话，就会删除撤销记录，这将导致无法撤销上次更名操作！确定要读入吗？</source>
+        <translation>You have renamed before and its undo record still exists.<byte value="xd"/>
+Loading a new file list now deletes the undo record, so the last rename can no longer be undone. Load anyway?</translation>
+    </message>
+    <message>
         <source>正则表达式有误（第 %1 个字符）：%2</source>
         <translation>Error in the regular expression (at character %1): %2</translation>
     </message>
@@ -404,6 +404,14 @@ Garbled names: %1</translation>
     <message>
         <source>）又更改了它，未恢复</source>
         <translation>) changed it again; not restored</translation>
+    </message>
+    <message>
+        <source>无法读取配置文件 %1：%2</source>
+        <translation>Cannot read the settings file %1: %2</translation>
+    </message>
+    <message>
+        <source>配置文件 %1 无法读取，未写入（以免丢失其中的设置）</source>
+        <translation>The settings file %1 could not be read, so it was not written (to keep the settings in it)</translation>
     </message>
     <message>
         <source>无法写入配置文件 %1：%2</source>
@@ -1382,22 +1390,6 @@ Type “[” in such a box to pick from the list; typing the pinyin initials nar
         <translation>Meta-variable list</translation>
     </message>
     <message>
-        <source>允许使用元变量来完全定义主名。另外，【*】符号为递增标志，允许与元变量配合使用。扩展名也同样！</source>
-        <translation>Meta-variables can make up the whole base name. The “*” mark is the numbering and works together with meta-variables. The same goes for the extension.</translation>
-    </message>
-    <message>
-        <source>当ID3v1中不存在某标签信息时读取ID3v2的对应标签信息代替,反过来也一样。<byte value="xd"/>
-<byte value="xd"/>
-如：假若选择的是ID3v1模式，当ID3v1里的【歌曲名】标签信息不存在时，就用ID3v2里的【歌曲名】标签信息来代替。</source>
-        <translation>When ID3v1 lacks a tag, the matching ID3v2 tag is read instead, and the other way round.<byte value="xd"/>
-<byte value="xd"/>
-For example, with ID3v1 chosen and no “title” in ID3v1, the “title” of ID3v2 is used.</translation>
-    </message>
-    <message>
-        <source>选择夹标签</source>
-        <translation>Tag pages</translation>
-    </message>
-    <message>
         <source>请给出文本文件的类型，各类型之间以半角逗号,分隔：</source>
         <translation>Give the text file types, separated by commas:</translation>
     </message>
@@ -2033,6 +2025,10 @@ Examples:
         <translation>no PATH given (see --help)</translation>
     </message>
     <message>
+        <source>警告：--set %1：%2</source>
+        <translation>warning: --set %1: %2</translation>
+    </message>
+    <message>
         <source>没有这个文件或目录：%1</source>
         <translation>no such file or folder: %1</translation>
     </message>
@@ -2071,106 +2067,6 @@ Examples:
     <message>
         <source>无法把列表写入 %1</source>
         <translation>cannot write the list to %1</translation>
-    </message>
-    <message>
-        <source>过滤</source>
-        <translation>Filter</translation>
-    </message>
-    <message>
-        <source>开启强大的过滤系统，对输入过程执行过滤</source>
-        <translation>Filter the files as they are loaded</translation>
-    </message>
-    <message>
-        <source>递增</source>
-        <translation>Numbering</translation>
-    </message>
-    <message>
-        <source>以递增为主，兼具其他增强功能，修改文件名的前缀和后缀</source>
-        <translation>Number the files and change the base name and the extension</translation>
-    </message>
-    <message>
-        <source>将文件名中的指定字符串替换为新字符串</source>
-        <translation>Replace a text in the names with another</translation>
-    </message>
-    <message>
-        <source>复合型，能根据文件名中某字符串或特定位置删除其两边字符串或将两边字符串调换</source>
-        <translation>Delete or swap the text on either side of a given text or position</translation>
-    </message>
-    <message>
-        <source>转换文件名中的数字、字母、繁简、内码等的</source>
-        <translation>Convert digits, letter case, Chinese script and encoding in the names</translation>
-    </message>
-    <message>
-        <source>对文件名中半角和全角的数字、字母、符号和所有字符进行清除</source>
-        <translation>Remove half- and full-width digits, letters, symbols or any characters</translation>
-    </message>
-    <message>
-        <source>在文件名中的任何位置和任意方向插入任意字符</source>
-        <translation>Insert any text at any position of the names</translation>
-    </message>
-    <message>
-        <source>属性</source>
-        <translation>Attributes</translation>
-    </message>
-    <message>
-        <source>修改文件的属性</source>
-        <translation>Change the file attributes</translation>
-    </message>
-    <message>
-        <source>修改文件名的创建时间、访问时间和修改时间</source>
-        <translation>Change the created, accessed and modified times</translation>
-    </message>
-    <message>
-        <source>标签</source>
-        <translation>Tags</translation>
-    </message>
-    <message>
-        <source>MP3的ID3标签，支持四大子功能：读出标签、写入标签、转换标签、复制标签</source>
-        <translation>MP3 ID3 tags: read, write, convert and copy tags</translation>
-    </message>
-    <message>
-        <source>转换文件名中的汉字为拼音并按指定格式输出</source>
-        <translation>Turn the Chinese characters of the names into pinyin</translation>
-    </message>
-    <message>
-        <source>提取</source>
-        <translation>Extract</translation>
-    </message>
-    <message>
-        <source>提取文本文件的指定行和网页文件的标题修改文件名</source>
-        <translation>Name text files after a line and web pages after their title</translation>
-    </message>
-    <message>
-        <source>正则</source>
-        <translation>Regex</translation>
-    </message>
-    <message>
-        <source>应用高级的正则表达式修改文件名</source>
-        <translation>Rename with regular expressions</translation>
-    </message>
-    <message>
-        <source>路径</source>
-        <translation>Path</translation>
-    </message>
-    <message>
-        <source>更改文件的目录路径</source>
-        <translation>Move the files to another folder</translation>
-    </message>
-    <message>
-        <source>在文本文件的特定位置追加新文本</source>
-        <translation>Append text at a given place in text files</translation>
-    </message>
-    <message>
-        <source>分割</source>
-        <translation>Split</translation>
-    </message>
-    <message>
-        <source>创建</source>
-        <translation>Create</translation>
-    </message>
-    <message>
-        <source>首创中文元变量和首拼智能输入</source>
-        <translation>Chinese meta-variables, typed by their pinyin initials</translation>
     </message>
     <message>
         <source>创建日期</source>
@@ -2609,6 +2505,110 @@ By default the program asks before each of these actions; to stop the questions,
         <translation>Returns the playing time with units, such as 3分25秒.</translation>
     </message>
     <message>
+        <source>过滤</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>开启强大的过滤系统，对输入过程执行过滤</source>
+        <translation>Filter the files as they are loaded</translation>
+    </message>
+    <message>
+        <source>递增</source>
+        <translation>Numbering</translation>
+    </message>
+    <message>
+        <source>以递增为主，兼具其他增强功能，修改文件名的前缀和后缀</source>
+        <translation>Number the files and change the base name and the extension</translation>
+    </message>
+    <message>
+        <source>将文件名中的指定字符串替换为新字符串</source>
+        <translation>Replace a text in the names with another</translation>
+    </message>
+    <message>
+        <source>复合型，能根据文件名中某字符串或特定位置删除其两边字符串或将两边字符串调换</source>
+        <translation>Delete or swap the text on either side of a given text or position</translation>
+    </message>
+    <message>
+        <source>转换文件名中的数字、字母、繁简、内码等的</source>
+        <translation>Convert digits, letter case, Chinese script and encoding in the names</translation>
+    </message>
+    <message>
+        <source>对文件名中半角和全角的数字、字母、符号和所有字符进行清除</source>
+        <translation>Remove half- and full-width digits, letters, symbols or any characters</translation>
+    </message>
+    <message>
+        <source>在文件名中的任何位置和任意方向插入任意字符</source>
+        <translation>Insert any text at any position of the names</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>Attributes</translation>
+    </message>
+    <message>
+        <source>修改文件的属性</source>
+        <translation>Change the file attributes</translation>
+    </message>
+    <message>
+        <source>修改文件名的创建时间、访问时间和修改时间</source>
+        <translation>Change the created, accessed and modified times</translation>
+    </message>
+    <message>
+        <source>标签</source>
+        <translation>Tags</translation>
+    </message>
+    <message>
+        <source>MP3的ID3标签，支持四大子功能：读出标签、写入标签、转换标签、复制标签</source>
+        <translation>MP3 ID3 tags: read, write, convert and copy tags</translation>
+    </message>
+    <message>
+        <source>转换文件名中的汉字为拼音并按指定格式输出</source>
+        <translation>Turn the Chinese characters of the names into pinyin</translation>
+    </message>
+    <message>
+        <source>提取</source>
+        <translation>Extract</translation>
+    </message>
+    <message>
+        <source>提取文本文件的指定行和网页文件的标题修改文件名</source>
+        <translation>Name text files after a line and web pages after their title</translation>
+    </message>
+    <message>
+        <source>正则</source>
+        <translation>Regex</translation>
+    </message>
+    <message>
+        <source>应用高级的正则表达式修改文件名</source>
+        <translation>Rename with regular expressions</translation>
+    </message>
+    <message>
+        <source>路径</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>更改文件的目录路径</source>
+        <translation>Move the files to another folder</translation>
+    </message>
+    <message>
+        <source>在文本文件的特定位置追加新文本</source>
+        <translation>Append text at a given place in text files</translation>
+    </message>
+    <message>
+        <source>追加文本不允许预览！</source>
+        <translation>Appending text has no preview.</translation>
+    </message>
+    <message>
+        <source>分割</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>创建</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>首创中文元变量和首拼智能输入</source>
+        <translation>Chinese meta-variables, typed by their pinyin initials</translation>
+    </message>
+    <message>
         <source>文件属性不可视</source>
         <translation>Attributes hidden</translation>
     </message>
@@ -2649,8 +2649,16 @@ By default the program asks before each of these actions; to stop the questions,
         <translation>)</translation>
     </message>
     <message>
+        <source>“%1”面板尚未实现 (not built yet)</source>
+        <translation>The “%1” panel is not built yet</translation>
+    </message>
+    <message>
         <source>正则表达式“%1”有误（第 %2 个字符）：%3</source>
         <translation>Error in the regular expression “%1” (at character %2): %3</translation>
+    </message>
+    <message>
+        <source>文件没有ID3标签</source>
+        <translation>The file has no ID3 tag</translation>
     </message>
     <message>
         <source>没有选定文件</source>
@@ -3031,8 +3039,8 @@ Only then can the program tell whether it has lyrics.</translation>
         <translation>Exported</translation>
     </message>
     <message>
-        <source>导出失败</source>
-        <translation>Export failed</translation>
+        <source>导出失败：</source>
+        <translation>Export failed: </translation>
     </message>
     <message>
         <source>尚未选择文件</source>
@@ -3173,10 +3181,6 @@ starts from the top.</translation>
     <message>
         <source>您尚未载入待操作的文件名列表</source>
         <translation>Load the files to rename first.</translation>
-    </message>
-    <message>
-        <source>追加文本不允许预览！</source>
-        <translation>Appending text has no preview.</translation>
     </message>
     <message>
         <source>“创建”面板尚未实现 (not built yet)</source>
@@ -3497,6 +3501,10 @@ Click to download it &gt;&gt;&gt;</translation>
         <translation>Change the accessed time</translation>
     </message>
     <message>
+        <source>允许使用元变量来完全定义主名。另外，【*】符号为递增标志，允许与元变量配合使用。扩展名也同样！</source>
+        <translation>Meta-variables can make up the whole base name. The “*” mark is the numbering and works together with meta-variables. The same goes for the extension.</translation>
+    </message>
+    <message>
         <source>兆字节(MB)</source>
         <translation>Megabytes (MB)</translation>
     </message>
@@ -3751,6 +3759,14 @@ Click to download it &gt;&gt;&gt;</translation>
     <message>
         <source>开始值：</source>
         <translation>Start at:</translation>
+    </message>
+    <message>
+        <source>当ID3v1中不存在某标签信息时读取ID3v2的对应标签信息代替,反过来也一样。<byte value="xd"/>
+<byte value="xd"/>
+如：假若选择的是ID3v1模式，当ID3v1里的【歌曲名】标签信息不存在时，就用ID3v2里的【歌曲名】标签信息来代替。</source>
+        <translation>When ID3v1 lacks a tag, the matching ID3v2 tag is read instead, and the other way round.<byte value="xd"/>
+<byte value="xd"/>
+For example, with ID3v1 chosen and no “title” in ID3v1, the “title” of ID3v2 is used.</translation>
     </message>
     <message>
         <source>忽略大小写</source>
@@ -4253,6 +4269,22 @@ Click to download it &gt;&gt;&gt;</translation>
         <translation>“%1”</translation>
     </message>
     <message>
+        <source>它属于面板%1，而这次运行用的是%2</source>
+        <translation>it belongs to the panel %1, and this run uses %2</translation>
+    </message>
+    <message>
+        <source>%1开着时它不起作用</source>
+        <translation>it has no effect while %1 is on</translation>
+    </message>
+    <message>
+        <source>%1关着时它不起作用</source>
+        <translation>it has no effect while %1 is off</translation>
+    </message>
+    <message>
+        <source>除非%1为 %2，否则它不起作用</source>
+        <translation>it has no effect unless %1 is %2</translation>
+    </message>
+    <message>
         <source>未知的控件%1（用 --list-controls 列出全部控件）</source>
         <translation>unknown control %1 (--list-controls lists them all)</translation>
     </message>
@@ -4345,6 +4377,14 @@ Reason: </translation>
     <message>
         <source>：另一个更名或撤销任务正在处理该目录，未恢复</source>
         <translation>: another rename or undo is working in that folder; not restored</translation>
+    </message>
+    <message>
+        <source>：记录没有所在目录的标识，未恢复</source>
+        <translation>: the record does not identify its folder; not restored</translation>
+    </message>
+    <message>
+        <source>：所在目录已不是更名时的那个目录，未恢复</source>
+        <translation>: the folder is no longer the one it was renamed in; not restored</translation>
     </message>
     <message>
         <source>移动所选择的文件或目录</source>

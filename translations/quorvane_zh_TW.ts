@@ -64,16 +64,6 @@
         <translation>重新命名記錄檔案寫入失敗</translation>
     </message>
     <message>
-        <source>更名记录已存在！</source>
-        <translation>重新命名記錄已存在！</translation>
-    </message>
-    <message>
-        <source>您之前已经执行过一次更名操作，撤销记录已存在。<byte value="xd"/>
-您若现在读入文件列表的话，就会删除撤销记录，这将导致无法撤销上次更名操作！确定要读入吗？</source>
-        <translation>您之前已經執行過一次重新命名操作，復原記錄已存在。<byte value="xd"/>
-您若現在載入檔案清單的話，就會刪除復原記錄，這將導致無法復原上次重新命名操作！確定要載入嗎？</translation>
-    </message>
-    <message>
         <source>正在计算子目录</source>
         <translation>正在計算子資料夾</translation>
     </message>
@@ -390,6 +380,16 @@
         <translation>&amp;4、檢查更新</translation>
     </message>
     <message>
+        <source>更名记录已存在！</source>
+        <translation>重新命名記錄已存在！</translation>
+    </message>
+    <message>
+        <source>您之前已经执行过一次更名操作，撤销记录已存在。<byte value="xd"/>
+您若现在读入文件列表的话，就会删除撤销记录，这将导致无法撤销上次更名操作！确定要读入吗？</source>
+        <translation>您之前已經執行過一次重新命名操作，復原記錄已存在。<byte value="xd"/>
+您若現在載入檔案清單的話，就會刪除復原記錄，這將導致無法復原上次重新命名操作！確定要載入嗎？</translation>
+    </message>
+    <message>
         <source>正则表达式有误（第 %1 个字符）：%2</source>
         <translation>正規表示式有誤（第 %1 個字元）：%2</translation>
     </message>
@@ -404,6 +404,14 @@
     <message>
         <source>）又更改了它，未恢复</source>
         <translation>）又更改了它，未恢復</translation>
+    </message>
+    <message>
+        <source>无法读取配置文件 %1：%2</source>
+        <translation>無法讀取設定檔 %1：%2</translation>
+    </message>
+    <message>
+        <source>配置文件 %1 无法读取，未写入（以免丢失其中的设置）</source>
+        <translation>設定檔 %1 無法讀取，未寫入（以免遺失其中的設定）</translation>
     </message>
     <message>
         <source>无法写入配置文件 %1：%2</source>
@@ -1382,22 +1390,6 @@ Vextal工作室 </translation>
         <translation>清單元變數</translation>
     </message>
     <message>
-        <source>允许使用元变量来完全定义主名。另外，【*】符号为递增标志，允许与元变量配合使用。扩展名也同样！</source>
-        <translation>允許使用元變數來完全定義主檔名。另外，【*】符號為遞增標誌，允許與元變數配合使用。副檔名也同樣！</translation>
-    </message>
-    <message>
-        <source>当ID3v1中不存在某标签信息时读取ID3v2的对应标签信息代替,反过来也一样。<byte value="xd"/>
-<byte value="xd"/>
-如：假若选择的是ID3v1模式，当ID3v1里的【歌曲名】标签信息不存在时，就用ID3v2里的【歌曲名】标签信息来代替。</source>
-        <translation>當ID3v1中不存在某標籤資訊時讀取ID3v2的對應標籤資訊代替,反過來也一樣。<byte value="xd"/>
-<byte value="xd"/>
-如：假若選擇的是ID3v1模式，當ID3v1裡的【歌曲名】標籤資訊不存在時，就用ID3v2裡的【歌曲名】標籤資訊來代替。</translation>
-    </message>
-    <message>
-        <source>选择夹标签</source>
-        <translation>選擇夾標籤</translation>
-    </message>
-    <message>
         <source>请给出文本文件的类型，各类型之间以半角逗号,分隔：</source>
         <translation>請給出文字檔的類型，各類型之間以半形逗號,分隔：</translation>
     </message>
@@ -2024,6 +2016,10 @@ Vextal工作室 </translation>
         <translation>沒有給出路徑（見 --help）</translation>
     </message>
     <message>
+        <source>警告：--set %1：%2</source>
+        <translation>警告：--set %1：%2</translation>
+    </message>
+    <message>
         <source>没有这个文件或目录：%1</source>
         <translation>沒有這個檔案或資料夾：%1</translation>
     </message>
@@ -2062,106 +2058,6 @@ Vextal工作室 </translation>
     <message>
         <source>无法把列表写入 %1</source>
         <translation>無法把清單寫入 %1</translation>
-    </message>
-    <message>
-        <source>过滤</source>
-        <translation>過濾</translation>
-    </message>
-    <message>
-        <source>开启强大的过滤系统，对输入过程执行过滤</source>
-        <translation>開啟強大的過濾系統，對輸入過程執行過濾</translation>
-    </message>
-    <message>
-        <source>递增</source>
-        <translation>遞增</translation>
-    </message>
-    <message>
-        <source>以递增为主，兼具其他增强功能，修改文件名的前缀和后缀</source>
-        <translation>以遞增為主，兼具其他增強功能，修改檔名的字首和字尾</translation>
-    </message>
-    <message>
-        <source>将文件名中的指定字符串替换为新字符串</source>
-        <translation>將檔名中的指定字串替換為新字串</translation>
-    </message>
-    <message>
-        <source>复合型，能根据文件名中某字符串或特定位置删除其两边字符串或将两边字符串调换</source>
-        <translation>複合型，能根據檔名中某字串或特定位置刪除其兩邊字串或將兩邊字串調換</translation>
-    </message>
-    <message>
-        <source>转换文件名中的数字、字母、繁简、内码等的</source>
-        <translation>轉換檔名中的數字、字母、繁簡、內碼等的</translation>
-    </message>
-    <message>
-        <source>对文件名中半角和全角的数字、字母、符号和所有字符进行清除</source>
-        <translation>對檔名中半形和全形的數字、字母、符號和所有字元進行清除</translation>
-    </message>
-    <message>
-        <source>在文件名中的任何位置和任意方向插入任意字符</source>
-        <translation>在檔名中的任何位置和任意方向插入任意字元</translation>
-    </message>
-    <message>
-        <source>属性</source>
-        <translation>屬性</translation>
-    </message>
-    <message>
-        <source>修改文件的属性</source>
-        <translation>修改檔案的屬性</translation>
-    </message>
-    <message>
-        <source>修改文件名的创建时间、访问时间和修改时间</source>
-        <translation>修改檔名的建立時間、存取時間和修改時間</translation>
-    </message>
-    <message>
-        <source>标签</source>
-        <translation>標籤</translation>
-    </message>
-    <message>
-        <source>MP3的ID3标签，支持四大子功能：读出标签、写入标签、转换标签、复制标签</source>
-        <translation>MP3的ID3標籤，支援四大子功能：讀出標籤、寫入標籤、轉換標籤、複製標籤</translation>
-    </message>
-    <message>
-        <source>转换文件名中的汉字为拼音并按指定格式输出</source>
-        <translation>轉換檔名中的漢字為拼音並按指定格式輸出</translation>
-    </message>
-    <message>
-        <source>提取</source>
-        <translation>提取</translation>
-    </message>
-    <message>
-        <source>提取文本文件的指定行和网页文件的标题修改文件名</source>
-        <translation>提取文字檔的指定行和網頁檔案的標題修改檔名</translation>
-    </message>
-    <message>
-        <source>正则</source>
-        <translation>正規</translation>
-    </message>
-    <message>
-        <source>应用高级的正则表达式修改文件名</source>
-        <translation>應用進階的正規表示式修改檔名</translation>
-    </message>
-    <message>
-        <source>路径</source>
-        <translation>路徑</translation>
-    </message>
-    <message>
-        <source>更改文件的目录路径</source>
-        <translation>更改檔案的資料夾路徑</translation>
-    </message>
-    <message>
-        <source>在文本文件的特定位置追加新文本</source>
-        <translation>在文字檔的特定位置追加新文字</translation>
-    </message>
-    <message>
-        <source>分割</source>
-        <translation>分割</translation>
-    </message>
-    <message>
-        <source>创建</source>
-        <translation>建立</translation>
-    </message>
-    <message>
-        <source>首创中文元变量和首拼智能输入</source>
-        <translation>首創中文元變數和首拼智慧輸入</translation>
     </message>
     <message>
         <source>创建日期</source>
@@ -2600,6 +2496,110 @@ Vextal工作室 </translation>
         <translation>返回換算後的播放時長，如 3分25秒。</translation>
     </message>
     <message>
+        <source>过滤</source>
+        <translation>過濾</translation>
+    </message>
+    <message>
+        <source>开启强大的过滤系统，对输入过程执行过滤</source>
+        <translation>開啟強大的過濾系統，對輸入過程執行過濾</translation>
+    </message>
+    <message>
+        <source>递增</source>
+        <translation>遞增</translation>
+    </message>
+    <message>
+        <source>以递增为主，兼具其他增强功能，修改文件名的前缀和后缀</source>
+        <translation>以遞增為主，兼具其他增強功能，修改檔名的字首和字尾</translation>
+    </message>
+    <message>
+        <source>将文件名中的指定字符串替换为新字符串</source>
+        <translation>將檔名中的指定字串替換為新字串</translation>
+    </message>
+    <message>
+        <source>复合型，能根据文件名中某字符串或特定位置删除其两边字符串或将两边字符串调换</source>
+        <translation>複合型，能根據檔名中某字串或特定位置刪除其兩邊字串或將兩邊字串調換</translation>
+    </message>
+    <message>
+        <source>转换文件名中的数字、字母、繁简、内码等的</source>
+        <translation>轉換檔名中的數字、字母、繁簡、內碼等的</translation>
+    </message>
+    <message>
+        <source>对文件名中半角和全角的数字、字母、符号和所有字符进行清除</source>
+        <translation>對檔名中半形和全形的數字、字母、符號和所有字元進行清除</translation>
+    </message>
+    <message>
+        <source>在文件名中的任何位置和任意方向插入任意字符</source>
+        <translation>在檔名中的任何位置和任意方向插入任意字元</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>屬性</translation>
+    </message>
+    <message>
+        <source>修改文件的属性</source>
+        <translation>修改檔案的屬性</translation>
+    </message>
+    <message>
+        <source>修改文件名的创建时间、访问时间和修改时间</source>
+        <translation>修改檔名的建立時間、存取時間和修改時間</translation>
+    </message>
+    <message>
+        <source>标签</source>
+        <translation>標籤</translation>
+    </message>
+    <message>
+        <source>MP3的ID3标签，支持四大子功能：读出标签、写入标签、转换标签、复制标签</source>
+        <translation>MP3的ID3標籤，支援四大子功能：讀出標籤、寫入標籤、轉換標籤、複製標籤</translation>
+    </message>
+    <message>
+        <source>转换文件名中的汉字为拼音并按指定格式输出</source>
+        <translation>轉換檔名中的漢字為拼音並按指定格式輸出</translation>
+    </message>
+    <message>
+        <source>提取</source>
+        <translation>提取</translation>
+    </message>
+    <message>
+        <source>提取文本文件的指定行和网页文件的标题修改文件名</source>
+        <translation>提取文字檔的指定行和網頁檔案的標題修改檔名</translation>
+    </message>
+    <message>
+        <source>正则</source>
+        <translation>正規</translation>
+    </message>
+    <message>
+        <source>应用高级的正则表达式修改文件名</source>
+        <translation>應用進階的正規表示式修改檔名</translation>
+    </message>
+    <message>
+        <source>路径</source>
+        <translation>路徑</translation>
+    </message>
+    <message>
+        <source>更改文件的目录路径</source>
+        <translation>更改檔案的資料夾路徑</translation>
+    </message>
+    <message>
+        <source>在文本文件的特定位置追加新文本</source>
+        <translation>在文字檔的特定位置追加新文字</translation>
+    </message>
+    <message>
+        <source>追加文本不允许预览！</source>
+        <translation>追加文字不允許預覽！</translation>
+    </message>
+    <message>
+        <source>分割</source>
+        <translation>分割</translation>
+    </message>
+    <message>
+        <source>创建</source>
+        <translation>建立</translation>
+    </message>
+    <message>
+        <source>首创中文元变量和首拼智能输入</source>
+        <translation>首創中文元變數和首拼智慧輸入</translation>
+    </message>
+    <message>
         <source>文件属性不可视</source>
         <translation>檔案屬性不可視</translation>
     </message>
@@ -2640,8 +2640,16 @@ Vextal工作室 </translation>
         <translation>）</translation>
     </message>
     <message>
+        <source>“%1”面板尚未实现 (not built yet)</source>
+        <translation>“%1”面板尚未實現 (not built yet)</translation>
+    </message>
+    <message>
         <source>正则表达式“%1”有误（第 %2 个字符）：%3</source>
         <translation>正規表示式“%1”有誤（第 %2 個字元）：%3</translation>
+    </message>
+    <message>
+        <source>文件没有ID3标签</source>
+        <translation>檔案沒有ID3標籤</translation>
     </message>
     <message>
         <source>没有选定文件</source>
@@ -3022,8 +3030,8 @@ Vextal工作室 </translation>
         <translation>匯出成功</translation>
     </message>
     <message>
-        <source>导出失败</source>
-        <translation>匯出失敗</translation>
+        <source>导出失败：</source>
+        <translation>匯出失敗：</translation>
     </message>
     <message>
         <source>尚未选择文件</source>
@@ -3164,10 +3172,6 @@ Vextal工作室 </translation>
     <message>
         <source>您尚未载入待操作的文件名列表</source>
         <translation>您尚未載入待操作的檔名清單</translation>
-    </message>
-    <message>
-        <source>追加文本不允许预览！</source>
-        <translation>追加文字不允許預覽！</translation>
     </message>
     <message>
         <source>“创建”面板尚未实现 (not built yet)</source>
@@ -3488,6 +3492,10 @@ Vextal工作室 </translation>
         <translation>修改存取時間</translation>
     </message>
     <message>
+        <source>允许使用元变量来完全定义主名。另外，【*】符号为递增标志，允许与元变量配合使用。扩展名也同样！</source>
+        <translation>允許使用元變數來完全定義主檔名。另外，【*】符號為遞增標誌，允許與元變數配合使用。副檔名也同樣！</translation>
+    </message>
+    <message>
         <source>兆字节(MB)</source>
         <translation>兆位元組(MB)</translation>
     </message>
@@ -3742,6 +3750,14 @@ Vextal工作室 </translation>
     <message>
         <source>开始值：</source>
         <translation>開始值：</translation>
+    </message>
+    <message>
+        <source>当ID3v1中不存在某标签信息时读取ID3v2的对应标签信息代替,反过来也一样。<byte value="xd"/>
+<byte value="xd"/>
+如：假若选择的是ID3v1模式，当ID3v1里的【歌曲名】标签信息不存在时，就用ID3v2里的【歌曲名】标签信息来代替。</source>
+        <translation>當ID3v1中不存在某標籤資訊時讀取ID3v2的對應標籤資訊代替,反過來也一樣。<byte value="xd"/>
+<byte value="xd"/>
+如：假若選擇的是ID3v1模式，當ID3v1裡的【歌曲名】標籤資訊不存在時，就用ID3v2裡的【歌曲名】標籤資訊來代替。</translation>
     </message>
     <message>
         <source>忽略大小写</source>
@@ -4244,6 +4260,22 @@ Vextal工作室 </translation>
         <translation>“%1”</translation>
     </message>
     <message>
+        <source>它属于面板%1，而这次运行用的是%2</source>
+        <translation>它屬於面板%1，而這次執行用的是%2</translation>
+    </message>
+    <message>
+        <source>%1开着时它不起作用</source>
+        <translation>%1開啟時它不起作用</translation>
+    </message>
+    <message>
+        <source>%1关着时它不起作用</source>
+        <translation>%1關閉時它不起作用</translation>
+    </message>
+    <message>
+        <source>除非%1为 %2，否则它不起作用</source>
+        <translation>除非%1為 %2，否則它不起作用</translation>
+    </message>
+    <message>
         <source>未知的控件%1（用 --list-controls 列出全部控件）</source>
         <translation>未知的控制項%1（用 --list-controls 列出全部控制項）</translation>
     </message>
@@ -4336,6 +4368,14 @@ Vextal工作室 </translation>
     <message>
         <source>：另一个更名或撤销任务正在处理该目录，未恢复</source>
         <translation>：另一個重新命名或復原任務正在處理該資料夾，未恢復</translation>
+    </message>
+    <message>
+        <source>：记录没有所在目录的标识，未恢复</source>
+        <translation>：記錄沒有所在資料夾的識別資訊，未恢復</translation>
+    </message>
+    <message>
+        <source>：所在目录已不是更名时的那个目录，未恢复</source>
+        <translation>：所在資料夾已不是重新命名時的那個資料夾，未恢復</translation>
     </message>
     <message>
         <source>移动所选择的文件或目录</source>

@@ -14,8 +14,8 @@ std::string quoted(const std::string& utf8) {
     for (char c : utf8) {
         if (c == '"' || c == '\\')
             out += '\\';
-        if (c == '\n') {
-            out += "\\n";
+        if (c == '\n' || c == '\r') {
+            out += c == '\n' ? "\\n" : "\\r";
             continue;
         }
         out += c;
@@ -30,6 +30,8 @@ int main() {
     for (const qv::ControlInfo& c : qv::controlTable()) {
         texts.insert(c.caption);
         texts.insert(c.hint);
+        texts.insert(c.noteTitle);
+        texts.insert(c.note);
         texts.insert(c.items.begin(), c.items.end());
     }
     for (const qv::ProgramOption& o : qv::programOptions())

@@ -1,3 +1,4 @@
+#include "engine/panel_traits.h"
 #include "cli/cli_options.h"
 
 #include "core/translate.h"
@@ -23,7 +24,7 @@ int parsePanel(const std::string& text) {
     if (const size_t dot = name.find('.'); dot != std::string::npos && dot > 0 && dot < 3)
         name = name.substr(dot + 1);
     for (int p = 0; p < kPanelCount; ++p)
-        if (name == kPanelNames[p])
+        if (name == panelTraits(p).caption)
             return p;
     return -1;
 }

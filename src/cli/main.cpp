@@ -1,5 +1,6 @@
 // quorvane-cli: the headless front end on the same engine as the desktop program.
 
+#include "engine/panel_traits.h"
 #include "cli/cli_options.h"
 #include "cli/progress_line.h"
 #include "cli/row_output.h"
@@ -86,6 +87,10 @@ private:
     }
 };
 
+// The one presenter of this process, given to every list's task slot.
+CliNotifier* g_notices = nullptr;
+Notifier& cliNotices() { return g_notices ? *g_notices : defaultPresenter(); }
+
 // Pads UTF-8 text to `columns` terminal columns (CJK characters take two).
 std::string padded(const std::string& utf8, int columns) {
     int width = 0;
@@ -146,6 +151,7 @@ bool absolutePath(const std::string& raw, std::string& out) {
 // Undoes a journal file under its lock and reports as every undo does.
 int undoJournalAt(const std::string& gbPath, const std::string& shown, const LaterChange& changedLater = {}) {
     FileList empty;
+    empty.tasks().setPresenter(&cliNotices());
     const JournalFileUndo undo = undoJournalFile(gbPath, empty, changedLater);
     switch (undo.refused) {
     case UndoRefusal::none:
@@ -160,7 +166,7 @@ int undoJournalAt(const std::string& gbPath, const std::string& shown, const Lat
         say("quorvane-cli: " + tx(Tr::tr("%1：这份日志的更名或撤销仍在进行，请在它结束后再试").arg(q(shown))));
         return kExitFailures;
     case UndoRefusal::empty:
-        notifier().showBalloon(trGb("不能撤销"), trGb("当前不能撤销，因为尚未有更名记录或更名记录已被删除！"), 2);
+        cliNotices().showBalloon(trGb("不能撤销"), trGb("当前不能撤销，因为尚未有更名记录或更名记录已被删除！"), 2);
         return kExitFailures;
     }
     if (!undo.error.empty())
@@ -327,20 +333,20 @@ bool printRows(const FileList& list, int panel, const std::string& namesBefore, 
         }
         cells.clear();
         bool renamed = false;
-        if (panel == panelAttributes) {
+        const PanelTraits& traits = panelTraits(panel);
+        if (traits.attributeColumn) {
             cells.emplace_back("attributes", applied ? attributeText(fileSystem().attributes(list.fullPath(r)))
                                                      : list.cellText(r, attributeColumn));
-        } else if (panel == panelTimes) {
+        } else if (traits.timeColumns) {
             FileTimes t;
             if (applied)
                 fileSystem().readFileTimes(list.fullPath(r), t);
             cells.emplace_back("created", applied ? fileTimeText(t.created) : list.cellText(r, createdColumn));
             cells.emplace_back("accessed", applied ? fileTimeText(t.accessed) : list.cellText(r, accessedColumn));
             cells.emplace_back("modified", applied ? fileTimeText(t.modified) : list.cellText(r, modifiedColumn));
-        } else if (panel == panelPath && applied) {
-            cells.emplace_back("path", list.fullPath(r)); // where the entry (or, for a copy, its copy) is now
-        } else if (panel == panelCreate && applied) {
-            // A created entry by its path; a status row (nothing was loaded) by its status.
+        } else if (traits.showsPaths && applied) {
+            // Where the entry (or, for a copy, its copy) is now; a created entry by its path, and
+            // a status row of the create panel (nothing was made) by its status.
             const std::string name = list.cellText(r, nameColumn);
             cells.emplace_back("path", name.empty() ? list.cellText(r, previewColumn) : list.fullPath(r));
         } else if (applied && (!known || list.cellText(r, nameColumn) != before)) {
@@ -471,24 +477,32 @@ int run(const cli::Options& opt) {
     // Without a PATH, paths piped in are read as a list (`find | quorvane-cli`); a terminal is
     // never waited on.
     std::string importFile = opt.importFile, stdinList;
-    if (opt.paths.empty() && importFile.empty() && opt.panel != panelCreate && !isatty(STDIN_FILENO) &&
+    if (opt.paths.empty() && importFile.empty() && panelTraits(opt.panel).needsRows && !isatty(STDIN_FILENO) &&
         readImportList("-", "", stdinList) && !stdinList.empty())
         importFile = "-";
-    if (opt.paths.empty() && importFile.empty() && opt.panel != panelCreate) {
+    if (opt.paths.empty() && importFile.empty() && panelTraits(opt.panel).needsRows) {
         if (opt.save)
             return kExitOk;
         say("quorvane-cli: " + tx(Tr::tr("没有给出路径（见 --help）")));
         return kExitUsage;
     }
     const int panel = opt.panel >= 0 ? opt.panel : panelReplace;
+    // A value given for a control this run does not read is almost always a mistake: say so.
+    for (const std::string& assignment : opt.sets) {
+        const std::string name = assignment.substr(0, assignment.find('='));
+        if (const ControlInfo* c = findControl(name))
+            if (const std::string why = noEffectReason(*c, panel, state); !why.empty())
+                say("quorvane-cli: " + tx(Tr::tr("警告：--set %1：%2").arg(q(name), q(why))));
+    }
 
     FileList list;
+    list.tasks().setPresenter(&cliNotices());
     // Show the columns the chosen panel writes, so the preview can show them. Lines and JSON
     // objects carry no other cell, so without an export or a report a load reads nothing else.
     const bool cellsPrinted = !opt.exportFile.empty() || !opt.printPdf.empty();
     for (int c = sizeColumn; c <= modifiedColumn; ++c) {
-        const bool wanted = cellsPrinted || (panel == panelAttributes && c == attributeColumn) ||
-                            (panel == panelTimes && c >= createdColumn);
+        const bool wanted = cellsPrinted || (panelTraits(panel).attributeColumn && c == attributeColumn) ||
+                            (panelTraits(panel).timeColumns && c >= createdColumn);
         if (list.isColumnShown(c) != wanted)
             (void)list.toggleColumn(c); // the CLI's list is never stored
     }
@@ -560,7 +574,7 @@ int run(const cli::Options& opt) {
 
     const std::string namesBefore = packedNames(list);
 
-    if (list.rowCount() == 0 && panel != panelCreate) {
+    if (list.rowCount() == 0 && panelTraits(panel).needsRows) {
         say("quorvane-cli: " + tx(Tr::tr("无事可做：列表是空的")));
         // A report asked for is still written: it says that there were no rows.
         if (!opt.printPdf.empty() && !printPdf(list, opt))
@@ -578,7 +592,7 @@ int run(const cli::Options& opt) {
     plan.history = opt.noHistory ? nullptr : &history;
     if (!opt.journalFile.empty())
         plan.extraFile = diskToGb(std::filesystem::absolute(opt.journalFile).string());
-    plan.header = {epochMs(), utf8ToGb(kPanelNames[panel]), list.rowCount() > 0 ? list.cellText(0, folderColumn) : std::string(),
+    plan.header = {epochMs(), utf8ToGb(panelTraits(panel).caption), list.rowCount() > 0 ? list.cellText(0, folderColumn) : std::string(),
                    "quorvane-cli"};
     plan.keepRuns = program.historyRuns;
     plan.keepDays = program.historyDays;
@@ -608,7 +622,7 @@ int run(const cli::Options& opt) {
     for (int r = 0; r < list.rowCount(); ++r)
         if (const std::string reason = list.conflict(r); !reason.empty())
             say("quorvane-cli: " + u8(list.fullPath(r)) + ": " + u8(reason));
-    const bool withRepair = panel == panelConvert && readConvertSettings(state).codeConversion == repairGarbled;
+    const bool withRepair = repairsNames(panel, state);
     bool printed = printRows(list, panel, namesBefore, opt.apply, opt.json, withRepair, outcome.failureLog);
     printed = std::fflush(stdout) == 0 && printed && !std::ferror(stdout);
     if (!printed && errno == EPIPE && !opt.apply) {
@@ -685,9 +699,9 @@ int main(int argc, char** argv) {
     CliNotifier notices(opt.quiet);
     if (opt.quiet)
         cli::ProgressLine::disable();
-    setNotifier(&notices);
+    g_notices = &notices;
     installSignalHandlers();
     const int status = run(opt);
-    setNotifier(nullptr);
+    g_notices = nullptr;
     return status;
 }

@@ -120,7 +120,7 @@ EntryStep prepareAttributeStep(const PanelState& state, std::string&) {
         EntryStamp stamp;
         const bool stamped = fileSystem().stampOf(path, true, stamp);
         const AttributeRecord record{ctx.rows.entryId(ctx.row), path, fileSystem().attributes(path), stamp.mode, stamped,
-                                     identityOf(path, true)};
+                                     withFolder(identityOf(path, true), path)};
         if (!ctx.journal.begin(record)) {
             ctx.counters.addFailure(ctx.name());
         } else if (fileSystem().setAttributes(path, word)) {
@@ -147,7 +147,7 @@ EntryStep prepareTimeStep(const PanelState& state, std::string&) {
         EntryStamp stamp;
         const bool stamped = fileSystem().stampOf(path, true, stamp);
         const TimeRecord record{ctx.rows.entryId(ctx.row), path, previous, stamp.accessedNs, stamp.modifiedNs, stamped,
-                                identityOf(path, true)};
+                                withFolder(identityOf(path, true), path)};
         if (!ctx.journal.begin(record)) {
             ctx.counters.addFailure(ctx.name());
         } else if (applyFileTimes(path, times)) {

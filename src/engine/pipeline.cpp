@@ -5,13 +5,10 @@
 #include "core/codec.h"
 #include "engine/meta_variables.h"
 #include "engine/panel_registry.h"
+#include "engine/panel_traits.h"
 #include "platform/filesystem.h"
 
 namespace qv {
-
-const char* const kPanelNames[kPanelCount] = {QT_TRANSLATE_NOOP("qv", "过滤"), QT_TRANSLATE_NOOP("qv", "递增"), QT_TRANSLATE_NOOP("qv", "替换"), QT_TRANSLATE_NOOP("qv", "删除"), QT_TRANSLATE_NOOP("qv", "转换"), QT_TRANSLATE_NOOP("qv", "清除"),
-                                              QT_TRANSLATE_NOOP("qv", "插入"), QT_TRANSLATE_NOOP("qv", "属性"), QT_TRANSLATE_NOOP("qv", "时间"), QT_TRANSLATE_NOOP("qv", "标签"), QT_TRANSLATE_NOOP("qv", "拼音"), QT_TRANSLATE_NOOP("qv", "提取"),
-                                              QT_TRANSLATE_NOOP("qv", "正则"), QT_TRANSLATE_NOOP("qv", "路径"), QT_TRANSLATE_NOOP("qv", "文本"), QT_TRANSLATE_NOOP("qv", "分割"), QT_TRANSLATE_NOOP("qv", "创建"), QT_TRANSLATE_NOOP("qv", "元变量")};
 
 namespace {
 
@@ -20,25 +17,21 @@ const std::string& emptyMark() {
     return s;
 }
 
-bool expandsResult(int panel) {
-    return panel == panelNumbering || panel == panelReplace || panel == panelInsert || panel == panelRegex;
-}
-
-void warnHiddenColumns(int panel, const EntryRows& rows) {
-    if (panel == panelAttributes && !rows.isColumnShown(attributeColumn)) {
-        notifier().showBalloon(
+void warnHiddenColumns(const PanelTraits& traits, const EntryRows& rows, std::vector<TaskNotice>& notices) {
+    if (traits.attributeColumn && !rows.isColumnShown(attributeColumn)) {
+        notices.push_back(TaskNotice{
             trGb("文件属性不可视"),
             trGb("由于您隐藏了超级列表框的文件属性列，因此不能预览文件属性的实际修改效果。要想预览到效果，"
                      "可通过菜单【选择显示或隐藏列】-【文件属性】来取消文件属性列的隐藏。"),
-            2);
+            2});
     }
-    if (panel == panelTimes && !rows.isColumnShown(createdColumn) && !rows.isColumnShown(accessedColumn) &&
+    if (traits.timeColumns && !rows.isColumnShown(createdColumn) && !rows.isColumnShown(accessedColumn) &&
         !rows.isColumnShown(modifiedColumn)) {
-        notifier().showBalloon(
+        notices.push_back(TaskNotice{
             trGb("文件日期不可视"),
             trGb("由于您隐藏了超级列表框的文件日期列，因此不能预览文件日期的实际修改效果。要想预览到效果，"
                      "可通过菜单【选择显示或隐藏列】-【创建日期】或【访问日期】或【修改日期】来取消文件日期列的隐藏。"),
-            2);
+            2});
     }
 }
 
@@ -88,7 +81,7 @@ void finishName(RunMode mode, int row, const std::string& newName, EntryRows& ro
         return;
     }
     // The record goes to the journal before the rename, so a killed run still knows of it.
-    const NameRecord record{rows.entryId(row), folder + result, oldName, identityOf(folder + oldName, false)};
+    const NameRecord record{rows.entryId(row), folder + result, oldName, withFolder(identityOf(folder + oldName, false), folder + oldName)};
     std::string why;
     if (!journal.begin(record, &why)) {
         counters.addFailure(failureLine + trGb("：更名记录无法写入") + (why.empty() ? "" : trGb("（") + why + trGb("）")));
@@ -107,10 +100,11 @@ RunSnapshot takeSnapshot(int panel, const PanelState& state, const EntryRows& ro
     RunSnapshot snap;
     snap.panel = panel;
     snap.state = state;
-    snap.expandMeta = expandsResult(panel) && readMetaVariableSettings(state).expandEnabled;
-    if (panel == panelFilter || panel == panelMetaVariables || panel == panelCreate)
+    const PanelTraits& traits = panelTraits(panel);
+    snap.expandMeta = traits.expandsMeta && readMetaVariableSettings(state).expandEnabled;
+    if (traits.work != PanelWork::nameTransform && traits.work != PanelWork::entryStep)
         return snap;
-    warnHiddenColumns(panel, rows);
+    warnHiddenColumns(traits, rows, snap.notices);
     const NameTransformFactory names = nameTransformFactory(panel);
     const EntryStepFactory step = entryStepFactory(panel);
     if (names)
@@ -119,7 +113,7 @@ RunSnapshot takeSnapshot(int panel, const PanelState& state, const EntryRows& ro
     if (step && !snap.transform && snap.error.empty()) {
         snap.step = step(snap.state, snap.error);
     } else if (!names && !step) {
-        snap.error = utf8ToGb(std::string("“") + kPanelNames[panel] + "”面板尚未实现 (not built yet)");
+        snap.error = trGb("“%1”面板尚未实现 (not built yet)", {trGb(traits.caption)});
     }
     return snap;
 }
@@ -145,13 +139,15 @@ void computeEntry(RunMode mode, int row, RunSnapshot& snapshot, EntryRows& rows,
 }
 
 int previewFirstRows(int panel, const PanelState& state, EntryRows& rows, RunCounters& counters,
-                     std::vector<std::string>* newNames) {
-    if (panel == panelFilter || panel == panelAppend || panel == panelMetaVariables || panel == panelCreate)
+                     std::vector<std::string>* newNames, std::vector<TaskNotice>* notices) {
+    if (const PanelTraits& traits = panelTraits(panel); !traits.autoPreviews || traits.work == PanelWork::ownWalk)
         return 0;
     const int count = std::min(rows.rowCount(), previewRowLimit);
     if (count == 0)
         return 0;
     RunSnapshot snap = takeSnapshot(panel, state, rows);
+    if (notices)
+        notices->insert(notices->end(), snap.notices.begin(), snap.notices.end());
     if (!snap.error.empty())
         return 0;
     RenameJournal unused;

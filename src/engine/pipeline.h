@@ -38,9 +38,7 @@ enum PanelKind : int {
     panelCreate = 16,
     panelMetaVariables = 17,
 };
-constexpr int kPanelCount = 18;
-// Tab captions, UTF-8: 过滤, 递增, 替换, ...
-extern const char* const kPanelNames[kPanelCount];
+constexpr int kPanelCount = 18; // what each is: engine/panel_traits.h
 
 constexpr int previewRowLimit = 20;
 
@@ -76,6 +74,8 @@ struct RunSnapshot {
     EntryStep step;          // set for the others
     // Set when the panel cannot run with these settings, or is not available; shown once.
     std::string error;
+    // What the caller should tell the user before the rows are worked (a hidden column, say).
+    std::vector<TaskNotice> notices;
 };
 
 // Prepares the run of `panel` from the settings. `rows` is consulted for the hidden-column
@@ -105,11 +105,11 @@ std::string visibleName(const std::string& name);
 // True for a name that may be given to a file: not empty, no "/" and no NUL, not "." or "..".
 bool isAcceptableName(const std::string& name);
 
-// The automatic preview of the first 20 rows (panels 1-13, 15; panel 16 is listed by the create
-// task; panels 0, 14, 17 do nothing). Counters are not reset and the journal is not touched.
+// The automatic preview of the first 20 rows, for the panels that preview by themselves (the
+// create panel's list is made by its own task). Counters are not reset and the journal is not touched.
 // Returns the number of rows previewed. For a name panel `newNames` (when given) receives each
 // previewed row's new name as a run would give it, so renames that cannot be made can be marked.
 int previewFirstRows(int panel, const PanelState& state, EntryRows& rows, RunCounters& counters,
-                     std::vector<std::string>* newNames = nullptr);
+                     std::vector<std::string>* newNames = nullptr, std::vector<TaskNotice>* notices = nullptr);
 
 } // namespace qv

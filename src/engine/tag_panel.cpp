@@ -108,27 +108,33 @@ template <typename Tag> std::string buildName(std::string expression, const Tag&
     return expression;
 }
 
+// `error` says why when the write fails.
 bool writeChosen(StepContext& ctx, const std::string& path, const PreparedTags& p, TagVersion version,
-                 const TagSettings& s) {
+                 const TagSettings& s, std::string& error) {
     const bool v1 = version == TagVersion::id3v1;
     // The bytes the write replaces go to the journal first; the write then checks they are still
     // what it replaces, so undo puts back exactly what was there.
     std::string old;
-    if (!(v1 ? readId3v1Record(path, old) : readId3v2Region(path, old)))
+    if (!(v1 ? readId3v1Record(path, old, &error) : readId3v2Region(path, old, &error)))
         return false;
-    const EntryIdentity before = identityOf(path, true);
+    const EntryIdentity before = withFolder(identityOf(path, true), path);
     const uint64_t entry = ctx.rows.entryId(ctx.row);
     const bool begun =
         v1 ? ctx.journal.begin(TagV1Record{entry, path, old, before}) : ctx.journal.begin(TagV2Record{entry, path, old, before});
     if (!begun)
         return false;
-    if (!(v1 ? writeId3v1(path, p.v1, &old) : writeId3v2(path, p.v2, Id3v2WriteOptions{s.utf16Text}, &old))) {
+    if (!(v1 ? writeId3v1(path, p.v1, &old, &error) : writeId3v2(path, p.v2, Id3v2WriteOptions{s.utf16Text}, &old, &error))) {
         ctx.journal.abandon();
         return false;
     }
     // The file was rewritten: undo will look for it by what it is now.
     ctx.journal.commit(identityOf(path, true));
     return true;
+}
+
+// The entry's name and, when known, why its tags were not written.
+void logFailure(StepContext& ctx, const std::string& reason) {
+    ctx.counters.addFailure(reason.empty() ? ctx.name() : ctx.name() + trGb("（") + reason + trGb("）"));
 }
 
 void runTagStep(StepContext& ctx, const TagSettings& s) {
@@ -139,6 +145,9 @@ void runTagStep(StepContext& ctx, const TagSettings& s) {
     }
     const PreparedTags p = prepareTags(path, s);
     const bool preview = ctx.mode == RunMode::previewMode;
+    // Writing makes the tag of a file that has none; converting and copying need one to work on.
+    const std::string noTags = trGb("文件没有ID3标签");
+    std::string error;
     switch (s.tagOperation) {
     case TagOperation::readTag:
         ctx.finishName(p.name);
@@ -150,9 +159,11 @@ void runTagStep(StepContext& ctx, const TagSettings& s) {
         }
         // ID3v2 only after ID3v1 succeeded; a written ID3v1 is journalled even when ID3v2 then
         // fails, so undo can still give it back.
-        if (!p.found || !writeChosen(ctx, path, p, TagVersion::id3v1, s) ||
-            !writeChosen(ctx, path, p, TagVersion::id3v2, s))
-            ctx.counters.addFailure(ctx.name());
+        if (!p.found)
+            logFailure(ctx, noTags);
+        else if (!writeChosen(ctx, path, p, TagVersion::id3v1, s, error) ||
+                 !writeChosen(ctx, path, p, TagVersion::id3v2, s, error))
+            logFailure(ctx, error);
         break;
     case TagOperation::writeTag:
     case TagOperation::convertTag:
@@ -160,8 +171,10 @@ void runTagStep(StepContext& ctx, const TagSettings& s) {
             ctx.finishName(s.tagVersion == TagVersion::id3v1 ? tagSummary(p.v1, ",") : tagSummary(p.v2, ","));
             return;
         }
-        if (!p.found || !writeChosen(ctx, path, p, s.tagVersion, s))
-            ctx.counters.addFailure(ctx.name());
+        if (!p.found && s.tagOperation == TagOperation::convertTag)
+            logFailure(ctx, noTags);
+        else if (!writeChosen(ctx, path, p, s.tagVersion, s, error))
+            logFailure(ctx, error);
         break;
     }
     // The entry keeps its name; it is counted once, by the common tail.
@@ -230,9 +243,10 @@ PreparedTags prepareTags(const std::string& path, const TagSettings& s) {
     PreparedTags p;
     std::optional<Id3v1Tag> v1 = readId3v1(path);
     std::optional<Id3v2Tag> v2 = readId3v2(path);
-    if (!v1 && !v2)
+    // A file without tags is left alone, except by a write, which gives it its first tag.
+    if (!v1 && !v2 && s.tagOperation != TagOperation::writeTag)
         return p;
-    p.found = true;
+    p.found = v1 || v2;
     p.hadV1 = v1.has_value();
     p.hadV2 = v2.has_value();
     p.v1 = v1.value_or(Id3v1Tag{});

@@ -344,20 +344,13 @@ LoadResult Loader::loadFromTree(const std::string& folder, const LoadSettings& s
     // Only real folders load; anything else the tree may offer is passed over silently.
     if (!isAbsolutePath(folder))
         return {};
-    // With the run history on, a load loses nothing: the question comes only without it.
-    if (journalDiscardLosesRun() &&
-        !notifier().ask(
-            trGb("更名记录已存在！"),
-            trGb("您之前已经执行过一次更名操作，撤销记录已存在。\r\n您若现在读入文件列表的话，"
-                     "就会删除撤销记录，这将导致无法撤销上次更名操作！确定要读入吗？")))
-        return {};
     m_problems.clear();
     const DragDropSettings& d = settings.dragDrop;
     LoadCandidates paths;
     CollectResult collected;
     if (d.applyToTree) {
         if (d.traverseSubfolders)
-            notifier().showBalloon(
+            m_list.tasks().presenter().showBalloon(
                 trGb("正在计算子目录"),
                 trGb("由于您选择了读取子目录，因此程序正在计算子目录的具体下级数据...\r\n"
                          "如果您选择的是一个包含有很多层级子目录的顶级目录，那么计算过程可能需要一段时间，请"
@@ -415,7 +408,7 @@ LoadResult Loader::loadBatch(const LoadCandidates& candidates, LoadSource source
     m_problems.clear();
     if (candidates.empty()) {
         if (result.problems.empty())
-            notifier().showBalloon(trGb("不存在子目录数据"), trGb("您选择的目录下不存在子目录数据！"), 1);
+            m_list.tasks().presenter().showBalloon(trGb("不存在子目录数据"), trGb("您选择的目录下不存在子目录数据！"), 1);
         else
             reportProblems(result.problems);
         readingFinished();
@@ -434,7 +427,7 @@ LoadResult Loader::loadBatch(const LoadCandidates& candidates, LoadSource source
         filter.emplace(settings.filter);
         // A pattern that cannot compile matches nothing; say so once instead of loading nothing silently.
         if (!filter->problem().empty())
-            notifier().showBalloon(trGb("过滤规则无效"), filter->problem(), 2);
+            m_list.tasks().presenter().showBalloon(trGb("过滤规则无效"), filter->problem(), 2);
     }
     const long long start = nowMs();
     m_list.reserveRows(candidates.size());
@@ -470,7 +463,7 @@ LoadResult Loader::loadBatch(const LoadCandidates& candidates, LoadSource source
         result.report += trGb("\r\n其中乱码文件名 %1 个", {std::to_string(result.garbledNames)});
     if (m_hooks.statusText)
         m_hooks.statusText(result.report);
-    notifier().showBalloon(trGb("载入列表完毕"), result.report, 1);
+    m_list.tasks().presenter().showBalloon(trGb("载入列表完毕"), result.report, 1);
     reportProblems(result.problems);
     return result;
 }
@@ -486,7 +479,7 @@ void Loader::reportProblems(const std::vector<std::string>& problems) const {
         text += utf8ToGb("\r\n……");
     if (m_hooks.statusText)
         m_hooks.statusText(text);
-    notifier().showBalloon(trGb("部分内容无法读取"), text, 2);
+    m_list.tasks().presenter().showBalloon(trGb("部分内容无法读取"), text, 2);
 }
 
 std::optional<LoadResult> Loader::handleDroppedPath(const std::string& directory, const std::string& name,

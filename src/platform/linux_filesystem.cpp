@@ -5,6 +5,7 @@
 #include "core/codec.h"
 #include "core/paths.h"
 #include "platform/posix_io.h"
+#include "platform/syscalls.h"
 
 #include <QDir>
 #include <QFile>
@@ -213,14 +214,14 @@ public:
     ~LinuxFolderSession() override {
         for (const Open& o : m_open)
             if (o.fd >= 0)
-                ::close(o.fd);
+                sys::close(o.fd);
     }
 
     bool rename(std::string_view folder, std::string_view from, std::string_view to, std::string* error) override {
         const int fd = folderFd(folder);
         bool done = false;
         if (fd >= 0 && from != to && isSingleName(from) && isSingleName(to))
-            done = ::renameat2(fd, gbToDisk(from).c_str(), fd, gbToDisk(to).c_str(), RENAME_NOREPLACE) == 0;
+            done = sys::renameat2(fd, gbToDisk(from).c_str(), fd, gbToDisk(to).c_str(), RENAME_NOREPLACE) == 0;
         if (!done)
             done = FolderSession::rename(folder, from, to, error);
         if (done) {
@@ -257,12 +258,12 @@ private:
                 return o.fd;
         if (m_open.size() == kKept) {
             if (m_open.front().fd >= 0)
-                ::close(m_open.front().fd);
+                sys::close(m_open.front().fd);
             m_open.erase(m_open.begin());
         }
         const int fd = folder.empty() || folder.back() != '/'
                            ? -1
-                           : ::open(gbToDisk(folder).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+                           : sys::open(gbToDisk(folder).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
         m_open.push_back({std::string(folder), fd});
         return fd;
     }
@@ -275,7 +276,7 @@ private:
                                o.folder.compare(folder.size(), name.size(), name) == 0 &&
                                o.folder[folder.size() + name.size()] == '/';
             if (below && o.fd >= 0)
-                ::close(o.fd);
+                sys::close(o.fd);
             return below;
         });
     }
@@ -303,7 +304,7 @@ std::string mountTypeOf(dev_t dev) {
 
 FolderNameRules rulesOfFolder(const std::string& disk) {
     FolderNameRules rules;
-    Fd fd(::open(disk.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Fd fd(sys::open(disk.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     struct statfs sf;
     struct stat st;
     if (!fd.valid() || ::fstatfs(fd.get(), &sf) != 0 || ::fstat(fd.get(), &st) != 0)
@@ -599,7 +600,7 @@ public:
     }
 
     bool createEmptyFile(const std::string& path, std::string* error) override {
-        Fd fd(::open(gbToDisk(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        Fd fd(sys::open(gbToDisk(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
         return fd.valid() || fail(error, QT_TRANSLATE_NOOP("qv", "无法创建文件"), errno);
     }
 
@@ -616,7 +617,7 @@ public:
     bool readFile(const std::string& path, std::string& bytes, std::string* error) override {
         bytes.clear();
         // O_NONBLOCK: opening a named pipe must not wait for a writer; only regular files are read.
-        Fd fd(::open(gbToDisk(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+        Fd fd(sys::open(gbToDisk(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
         if (!fd.valid())
             return fail(error, QT_TRANSLATE_NOOP("qv", "无法读取文件"), errno);
         struct stat st;
@@ -625,7 +626,7 @@ public:
         bytes.reserve(static_cast<size_t>(st.st_size));
         char buf[65536];
         for (;;) {
-            const ssize_t n = ::read(fd.get(), buf, sizeof buf);
+            const ssize_t n = sys::read(fd.get(), buf, sizeof buf);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0) {
@@ -643,7 +644,7 @@ public:
         bytes.clear();
         if (offset < 0 || count < 0)
             return false;
-        Fd fd(::open(gbToDisk(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+        Fd fd(sys::open(gbToDisk(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
         struct stat st;
         if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
             return false;
@@ -698,7 +699,7 @@ public:
 
     int64_t freeEntries(const std::string& folder) override {
         struct statvfs st;
-        if (::statvfs(gbToDisk(folder).c_str(), &st) != 0 || st.f_files == 0)
+        if (sys::statvfs(gbToDisk(folder).c_str(), &st) != 0 || st.f_files == 0)
             return -1; // some file systems (btrfs) allocate entries as needed and count none
         return static_cast<int64_t>(::geteuid() == 0 ? st.f_ffree : st.f_favail);
     }
@@ -723,7 +724,7 @@ public:
             if (disk.empty())
                 return fail(error, QT_TRANSLATE_NOOP("qv", "无法改写文件：符号链接指向的文件不存在"), ENOENT);
         }
-        Fd in(::open(disk.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+        Fd in(sys::open(disk.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
         if (!in.valid())
             return fail(error, QT_TRANSLATE_NOOP("qv", "无法读取文件"), errno);
         if (::fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode))

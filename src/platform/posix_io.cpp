@@ -3,6 +3,7 @@
 #include "core/translate.h"
 
 #include "core/codec.h"
+#include "platform/syscalls.h"
 
 #include <QString>
 
@@ -74,7 +75,7 @@ std::string folderPart(const std::string& path) {
 
 bool writeAll(int fd, const char* data, size_t size) {
     while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
+        const ssize_t n = sys::write(fd, data, size);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -123,7 +124,7 @@ bool copyBytes(int in, int out, std::string* error) {
         }
         if (buf.empty())
             buf.resize(kChunk);
-        const ssize_t n = ::read(in, buf.data(), buf.size());
+        const ssize_t n = sys::read(in, buf.data(), buf.size());
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -138,7 +139,7 @@ bool copyBytes(int in, int out, std::string* error) {
 
 // Reads both files back and compares every byte.
 bool sameContent(int in, const std::string& copyPath, std::string* error) {
-    Fd copy(::open(copyPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    Fd copy(sys::open(copyPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
     if (!copy.valid())
         return fail(error, QT_TRANSLATE_NOOP("qv", "无法校验复制的文件"), errno);
     std::vector<char> a(kChunk), b(kChunk);
@@ -170,7 +171,7 @@ std::string tempPattern(const std::string& path) {
 // can tell it is being written; its path goes to `tempPath`. -1 on failure.
 int createTempBeside(const std::string& path, std::string& tempPath, std::string* error) {
     std::string pattern = tempPattern(path);
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    const int fd = sys::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) {
         fail(error, QT_TRANSLATE_NOOP("qv", "无法创建临时文件"), errno);
         return -1;
@@ -187,7 +188,7 @@ int createTempFolderBeside(const std::string& path, std::string& tempPath, std::
         fail(error, QT_TRANSLATE_NOOP("qv", "无法创建临时目录"), errno);
         return -1;
     }
-    const int fd = ::open(pattern.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = sys::open(pattern.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         fail(error, QT_TRANSLATE_NOOP("qv", "无法创建临时目录"), errno);
         ::rmdir(pattern.c_str());
@@ -199,9 +200,9 @@ int createTempFolderBeside(const std::string& path, std::string& tempPath, std::
 }
 
 void syncFolderOf(const std::string& path) {
-    Fd folder(::open(folderPart(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Fd folder(sys::open(folderPart(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.valid())
-        ::fsync(folder.get());
+        sys::fsync(folder.get());
 }
 
 void keepOwner(int fd, const struct stat& st) {
@@ -220,7 +221,7 @@ bool fillCopy(const Fd& in, const struct stat& st, const Fd& out, const std::str
     if (!copyBytes(in.get(), out.get(), error))
         return false;
     if (forMove) {
-        if (::fsync(out.get()) != 0)
+        if (sys::fsync(out.get()) != 0)
             return fail(error, QT_TRANSLATE_NOOP("qv", "写入目标文件失败"), errno);
         if (!sameContent(in.get(), to, error))
             return false;
@@ -238,10 +239,10 @@ bool fillCopy(const Fd& in, const struct stat& st, const Fd& out, const std::str
 
 bool copyFile(const std::string& from, const std::string& to, const struct stat& st, bool forMove, bool& created,
               std::string* error) {
-    Fd in(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    Fd in(sys::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
     if (!in.valid())
         return fail(error, QT_TRANSLATE_NOOP("qv", "无法读取源文件"), errno);
-    Fd out(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    Fd out(sys::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (!out.valid())
         return fail(error, QT_TRANSLATE_NOOP("qv", "无法创建目标文件"), errno);
     created = true;
@@ -308,8 +309,8 @@ bool copyFolder(const std::string& from, const std::string& to, const struct sta
             return false;
     }
     {
-        Fd in(::open(from.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        Fd out(::open(to.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        Fd in(sys::open(from.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        Fd out(sys::open(to.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (in.valid() && out.valid()) {
             copyUserXattrs(in.get(), out.get());
             keepOwner(out.get(), st);
@@ -385,7 +386,7 @@ bool copyViaTemporary(const std::string& from, const struct stat& st, const std:
     std::string temp;
     bool copied = false;
     if (S_ISREG(st.st_mode)) {
-        Fd in(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+        Fd in(sys::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
         if (!in.valid())
             return fail(error, QT_TRANSLATE_NOOP("qv", "无法读取源文件"), errno);
         Fd out(createTempBeside(to, temp, error));
@@ -398,7 +399,7 @@ bool copyViaTemporary(const std::string& from, const struct stat& st, const std:
             return false;
         bool created = false;
         copied = copyFolder(from, temp, st, forMove, created, error, true);
-        if (copied && forMove && ::fsync(lock.get()) != 0)
+        if (copied && forMove && sys::fsync(lock.get()) != 0)
             copied = fail(error, QT_TRANSLATE_NOOP("qv", "写入目标目录失败"), errno);
     }
     if (copied && renameNoReplace(temp, to, error)) {
@@ -437,7 +438,7 @@ bool moveAcross(const std::string& from, const struct stat& st, const std::strin
 // One rename that never replaces `to`, also where the file system lacks RENAME_NOREPLACE (there
 // with a check just before); errno tells why it failed.
 bool moveOnce(const std::string& from, const std::string& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+    if (sys::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
         return true;
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
         return false;
@@ -446,7 +447,7 @@ bool moveOnce(const std::string& from, const std::string& to) {
         errno = EEXIST;
         return false;
     }
-    return ::rename(from.c_str(), to.c_str()) == 0;
+    return sys::rename(from.c_str(), to.c_str()) == 0;
 }
 
 // `to` is `from` itself under another case, on a file system that ignores case. The system takes
@@ -532,7 +533,7 @@ bool renameWithoutNoReplace(const std::string& from, const struct stat& fs, cons
             return moveAcross(from, fs, to, error);
         // No hard links here: fall back to the rename checked above.
     }
-    if (::rename(from.c_str(), to.c_str()) == 0)
+    if (sys::rename(from.c_str(), to.c_str()) == 0)
         return true;
     if (errno == EXDEV)
         return moveAcross(from, fs, to, error);
@@ -553,12 +554,12 @@ bool fail(std::string* error, std::string_view actionUtf8, int err) {
 
 Fd::~Fd() {
     if (m_fd >= 0)
-        ::close(m_fd);
+        sys::close(m_fd);
 }
 
 bool Fd::close() {
     const int fd = std::exchange(m_fd, -1);
-    return fd < 0 || ::close(fd) == 0;
+    return fd < 0 || sys::close(fd) == 0;
 }
 
 std::string_view lastComponent(std::string_view path) {
@@ -606,7 +607,7 @@ bool renameNoReplace(const std::string& from, const std::string& to, std::string
     if (samePathText(from, to))
         return ::lstat(from.c_str(), &fs) == 0 || fail(error, QT_TRANSLATE_NOOP("qv", "无法改名"), errno);
     // The plain case costs one system call; the source is examined only when it fails.
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+    if (sys::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
         return true;
     const int renameError = errno;
     if (::lstat(from.c_str(), &fs) != 0)
@@ -664,7 +665,7 @@ bool writeTempBeside(const std::string& path, const std::function<bool(int fd)>&
     if (!fill(out.get()))
         return abandon(nullptr, 0);
     if (like) {
-        Fd original(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+        Fd original(sys::open(path.c_str(), O_RDONLY | O_CLOEXEC));
         if (original.valid())
             copyUserXattrs(original.get(), out.get());
         keepOwner(out.get(), *like);
@@ -672,7 +673,7 @@ bool writeTempBeside(const std::string& path, const std::function<bool(int fd)>&
     // The mode last: changing the owner clears set-id bits.
     if (::fchmod(out.get(), mode) != 0)
         return abandon(QT_TRANSLATE_NOOP("qv", "无法设置文件权限"), errno);
-    if (::fsync(out.get()) != 0)
+    if (sys::fsync(out.get()) != 0)
         return abandon(QT_TRANSLATE_NOOP("qv", "写入文件失败"), errno);
     if (!out.close())
         return abandon(QT_TRANSLATE_NOOP("qv", "写入文件失败"), errno);
@@ -703,7 +704,7 @@ bool writeFully(int fd, std::string_view data) {
 }
 
 bool installTemp(const std::string& tempPath, const std::string& path, bool replace, std::string* error) {
-    const bool moved = replace ? ::rename(tempPath.c_str(), path.c_str()) == 0
+    const bool moved = replace ? sys::rename(tempPath.c_str(), path.c_str()) == 0
                                : renameNoReplace(tempPath, path, error);
     if (!moved) {
         const int e = errno;
@@ -730,7 +731,7 @@ void beforeChange(const std::string& path) {
 // The user's file at `path` opened for a change where it lies; -1 when it must not be changed.
 int openForChange(const std::string& path, int flags, std::string* error) {
     // O_NONBLOCK: a named pipe with the file's name must not hold the run.
-    Fd fd(::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC));
+    Fd fd(sys::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC));
     struct stat st;
     if (!fd.valid())
         fail(error, QT_TRANSLATE_NOOP("qv", "无法打开文件"), errno);
@@ -756,7 +757,7 @@ bool appendInPlace(const std::string& path, std::string_view bytes, std::string*
     beforeChange(path);
     off_t start = -1, end = -1; // of what this call wrote, while it is one stretch
     for (std::string_view rest = bytes; !rest.empty();) {
-        const ssize_t n = ::write(fd.get(), rest.data(), rest.size());
+        const ssize_t n = sys::write(fd.get(), rest.data(), rest.size());
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -777,7 +778,7 @@ bool appendInPlace(const std::string& path, std::string_view bytes, std::string*
         }
         rest.remove_prefix(static_cast<size_t>(n));
     }
-    if (::fdatasync(fd.get()) != 0)
+    if (sys::fdatasync(fd.get()) != 0)
         return fail(error, QT_TRANSLATE_NOOP("qv", "写入文件失败"), errno);
     return fd.close() || fail(error, QT_TRANSLATE_NOOP("qv", "写入文件失败"), errno);
 }
@@ -798,7 +799,7 @@ bool overwriteInPlace(const std::string& path, int64_t offset, std::string_view 
     beforeChange(path);
     auto put = [&](std::string_view data) {
         for (size_t done = 0; done < data.size();) {
-            const ssize_t n = ::pwrite(fd.get(), data.data() + done, data.size() - done,
+            const ssize_t n = sys::pwrite(fd.get(), data.data() + done, data.size() - done,
                                        static_cast<off_t>(offset + static_cast<int64_t>(done)));
             if (n < 0 && errno == EINTR)
                 continue;
@@ -813,7 +814,7 @@ bool overwriteInPlace(const std::string& path, int64_t offset, std::string_view 
         const bool restored = put(expected);
         return fail(error, restored ? QT_TRANSLATE_NOOP("qv", "写入文件失败，文件未改动") : QT_TRANSLATE_NOOP("qv", "写入文件失败，文件可能已损坏"), e);
     }
-    if (::fdatasync(fd.get()) != 0)
+    if (sys::fdatasync(fd.get()) != 0)
         return fail(error, QT_TRANSLATE_NOOP("qv", "写入文件失败"), errno);
     return fd.close() || fail(error, QT_TRANSLATE_NOOP("qv", "写入文件失败"), errno);
 }
@@ -911,7 +912,7 @@ bool isLiveTemporary(int folderFd, std::string_view name) {
     if (!isOwnTemporaryName(name))
         return false;
     // O_NONBLOCK and the type test: a pipe or a device with such a name is never opened for long.
-    Fd fd(::openat(folderFd, std::string(name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    Fd fd(sys::openat(folderFd, std::string(name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat st;
     if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)))
         return false;
@@ -932,7 +933,7 @@ bool AppendFile::create(const std::string& path, mode_t mode, std::string_view f
     if (!out.valid())
         return false;
     const bool written = writeAll(out.get(), firstBytes.data(), firstBytes.size()) || fail(error, QT_TRANSLATE_NOOP("qv", "写入文件失败"), errno);
-    if (!written || ::fchmod(out.get(), mode) != 0 || ::fsync(out.get()) != 0) {
+    if (!written || ::fchmod(out.get(), mode) != 0 || sys::fsync(out.get()) != 0) {
         if (written)
             fail(error, QT_TRANSLATE_NOOP("qv", "写入文件失败"), errno);
         ::unlink(temp.c_str());
@@ -947,7 +948,7 @@ bool AppendFile::create(const std::string& path, mode_t mode, std::string_view f
 
 bool AppendFile::openForAppend(const std::string& path, std::string* error) {
     (void)close(nullptr); // as in the destructor: an owner that cares closes the earlier file first
-    m_fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+    m_fd = sys::open(path.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
     return m_fd >= 0 || fail(error, QT_TRANSLATE_NOOP("qv", "无法打开文件"), errno);
 }
 
@@ -960,15 +961,15 @@ bool AppendFile::append(std::string_view bytes, std::string* error) {
 bool AppendFile::sync(std::string* error) {
     if (m_fd < 0)
         return fail(error, QT_TRANSLATE_NOOP("qv", "写入文件失败"), EBADF);
-    return ::fdatasync(m_fd) == 0 || fail(error, QT_TRANSLATE_NOOP("qv", "写入文件失败"), errno);
+    return sys::fdatasync(m_fd) == 0 || fail(error, QT_TRANSLATE_NOOP("qv", "写入文件失败"), errno);
 }
 
 bool AppendFile::close(std::string* error) {
     if (m_fd < 0)
         return true;
     const int fd = std::exchange(m_fd, -1);
-    const bool synced = ::fsync(fd) == 0 || fail(error, QT_TRANSLATE_NOOP("qv", "写入文件失败"), errno);
-    return (::close(fd) == 0 || fail(error, QT_TRANSLATE_NOOP("qv", "写入文件失败"), errno)) && synced;
+    const bool synced = sys::fsync(fd) == 0 || fail(error, QT_TRANSLATE_NOOP("qv", "写入文件失败"), errno);
+    return (sys::close(fd) == 0 || fail(error, QT_TRANSLATE_NOOP("qv", "写入文件失败"), errno)) && synced;
 }
 
 bool ensurePrivateFolder(const std::string& path, std::string* error) {
@@ -989,25 +990,25 @@ bool ensurePrivateFolder(const std::string& path, std::string* error) {
 }
 
 bool FileLock::tryLock(const std::string& path, std::string* error) {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    Fd fd(sys::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (!fd.valid())
         return fail(error, QT_TRANSLATE_NOOP("qv", "无法打开文件"), errno);
     if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
         return fail(error, QT_TRANSLATE_NOOP("qv", "文件正被另一个任务使用"), errno);
     if (m_fd >= 0)
-        ::close(m_fd);
+        sys::close(m_fd);
     m_fd = fd.release();
     return true;
 }
 
 FileLock::~FileLock() {
     if (m_fd >= 0)
-        ::close(m_fd);
+        sys::close(m_fd);
 }
 
 FolderLocks::~FolderLocks() {
     for (const int fd : m_fds)
-        ::close(fd);
+        sys::close(fd);
 }
 
 bool FolderLocks::lock(const std::string& folder, std::string& busy) {
@@ -1015,7 +1016,7 @@ bool FolderLocks::lock(const std::string& folder, std::string& busy) {
     constexpr size_t kMostLocks = 768;
     if (m_fds.size() >= kMostLocks)
         return true;
-    Fd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Fd fd(sys::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!fd.valid())
         return true;
     if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {

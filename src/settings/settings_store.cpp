@@ -12,8 +12,6 @@
 #include <QFile>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 namespace qv {
 namespace {
@@ -226,9 +224,16 @@ void SettingsStore::refresh() {
         return;
     m_doc = IniDocument();
     m_dirty = false;
+    m_unreadable = false;
     if (now.exists) {
-        std::ifstream in(path, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string bytes, error;
+        if (!fileSystem().readFile(diskToGb(path.native()), bytes, &error)) {
+            // Tried again at the next access; meanwhile the defaults are in effect.
+            m_unreadable = true;
+            m_error = trUtf8("无法读取配置文件 %1：%2", {fromDisk(path), gbToUtf8(error)});
+            m_loadedFrom = path;
+            return;
+        }
         m_doc.parse(decodeFileText(bytes).text);
     }
     m_loaded = true;
@@ -238,6 +243,10 @@ void SettingsStore::refresh() {
 
 bool SettingsStore::flush() {
     const fs::path& path = m_loadedFrom;
+    if (m_unreadable) {
+        m_error = trUtf8("配置文件 %1 无法读取，未写入（以免丢失其中的设置）", {fromDisk(path)});
+        return false;
+    }
     std::error_code ec;
     if (path.has_parent_path())
         fs::create_directories(path.parent_path(), ec);

@@ -97,6 +97,8 @@ private:
     IniDocument m_doc;
     std::map<std::pair<std::string, std::string>, std::string> m_overrides; // (section, key) -> engine text
     bool m_dirty = false;
+    // The file is there but could not be read: it is never written over, so its settings survive.
+    bool m_unreadable = false;
     std::string m_error;
 };
 

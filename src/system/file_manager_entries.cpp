@@ -4,6 +4,7 @@
 
 #include "core/codec.h"
 #include "platform/posix_io.h"
+#include "platform/syscalls.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -192,11 +193,11 @@ bool isOurEntry(const std::string& path) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;
-    posix::Fd in(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    posix::Fd in(sys::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
     if (!in.valid())
         return false;
     char head[4096];
-    const ssize_t n = ::read(in.get(), head, sizeof head);
+    const ssize_t n = sys::read(in.get(), head, sizeof head);
     return n > 0 && std::string_view(head, static_cast<size_t>(n)).find(kMarker) != std::string_view::npos;
 }
 
@@ -239,12 +240,12 @@ QDomElement ucaAction(QDomDocument& doc, const std::string& program) {
 }
 
 bool readWhole(const std::string& path, std::string& bytes) {
-    posix::Fd in(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    posix::Fd in(sys::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
     if (!in.valid())
         return false;
     bytes.clear();
     char buf[65536];
-    for (ssize_t n; (n = ::read(in.get(), buf, sizeof buf)) != 0;) {
+    for (ssize_t n; (n = sys::read(in.get(), buf, sizeof buf)) != 0;) {
         if (n < 0)
             return false;
         bytes.append(buf, static_cast<size_t>(n));

@@ -129,7 +129,7 @@ int createEntries(const CreateSettings& settings, FileList& list, const LoadSett
         return 0;
     if (const std::string problem = planProblem(settings); !problem.empty()) {
         task.counters().addFailure(problem);
-        notifier().showBalloon(trGb("创建上限过大"), problem, 2);
+        task.notices().showBalloon(trGb("创建上限过大"), problem, 2);
         return 0;
     }
     const EntryPlan plan(settings);

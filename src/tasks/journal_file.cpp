@@ -41,8 +41,11 @@ public:
         return *this;
     }
     LineWriter& identity(const char* key, const EntryIdentity& id) {
-        LineWriter(field(key)).big("dev", id.device).big("ino", id.inode).big("size", id.size).big("mtime", id.modifiedNs)
-            .big("born", id.bornNs).close();
+        LineWriter inner(field(key));
+        inner.big("dev", id.device).big("ino", id.inode).big("size", id.size).big("mtime", id.modifiedNs).big("born", id.bornNs);
+        if (id.folderInode != 0)
+            inner.big("dirdev", id.folderDevice).big("dir", id.folderInode);
+        inner.close();
         return *this;
     }
     LineWriter& time(const char* key, const CalendarTime& t) {
@@ -85,7 +88,8 @@ private:
 };
 
 EntryIdentity identityFrom(const JsonLine& o) {
-    return {o.unsignedText("dev"), o.unsignedText("ino"), o.signedText("size"), o.signedText("mtime"), o.signedText("born")};
+    return {o.unsignedText("dev"),   o.unsignedText("ino"),    o.signedText("size"), o.signedText("mtime"),
+            o.signedText("born"),    o.unsignedText("dirdev"), o.unsignedText("dir")};
 }
 
 CalendarTime timeFrom(const JsonLine& o) {

@@ -112,6 +112,9 @@ private:
     static std::string invalid() { return trGb("：记录无效，未恢复"); }
     static std::string replaced() { return trGb("：该位置已不是更名时的那个文件，未恢复"); }
     static std::string busyFolder() { return trGb("：另一个更名或撤销任务正在处理该目录，未恢复"); }
+    static std::string otherFolder(const EntryIdentity& id) {
+        return id.folderInode == 0 ? trGb("：记录没有所在目录的标识，未恢复") : trGb("：所在目录已不是更名时的那个目录，未恢复");
+    }
 
     // One writer per folder: each folder undo changes is locked when undo first meets it.
     bool lockFolder(std::string_view folder) {
@@ -134,7 +137,11 @@ private:
         if (!lockFolder(folder))
             return fail(line() + busyFolder());
         FolderSession& session = this->session();
-        // Judged on the disk as it is at this record's turn, right before the rename.
+        // Judged on the disk as it is at this record's turn, right before the rename: the folder
+        // the run renamed in, and the entry it renamed.
+        if (EntryStamp st; rec.identity.folderInode == 0 || !session.folderStamp(folder, st) ||
+                           st.device != rec.identity.folderDevice || st.inode != rec.identity.folderInode)
+            return fail(line() + otherFolder(rec.identity));
         if (!identityOf(session, folder, name, false).sameEntry(rec.identity)) {
             // Never renamed (a run killed before the change, or a change that failed).
             if (identityOf(session, folder, rec.oldName, false).sameEntry(rec.identity))
@@ -173,6 +180,8 @@ private:
         const std::string line = trGb("【") + fileNameOf(rec.path) + trGb("】");
         if (!isPlainAbsolutePath(rec.path))
             return fail(line + invalid()), false;
+        if (!inRecordedFolder(rec.path, rec.identity))
+            return fail(line + otherFolder(rec.identity)), false;
         if (!identityOf(rec.path, true).sameEntry(rec.identity))
             return fail(line + replaced()), false;
         std::string why;
@@ -215,6 +224,8 @@ private:
         const std::string line = trGb("【") + fileNameOf(rec.path) + trGb("】");
         if (!isPlainAbsolutePath(rec.path) || asciiLower(extensionOf(rec.path)) != "mp3")
             return fail(line + invalid());
+        if (!inRecordedFolder(rec.path, rec.identity))
+            return fail(line + otherFolder(rec.identity));
         const EntryIdentity now = identityOf(rec.path, true);
         if (item.state == JournalItem::inFlight) {
             // The run was killed around this write: untouched files need nothing, and a file

@@ -19,10 +19,6 @@ namespace qv {
 
 namespace {
 
-bool needsFolder(ListFileOp op) {
-    return op == ListFileOp::move || op == ListFileOp::copy || op == ListFileOp::createLink;
-}
-
 // Enables the list again however the work ends.
 class ListDisabled {
 public:
@@ -49,6 +45,11 @@ std::string folderEntry(const std::string& folder) {
 }
 
 } // namespace
+
+bool listFileOpNeedsFolder(int code) {
+    const auto op = static_cast<ListFileOp>(code);
+    return op == ListFileOp::move || op == ListFileOp::copy || op == ListFileOp::createLink;
+}
 
 std::string listFileOpLabel(int code) {
     switch (static_cast<ListFileOp>(code)) {
@@ -88,13 +89,13 @@ FileOpOutcome runListFileOp(int code, FileList& list, const std::string& lastFol
     const auto op = static_cast<ListFileOp>(code);
     TaskRows rows(list, true);
     if (rows.rowCount() == 0) {
-        notifier().showBalloon(trGb("尚未选择文件"), trGb("您尚未选择文件，因此不能操作！"), 1);
+        task->notices().showBalloon(trGb("尚未选择文件"), trGb("您尚未选择文件，因此不能操作！"), 1);
         return out;
     }
     const long long start = nowMs();
 
     std::string target;
-    if (needsFolder(op)) {
+    if (listFileOpNeedsFolder(code)) {
         const std::string chosen = hooks.chooseFolder ? hooks.chooseFolder(label, lastFolder) : std::string();
         if (chosen.empty())
             return out;
@@ -102,7 +103,8 @@ FileOpOutcome runListFileOp(int code, FileList& list, const std::string& lastFol
         target = withTrailingSlash(chosen);
     } else if (op == ListFileOp::remove) {
         const std::string question = deleteQuestion(hooks.deleteToTrash);
-        if (!(hooks.confirm ? hooks.confirm(question) : notifier().ask(std::string(), question)))
+        // Asked by the front end; one that cannot ask deletes nothing.
+        if (!hooks.confirm || !hooks.confirm(question))
             return out;
     }
     out.ran = true;
@@ -173,8 +175,8 @@ FileOpOutcome runListFileOp(int code, FileList& list, const std::string& lastFol
     for (const std::string& line : failures)
         out.failureLog += (out.failureLog.empty() ? "" : "\r\n") + line;
     if (out.failed > 0)
-        notifier().showTip(trGb("操作失败！"),
-                           trGb("有 %1 个项目操作失败！具体请看：\r\n\r\n", {std::to_string(out.failed)}) + out.failureLog);
+        task->notices().showTip(trGb("操作失败！"),
+                                trGb("有 %1 个项目操作失败！具体请看：\r\n\r\n", {std::to_string(out.failed)}) + out.failureLog);
     return out;
 }
 

@@ -82,7 +82,7 @@ ImportOutcome importList(const std::string& file, Loader& loader, const LoadSett
         paths = importedPaths(bytes, base.empty() ? std::string("/") : base);
     }
     if (paths.empty()) {
-        notifier().showBalloon(trGb("格式错误"), trGb("您选择的文件格式错误或没有内容！导入失败！"), 3);
+        loader.list().tasks().presenter().showBalloon(trGb("格式错误"), trGb("您选择的文件格式错误或没有内容！导入失败！"), 3);
         return out;
     }
     out.paths = static_cast<int>(paths.size());

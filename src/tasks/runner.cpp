@@ -10,6 +10,7 @@
 #include "engine/code_conversion.h"
 #include "engine/convert.h"
 #include "engine/name_repair.h"
+#include "engine/panel_traits.h"
 #include "engine/tag_panel.h"
 #include "platform/filesystem.h"
 #include "tasks/failure_line.h"
@@ -24,6 +25,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 
 namespace qv {
@@ -204,10 +206,6 @@ bool runNamePanel(RunMode mode, RunSnapshot& snap, TaskRows& rows, FileList& lis
             std::swap(m.from, m.to);
         return m;
     };
-    // Each real step is a record, written ahead so a killed run still knows of the change.
-    const auto recordOf = [&](const RenameStep& step, const Move& m, const EntryIdentity& identity) {
-        return NameRecord{rows.entryId(plannedRow[step.rename]), joinedPath(m.folder, m.to), std::string(m.from), identity};
-    };
     // Makes a step whose record is begun, settles the record and moves the entry's row.
     // Each folder as the run found it: a folder swapped for another (a link put in its place)
     // since is not followed.
@@ -222,6 +220,13 @@ bool runNamePanel(RunMode mode, RunSnapshot& snap, TaskRows& rows, FileList& lis
                 it->second = {st.device, st.inode};
         }
     }
+    // Each real step is a record, written ahead so a killed run still knows of the change. It
+    // names the folder too: undo renames only in the folder the run renamed in.
+    const auto recordOf = [&](const RenameStep& step, const Move& m, EntryIdentity identity) {
+        if (const auto it = folders.find(m.folder); it != folders.end() && identity.known())
+            std::tie(identity.folderDevice, identity.folderInode) = it->second;
+        return NameRecord{rows.entryId(plannedRow[step.rename]), joinedPath(m.folder, m.to), std::string(m.from), identity};
+    };
     const auto sameFolder = [&folders](FolderSession& session, std::string_view folder) {
         EntryStamp st;
         const auto it = folders.find(folder);
@@ -369,11 +374,9 @@ bool runNamePanel(RunMode mode, RunSnapshot& snap, TaskRows& rows, FileList& lis
 // A repair that had to guess between readings that scored alike marks its previewed row with
 // the readings that were possible, for the user to check before the run.
 void markRepairTies(int panel, const PanelState& state, FileList& list, int rows) {
-    if (panel != panelConvert)
+    if (!repairsNames(panel, state))
         return;
     const ConvertSettings settings = readConvertSettings(state);
-    if (settings.codeConversion != repairGarbled)
-        return;
     for (int row = 0; row < rows; ++row) {
         const NameRepair repair = repairName(cutScope(list.cellText(row, nameColumn), settings.scope));
         if (repair.tied())
@@ -399,7 +402,10 @@ std::string taskSummary(const std::string& head, int processed, long long elapse
 int previewListHead(int panel, const PanelState& state, FileList& list, RunCounters& counters) {
     list.clearConflicts();
     std::vector<std::string> newNames;
-    const int count = previewFirstRows(panel, state, list, counters, &newNames);
+    std::vector<TaskNotice> notices;
+    const int count = previewFirstRows(panel, state, list, counters, &newNames, &notices);
+    for (const TaskNotice& n : notices)
+        list.tasks().presenter().showBalloon(n.title, n.text, n.iconKind);
     markRepairTies(panel, state, list, count);
     std::vector<PlannedRename> planned;
     std::vector<uint64_t> entries;
@@ -440,22 +446,25 @@ RunOutcome startRun(RunMode mode, int panel, const PanelState& state, FileList& 
     }
     RunCounters& counters = task->counters();
     counters.reset(nowMs());
-    if (list.rowCount() == 0 && panel != panelCreate) {
-        notifier().showTip(trGb("尚未载入文件名"), trGb("您尚未载入待操作的文件名列表\r\n\r\n>>> 点击载入文件名到列表"));
+    const PanelTraits& traits = panelTraits(panel);
+    if (list.rowCount() == 0 && traits.needsRows) {
+        task->notices().showTip(trGb("尚未载入文件名"), trGb("您尚未载入待操作的文件名列表\r\n\r\n>>> 点击载入文件名到列表"));
         out.error = trGb("您尚未载入待操作的文件名列表");
         return out;
     }
-    if (panel == panelFilter) {
-        notifier().showBalloon(trGb("尚未指定更名类型"), trGb("您尚未选定控制面板里的焦点更名板块"), 2);
+    if (!traits.startable) {
+        task->notices().showBalloon(trGb("尚未指定更名类型"), trGb("您尚未选定控制面板里的焦点更名板块"), 2);
         out.error = trGb("您尚未选定控制面板里的焦点更名板块");
         return out;
     }
 
     RunSnapshot snap;
-    const bool walks = panel != panelMetaVariables && panel != panelCreate &&
-                       !(panel == panelAppend && mode == RunMode::previewMode);
+    const bool silent = mode == RunMode::previewMode && !traits.previews;
+    const bool walks = (traits.work == PanelWork::nameTransform || traits.work == PanelWork::entryStep) && !silent;
     if (walks) {
         snap = takeSnapshot(panel, state, list);
+        for (const TaskNotice& n : snap.notices)
+            task->notices().showBalloon(n.title, n.text, n.iconKind);
         if (!snap.transform && !snap.step) {
             out.error = snap.error;
             return out;
@@ -469,9 +478,10 @@ RunOutcome startRun(RunMode mode, int panel, const PanelState& state, FileList& 
     counters.reset(nowMs());
     out.started = true;
 
-    if (panel == panelAppend && mode == RunMode::previewMode) {
-        notifier().showBalloon(trGb("追加文本"), trGb("追加文本不允许预览！"), 1);
-    } else if (panel == panelCreate) {
+    if (silent) {
+        if (traits.noPreviewTitle)
+            task->notices().showBalloon(trGb(traits.noPreviewTitle), trGb(traits.noPreviewText), 1);
+    } else if (traits.work == PanelWork::ownWalk) {
         if (createTask())
             createTask()(mode, state, list, *task);
         else
@@ -501,10 +511,10 @@ RunOutcome startRun(RunMode mode, int panel, const PanelState& state, FileList& 
     out.failed = counters.failed();
     out.failureLog = counters.failureLog();
     out.summary = runSummary(mode, out.processed, out.elapsedMs);
-    notifier().showBalloon(trGb("任务已经完成"), out.summary, 1);
+    task->notices().showBalloon(trGb("任务已经完成"), out.summary, 1);
     if (out.failed > 0)
-        notifier().showTip(trGb("操作失败！"),
-                           trGb("有 %1 个项目无法更名！具体请看：\r\n\r\n", {std::to_string(out.failed)}) + out.failureLog);
+        task->notices().showTip(trGb("操作失败！"),
+                                trGb("有 %1 个项目无法更名！具体请看：\r\n\r\n", {std::to_string(out.failed)}) + out.failureLog);
     return out;
 }
 
@@ -516,7 +526,7 @@ UndoOutcome undoLastRun(FileList& list, Task* given) {
     task->counters().reset(nowMs());
     RenameJournal& journal = renameJournal();
     if (!journal.holdsRun()) {
-        notifier().showBalloon(trGb("不能撤销"), trGb("当前不能撤销，因为尚未有更名记录或更名记录已被删除！"), 2);
+        task->notices().showBalloon(trGb("不能撤销"), trGb("当前不能撤销，因为尚未有更名记录或更名记录已被删除！"), 2);
         return out;
     }
     // Every record, newest first: a chain, a swap or a file renamed before its folder comes back
@@ -524,7 +534,7 @@ UndoOutcome undoLastRun(FileList& list, Task* given) {
     if (const std::string stored = journal.storedRun(); !stored.empty()) {
         const JournalFileUndo undo = undoJournalFile(stored, list);
         if (undo.refused != UndoRefusal::none) {
-            notifier().showBalloon(trGb("不能撤销"), undo.error, 2);
+            task->notices().showBalloon(trGb("不能撤销"), undo.error, 2);
             return out; // a busy journal stays the list's last run
         }
         out = undo.outcome;

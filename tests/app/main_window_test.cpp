@@ -131,15 +131,15 @@ TEST_F(MainWindowTest, BusyWhileALoadAsksAboutTheUndoRecord) {
     w.action(QStringLiteral("&1、操作/&1、开始更名"))->trigger();
     settle();
 
-    // Reading again would drop the undo record: the load asks first, and is busy meanwhile.
+    // Reading again would drop the undo record: the load asks first, on the GUI thread, before
+    // its task begins (no worker waits on the answer).
     QString question, title;
     whenModal([&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         ASSERT_NE(box, nullptr);
         title = box->windowTitle();
         question = box->text();
-        w.startRun(RunMode::previewMode); // refused: a task is running
-        EXPECT_EQ(w.notices()->lastBalloonText(), QStringLiteral("当前有任务在执行，请先停止该任务！"));
+        EXPECT_FALSE(w.fileList().tasks().busy());
         box->button(QMessageBox::Cancel)->click();
     });
     w.action(QStringLiteral("&1、操作/&4、读入文件"))->trigger();

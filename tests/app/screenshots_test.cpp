@@ -289,7 +289,11 @@ TEST_F(Screenshots, MainWindowFirstStartOnASmallScreen) {
     w.action(QStringLiteral("&1、操作/&4、读入文件"))->trigger();
     settle();
     w.notices()->inWindowNotice()->hide();
-    EXPECT_TRUE(w.screen()->availableGeometry().contains(w.frameGeometry()));
+    // The window manager frames the window after the first placement; the window then fits the
+    // frame it was given.
+    EXPECT_TRUE(waitFor([&w] { return w.screen()->availableGeometry().contains(w.frameGeometry()); }, 5000))
+        << w.frameGeometry().x() << "," << w.frameGeometry().y() << " " << w.frameGeometry().width() << "x"
+        << w.frameGeometry().height();
     capture(QStringLiteral("main_window_small_screen.png"), w.screen()->geometry());
 }
 

@@ -66,9 +66,9 @@ bool RefusingFileSystem::writeNewFile(const std::string& p, const std::string& b
     return m_real->writeNewFile(p, b, e);
 }
 
-TaskTest::TaskTest() { setNotifier(&notices); }
+TaskTest::TaskTest() { list.tasks().setPresenter(&notices); }
 
-TaskTest::~TaskTest() { setNotifier(nullptr); }
+TaskTest::~TaskTest() { list.tasks().setPresenter(nullptr); }
 
 PanelState replaceState(const std::string& from, const std::string& to) {
     PanelState s;

@@ -20,6 +20,7 @@
 #include "core/codec.h"
 #include "core/paths.h"
 #include "core/version.h"
+#include "engine/panel_traits.h"
 #include "engine/pipeline.h"
 #include "platform/desktop.h"
 #include "settings/options.h"
@@ -58,33 +59,6 @@
 
 namespace qv {
 namespace {
-
-struct PanelButtonInfo {
-    const char* name;
-    const char* caption;
-    const char* tip;
-};
-
-const PanelButtonInfo kPanelButtons[kPanelCount] = {
-    {"控制_过滤", QT_TRANSLATE_NOOP("qv", "过滤"), QT_TRANSLATE_NOOP("qv", "开启强大的过滤系统，对输入过程执行过滤")},
-    {"控制_递增", QT_TRANSLATE_NOOP("qv", "递增"), QT_TRANSLATE_NOOP("qv", "以递增为主，兼具其他增强功能，修改文件名的前缀和后缀")},
-    {"控制_替换", QT_TRANSLATE_NOOP("qv", "替换"), QT_TRANSLATE_NOOP("qv", "将文件名中的指定字符串替换为新字符串")},
-    {"控制_删除", QT_TRANSLATE_NOOP("qv", "删除"), QT_TRANSLATE_NOOP("qv", "复合型，能根据文件名中某字符串或特定位置删除其两边字符串或将两边字符串调换")},
-    {"控制_转换", QT_TRANSLATE_NOOP("qv", "转换"), QT_TRANSLATE_NOOP("qv", "转换文件名中的数字、字母、繁简、内码等的")},
-    {"控制_清除", QT_TRANSLATE_NOOP("qv", "清除"), QT_TRANSLATE_NOOP("qv", "对文件名中半角和全角的数字、字母、符号和所有字符进行清除")},
-    {"控制_插入", QT_TRANSLATE_NOOP("qv", "插入"), QT_TRANSLATE_NOOP("qv", "在文件名中的任何位置和任意方向插入任意字符")},
-    {"控制_属性", QT_TRANSLATE_NOOP("qv", "属性"), QT_TRANSLATE_NOOP("qv", "修改文件的属性")},
-    {"控制_时间", QT_TRANSLATE_NOOP("qv", "时间"), QT_TRANSLATE_NOOP("qv", "修改文件名的创建时间、访问时间和修改时间")},
-    {"控制_标签", QT_TRANSLATE_NOOP("qv", "标签"), QT_TRANSLATE_NOOP("qv", "MP3的ID3标签，支持四大子功能：读出标签、写入标签、转换标签、复制标签")},
-    {"控制_拼音", QT_TRANSLATE_NOOP("qv", "拼音"), QT_TRANSLATE_NOOP("qv", "转换文件名中的汉字为拼音并按指定格式输出")},
-    {"控制_提取", QT_TRANSLATE_NOOP("qv", "提取"), QT_TRANSLATE_NOOP("qv", "提取文本文件的指定行和网页文件的标题修改文件名")},
-    {"控制_正则", QT_TRANSLATE_NOOP("qv", "正则"), QT_TRANSLATE_NOOP("qv", "应用高级的正则表达式修改文件名")},
-    {"控制_路径", QT_TRANSLATE_NOOP("qv", "路径"), QT_TRANSLATE_NOOP("qv", "更改文件的目录路径")},
-    {"控制_文本", QT_TRANSLATE_NOOP("qv", "文本"), QT_TRANSLATE_NOOP("qv", "在文本文件的特定位置追加新文本")},
-    {"控制_分割", QT_TRANSLATE_NOOP("qv", "分割"), QT_TRANSLATE_NOOP("qv", "在文本文件的特定位置追加新文本")},
-    {"控制_创建", QT_TRANSLATE_NOOP("qv", "创建"), QT_TRANSLATE_NOOP("qv", "在文本文件的特定位置追加新文本")},
-    {"控制_元变量", QT_TRANSLATE_NOOP("qv", "元变量"), QT_TRANSLATE_NOOP("qv", "首创中文元变量和首拼智能输入")},
-};
 
 std::string gbPathOf(const QString& path) { return diskToGb(QFile::encodeName(path).toStdString()); }
 
@@ -142,7 +116,7 @@ MainWindow::MainWindow(std::vector<std::string> diskPaths, QWidget* parent)
         QIcon::setThemeName(QStringLiteral("Adwaita"));
 
     m_notices = new NoticeCenter(this);
-    setNotifier(m_notices);
+    m_list.tasks().setPresenter(m_notices);
     m_exitHandler = [](int code) {
         // The process ends here; a task still at work must not hold it up.
         std::fflush(nullptr);
@@ -172,7 +146,7 @@ MainWindow::MainWindow(std::vector<std::string> diskPaths, QWidget* parent)
 
 MainWindow::~MainWindow() {
     // Workers may still report; from here on notices go nowhere near the widgets.
-    setNotifier(nullptr);
+    m_list.tasks().setPresenter(nullptr);
     if (const std::shared_ptr<Task> task = m_list.tasks().current())
         task->stop();
     m_updateAbort = true; // an update request ends within a second
@@ -266,9 +240,9 @@ void MainWindow::buildPanelStrip() {
     m_strip->setObjectName(QStringLiteral("外形框_控制"));
     m_strip->setFrameShape(QFrame::NoFrame);
     // The buttons grow to their captions in any font and wrap onto a second row in a narrow
-    // window rather than pushing the window off the screen.
-    // Minimum, not Fixed: a fixed height would hold the strip to one row (the size hint).
-    QSizePolicy stripPolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    // window rather than pushing the window off the screen. Not a fixed height: that would hold
+    // the strip to one row's height whatever its rows need.
+    QSizePolicy stripPolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     stripPolicy.setHeightForWidth(true);
     m_strip->setSizePolicy(stripPolicy);
     auto* row = new QHBoxLayout(m_strip);
@@ -281,9 +255,9 @@ void MainWindow::buildPanelStrip() {
     row->addWidget(buttons, 1); // as tall as the strip: a second row of buttons stays inside it
     for (int p = 0; p < kPanelCount; ++p) {
         auto* b = new QToolButton(buttons);
-        b->setObjectName(QString::fromUtf8(kPanelButtons[p].name));
-        b->setText(trText(kPanelButtons[p].caption));
-        b->setToolTip(trText(kPanelButtons[p].tip));
+        b->setObjectName(QString::fromUtf8(panelTraits(p).button));
+        b->setText(trText(panelTraits(p).caption));
+        b->setToolTip(trText(panelTraits(p).tip));
         b->setAccessibleName(b->text());
         b->setAccessibleDescription(b->toolTip());
         b->setCheckable(true);

@@ -436,15 +436,14 @@ void MainWindow::restoreWindowRect(bool keepDesign) {
         setWindowState(windowState() | Qt::WindowMaximized);
         return;
     }
+    const bool design = stored.kind == WindowRect::Kind::designRect;
     QRect rect;
     const QScreen* screen = nullptr;
-    if (stored.kind == WindowRect::Kind::designRect) {
+    if (design) {
         // The design size, in the middle of the screen the window opens on, never larger than it
         // (a large font or 2x scaling must not put the status bar off the screen).
         screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
         rect = QRect(QPoint(), size());
-        if (screen)
-            rect.moveCenter(screen->availableGeometry().center());
     } else {
         rect = QRect(stored.left, stored.top, std::max(stored.width, minimumSizeHint().width()),
                      std::max(stored.height, minimumSizeHint().height()));
@@ -455,14 +454,41 @@ void MainWindow::restoreWindowRect(bool keepDesign) {
         if (!screen)
             screen = QGuiApplication::primaryScreen();
     }
-    if (screen) {
-        // The frame's sides and bottom must fit too (the title bar is placedOnScreen's part).
-        const QRect outer = frameGeometry(), inner = geometry();
-        const QMargins sides(std::max(0, inner.left() - outer.left()), 0, std::max(0, outer.right() - inner.right()),
-                             std::max(0, outer.bottom() - inner.bottom()));
-        rect = placedOnScreen(rect, screen->availableGeometry().marginsRemoved(sides), titleBarHeight());
-    }
+    if (screen)
+        rect = fittedToScreen(rect, *screen, design);
     setGeometry(rect);
+    // The window manager frames the window once it is mapped, often after this: a placement made
+    // with a guessed frame is made again with the real one.
+    const QString platform = QGuiApplication::platformName();
+    if (frameGeometry() == geometry() && platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
+        fitWhenFramed(design, 40);
+}
+
+QRect MainWindow::fittedToScreen(QRect rect, const QScreen& screen, bool centred) const {
+    // The frame's sides and bottom must fit too (the title bar is placedOnScreen's part).
+    const QRect outer = frameGeometry(), inner = geometry();
+    const QMargins sides(std::max(0, inner.left() - outer.left()), 0, std::max(0, outer.right() - inner.right()),
+                         std::max(0, outer.bottom() - inner.bottom()));
+    const QRect area = screen.availableGeometry().marginsRemoved(sides);
+    const int title = titleBarHeight();
+    if (centred) {
+        rect.setSize(rect.size().boundedTo(QSize(area.width(), area.height() - title)));
+        rect.moveCenter(area.center() + QPoint(0, title / 2));
+    }
+    return placedOnScreen(rect, area, title);
+}
+
+void MainWindow::fitWhenFramed(bool centred, int triesLeft) {
+    if (frameGeometry() == geometry()) {
+        if (triesLeft > 0)
+            QTimer::singleShot(50, this, [this, centred, triesLeft] { fitWhenFramed(centred, triesLeft - 1); });
+        return;
+    }
+    if (isMaximized() || isFullScreen() || !screen())
+        return;
+    const QRect fitted = fittedToScreen(centred ? QRect(QPoint(), size()) : geometry(), *screen(), centred);
+    if (fitted != geometry())
+        setGeometry(fitted);
 }
 
 void MainWindow::restoreOptions() {

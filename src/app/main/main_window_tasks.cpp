@@ -1,5 +1,6 @@
 // MainWindow: loads, runs, undo, the automatic preview and the busy panes.
 
+#include "engine/panel_traits.h"
 #include "app/notices/busy_pane.h"
 #include "core/translate.h"
 #include "app/lists/file_list_model.h"
@@ -134,7 +135,13 @@ void MainWindow::loadFromTree() {
     if (folder.empty())
         return;
     const LoadSettings settings = loadSettings();
-    // Current from the first moment: the question about the undo record comes first.
+    // With the run history on, a load loses nothing: the question comes only without it, here,
+    // before the task.
+    if (journalDiscardLosesRun() &&
+        !m_notices->ask(trGb("更名记录已存在！"),
+                        trGb("您之前已经执行过一次更名操作，撤销记录已存在。\r\n您若现在读入文件列表的话，"
+                             "就会删除撤销记录，这将导致无法撤销上次更名操作！确定要读入吗？")))
+        return;
     std::shared_ptr<Task> task = beginTask("读入");
     if (!task)
         return;
@@ -202,16 +209,17 @@ void MainWindow::startRun(RunMode mode) {
         return;
     m_renamePane->pauseButton()->setChecked(false);
     const int panel = currentPanel();
-    if (m_list.rowCount() == 0 && panel != panelCreate) {
+    const PanelTraits& traits = panelTraits(panel);
+    if (m_list.rowCount() == 0 && traits.needsRows) {
         m_notices->tip(Tr::tr("尚未载入文件名"), Tr::tr("您尚未载入待操作的文件名列表\r\n\r\n>>> 点击载入文件名到列表"),
                        QString(), [this] { loadFromTree(); });
         return;
     }
-    if (panel == panelFilter) {
+    if (!traits.startable) {
         m_notices->balloon(Tr::tr("尚未指定更名类型"), Tr::tr("您尚未选定控制面板里的焦点更名板块"), 2);
         return;
     }
-    if (panel == panelNumbering && !m_list.isColumnShown(previewColumn))
+    if (traits.showsPreview && !m_list.isColumnShown(previewColumn))
         toggleColumnItem(previewColumn);
 
     std::shared_ptr<Task> task = beginTask("更名");
@@ -233,7 +241,7 @@ void MainWindow::startRun(RunMode mode) {
     plan.keepInHistory = settings.program.keepHistory;
     plan.keepRuns = settings.program.historyRuns;
     plan.keepDays = settings.program.historyDays;
-    plan.header = {epochMs(), utf8ToGb(kPanelNames[panel]),
+    plan.header = {epochMs(), utf8ToGb(panelTraits(panel).caption),
                    m_list.rowCount() > 0 ? m_list.cellText(0, folderColumn) : treeFolder(), "quorvane"};
     auto recorded = std::make_shared<RecordedRun>();
     Task* t = task.get();
@@ -394,7 +402,8 @@ void MainWindow::autoPreview() {
     if (!autoPreviewOn())
         return;
     const int panel = currentPanel();
-    if (panel == panelFilter || panel == panelAppend || panel == panelMetaVariables)
+    const PanelTraits& traits = panelTraits(panel);
+    if (!traits.autoPreviews)
         return;
     // A task owns the rows while it works; the preview waits for the next change. The preview
     // itself is a (short) task on the GUI thread.
@@ -406,7 +415,7 @@ void MainWindow::autoPreview() {
         const Task* task;
         ~EndTask() { list.tasks().end(task); }
     } end{m_list, task.get()};
-    if (panel == panelCreate) {
+    if (traits.work == PanelWork::ownWalk) {
         // The create panel lists what it would create in place of the rows.
         listPlannedEntries(readCreateSettings(m_panels->state()), m_list, true);
         m_list.autoFitColumns();
@@ -415,7 +424,7 @@ void MainWindow::autoPreview() {
     }
     if (m_list.rowCount() == 0)
         return;
-    if (panel == panelNumbering && !m_list.isColumnShown(previewColumn))
+    if (traits.showsPreview && !m_list.isColumnShown(previewColumn))
         toggleColumnItem(previewColumn);
     previewListHead(panel, runSettings().state, m_list, m_previewCounters);
     m_list.autoFitColumns();
@@ -432,20 +441,21 @@ void MainWindow::runFileOp(int code) {
     const std::string lastFolder = settingsStore().readOption("文件操作", "最后目录");
     FileOpHooks hooks;
     hooks.deleteToTrash = runSettings().program.deleteToTrash;
-    // The folder browser and the list's enabled state belong to the GUI thread.
-    hooks.chooseFolder = [this](const std::string& title, const std::string& initial) {
-        std::string chosen;
-        QMetaObject::invokeMethod(
-            this,
-            [&] {
-                const QString folder = QFileDialog::getExistingDirectory(
-                    this, gbToQString(title), QFile::decodeName(QByteArray::fromStdString(gbToDisk(initial))));
-                if (!folder.isEmpty())
-                    chosen = diskToGb(QFile::encodeName(folder).toStdString());
-            },
-            Qt::BlockingQueuedConnection);
-        return chosen;
-    };
+    // The folder and the delete question are asked here, on the GUI thread, before the task:
+    // no worker waits on a dialog. With nothing selected the task says so and asks nothing.
+    if (!m_list.selectedRows().empty() && listFileOpNeedsFolder(code)) {
+        const QString folder = QFileDialog::getExistingDirectory(
+            this, gbToQString(listFileOpLabel(code)), QFile::decodeName(QByteArray::fromStdString(gbToDisk(lastFolder))));
+        if (folder.isEmpty())
+            return;
+        const std::string chosen = diskToGb(QFile::encodeName(folder).toStdString());
+        hooks.chooseFolder = [chosen](const std::string&, const std::string&) { return chosen; };
+    }
+    if (!m_list.selectedRows().empty() && code == static_cast<int>(ListFileOp::remove)) {
+        if (!m_notices->ask(std::string(), deleteQuestion(hooks.deleteToTrash)))
+            return;
+        hooks.confirm = [](const std::string&) { return true; };
+    }
     hooks.setListEnabled = [this](bool enabled) {
         QMetaObject::invokeMethod(m_view, [this, enabled] { m_view->setEnabled(enabled); }, Qt::QueuedConnection);
     };

@@ -110,10 +110,7 @@ NoticeCenter::NoticeCenter(QWidget* window) : QObject(window), m_window(window) 
     connect(&m_trayWatch, &QTimer::timeout, this, &NoticeCenter::checkTray);
 }
 
-NoticeCenter::~NoticeCenter() {
-    if (&notifier() == this)
-        setNotifier(nullptr);
-}
+NoticeCenter::~NoticeCenter() = default;
 
 QString NoticeCenter::cutToBytes(const QString& text, int bytes) {
     std::string gb = qstringToGb(text);

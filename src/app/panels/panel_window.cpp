@@ -1,3 +1,4 @@
+#include "engine/panel_traits.h"
 #include "app/panels/panel_window.h"
 #include "core/translate.h"
 
@@ -68,7 +69,6 @@ const TagSlot kTagSlots[13] = {{QT_TRANSLATE_NOOP("qv", "歌名 = #1+"), "#1"}, 
                                {QT_TRANSLATE_NOOP("qv", "流派 = #00+"), "#00"}, {QT_TRANSLATE_NOOP("qv", "链接 = #01+"), "#01"}, {QT_TRANSLATE_NOOP("qv", "版权 = #02+"), "#02"},
                                {QT_TRANSLATE_NOOP("qv", "编码 = #03+"), "#03"}};
 // Slots that only ID3v2 holds (1-based).
-constexpr int kV2OnlySlots[] = {3, 4, 8, 11, 12, 13};
 
 const char* const kTimeKinds[3] = {"创建时间", "访问时间", "修改时间"};
 
@@ -135,8 +135,6 @@ void PanelWindow::setCurrentPanel(int panel) {
     for (int i = 0; i < m_tabs->count(); ++i)
         m_tabs->widget(i)->setSizePolicy(i == panel ? QSizePolicy::Preferred : QSizePolicy::Ignored,
                                          i == panel ? QSizePolicy::Preferred : QSizePolicy::Ignored);
-    if (panel == panelMetaVariables)
-        fillMetaVariables();
     int height = sizeHint().height();
     auto* holder = qobject_cast<QScrollArea*>(m_tabs->currentWidget());
     if (holder && holder->widget() && holder->widget()->sizeHint().width() > width() - 4)
@@ -268,6 +266,7 @@ QWidget* PanelWindow::labelled(const char* name, const QString& captionOverride)
         hint->setForegroundRole(QPalette::PlaceholderText); // muted, but from the theme
         row->addWidget(hint);
     }
+    m_outer.insert(u(name), box);
     return box;
 }
 
@@ -332,7 +331,7 @@ void PanelWindow::addPage(int panel, QWidget* page, QWidget* panelControl) {
     layout->setContentsMargins(0, 2, 0, 0);
     layout->addWidget(page);
     holder->setWidget(inner);
-    m_tabs->insertTab(panel, holder, QString::number(panel) + QLatin1Char('.') + trText(kPanelNames[panel]));
+    m_tabs->insertTab(panel, holder, QString::number(panel) + QLatin1Char('.') + trText(panelTraits(panel).caption));
     m_panelControls[panel] = panelControl;
 }
 
@@ -491,14 +490,16 @@ void PanelWindow::buildDelete() {
 }
 
 QWidget* PanelWindow::joiners(const char* suffix) {
-    // The 头/尾 boxes of code conversion item 7, in one frame that afterChange shows and hides.
+    // The 头/尾 boxes of code conversion item 7, in one frame; the control table shows and hides them.
     const std::string s = suffix;
     auto* frame = new QFrame;
     frame->setObjectName(QString::fromStdString("外形框连接符" + s));
     auto* layout = new QHBoxLayout(frame);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(labelled(("编辑框头连接符" + s).c_str()));
-    layout->addWidget(labelled(("编辑框尾连接符" + s).c_str()));
+    for (const std::string joiner : {"编辑框头连接符", "编辑框尾连接符"}) {
+        layout->addWidget(labelled((joiner + s).c_str()));
+        m_outer.insert(u(joiner + s), frame); // shown and hidden as one
+    }
     m_widgets.insert(frame->objectName(), frame);
     return frame;
 }
@@ -630,6 +631,7 @@ void PanelWindow::buildTags() {
         b->setToolTip(Tr::tr("单击按钮则指定本标签读出并参与MP3文件的更名"));
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         m_widgets.insert(b->objectName(), b);
+        m_companions.insert(QStringLiteral("选择框标签%1").arg(s), b); // its slot's box rules it
         bg->addWidget(b, (s - 1) / 7, (s - 1) % 7);
         const std::string placeholder = kTagSlots[s - 1].placeholder;
         connect(b, &QToolButton::clicked, this, [this, placeholder] {
@@ -898,6 +900,11 @@ void PanelWindow::buildMetaVariables() {
         description->setText(text.isEmpty() ? Tr::tr("返回") + list->item(row)->text() : text);
     });
     addPage(panelMetaVariables, g, g);
+    // The catalogue is listed the first time its page comes forward.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this, g] {
+        if (m_tabs->currentWidget() && m_tabs->currentWidget()->isAncestorOf(g))
+            fillMetaVariables();
+    });
 }
 
 void PanelWindow::fillMetaVariables() {
@@ -971,120 +978,43 @@ void PanelWindow::changed(const std::string& name, std::string gbValue, bool use
     if (!userChange || !info)
         return;
     const std::string& value = m_state.value(name);
-    const bool preview = startsAutoPreview(*info, value);
-    // Focus moves and notes that come with some choices.
-    if (value == "1") {
-        if (name == "单选框新前缀递增" || name == "单选框前缀统一")
-            QTimer::singleShot(0, widget("编辑框新前缀"), [w = widget("编辑框新前缀")] { w->setFocus(); });
-        if (name == "单选框新后缀递增" || name == "单选框后缀统一")
-            QTimer::singleShot(0, widget("编辑框新后缀"), [w = widget("编辑框新后缀")] { w->setFocus(); });
-    }
+    const bool preview = changeStartsPreview(*info, m_state);
+    if (value == "1" && !info->focusOnSelect.empty())
+        if (QWidget* w = widget(info->focusOnSelect.c_str()))
+            QTimer::singleShot(0, w, [w] { w->setFocus(); });
     if (preview)
         emit autoPreviewWanted();
-    if (value == "1" && name == "单选框前缀统一")
-        m_notices->balloon(Tr::tr("Vextal小贴士"),
-                           Tr::tr("允许使用元变量来完全定义主名。另外，【*】符号为递增标志，允许与元变量配合使用。扩展名也同样！"), 1);
-    if (value == "1" && name == "选择框交换标签版本")
-        m_notices->balloon(Tr::tr("Vextal小贴士"),
-                           Tr::tr("当ID3v1中不存在某标签信息时读取ID3v2的对应标签信息代替,反过来也一样。\r\n\r\n如：假若选择的是ID3v1"
-                             "模式，当ID3v1里的【歌曲名】标签信息不存在时，就用ID3v2里的【歌曲名】标签信息来代替。"),
-                           1);
-}
-
-bool PanelWindow::startsAutoPreview(const ControlInfo& info, const std::string& value) const {
-    const int panel = info.panel;
-    if (panel == panelFilter || panel == panelAppend || panel == panelMetaVariables)
-        return false;
-    const std::string& name = info.name;
-    // A radio box reports twice (one off, one on); only the box that came on counts.
-    if (info.kind == ControlKind::radio && value != "1")
-        return false;
-    if (name == "单选框删除目标字符串" || name == "单选框删除目标位置" || name == "单选框标签读出" ||
-        name == "单选框标签写入" || name == "单选框标签转换" || name == "单选框标签复制" ||
-        name == "单选框拼音文件名")
-        return false;
-    if (name == "编辑框正则_匹配" || name == "编辑框正则_替换" || name == "选择框正则_区分大小写" ||
-        name == "选择框正则_全局匹配")
-        return !m_state.text("编辑框正则_匹配").empty() && !m_state.text("编辑框正则_替换").empty();
-    if (panel == panelTimes) {
-        for (const char* kind : kTimeKinds) {
-            const std::string t = kind;
-            if (name == "选择框修改" + t)
-                return true;
-            if (name.find(t) != std::string::npos)
-                return m_state.flag("选择框修改" + t);
-        }
-    }
-    return true;
+    if (value == "1" && !info->note.empty())
+        m_notices->balloon(trText(info->noteTitle), trText(info->note), 1);
 }
 
 void PanelWindow::afterChange(const std::string& name) {
-    if (name.find("选择框按") == 0 || name == "选择框允许过滤" || name == "选择框拖放_遍历子目录")
-        refreshFilterEnabling();
-    if (name == "单选框版本1" || name == "单选框版本2")
-        refreshTagSlots();
-    if (name == "组合框内码转换" || name == "组合框内码转换1") {
-        const std::string suffix = name.substr(std::string("组合框内码转换").size());
-        if (QWidget* frame = control(QString::fromStdString("外形框连接符" + suffix)))
-            frame->setVisible(m_state.index(name) == 7);
-    }
-    if (name == "单选框删除目标位置" || name == "单选框删除目标字符串") {
-        auto* source = static_cast<QLineEdit*>(widget("编辑框删除源"));
-        const bool position = m_state.flag("单选框删除目标位置");
-        // A position is a whole number, centred; a string is free text.
-        source->setValidator(position ? new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-+]?\\d*")),
-                                                                         source)
-                                      : nullptr);
-        source->setAlignment(position ? Qt::AlignCenter : Qt::AlignLeft);
-    }
-    if (name == "单选框标签读出" || name == "单选框标签写入" || name == "单选框标签转换" || name == "单选框标签复制") {
-        const char* operations[] = {"单选框标签读出", "单选框标签写入", "单选框标签转换", "单选框标签复制"};
-        for (int i = 0; i < 4; ++i)
-            if (m_state.flag(operations[i]))
-                if (auto* pages = qobject_cast<QTabWidget*>(control(Tr::tr("选择夹标签"))))
-                    pages->setCurrentIndex(i);
-    }
+    for (const ControlInfo* ruled : controlsRuledBy(name))
+        applyRules(*ruled);
+    const ControlInfo* info = findControl(name);
+    if (info && !info->pageControl.empty() && m_state.flag(name))
+        if (auto* pages = qobject_cast<QTabWidget*>(control(u(info->pageControl))))
+            pages->setCurrentIndex(radioIndex(*info));
 }
 
-void PanelWindow::refreshFilterEnabling() {
-    auto enable = [this](const char* name, bool on) {
-        if (QWidget* w = widget(name))
-            w->setEnabled(on);
-    };
-    const bool master = m_state.flag("选择框允许过滤");
-    struct Rule {
-        const char* box;
-        std::initializer_list<const char*> controls;
-    };
-    const Rule rules[] = {
-        {"选择框按属性",
-         {"选择框按属性只读", "选择框按属性隐藏", "选择框按属性系统", "选择框按属性目录", "选择框按属性存档",
-          "选择框包含属性", "选择框按属性取反"}},
-        {"选择框按日期", {"组合框按日期时间类型", "日期框按日期数据", "组合框按日期方向", "选择框按日期取反"}},
-        {"选择框按大小", {"组合框按大小方向", "编辑框按大小数值", "组合框按大小单位", "选择框按大小取反"}},
-        {"选择框按通配", {"编辑框按通配元文本", "选择框按通配区分大小写", "选择框按通配模糊匹配", "选择框按通配取反"}},
-        {"选择框按正则", {"编辑框按正则元文本", "选择框按正则忽略大小写", "选择框按正则精确匹配", "选择框按正则取反"}},
-    };
-    for (const Rule& rule : rules) {
-        enable(rule.box, master);
-        const bool on = master && m_state.flag(rule.box);
-        for (const char* c : rule.controls)
-            enable(c, on);
-    }
-    const bool traverse = m_state.flag("选择框拖放_遍历子目录");
-    for (const char* name : {"选择框拖放_忽略文件", "选择框拖放_忽略目录", "选择框拖放_忽略首层目录",
-                             "选择框拖放_应用到目录树输入"})
-        enable(name, traverse);
-}
-
-void PanelWindow::refreshTagSlots() {
-    const bool v2 = !m_state.flag("单选框版本1");
-    for (int slot : kV2OnlySlots) {
-        const QString n = QString::number(slot);
-        for (const QString& prefix : {QStringLiteral("超级按钮标签"), QStringLiteral("选择框标签"), QStringLiteral("编辑框标签")})
-            if (QWidget* w = control(prefix + n))
-                w->setEnabled(v2);
-    }
+// The control table's rules for one control: enabled, shown, whole numbers only.
+void PanelWindow::applyRules(const ControlInfo& info) {
+    QWidget* w = m_widgets.value(u(info.name));
+    if (!w)
+        return;
+    const bool enabled = controlInEffect(info, m_state);
+    w->setEnabled(enabled);
+    for (QWidget* companion : m_companions.values(u(info.name)))
+        companion->setEnabled(enabled);
+    m_outer.value(u(info.name), w)->setVisible(controlShown(info, m_state));
+    if (!info.integerWhen.empty())
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            const bool integers = takesIntegers(info, m_state);
+            // A position is a whole number, centred; a string is free text.
+            edit->setValidator(integers ? new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-+]?\\d*")), edit)
+                                        : nullptr);
+            edit->setAlignment(integers ? Qt::AlignCenter : Qt::AlignLeft);
+        }
 }
 
 // ---- dialogs ----
@@ -1126,10 +1056,11 @@ void PanelWindow::loadAll() {
 }
 
 void PanelWindow::refreshDerived() {
-    refreshFilterEnabling();
-    refreshTagSlots();
-    for (const char* name : {"组合框内码转换", "组合框内码转换1", "单选框删除目标位置", "单选框标签读出"})
-        afterChange(name);
+    for (const ControlInfo& info : controlTable()) {
+        applyRules(info);
+        if (!info.pageControl.empty())
+            afterChange(info.name);
+    }
 }
 
 void PanelWindow::savePanel(int panel) { settingsStore().savePanel(panel, m_state); }
