@@ -1,6 +1,7 @@
 #include "tasks/failure_line.h"
 
 #include "core/codec.h"
+#include "engine/pipeline.h"
 
 namespace qv {
 
@@ -11,6 +12,11 @@ std::string failureLine(const std::string& name, const std::string& what, const 
     if (!reason.empty())
         line += reasonOpen + reason + reasonClose;
     return line;
+}
+
+std::string renameFailureLine(const std::string& oldName, const std::string& newName, const std::string& reason) {
+    static const std::string changeTo = utf8ToGb("更改到【"), close = utf8ToGb("】");
+    return failureLine(oldName, changeTo + visibleName(newName) + close, reason);
 }
 
 } // namespace qv

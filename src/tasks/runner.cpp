@@ -2,7 +2,6 @@
 
 #include "core/codec.h"
 #include "core/paths.h"
-#include "core/side_thread.h"
 #include "core/text.h"
 #include "engine/attributes_times.h"
 #include "engine/code_conversion.h"
@@ -14,16 +13,14 @@
 #include "tasks/failure_line.h"
 #include "tasks/journal_undo.h"
 #include "tasks/run_history.h"
+#include "tasks/rename_executor.h"
 #include "tasks/rename_plan.h"
 #include "tasks/task_panels.h"
 #include "tasks/task_rows.h"
 
 #include <algorithm>
-#include <memory>
 #include <optional>
-#include <span>
 #include <string_view>
-#include <tuple>
 #include <unordered_map>
 
 namespace qv {
@@ -34,10 +31,6 @@ std::string g(const char* utf8) { return utf8ToGb(utf8); }
 CreateTask& createTask() {
     static CreateTask task;
     return task;
-}
-
-std::string renameLine(const std::string& oldName, const std::string& newName, const std::string& reason = {}) {
-    return failureLine(oldName, g("更改到【") + newName + g("】"), reason);
 }
 
 // Whether a walk may go on: not stopped or interrupted, and the journal still writable.
@@ -138,9 +131,15 @@ RenamePlan planAndMark(const std::vector<PlannedRename>& planned, const std::fun
     return plan;
 }
 
-// A name panel's run: every new name first (in list order, so numbering follows the list), then
-// the renames in an order that keeps each of them valid. False when it stopped early.
-bool runNamePanel(RunMode mode, RunSnapshot& snap, TaskRows& rows, FileList& list, Task& task) {
+// The renames a name run asks for, in list order (so numbering follows the list), and the row
+// of each. A preview shows every new name; a run refuses at once a name it can never give.
+struct Collected {
+    std::vector<PlannedRename> planned;
+    std::vector<int> rows;
+};
+
+// False when it stopped early.
+bool collectRenames(RunMode mode, RunSnapshot& snap, TaskRows& rows, Task& task, Collected& out) {
     RunCounters& counters = task.counters();
     const int count = rows.rowCount();
     const bool renaming = mode == RunMode::renameMode;
@@ -148,10 +147,8 @@ bool runNamePanel(RunMode mode, RunSnapshot& snap, TaskRows& rows, FileList& lis
     int checked = 0;
     for (int i = 0; i < count; ++i)
         checked += rows.isChecked(i) ? 1 : 0;
-    std::vector<PlannedRename> planned;
-    std::vector<int> plannedRow;
-    planned.reserve(checked);
-    plannedRow.reserve(checked);
+    out.planned.reserve(checked);
+    out.rows.reserve(checked);
     for (int i = 0; i < count; ++i) {
         if (!rows.isChecked(i))
             continue;
@@ -166,209 +163,51 @@ bool runNamePanel(RunMode mode, RunSnapshot& snap, TaskRows& rows, FileList& lis
         // counts what it reached.
         if (!renaming || isEmptyMark(shown)) {
             counters.addProcessed();
-            rows.setCellText(i, previewColumn, shown);
+            rows.setCellText(i, previewColumn, visibleName(shown));
             if (renaming || !asksRename(shown, ref.name))
                 continue;
         } else if (!isAcceptableName(shown)) {
             // A name holding "/" would move the entry elsewhere: refused like any failed rename.
             counters.addProcessed();
-            counters.addFailure(renameLine(ref.name, shown));
+            counters.addFailure(renameFailureLine(ref.name, shown));
             continue;
         } else if (shown == ref.name) {
             counters.addProcessed();
             continue; // renaming an entry to its own name changes nothing
         }
-        planned.push_back({*ref.folder, ref.name, std::move(shown)}); // TaskRows keeps every folder text it gave alive
-        plannedRow.push_back(i);
-    }
-
-    FileSystem& fs = fileSystem();
-    TakenNames taken(fs, planned);
-    const RenamePlan plan = planAndMark(
-        planned, [&](int rename) { return rows.entryId(plannedRow[rename]); }, list,
-        [&taken](std::string_view folder, std::string_view name) { return taken(folder, name); }, renaming);
-    if (!renaming)
-        return true;
-    for (const RenameConflict& c : plan.conflicts) {
-        counters.addProcessed();
-        counters.addFailure(renameLine(planned[c.rename].oldName, planned[c.rename].newName, c.reason));
-    }
-
-    RenameJournal& journal = renameJournal();
-    const long long base = count / 2;
-    long long made = 0;
-    struct Move {
-        std::string_view folder, from, to;
-    };
-    const auto moveOf = [&plan](const RenameGroup& group, const RenameStep& step, bool back) {
-        Move m{plan.folderOf(step), plan.fromName(group, step), plan.toName(group, step)};
-        if (back)
-            std::swap(m.from, m.to);
-        return m;
-    };
-    // Makes a step whose record is begun, settles the record and moves the entry's row.
-    // Each folder as the run found it: a folder swapped for another (a link put in its place)
-    // since is not followed.
-    std::unordered_map<std::string_view, std::pair<uint64_t, uint64_t>> folders;
-    for (const PlannedRename& r : planned) {
-        if (const auto [it, added] = folders.try_emplace(r.folder); added) {
-            EntryStamp st;
-            std::string path(r.folder);
-            while (path.size() > 1 && path.back() == '/')
-                path.pop_back();
-            if (fs.stampOf(path, true, st))
-                it->second = {st.device, st.inode};
-        }
-    }
-    // Each real step is a record, written ahead so a killed run still knows of the change. It
-    // names the folder too: undo renames only in the folder the run renamed in.
-    const auto recordOf = [&](const RenameStep& step, const Move& m, EntryIdentity identity) {
-        if (const auto it = folders.find(m.folder); it != folders.end() && identity.known())
-            std::tie(identity.folderDevice, identity.folderInode) = it->second;
-        return NameRecord{rows.entryId(plannedRow[step.rename]), joinedPath(m.folder, m.to), std::string(m.from), identity};
-    };
-    const auto sameFolder = [&folders](FolderSession& session, std::string_view folder) {
-        EntryStamp st;
-        const auto it = folders.find(folder);
-        return it == folders.end() || it->second.second == 0 ||
-               (session.folderStamp(folder, st) && st.device == it->second.first && st.inode == it->second.second);
-    };
-    const auto make = [&](FolderSession& session, const RenameStep& step, const Move& m, const EntryIdentity& identity,
-                          std::string* error) {
-        if (!sameFolder(session, m.folder)) {
-            journal.abandon();
-            if (error)
-                *error = g("所在目录已不是读入时的那个目录（已被移走或换成了链接），未更名");
-            return false;
-        }
-        // Checked at the moment of change: what was read ahead (and journalled) must still be
-        // there, else another program put something else at the name and it is left alone.
-        if (!identityOf(session, m.folder, m.from, false).sameEntry(identity)) {
-            journal.abandon();
-            if (error)
-                *error = g("该项目在读入后已被其他程序替换或移走，未更名");
-            return false;
-        }
-        if (!session.rename(m.folder, m.from, m.to, error)) {
-            journal.abandon();
-            return false;
-        }
-        journal.commit(identity); // a rename keeps the entry itself
-        const int row = plannedRow[step.rename];
-        rows.moveTo(row, *rows.ref(row).folder, std::string(m.to));
-        return true;
-    };
-
-    // The records of the next groups' steps are written ahead together, one write for up to
-    // kBatchSteps renames, and each batch finds its folders afresh: nothing found before it is
-    // trusted longer than a batch takes.
-    constexpr size_t kBatchSteps = 256;
-    const std::vector<RenameGroup>& groups = plan.groups;
-    // A batch: the groups up to `end`, the identity of every entry their steps move, and their
-    // records, numbered from `firstSeq` and formatted for the journal file.
-    struct Batch {
-        size_t end = 0;
-        std::vector<EntryIdentity> identities;
-        std::vector<JournalRecord> records;
-        RenameJournal::Formatted formatted;
-    };
-    const auto prepare = [&fs, &plan, &groups, &moveOf, &recordOf, &journal](size_t first, uint64_t firstSeq) {
-        Batch batch{first, {}, {}, {}};
-        size_t batchSteps = 0;
-        do
-            batchSteps += groups[batch.end++].count;
-        while (batch.end < groups.size() && batchSteps + groups[batch.end].count <= kBatchSteps);
-        const std::unique_ptr<FolderSession> session = fs.folderSession();
-        for (size_t i = first; i < batch.end; ++i) {
-            EntryIdentity parked;
-            for (const RenameStep& step : plan.stepsOf(groups[i])) {
-                const Move m = moveOf(groups[i], step, false);
-                // The entry that comes out of a cycle's temporary name is the one it parked there.
-                const EntryIdentity identity = step.via == RenameStep::Via::outOfTemporary
-                                                   ? parked
-                                                   : identityOf(*session, m.folder, m.from, false);
-                if (step.via == RenameStep::Via::intoTemporary)
-                    parked = identity;
-                batch.identities.push_back(identity);
-                batch.records.emplace_back(recordOf(step, m, identity));
-            }
-        }
-        batch.formatted = journal.formatAhead(firstSeq, batch.records);
-        return batch;
-    };
-    // The next batch's identities are read on a second thread while one batch is made: it reads
-    // no name that the batch before it renames (each name is left by one rename, a name is taken
-    // only after the rename leaving it, and folders are renamed after everything below them).
-    // Its records are formatted there too; they are used only if the batch before took no extra
-    // record (a cycle taking renames back ends its batch, and the next one is prepared afresh).
-    Batch next;
-    SideThread side; // declared after what its job uses, so it is finished first
-    for (size_t first = 0; first < groups.size();) {
-        if (!goesOn(task))
-            return false;
-        Batch batch;
-        if (side.busy()) {
-            side.wait();
-            batch = std::move(next);
-        } else {
-            batch = prepare(first, journal.nextSeq());
-        }
-        size_t end = batch.end;
-        if (end < groups.size()) {
-            const uint64_t nextSeq = journal.nextSeq() + batch.records.size();
-            (void)side.post([&next, &prepare, end, nextSeq] { next = prepare(end, nextSeq); }); // else the next batch reads its own
-        }
-        const std::vector<EntryIdentity>& identities = batch.identities;
-        const std::unique_ptr<FolderSession> session = fs.folderSession();
-        std::string batchError;
-        const bool written = journal.beginBatch(batch.records, batch.formatted, &batchError);
-        for (size_t i = first, at = 0; i < end; at += groups[i++].count) {
-            if (i > first && !goesOn(task)) {
-                while (journal.unsettled() > 0)
-                    journal.abandon(); // written ahead, never tried
-                return false;
-            }
-            const RenameGroup& group = groups[i];
-            const std::span<const RenameStep> steps = plan.stepsOf(group);
-            for (size_t k = 0; k < steps.size(); ++k) {
-                std::string error = batchError;
-                if (written && make(*session, steps[k], moveOf(group, steps[k], false), identities[at + k], &error))
-                    continue;
-                // The rest of the group waits on this entry's name: none of it can be made.
-                for (size_t rest = k + 1; written && rest < steps.size(); ++rest)
-                    journal.abandon();
-                if (group.cycle && k > 0) {
-                    // A cycle takes back what it made, so every entry keeps its name. The batch
-                    // ends here, so the records of the take-backs follow every record before them.
-                    while (journal.unsettled() > 0)
-                        journal.abandon();
-                    end = i + 1;
-                    side.wait(); // read for a batch that no longer starts there
-                    for (size_t back = k; back-- > 0;) {
-                        const Move m = moveOf(group, steps[back], true);
-                        const EntryIdentity identity = identityOf(*session, m.folder, m.from, false);
-                        if (journal.begin(recordOf(steps[back], m, identity)))
-                            (void)make(*session, steps[back], m, identity, nullptr);
-                    }
-                }
-                for (size_t rest = group.cycle ? 0 : k; rest < steps.size(); ++rest) {
-                    const RenameStep& failed = steps[rest];
-                    if (!failed.final())
-                        continue;
-                    const PlannedRename& r = planned[failed.rename];
-                    counters.addFailure(renameLine(r.oldName, r.newName, rest == k || group.cycle ? error : targetTakenReason()));
-                }
-                break;
-            }
-            for (const RenameStep& step : steps)
-                if (step.final())
-                    counters.addProcessed();
-            made += static_cast<long long>(steps.size());
-            task.setProgress(base + made * (count - base) / std::max<long long>(1, static_cast<long long>(planned.size())));
-        }
-        first = end;
+        out.planned.push_back({*ref.folder, ref.name, std::move(shown)}); // TaskRows keeps every folder text it gave alive
+        out.rows.push_back(i);
     }
     return true;
+}
+
+// A name panel's run: every new name first, then the renames in an order that keeps each of
+// them valid (rename_plan.h), made by the executor. False when it stopped early.
+bool runNamePanel(RunMode mode, RunSnapshot& snap, TaskRows& rows, FileList& list, Task& task) {
+    Collected c;
+    if (!collectRenames(mode, snap, rows, task, c))
+        return false;
+    const bool renaming = mode == RunMode::renameMode;
+    FileSystem& fs = fileSystem();
+    RenamePlan plan;
+    {
+        // The listings read for the plan are let go before the renames.
+        TakenNames taken(fs, c.planned);
+        plan = planAndMark(
+            c.planned, [&](int rename) { return rows.entryId(c.rows[rename]); }, list,
+            [&taken](std::string_view folder, std::string_view name) { return taken(folder, name); }, renaming);
+    }
+    if (!renaming)
+        return true;
+    RunCounters& counters = task.counters();
+    for (const RenameConflict& conflict : plan.conflicts) {
+        counters.addProcessed();
+        counters.addFailure(renameFailureLine(c.planned[conflict.rename].oldName, c.planned[conflict.rename].newName,
+                                              conflict.reason));
+    }
+    const int count = rows.rowCount();
+    RenameExecutor executor(plan, c.rows, rows, task, renameJournal(), fs, count / 2, count);
+    return executor.run();
 }
 
 // A repair that had to guess between readings that scored alike marks its previewed row with
