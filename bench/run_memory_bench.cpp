@@ -3,6 +3,7 @@
 // plan, and the journal writer. Counted from this program's own allocations (operator new), so
 // other programs on a shared machine cannot move the figures, and no files are made but the
 // journal. Each line gives what the part keeps and the most it held at once while being built.
+// The run's look at the listings of the folders its renames go into is not among the parts.
 // bench/rename_bench.sh measures the whole process (resident memory) at that size.
 //
 //   run_memory_bench [ROWS=1000000]
@@ -79,6 +80,10 @@ int main(int argc, char** argv) {
     const long long base = g_inUse.load();
 
     FileList list;
+    // The command line's list: no cell beside the name and the folder is shown, so none is kept.
+    for (int c = sizeColumn; c <= modifiedColumn; ++c)
+        if (list.isColumnShown(c))
+            (void)list.toggleColumn(c);
     {
         const Part part;
         list.reserveRows(rows);

@@ -141,13 +141,13 @@ void RenameExecutor::takeBack(FolderSession& session, const RenameGroup& group, 
 void RenameExecutor::countFailures(const RenameGroup& group, size_t failedAt, const std::string& error) {
     const std::span<const RenameStep> steps = m_plan.stepsOf(group);
     RunCounters& counters = m_task.counters();
-    for (size_t rest = group.cycle ? 0 : failedAt; rest < steps.size(); ++rest) {
+    for (size_t rest = group.cycle() ? 0 : failedAt; rest < steps.size(); ++rest) {
         const RenameStep& failed = steps[rest];
         if (!failed.final())
             continue;
         const PlannedRename& r = (*m_plan.renames)[failed.rename];
         counters.addFailure(
-            renameFailureLine(r.oldName, r.newName, rest == failedAt || group.cycle ? error : targetTakenReason()));
+            renameFailureLine(r.oldName, r.newName, rest == failedAt || group.cycle() ? error : targetTakenReason()));
     }
 }
 
@@ -172,7 +172,7 @@ bool RenameExecutor::makeBatch(Batch& batch, SideThread& side) {
             // The rest of the group waits on this entry's name: none of it can be made.
             for (size_t rest = k + 1; written && rest < steps.size(); ++rest)
                 m_journal.abandon();
-            if (group.cycle && k > 0) {
+            if (group.cycle() && k > 0) {
                 // A cycle takes back what it made, so every entry keeps its name. The batch ends
                 // here, so the records of the take-backs follow every record before them.
                 while (m_journal.unsettled() > 0)

@@ -152,10 +152,11 @@ RenamePlan planRenames(const std::vector<PlannedRename>& renames, const TakenNam
         ++targetCount[first];
     }
 
-    // dependsOn[i]: the rename that must free i's target first; dependent[j]: the one waiting on j
+    // waits[i]: another rename must free i's target first; dependent[j]: the one waiting on j
     // (targets are unique once duplicates are refused, so there is at most one). Where case is
     // ignored, a rename that changes only the case depends on itself: a cycle of one.
-    std::vector<int> dependsOn(n, -1), dependent(n, -1);
+    std::vector<bool> waits(n, false);
+    std::vector<int> dependent(n, -1);
     std::vector<Refusal> refused(n, Refusal::none);
     std::unordered_map<int, std::string> foreignReasons;
     for (int i = 0; i < n; ++i) {
@@ -169,12 +170,13 @@ RenamePlan planRenames(const std::vector<PlannedRename>& renames, const TakenNam
         } else if (targetCount[first] > 1) {
             refused[i] = caseVariants[first] ? Refusal::caseTwin : Refusal::sameTarget;
         } else if (source != RenameIndex::kNone) {
-            dependsOn[i] = source;
+            waits[i] = true;
             dependent[source] = i;
         } else if (exists(renames[i].folder, renames[i].newName)) {
             refused[i] = Refusal::targetTaken;
         }
     }
+    std::vector<uint32_t>().swap(targetCount); // the plan's steps take their room
     // A rename waiting on a refused one would find its target still taken.
     for (int i = 0; i < n; ++i)
         for (int j = i; refused[j] != Refusal::none && dependent[j] >= 0 && refused[dependent[j]] == Refusal::none;) {
@@ -204,7 +206,7 @@ RenamePlan planRenames(const std::vector<PlannedRename>& renames, const TakenNam
     std::vector<bool> done(n, false);
     // Chains, from their free end.
     for (int i = 0; i < n; ++i) {
-        if (refused[i] != Refusal::none || dependsOn[i] >= 0)
+        if (refused[i] != Refusal::none || waits[i])
             continue;
         RenameGroup group;
         group.first = static_cast<uint32_t>(plan.steps.size());
@@ -229,7 +231,6 @@ RenamePlan planRenames(const std::vector<PlannedRename>& renames, const TakenNam
         while (nameUsed(folderOf[i], ignoresCase(folderOf[i]) ? caseFoldedName(name) : name) ||
                exists(renames[i].folder, name));
         RenameGroup group;
-        group.cycle = true;
         group.temporary = static_cast<int>(plan.temporaries.size());
         plan.temporaries.push_back(std::move(name));
         group.first = static_cast<uint32_t>(plan.steps.size());

@@ -19,7 +19,6 @@
 #include "tasks/task_rows.h"
 
 #include <algorithm>
-#include <optional>
 #include <string_view>
 #include <unordered_map>
 
@@ -36,83 +35,105 @@ CreateTask& createTask() {
 // Whether a walk may go on: not stopped or interrupted, and the journal still writable.
 bool goesOn(Task& task) { return task.checkpoint() && !renameJournal().broken(); }
 
-// The names of one folder's listing, found by hashing: a flat table of entry numbers over the
-// listing's one block of names, with no string or node per name.
-class ListedNames {
-public:
-    explicit ListedNames(FolderListing listing) : m_listing(std::move(listing)) {
-        size_t room = 16;
-        while (room < m_listing.size() * 2)
-            room *= 2;
-        m_mask = room - 1;
-        m_slots.assign(room, kEmpty);
-        for (uint32_t i = 0; i < m_listing.size(); ++i)
-            m_slots[slotOf(m_listing.name(i))] = i;
-    }
-
-    bool contains(std::string_view name) const { return m_slots[slotOf(name)] != kEmpty; }
-
-private:
-    static constexpr uint32_t kEmpty = UINT32_MAX;
-
-    // The slot that holds the name, or the empty one where it would go.
-    size_t slotOf(std::string_view name) const {
-        const size_t h = std::hash<std::string_view>{}(name);
-        for (size_t i = (h ^ (h >> 29)) & m_mask;; i = (i + 1) & m_mask)
-            if (m_slots[i] == kEmpty || m_listing.name(m_slots[i]) == name)
-                return i;
-    }
-
-    FolderListing m_listing;
-    std::vector<uint32_t> m_slots;
-    size_t m_mask = 0;
-};
-
 // Whether a planned target is taken on disk. A folder that many renames go into is read once
 // (its names listed afresh, as files may have come since the load) instead of being asked name by
-// name; the rename itself never overwrites anyway.
+// name; the rename itself never overwrites anyway. Of a listing only what the plan asks is kept:
+// one bit per planned rename, found by its folder and new name in a flat table of rename numbers.
+// A name no rename goes into (a cycle's temporary name) is asked of the disk.
 class TakenNames {
 public:
-    TakenNames(FileSystem& fs, const std::vector<PlannedRename>& planned) : m_fs(fs) {
+    TakenNames(FileSystem& fs, const std::vector<PlannedRename>& planned) : m_fs(fs), m_planned(planned) {
         // Renames of one folder view one text and mostly follow each other.
+        m_folderOf.reserve(planned.size());
         std::string_view last;
-        int* count = nullptr;
+        Folder* folder = nullptr;
         for (const PlannedRename& r : planned) {
-            if (!count || r.folder.data() != last.data() || r.folder.size() != last.size())
-                count = &m_renamesInto[last = r.folder];
-            ++*count;
+            if (!folder || r.folder.data() != last.data() || r.folder.size() != last.size()) {
+                const auto [it, added] = m_folders.try_emplace(last = r.folder);
+                if (added)
+                    it->second.id = static_cast<uint32_t>(m_folders.size() - 1);
+                folder = &it->second;
+            }
+            ++folder->renames;
+            m_folderOf.push_back(folder->id);
         }
+        // Read before the plan is made, so a listing never shares the memory of a run with the plan.
+        for (auto& [text, f] : m_folders)
+            if (f.renames >= kReadFolderFrom)
+                read(text, f);
     }
 
     bool operator()(std::string_view folder, std::string_view name) {
-        if (!m_names || folder != m_namesFolder) {
-            m_names = nullptr;
-            if (const auto it = m_renamesInto.find(folder); it != m_renamesInto.end() && it->second >= kReadFolderFrom) {
-                auto [listed, added] = m_listed.try_emplace(std::string(folder));
-                if (added) {
-                    FolderListing names;
-                    // Else unlisted: asked name by name, as also where names are found whatever their case.
-                    if (!m_fs.nameRules(listed->first).caseInsensitive && m_fs.readNames(listed->first, names))
-                        listed->second.emplace(std::move(names));
-                }
-                if (listed->second) {
-                    m_names = &*listed->second;
-                    m_namesFolder = listed->first;
-                }
-            }
+        // Asked for the renames in plan order: mostly the folder asked last, by the same text.
+        if (folder.data() != m_lastText.data() || folder.size() != m_lastText.size()) {
+            const auto it = m_folders.find(folder);
+            m_last = it == m_folders.end() ? nullptr : &it->second;
+            m_lastText = folder;
         }
-        if (m_names)
-            return m_names->contains(name);
+        if (m_last && m_last->listed)
+            if (const int32_t r = m_slots[slotOf(m_last->id, name)]; r != kNone)
+                return m_taken[static_cast<size_t>(r)];
         return m_fs.exists(joinedPath(folder, name));
     }
 
 private:
     static constexpr int kReadFolderFrom = 32;
+    static constexpr int32_t kNone = -1;
+    struct Folder {
+        uint32_t id = 0;
+        int renames = 0;
+        bool listed = false;
+    };
+
+    // Lists the folder and marks the planned targets its listing holds. Else unlisted: asked
+    // name by name, as also where names are found whatever their case.
+    void read(std::string_view folder, Folder& f) {
+        const std::string path(folder);
+        FolderListing names;
+        if (m_fs.nameRules(path).caseInsensitive || !m_fs.readNames(path, names))
+            return;
+        if (m_slots.empty())
+            index();
+        for (size_t i = 0; i < names.size(); ++i)
+            if (const int32_t r = m_slots[slotOf(f.id, names.name(i))]; r != kNone)
+                m_taken[static_cast<size_t>(r)] = true;
+        f.listed = true;
+    }
+
+    // The planned renames by folder and new name (the first of each), at most half full.
+    void index() {
+        size_t room = 16;
+        while (room < m_planned.size() * 2)
+            room *= 2;
+        m_mask = room - 1;
+        m_slots.assign(room, kNone);
+        m_taken.assign(m_planned.size(), false);
+        for (size_t i = 0; i < m_planned.size(); ++i) {
+            int32_t& slot = m_slots[slotOf(m_folderOf[i], m_planned[i].newName)];
+            if (slot == kNone)
+                slot = static_cast<int32_t>(i);
+        }
+    }
+
+    // The slot holding (folder, name), or the empty one where it would go.
+    size_t slotOf(uint32_t folder, std::string_view name) const {
+        const size_t h = std::hash<std::string_view>{}(name) ^ (folder * 0x9E3779B97F4A7C15ull);
+        for (size_t i = (h ^ (h >> 29)) & m_mask;; i = (i + 1) & m_mask) {
+            const int32_t r = m_slots[i];
+            if (r == kNone || (m_folderOf[static_cast<size_t>(r)] == folder && m_planned[static_cast<size_t>(r)].newName == name))
+                return i;
+        }
+    }
+
     FileSystem& m_fs;
-    std::unordered_map<std::string_view, int> m_renamesInto; // views into the planned renames
-    std::unordered_map<std::string, std::optional<ListedNames>> m_listed;
-    const ListedNames* m_names = nullptr; // the listed folder asked last
-    std::string_view m_namesFolder;
+    const std::vector<PlannedRename>& m_planned;
+    std::unordered_map<std::string_view, Folder> m_folders; // views into the planned renames
+    std::vector<uint32_t> m_folderOf;                       // each planned rename's folder id
+    std::vector<int32_t> m_slots;
+    std::vector<bool> m_taken; // by planned rename: its new name is in its folder's listing
+    size_t m_mask = 0;
+    std::string_view m_lastText;
+    Folder* m_last = nullptr;
 };
 
 // Whether a computed name (as shown) asks for a rename of an entry now called `name`.
