@@ -22,9 +22,6 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -39,34 +36,10 @@ int fileCount() {
     return n > 0 ? n : 1000000;
 }
 
-// One folder of `n` empty files named as bench/rename_bench.sh names them.
-const QString& benchFolder() {
-    static QTemporaryDir dir;
-    static const QString folder = [] {
-        const QString path = dir.path() + QStringLiteral("/files");
-        QDir().mkpath(path);
-        const std::string base = path.toStdString() + "/";
-        for (int i = 1; i <= fileCount(); ++i) {
-            char name[32];
-            std::snprintf(name, sizeof name, "file%07d.txt", i);
-            const int fd = ::open((base + name).c_str(), O_CREAT | O_WRONLY, 0644);
-            if (fd >= 0)
-                ::close(fd);
-        }
-        return path;
-    }();
-    return folder;
-}
+// One folder of `n` empty files named as bench/rename_bench.sh names them, made once for the run.
+const QString& benchFolder() { return qv::bench::emptyFilesFolder(fileCount(), "file%07d.txt"); }
 
-long long residentBytes() {
-    std::FILE* f = std::fopen("/proc/self/statm", "r");
-    if (!f)
-        return 0;
-    long long pages = 0, resident = 0;
-    const bool read = std::fscanf(f, "%lld %lld", &pages, &resident) == 2;
-    std::fclose(f);
-    return read ? resident * ::sysconf(_SC_PAGESIZE) : 0;
-}
+using qv::bench::residentBytes;
 
 bool idle(qv::MainWindow& window) {
     window.listModel()->poll();
@@ -82,12 +55,18 @@ void measure(benchmark::State& state, qv::MainWindow& window, long long resident
     clock.start();
     step();
     waitUntil(done);
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    // A step done on the GUI thread (typing, sorting) ends before the probe could tick: a few
+    // more ticks show how long it held the thread.
+    QElapsedTimer settle;
+    settle.start();
+    waitUntil([&] { return settle.elapsed() >= 50; });
     const std::string n(name);
-    state.counters[n + "_s"] = clock.nsecsElapsed() / 1e9;
+    state.counters[n + "_s"] = seconds;
     state.counters[n + "_gui_block_ms"] = probe.longestGapMs();
     state.counters[n + "_bytes_per_row"] = static_cast<double>(residentBytes() - residentBefore) / fileCount();
     std::fprintf(stderr, "%-12s %8.2f s   longest GUI block %7.1f ms   %6.0f bytes/row resident   %s\n", name,
-                 clock.nsecsElapsed() / 1e9, probe.longestGapMs(),
+                 seconds, probe.longestGapMs(),
                  static_cast<double>(residentBytes() - residentBefore) / fileCount(),
                  window.statusText().replace(QLatin1String("\r\n"), QLatin1String("; ")).toStdString().c_str());
 }
