@@ -4,7 +4,6 @@
 #include "engine/meta_variables.h"
 #include "engine/panel_registry.h"
 #include "engine/panel_traits.h"
-#include "platform/filesystem.h"
 
 namespace qv {
 
