@@ -87,7 +87,7 @@ RunSnapshot takeSnapshot(int panel, const PanelState& state, const EntryRows& ro
 void computeEntry(RunMode mode, int row, RunSnapshot& snapshot, EntryRows& rows, RunCounters& counters,
                   RenameJournal& journal, Task* task = nullptr);
 
-// The new name a name panel gives the row (before the "空" rule of finishName); empty when the
+// The new name a name panel gives the row (before the "空" rule of showResult); empty when the
 // panel is not a name panel.
 std::string computeName(int row, RunSnapshot& snapshot, const EntryRows& rows);
 
