@@ -394,6 +394,14 @@ Loading a new file list now deletes the undo record, so the last rename can no l
         <translation>Error in the regular expression (at character %1): %2</translation>
     </message>
     <message>
+        <source>所在目录已不是读入时的那个目录（已被移走或换成了链接），未更名</source>
+        <translation>The folder is no longer the one that was loaded (it was moved or replaced by a link); not renamed</translation>
+    </message>
+    <message>
+        <source>该项目在读入后已被其他程序替换或移走，未更名</source>
+        <translation>Another program replaced or moved the entry after it was loaded; not renamed</translation>
+    </message>
+    <message>
         <source>无法创建更名历史目录 </source>
         <translation>Cannot create the rename history folder </translation>
     </message>
@@ -2625,20 +2633,12 @@ By default the program asks before each of these actions; to stop the questions,
         <translation>The date columns of the file list are hidden, so the preview cannot show the date changes. To see them, show a column with the menu “Columns”-“Created”, “Accessed” or “Modified”.</translation>
     </message>
     <message>
-        <source>【</source>
-        <translation>【</translation>
+        <source>“%1”面板尚未实现 (not built yet)</source>
+        <translation>The “%1” panel is not built yet</translation>
     </message>
     <message>
-        <source>】更改到【</source>
-        <translation>】 to 【</translation>
-    </message>
-    <message>
-        <source>】</source>
-        <translation>】</translation>
-    </message>
-    <message>
-        <source>：更名记录无法写入</source>
-        <translation>: the rename record could not be written</translation>
+        <source>正则表达式“%1”有误（第 %2 个字符）：%3</source>
+        <translation>Error in the regular expression “%1” (at character %2): %3</translation>
     </message>
     <message>
         <source>（</source>
@@ -2647,14 +2647,6 @@ By default the program asks before each of these actions; to stop the questions,
     <message>
         <source>）</source>
         <translation>)</translation>
-    </message>
-    <message>
-        <source>“%1”面板尚未实现 (not built yet)</source>
-        <translation>The “%1” panel is not built yet</translation>
-    </message>
-    <message>
-        <source>正则表达式“%1”有误（第 %2 个字符）：%3</source>
-        <translation>Error in the regular expression “%1” (at character %2): %3</translation>
     </message>
     <message>
         <source>文件没有ID3标签</source>
@@ -3063,6 +3055,10 @@ Only then can the program tell whether it has lyrics.</translation>
         <translation>Linked to 【</translation>
     </message>
     <message>
+        <source>】</source>
+        <translation>】</translation>
+    </message>
+    <message>
         <source>无法打开</source>
         <translation>Cannot open</translation>
     </message>
@@ -3165,18 +3161,6 @@ starts from the top.</translation>
     <message>
         <source>当前不能撤销，因为尚未有更名记录或更名记录已被删除！</source>
         <translation>There is nothing to undo: no rename was recorded, or its record was deleted.</translation>
-    </message>
-    <message>
-        <source>更改到【</source>
-        <translation> to 【</translation>
-    </message>
-    <message>
-        <source>所在目录已不是读入时的那个目录（已被移走或换成了链接），未更名</source>
-        <translation>The folder is no longer the one that was loaded (it was moved or replaced by a link); not renamed</translation>
-    </message>
-    <message>
-        <source>该项目在读入后已被其他程序替换或移走，未更名</source>
-        <translation>Another program replaced or moved the entry after it was loaded; not renamed</translation>
     </message>
     <message>
         <source>您尚未载入待操作的文件名列表</source>
@@ -4145,6 +4129,10 @@ For example, with ID3v1 chosen and no “title” in ID3v1, the “title” of I
         <translation>【Record %1】 cannot be read</translation>
     </message>
     <message>
+        <source>【</source>
+        <translation>【</translation>
+    </message>
+    <message>
         <source>】：</source>
         <translation>】: </translation>
     </message>
@@ -4365,6 +4353,10 @@ Reason: </translation>
     <message>
         <source>创建上限 %1 超过了目标磁盘还能容纳的文件和目录数（%2），请减小创建上限</source>
         <translation>The create limit %1 is more than the target disk can still hold (%2 files and folders); lower the create limit</translation>
+    </message>
+    <message>
+        <source>更改到【</source>
+        <translation> to 【</translation>
     </message>
     <message>
         <source>：记录无效，未恢复</source>

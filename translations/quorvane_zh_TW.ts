@@ -394,6 +394,14 @@
         <translation>正規表示式有誤（第 %1 個字元）：%2</translation>
     </message>
     <message>
+        <source>所在目录已不是读入时的那个目录（已被移走或换成了链接），未更名</source>
+        <translation>所在資料夾已不是載入時的那個資料夾（已被移走或換成了連結），未重新命名</translation>
+    </message>
+    <message>
+        <source>该项目在读入后已被其他程序替换或移走，未更名</source>
+        <translation>該項目在載入後已被其他程式替換或移走，未重新命名</translation>
+    </message>
+    <message>
         <source>无法创建更名历史目录 </source>
         <translation>無法建立重新命名歷史資料夾 </translation>
     </message>
@@ -2616,20 +2624,12 @@ Vextal工作室 </translation>
         <translation>由於您隱藏了檔案清單的檔案日期欄，因此不能預覽檔案日期的實際修改效果。要想預覽到效果，可透過選單【選擇顯示或隱藏欄】-【建立日期】或【存取日期】或【修改日期】來取消檔案日期欄的隱藏。</translation>
     </message>
     <message>
-        <source>【</source>
-        <translation>【</translation>
+        <source>“%1”面板尚未实现 (not built yet)</source>
+        <translation>“%1”面板尚未實現 (not built yet)</translation>
     </message>
     <message>
-        <source>】更改到【</source>
-        <translation>】更改到【</translation>
-    </message>
-    <message>
-        <source>】</source>
-        <translation>】</translation>
-    </message>
-    <message>
-        <source>：更名记录无法写入</source>
-        <translation>：重新命名記錄無法寫入</translation>
+        <source>正则表达式“%1”有误（第 %2 个字符）：%3</source>
+        <translation>正規表示式“%1”有誤（第 %2 個字元）：%3</translation>
     </message>
     <message>
         <source>（</source>
@@ -2638,14 +2638,6 @@ Vextal工作室 </translation>
     <message>
         <source>）</source>
         <translation>）</translation>
-    </message>
-    <message>
-        <source>“%1”面板尚未实现 (not built yet)</source>
-        <translation>“%1”面板尚未實現 (not built yet)</translation>
-    </message>
-    <message>
-        <source>正则表达式“%1”有误（第 %2 个字符）：%3</source>
-        <translation>正規表示式“%1”有誤（第 %2 個字元）：%3</translation>
     </message>
     <message>
         <source>文件没有ID3标签</source>
@@ -3054,6 +3046,10 @@ Vextal工作室 </translation>
         <translation>連結到【</translation>
     </message>
     <message>
+        <source>】</source>
+        <translation>】</translation>
+    </message>
+    <message>
         <source>无法打开</source>
         <translation>無法開啟</translation>
     </message>
@@ -3156,18 +3152,6 @@ Vextal工作室 </translation>
     <message>
         <source>当前不能撤销，因为尚未有更名记录或更名记录已被删除！</source>
         <translation>目前不能復原，因為尚未有重新命名記錄或重新命名記錄已被刪除！</translation>
-    </message>
-    <message>
-        <source>更改到【</source>
-        <translation>更改到【</translation>
-    </message>
-    <message>
-        <source>所在目录已不是读入时的那个目录（已被移走或换成了链接），未更名</source>
-        <translation>所在資料夾已不是載入時的那個資料夾（已被移走或換成了連結），未重新命名</translation>
-    </message>
-    <message>
-        <source>该项目在读入后已被其他程序替换或移走，未更名</source>
-        <translation>該項目在載入後已被其他程式替換或移走，未重新命名</translation>
     </message>
     <message>
         <source>您尚未载入待操作的文件名列表</source>
@@ -4136,6 +4120,10 @@ Vextal工作室 </translation>
         <translation>【第 %1 條記錄】無法讀取</translation>
     </message>
     <message>
+        <source>【</source>
+        <translation>【</translation>
+    </message>
+    <message>
         <source>】：</source>
         <translation>】：</translation>
     </message>
@@ -4356,6 +4344,10 @@ Vextal工作室 </translation>
     <message>
         <source>创建上限 %1 超过了目标磁盘还能容纳的文件和目录数（%2），请减小创建上限</source>
         <translation>建立上限 %1 超過了目標磁碟還能容納的檔案和資料夾數（%2），請減小建立上限</translation>
+    </message>
+    <message>
+        <source>更改到【</source>
+        <translation>更改到【</translation>
     </message>
     <message>
         <source>：记录无效，未恢复</source>

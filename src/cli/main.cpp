@@ -571,6 +571,7 @@ int run(const cli::Options& opt) {
                                          [&list] { const auto task = list.tasks().current(); return task ? task->progress() : 0LL; });
         loader.loadBatch(candidates, LoadSource::fromTree, load);
     }
+    candidates = LoadCandidates(); // the rows hold it all now; a million names are not kept twice
 
     const std::string namesBefore = packedNames(list);
 

@@ -6,7 +6,6 @@
 #include "engine/meta_variables.h"
 #include "engine/panel_registry.h"
 #include "engine/panel_traits.h"
-#include "platform/filesystem.h"
 
 namespace qv {
 
@@ -37,9 +36,7 @@ void warnHiddenColumns(const PanelTraits& traits, const EntryRows& rows, std::ve
 
 } // namespace
 
-void StepContext::finishName(const std::string& newName) {
-    qv::finishName(mode, row, newName, rows, counters, journal);
-}
+void StepContext::showResult(const std::string& text) { qv::showResult(row, text, rows, counters); }
 
 std::string visibleName(const std::string& name) {
     if (name.find('\0') == std::string::npos)
@@ -63,37 +60,9 @@ const std::string& shownName(const std::string& newName) { return newName.empty(
 
 bool isEmptyMark(const std::string& name) { return name == emptyMark(); }
 
-void finishName(RunMode mode, int row, const std::string& newName, EntryRows& rows, RunCounters& counters,
-                RenameJournal& journal) {
-    const std::string& result = shownName(newName);
+void showResult(int row, const std::string& result, EntryRows& rows, RunCounters& counters) {
     counters.addProcessed();
-    if (mode != RunMode::renameMode || result == emptyMark()) {
-        rows.setCellText(row, previewColumn, visibleName(result));
-        return;
-    }
-    const std::string oldName = rows.cellText(row, nameColumn);
-    const std::string folder = rows.cellText(row, folderColumn);
-    const std::string failureLine =
-        trGb("【") + oldName + trGb("】更改到【") + visibleName(result) + trGb("】");
-    // A name holding "/" would move the entry elsewhere: refused like any failed rename.
-    if (!isAcceptableName(result)) {
-        counters.addFailure(failureLine);
-        return;
-    }
-    // The record goes to the journal before the rename, so a killed run still knows of it.
-    const NameRecord record{rows.entryId(row), folder + result, oldName, withFolder(identityOf(folder + oldName, false), folder + oldName)};
-    std::string why;
-    if (!journal.begin(record, &why)) {
-        counters.addFailure(failureLine + trGb("：更名记录无法写入") + (why.empty() ? "" : trGb("（") + why + trGb("）")));
-        return;
-    }
-    if (!fileSystem().rename(folder + oldName, folder + result)) {
-        journal.abandon();
-        counters.addFailure(failureLine);
-        return;
-    }
-    journal.commit(record.identity); // a rename keeps the entry itself
-    rows.setCellText(row, nameColumn, result);
+    rows.setCellText(row, previewColumn, visibleName(shownName(result)));
 }
 
 RunSnapshot takeSnapshot(int panel, const PanelState& state, const EntryRows& rows) {
@@ -131,7 +100,7 @@ std::string computeName(int row, RunSnapshot& snapshot, const EntryRows& rows) {
 void computeEntry(RunMode mode, int row, RunSnapshot& snapshot, EntryRows& rows, RunCounters& counters,
                   RenameJournal& journal, Task* task) {
     if (snapshot.transform) {
-        finishName(mode, row, computeName(row, snapshot, rows), rows, counters, journal);
+        showResult(row, computeName(row, snapshot, rows), rows, counters);
     } else if (snapshot.step) {
         StepContext ctx{mode, row, rows, counters, journal, task};
         snapshot.step(ctx);
@@ -154,7 +123,7 @@ int previewFirstRows(int panel, const PanelState& state, EntryRows& rows, RunCou
     for (int row = 0; row < count; ++row) {
         if (snap.transform && newNames) {
             const std::string name = computeName(row, snap, rows);
-            finishName(RunMode::previewMode, row, name, rows, counters, unused);
+            showResult(row, name, rows, counters);
             newNames->push_back(shownName(name));
         } else {
             computeEntry(RunMode::previewMode, row, snap, rows, counters, unused);

@@ -56,8 +56,8 @@ struct StepContext {
     std::string name() const { return rows.cellText(row, nameColumn); }
     std::string folder() const { return rows.cellText(row, folderColumn); }
     std::string fullPath() const { return rows.fullPath(row); }
-    // The common tail of the name panels.
-    void finishName(const std::string& newName);
+    // Shows the row's result in the preview column and counts the row (showResult).
+    void showResult(const std::string& text);
 };
 
 // A name panel's transform, prepared once per run: the complete new name for the entry's current
@@ -82,11 +82,12 @@ struct RunSnapshot {
 // notices of the attribute and time panels.
 RunSnapshot takeSnapshot(int panel, const PanelState& state, const EntryRows& rows);
 
-// One row's work under the snapshot.
+// One row's work under the snapshot. A name panel only shows the row's new name: its renames
+// are planned and made together by the task runner (tasks/runner.h, startRun).
 void computeEntry(RunMode mode, int row, RunSnapshot& snapshot, EntryRows& rows, RunCounters& counters,
                   RenameJournal& journal, Task* task = nullptr);
 
-// The new name a name panel gives the row (before the "空" rule of finishName); empty when the
+// The new name a name panel gives the row (before the "空" rule of showResult); empty when the
 // panel is not a name panel.
 std::string computeName(int row, RunSnapshot& snapshot, const EntryRows& rows);
 
@@ -94,10 +95,9 @@ std::string computeName(int row, RunSnapshot& snapshot, const EntryRows& rows);
 const std::string& shownName(const std::string& newName);
 bool isEmptyMark(const std::string& name);
 
-// The common tail of the name panels: "空" for an empty or literal "空" result; a rename in
-// rename mode (never onto an existing name; a name holding "/" or NUL fails); the journal record.
-void finishName(RunMode mode, int row, const std::string& newName, EntryRows& rows, RunCounters& counters,
-                RenameJournal& journal);
+// The common tail of a row's work: the result in the preview column ("空" for an empty or
+// literal "空" result, a NUL as visibleName shows it), and the row counted as processed.
+void showResult(int row, const std::string& result, EntryRows& rows, RunCounters& counters);
 
 // The name as the preview and the failure log show it: a NUL byte (a name can never hold one,
 // but a line of a file can) as the two characters "\0", so nothing after it is cut off.

@@ -140,7 +140,7 @@ void logFailure(StepContext& ctx, const std::string& reason) {
 void runTagStep(StepContext& ctx, const TagSettings& s) {
     const std::string path = ctx.fullPath();
     if (asciiLower(extensionOf(path)) != "mp3") {
-        ctx.finishName({});
+        ctx.showResult({});
         return;
     }
     const PreparedTags p = prepareTags(path, s);
@@ -150,11 +150,10 @@ void runTagStep(StepContext& ctx, const TagSettings& s) {
     std::string error;
     switch (s.tagOperation) {
     case TagOperation::readTag:
-        ctx.finishName(p.name);
-        return;
+        break; // read mode names entries (prepareTagReadTransform), never through this step
     case TagOperation::copyTag:
         if (preview) {
-            ctx.finishName(copySummary(p.v1, p.v2));
+            ctx.showResult(copySummary(p.v1, p.v2));
             return;
         }
         // ID3v2 only after ID3v1 succeeded; a written ID3v1 is journalled even when ID3v2 then
@@ -168,7 +167,7 @@ void runTagStep(StepContext& ctx, const TagSettings& s) {
     case TagOperation::writeTag:
     case TagOperation::convertTag:
         if (preview) {
-            ctx.finishName(s.tagVersion == TagVersion::id3v1 ? tagSummary(p.v1, ",") : tagSummary(p.v2, ","));
+            ctx.showResult(s.tagVersion == TagVersion::id3v1 ? tagSummary(p.v1, ",") : tagSummary(p.v2, ","));
             return;
         }
         if (!p.found && s.tagOperation == TagOperation::convertTag)
@@ -178,7 +177,7 @@ void runTagStep(StepContext& ctx, const TagSettings& s) {
         break;
     }
     // The entry keeps its name; it is counted once, by the common tail.
-    ctx.finishName({});
+    ctx.showResult({});
 }
 
 std::mutex& lyricsMutex() {

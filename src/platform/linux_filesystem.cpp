@@ -245,11 +245,24 @@ public:
                        : FolderSession::folderStamp(folder, out);
     }
 
+    uint64_t heldFolder(std::string_view folder) override {
+        (void)folderFd(folder);
+        return findSerial(folder);
+    }
+
 private:
     struct Open {
         std::string folder;
         int fd; // -1: could not be opened; the path way reports why
+        uint64_t serial; // heldFolder's number; 0 without a descriptor
     };
+
+    uint64_t findSerial(std::string_view folder) const {
+        for (const Open& o : m_open)
+            if (o.folder == folder)
+                return o.serial;
+        return 0;
+    }
     static constexpr size_t kKept = 8;
 
     int folderFd(std::string_view folder) {
@@ -264,7 +277,7 @@ private:
         const int fd = folder.empty() || folder.back() != '/'
                            ? -1
                            : sys::open(gbToDisk(folder).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-        m_open.push_back({std::string(folder), fd});
+        m_open.push_back({std::string(folder), fd, fd >= 0 ? ++m_serials : 0});
         return fd;
     }
 
@@ -282,6 +295,7 @@ private:
     }
 
     std::vector<Open> m_open;
+    uint64_t m_serials = 0;
 };
 
 // The type /proc/self/mountinfo gives the mount of device `dev`; empty when none is found.
@@ -796,6 +810,8 @@ bool FolderSession::folderStamp(std::string_view folder, EntryStamp& out) {
         path.pop_back();
     return m_fs.stampOf(path, true, out);
 }
+
+uint64_t FolderSession::heldFolder(std::string_view) { return 0; }
 
 std::unique_ptr<FolderSession> FileSystem::folderSession() { return std::make_unique<FolderSession>(*this); }
 

@@ -509,7 +509,7 @@ TEST_F(CliTest, AClosedOutputPipeIsReportedAndTheRunCompletes) {
 
 // The journal's disk fills up during a run: the run stops with the reason, every rename made is
 // in the journal and --undo takes all of them back. Through the fault table always (the third
-// write of the journal, a batch of records, meets a full disk half way); on a real 64 KiB tmpfs
+// write of the journal, a batch of records, meets a full disk half way); on a real 128 KiB tmpfs
 // too where one can be mounted.
 TEST_F(CliTest, AFullDiskStopsTheRunWithEveryRenameJournalled) {
     constexpr int kFiles = 2000;
@@ -519,7 +519,7 @@ TEST_F(CliTest, AFullDiskStopsTheRunWithEveryRenameJournalled) {
     };
     std::vector<Case> cases = {{"the fault table", (dir.path() / "journals").string(),
                                 plan(Fault::fail(Call::write, ENOSPC, 3, Fault::kEvery, "run.journal", true))}};
-    qv::test::SmallTmpfs small(64 * 1024);
+    qv::test::SmallTmpfs small(128 * 1024); // more than one batch of records, far less than the run
     if (small.mounted())
         cases.push_back({"a real tmpfs", small.path().string(), {}});
     for (const Case& c : cases) {

@@ -93,7 +93,7 @@ TEST_F(TagPanelTest, ComplementOnReadFillsOnlyEmptyFieldsOfTheChosenVersion) {
     EXPECT_EQ(prepareTags(path("a.mp3"), s).name, "A .mp3");
 }
 
-TEST_F(TagPanelTest, ReadModeRenamesAfterTheTags) {
+TEST_F(TagPanelTest, ReadModePreviewsNamesFromTheTags) {
     Id3v2Tag v2;
     v2.title = "A";
     v2.artist = "B";
@@ -107,12 +107,7 @@ TEST_F(TagPanelTest, ReadModeRenamesAfterTheTags) {
     EXPECT_EQ(rows.cellText(0, previewColumn), "A - B.mp3");
     EXPECT_EQ(rows.cellText(1, previewColumn), gb("空"));
     EXPECT_EQ(rows.cellText(2, previewColumn), gb("空"));
-
-    run(RunMode::renameMode);
-    EXPECT_TRUE(std::filesystem::exists(dir.path() / "A - B.mp3"));
-    EXPECT_EQ(rows.cellText(0, nameColumn), "A - B.mp3");
-    ASSERT_EQ(journal.names().size(), 1u);
-    EXPECT_EQ(journal.names()[0].oldName, "track01.mp3");
+    // The renames themselves are the runner's (NamesReadFromTagsAreOrderedLikeTheNamePanels).
 }
 
 TEST_F(TagPanelTest, WriteCreatesAnId3v2TagThatUndoRemovesAgain) {

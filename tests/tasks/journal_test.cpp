@@ -28,12 +28,6 @@ protected:
         discardJournal();
         clearInterrupt();
     }
-    // Renames row `row` to `name` through the run's own tail, journalled in the program's journal.
-    bool renameRow(int row, const std::string& nameUtf8) {
-        RunCounters counters;
-        finishName(RunMode::renameMode, row, gb(nameUtf8), list, counters, renameJournal());
-        return counters.failed() == 0;
-    }
     std::string journalPath() const { return dir.gbFolder() + "run.journal"; }
     std::vector<std::string> namesOnDisk(const std::string& sub = {}) const {
         std::vector<std::string> names;
@@ -53,14 +47,15 @@ TEST_F(JournalTest, ChainsAndAFolderAfterItsFileUndoWhole) {
     // f1→f0, f2→f1, f3→f2: undone in recorded order the chain would collide at every step.
     for (const char* name : {"f1", "f2", "f3"})
         addFile(name, name);
-    ASSERT_TRUE(renameRow(0, "f0"));
-    ASSERT_TRUE(renameRow(1, "f1"));
-    ASSERT_TRUE(renameRow(2, "f2"));
     // A file renamed, then its folder.
     addFile("d/a.txt", "A");
     const int folderRow = list.addEntry(dir.gbFolder() + "d");
-    ASSERT_TRUE(renameRow(3, "b.txt"));
-    ASSERT_TRUE(renameRow(folderRow, "e"));
+    list.setChecked(folderRow, true);
+    MappedNames mapped;
+    mapped.names = {{"f1", "f0"}, {"f2", "f1"}, {"f3", "f2"}, {"a.txt", "b.txt"}, {"d", "e"}};
+    const RunOutcome run = startRun(RunMode::renameMode, MappedNames::kPanel, PanelState{}, list);
+    ASSERT_EQ(run.failed, 0) << gbToUtf8Text(run.failureLog);
+    ASSERT_EQ(renameJournal().names().size(), 5u);
     ASSERT_TRUE(existsOnDisk("e/b.txt"));
 
     const UndoOutcome out = undoLastRun(list);
