@@ -74,6 +74,17 @@ std::vector<std::pair<size_t, size_t>> bursts(const std::vector<int16_t>& sample
     return found;
 }
 
+// A 660 Hz tone, 44.1 kHz stereo, as `wav` and, through lame, as `mp3`; `length` is what follows
+// sox's "synth" before the tone (its seconds) and after it (further effects, from the third).
+bool makeTone(const QString& wav, const QString& mp3, const QStringList& length) {
+    QStringList sox = {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"), QStringLiteral("-c"),
+                       QStringLiteral("2"), QStringLiteral("-b"), QStringLiteral("16"), wav, QStringLiteral("synth"),
+                       length.front(), QStringLiteral("sine"), QStringLiteral("660"), QStringLiteral("vol"),
+                       QStringLiteral("0.5")};
+    sox += length.mid(1);
+    return runTool(QStringLiteral("sox"), sox) && runTool(QStringLiteral("lame"), {QStringLiteral("--quiet"), wav, mp3});
+}
+
 // The real player on the pinned backend, to a real sound server: both formats are heard, the
 // player starts them over at their end, and stopping silences them.
 TEST(MusicPreviewPlayer, LoopsWavAndMp3OnTheSoundServerAndStops) {
@@ -85,12 +96,7 @@ TEST(MusicPreviewPlayer, LoopsWavAndMp3OnTheSoundServerAndStops) {
     TempDir dir;
     const QString wav = QString::fromStdString((dir.path() / "tone.wav").string());
     const QString mp3 = QString::fromStdString((dir.path() / "tone.mp3").string());
-    ASSERT_TRUE(runTool(QStringLiteral("sox"), {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"),
-                                                QStringLiteral("-c"), QStringLiteral("2"), QStringLiteral("-b"),
-                                                QStringLiteral("16"), wav, QStringLiteral("synth"),
-                                                QStringLiteral("0.4"), QStringLiteral("sine"),
-                                                QStringLiteral("660"), QStringLiteral("vol"), QStringLiteral("0.5")}));
-    ASSERT_TRUE(runTool(QStringLiteral("lame"), {QStringLiteral("--quiet"), wav, mp3}));
+    ASSERT_TRUE(makeTone(wav, mp3, {QStringLiteral("0.4")}));
 
     for (const QString& file : {wav, mp3}) {
         SCOPED_TRACE(file.toStdString());
@@ -137,13 +143,7 @@ TEST(MusicPreviewPlayer, DISABLED_EveryPassOfTheLoopIsHeard) {
     TempDir dir;
     const QString wav = QString::fromStdString((dir.path() / "tone.wav").string());
     const QString mp3 = QString::fromStdString((dir.path() / "tone.mp3").string());
-    ASSERT_TRUE(runTool(QStringLiteral("sox"), {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"),
-                                                QStringLiteral("-c"), QStringLiteral("2"), QStringLiteral("-b"),
-                                                QStringLiteral("16"), wav, QStringLiteral("synth"),
-                                                QStringLiteral("0.3"), QStringLiteral("sine"),
-                                                QStringLiteral("660"), QStringLiteral("vol"), QStringLiteral("0.5"),
-                                                QStringLiteral("pad"), QStringLiteral("0"), QStringLiteral("0.5")}));
-    ASSERT_TRUE(runTool(QStringLiteral("lame"), {QStringLiteral("--quiet"), wav, mp3}));
+    ASSERT_TRUE(makeTone(wav, mp3, {QStringLiteral("0.3"), QStringLiteral("pad"), QStringLiteral("0"), QStringLiteral("0.5")}));
 
     for (const QString& file : {wav, mp3}) {
         SCOPED_TRACE(file.toStdString());
