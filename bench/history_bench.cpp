@@ -58,7 +58,7 @@ double timedRun(const fs::path& folder, int files, const std::string& from, cons
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (run.outcome.failed != 0)
         std::fprintf(stderr, "history_bench: %d renames failed\n", run.outcome.failed);
-    discardJournal();
+    list.journal().clear();
     return seconds;
 }
 

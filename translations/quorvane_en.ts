@@ -3035,6 +3035,10 @@ Only then can the program tell whether it has lyrics.</translation>
         <translation>Export failed: </translation>
     </message>
     <message>
+        <source>文件操作</source>
+        <translation>file operation</translation>
+    </message>
+    <message>
         <source>尚未选择文件</source>
         <translation>Nothing selected</translation>
     </message>

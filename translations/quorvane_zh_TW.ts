@@ -3026,6 +3026,10 @@ Vextal工作室 </translation>
         <translation>匯出失敗：</translation>
     </message>
     <message>
+        <source>文件操作</source>
+        <translation>檔案操作</translation>
+    </message>
+    <message>
         <source>尚未选择文件</source>
         <translation>尚未選擇檔案</translation>
     </message>

@@ -48,7 +48,7 @@ bool Task::checkpoint(const std::string& labelUtf8) {
     while (m_state.load() == RunState::paused) {
         if (!told) {
             notices().showBalloon(trGb("已暂停"),
-                                  trGb("您已暂停了%1操作。\r\n您现在可以做的就是继续或者停止。", {utf8ToGb(labelUtf8)}), 1);
+                                  trGb("您已暂停了%1操作。\r\n您现在可以做的就是继续或者停止。", {trGb(labelUtf8)}), 1);
             told = true;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -249,17 +249,4 @@ bool RenameJournal::readRecord(size_t index, JournalItem& out, std::string*) con
     return true;
 }
 
-RenameJournal& renameJournal() {
-    static RenameJournal journal;
-    return journal;
-}
-
-void discardJournal() {
-    renameJournal().clear();
-}
-
-bool journalHoldsRun() { return renameJournal().holdsRun(); }
-
-bool journalDiscardLosesRun() { return renameJournal().discardLosesRun(); }
-
 } // namespace qv

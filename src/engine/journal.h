@@ -218,12 +218,5 @@ private:
     std::function<void(const std::string&)> m_forget;
 };
 
-// The program-wide journal.
-RenameJournal& renameJournal();
-// Empties the program-wide journal and resets the run counters (every load and every run).
-void discardJournal();
-bool journalHoldsRun();
-// Whether a load would lose the only record of the last run (the question before a load).
-bool journalDiscardLosesRun();
 
 } // namespace qv

@@ -8,7 +8,6 @@
 #include "engine/meta_variables.h"
 #include "platform/filesystem.h"
 
-#include <mutex>
 #include <type_traits>
 
 namespace qv {
@@ -180,16 +179,6 @@ void runTagStep(StepContext& ctx, const TagSettings& s) {
     ctx.showResult({});
 }
 
-std::mutex& lyricsMutex() {
-    static std::mutex m;
-    return m;
-}
-
-std::string& lyricsStore() {
-    static std::string lyrics;
-    return lyrics;
-}
-
 } // namespace
 
 bool slotInId3v1(int slot) {
@@ -309,33 +298,17 @@ bool undoTagV2Record(const TagV2Record& record, std::string* error) {
 
 // --- Lyrics -----------------------------------------------------------------------------------
 
-std::string selectedLyrics() {
-    std::lock_guard lock(lyricsMutex());
-    return lyricsStore();
-}
-
-void setSelectedLyrics(std::string lyrics) {
-    std::lock_guard lock(lyricsMutex());
-    lyricsStore() = std::move(lyrics);
-}
-
 PreviewTags readPreviewTags(const std::string& path) {
     const std::optional<Id3v1Tag> v1 = readId3v1(path);
     const std::optional<Id3v2Tag> v2 = readId3v2(path);
     return {tagSummary(v1, v2, " "), v2 ? v2->lyrics : std::string()};
 }
 
-std::string previewTagSummary(const std::string& path) {
-    PreviewTags tags = readPreviewTags(path);
-    setSelectedLyrics(std::move(tags.lyrics));
-    return tags.summary;
-}
-
-std::optional<Notice> lyricsExtractNotice(bool rowSelected, const std::string& selectedName) {
+std::optional<Notice> lyricsExtractNotice(bool rowSelected, const std::string& selectedName, const std::string& lyrics) {
     if (!rowSelected)
         return Notice{trGb("没有选定文件"),
                       trGb("您还没有选定列表框中的文件。\r\n只有选定了之后才能判断歌词存在与否。"), 2};
-    if (!selectedLyrics().empty())
+    if (!lyrics.empty())
         return std::nullopt;
     const bool mp3 = asciiLower(extensionOf(selectedName)) == "mp3";
     return Notice{trGb("当前没有歌词！"),

@@ -81,18 +81,12 @@ bool undoTagV2Record(const TagV2Record& record, std::string* error = nullptr);
 
 // --- Lyrics -----------------------------------------------------------------------------------
 
-// The lyrics of the MP3 row the content preview showed last (empty at start).
-std::string selectedLyrics();
-void setSelectedLyrics(std::string lyrics);
-
 // What the content preview shows of an MP3: both tags read, the two-tag summary with separator
 // " ", and the ID3v2 lyrics (empty when there are none).
 struct PreviewTags {
     std::string summary, lyrics; // engine text
 };
 PreviewTags readPreviewTags(const std::string& path);
-// readPreviewTags, with selectedLyrics set to the lyrics found.
-std::string previewTagSummary(const std::string& path);
 
 struct Notice {
     std::string title, text; // engine text
@@ -100,8 +94,9 @@ struct Notice {
 };
 
 // "&7、提取歌词...": with a selected row whose lyrics are known, none (ask for the file to save);
-// otherwise the balloon to show. `selectedName` is the selected row's name cell.
-std::optional<Notice> lyricsExtractNotice(bool rowSelected, const std::string& selectedName);
+// otherwise the balloon to show. `selectedName` is the selected row's name cell, `lyrics` those
+// of the MP3 row the content preview showed last.
+std::optional<Notice> lyricsExtractNotice(bool rowSelected, const std::string& selectedName, const std::string& lyrics);
 // Writes the lyrics bytes as the whole content of `path`; the balloon that reports it.
 Notice saveLyrics(const std::string& path, const std::string& lyrics);
 

@@ -667,6 +667,20 @@ void FileList::setSelected(int row, bool selected) {
     bumpLocked();
 }
 
+int FileList::selectOnly(uint64_t id) {
+    std::lock_guard lock(m_mutex);
+    const int row = rowOfIdLocked(id);
+    if (row < 0)
+        return -1;
+    for (StoredRow& r : m_rows)
+        r.selected = false;
+    m_rows[row].selected = true;
+    touchRowLocked(0);
+    touchRowLocked(static_cast<int>(m_rows.size()) - 1);
+    bumpLocked();
+    return row;
+}
+
 void FileList::forAllRows(void (*change)(StoredRow&)) {
     std::lock_guard lock(m_mutex);
     if (m_rows.empty())

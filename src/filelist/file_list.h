@@ -9,6 +9,7 @@
 #include "core/list_columns.h"
 #include "core/task.h"
 #include "engine/entry_rows.h"
+#include "engine/journal.h"
 #include "filelist/packed_cells.h"
 #include "platform/filesystem.h"
 
@@ -114,6 +115,12 @@ public:
     // The one current task working on this list: loads, runs, undo and list file operations.
     TaskSlot& tasks() { return m_tasks; }
     const TaskSlot& tasks() const { return m_tasks; }
+    // The record of the list's last run, which 撤销更名 undoes; every load and every run begins
+    // by emptying it.
+    RenameJournal& journal() { return m_journal; }
+    const RenameJournal& journal() const { return m_journal; }
+    // The 1-based row of the find window's last match, 0 when there is none.
+    std::atomic<int>& lastFoundRow() { return m_lastFoundRow; }
 
     // Stable entries. A row is found by its id without a walk over the list; -1 once it has left it.
     RowsSnapshot snapshot() const;
@@ -165,6 +172,8 @@ public:
     void setSelected(int row, bool selected);
     void selectAll();
     void deselectAll();
+    // Makes the entry's row the only selected one; its row now, -1 when it left the list.
+    int selectOnly(uint64_t id);
     void invertSelection();
     std::vector<int> selectedRows() const;
 
@@ -267,6 +276,8 @@ private:
     // Why a planned rename is refused, by entry id; few rows ever have one.
     std::unordered_map<uint64_t, std::string> m_conflicts;
     TaskSlot m_tasks;
+    RenameJournal m_journal;
+    std::atomic<int> m_lastFoundRow{0};
     struct ImageSlot {
         std::string path; // the entry whose icon this is
         bool isFolder = false;

@@ -414,7 +414,7 @@ LoadResult Loader::loadBatch(const LoadCandidates& candidates, LoadSource source
         readingFinished();
         return result;
     }
-    discardJournal();
+    m_list.journal().clear();
     task->setProgress(0);
     task->setTotal(static_cast<long long>(candidates.size()));
     readingStarted(static_cast<long long>(candidates.size()));

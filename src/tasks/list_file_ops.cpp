@@ -83,7 +83,7 @@ FileOpOutcome runListFileOp(int code, FileList& list, const std::string& lastFol
     const std::string label = listFileOpLabel(code);
     if (label.empty())
         return out;
-    const TaskScope task(list.tasks(), given, "文件操作");
+    const TaskScope task(list.tasks(), given, QT_TRANSLATE_NOOP("qv", "文件操作"));
     if (!task)
         return out;
     const auto op = static_cast<ListFileOp>(code);

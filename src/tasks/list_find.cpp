@@ -12,11 +12,6 @@
 
 namespace qv {
 
-std::atomic<int>& lastFoundRow() {
-    static std::atomic<int> row{0};
-    return row;
-}
-
 std::string findRowText(const FileEntry& row, const FindSettings& settings) {
     if (!settings.allColumns)
         return settings.column >= 0 && settings.column < kColumnCount ? row.cells[settings.column] : std::string();
@@ -26,20 +21,20 @@ std::string findRowText(const FileEntry& row, const FindSettings& settings) {
     return text;
 }
 
-int findInList(FileList& list, const FindSettings& settings) {
+uint64_t findInList(FileList& list, const FindSettings& settings) {
     static const std::string empty = trGb("空");
     if (settings.searchText.empty()) {
         list.tasks().presenter().showBalloon(empty, trGb("查找源字符串不能为空"), 2);
-        return -1;
+        return 0;
     }
     const std::vector<FileEntry> rows = list.entries();
     if (rows.empty()) {
         list.tasks().presenter().showBalloon(empty, trGb("当前列表框中没有项目"), 2);
-        return -1;
+        return 0;
     }
     const int count = static_cast<int>(rows.size());
-    if (lastFoundRow() > count)
-        lastFoundRow() = 0;
+    if (list.lastFoundRow() > count)
+        list.lastFoundRow() = 0;
 
     std::optional<WildcardMatcher> wildcard;
     std::optional<RegexObject> regex;
@@ -47,13 +42,13 @@ int findInList(FileList& list, const FindSettings& settings) {
         wildcard.emplace();
         if (!wildcard->prepare(settings.searchText, settings.caseSensitive, settings.fuzzy)) {
             list.tasks().presenter().showBalloon(trGb("通配符有误"), wildcard->errorMessage(), 3);
-            return -1;
+            return 0;
         }
     } else if (settings.regex) {
         regex.emplace();
         if (!regex->create(settings.searchText, !settings.caseSensitive, true, true)) {
             list.tasks().presenter().showBalloon(trGb("正则表达式有误"), regex->errorMessage(), 3);
-            return -1;
+            return 0;
         }
     }
     auto matches = [&](const std::string& text) {
@@ -69,20 +64,19 @@ int findInList(FileList& list, const FindSettings& settings) {
         return text == settings.searchText;
     };
 
-    for (int i = lastFoundRow() + 1; i <= count; ++i) {
+    for (int i = list.lastFoundRow() + 1; i <= count; ++i) {
         if (!matches(findRowText(rows[i - 1], settings)))
             continue;
-        list.deselectAll();
-        list.setSelected(i - 1, true);
-        lastFoundRow() = i;
+        list.selectOnly(rows[i - 1].id);
+        list.lastFoundRow() = i;
         list.tasks().presenter().showTip(
             trGb("找到项目"), trGb("于第 %1 条找到匹配项目：\r\n\r\n%2\r\n\r\n在不修改条件的情况下再次查找则定位下一条...",
                                    {std::to_string(i), rows[i - 1].cells[nameColumn]}));
-        return i - 1;
+        return rows[i - 1].id;
     }
     list.tasks().presenter().showBalloon(trGb("找不到"), trGb("已经找不到啦\r\n若继续查找或修改查找字符\r\n将从头开始查找。"), 2);
-    lastFoundRow() = 0;
-    return -1;
+    list.lastFoundRow() = 0;
+    return 0;
 }
 
 } // namespace qv

@@ -4,7 +4,7 @@
 
 #include "filelist/file_list.h"
 
-#include <atomic>
+#include <cstdint>
 #include <string>
 
 namespace qv {
@@ -20,17 +20,15 @@ struct FindSettings {
     bool fuzzy = false;       // 选择框模糊匹配
 };
 
-// The 1-based row of the last match, 0 when there is none. The find window sets it to 0 whenever
-// the search text is edited.
-std::atomic<int>& lastFoundRow();
-
 // The text a row is tested on: all nine cells joined without separator, or the chosen column.
 std::string findRowText(const FileEntry& row, const FindSettings& settings);
 
-// Searches from the row after lastFoundRow(). On a match the row becomes the only selected one,
-// lastFoundRow() its number, the tip "找到项目" names it, and its 0-based index is returned (the
-// GUI scrolls to it). No match: the balloon "找不到", lastFoundRow() back to 0, -1. An empty search
-// text, an empty list or a pattern that cannot compile: a balloon, -1, lastFoundRow() unchanged.
-int findInList(FileList& list, const FindSettings& settings);
+// Searches from the row after list.lastFoundRow() (the find window sets it to 0 whenever the
+// search text is edited). On a match the row becomes the only selected one, lastFoundRow() its
+// number, the tip "找到项目" names it, and the id of its entry is returned: the GUI finds the row
+// by it, as a sort may have moved it meanwhile. No match: the balloon "找不到", lastFoundRow()
+// back to 0, 0. An empty search text, an empty list or a pattern that cannot compile: a balloon,
+// 0, lastFoundRow() unchanged.
+uint64_t findInList(FileList& list, const FindSettings& settings);
 
 } // namespace qv

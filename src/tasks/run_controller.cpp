@@ -87,9 +87,9 @@ RecordedRun runRecorded(RunMode mode, int panel, const PanelState& state, FileLi
         files.add(&extraFile);
     }
     // The records go to the files only, never into memory.
-    renameJournal().attach(&files, false);
+    list.journal().attach(&files, false);
     out.outcome = startRun(mode, panel, state, list, task);
-    renameJournal().attach(nullptr, true);
+    list.journal().attach(nullptr, true);
 
     const bool stopped = out.outcome.stoppedEarly;
     std::string why;
@@ -106,7 +106,7 @@ RecordedRun runRecorded(RunMode mode, int panel, const PanelState& state, FileLi
     }
     out.historyId = id;
     const std::string folder = plan.history->folder();
-    renameJournal().setStoredRun(plan.history->pathOf(id), plan.keepInHistory,
+    list.journal().setStoredRun(plan.history->pathOf(id), plan.keepInHistory,
                                  [folder, id](const std::string&) { (void)RunHistory(folder).remove(id); });
     (void)plan.history->prune(plan.keepRuns, plan.keepDays);
     return out;

@@ -33,7 +33,7 @@ CreateTask& createTask() {
 }
 
 // Whether a walk may go on: not stopped or interrupted, and the journal still writable.
-bool goesOn(Task& task) { return task.checkpoint() && !renameJournal().broken(); }
+bool goesOn(Task& task, const RenameJournal& journal) { return task.checkpoint() && !journal.broken(); }
 
 // Whether a planned target is taken on disk. A folder that many renames go into is read once
 // (its names listed afresh, as files may have come since the load) instead of being asked name by
@@ -160,7 +160,8 @@ struct Collected {
 };
 
 // False when it stopped early.
-bool collectRenames(RunMode mode, RunSnapshot& snap, TaskRows& rows, Task& task, Collected& out) {
+bool collectRenames(RunMode mode, RunSnapshot& snap, TaskRows& rows, Task& task, const RenameJournal& journal,
+                    Collected& out) {
     RunCounters& counters = task.counters();
     const int count = rows.rowCount();
     const bool renaming = mode == RunMode::renameMode;
@@ -173,7 +174,7 @@ bool collectRenames(RunMode mode, RunSnapshot& snap, TaskRows& rows, Task& task,
     for (int i = 0; i < count; ++i) {
         if (!rows.isChecked(i))
             continue;
-        if (!goesOn(task))
+        if (!goesOn(task, journal))
             return false;
         std::string shown = computeName(i, snap, rows);
         if (shown.empty())
@@ -206,7 +207,7 @@ bool collectRenames(RunMode mode, RunSnapshot& snap, TaskRows& rows, Task& task,
 // them valid (rename_plan.h), made by the executor. False when it stopped early.
 bool runNamePanel(RunMode mode, RunSnapshot& snap, TaskRows& rows, FileList& list, Task& task) {
     Collected c;
-    if (!collectRenames(mode, snap, rows, task, c))
+    if (!collectRenames(mode, snap, rows, task, list.journal(), c))
         return false;
     const bool renaming = mode == RunMode::renameMode;
     FileSystem& fs = fileSystem();
@@ -227,7 +228,7 @@ bool runNamePanel(RunMode mode, RunSnapshot& snap, TaskRows& rows, FileList& lis
                                               conflict.reason));
     }
     const int count = rows.rowCount();
-    RenameExecutor executor(plan, c.rows, rows, task, renameJournal(), fs, count / 2, count);
+    RenameExecutor executor(plan, c.rows, rows, task, list.journal(), fs, count / 2, count);
     return executor.run();
 }
 
@@ -333,7 +334,7 @@ RunOutcome startRun(RunMode mode, int panel, const PanelState& state, FileList& 
     }
 
     task->setProgress(0);
-    discardJournal();
+    list.journal().clear();
     list.clearConflicts();
     counters.reset(nowMs());
     out.started = true;
@@ -355,11 +356,11 @@ RunOutcome startRun(RunMode mode, int panel, const PanelState& state, FileList& 
             const int count = rows.rowCount();
             for (int i = 0; i < count; ++i) {
                 if (rows.isChecked(i)) {
-                    if (!goesOn(*task)) {
+                    if (!goesOn(*task, list.journal())) {
                         out.stoppedEarly = true;
                         break;
                     }
-                    computeEntry(mode, i, snap, rows, counters, renameJournal(), task.get());
+                    computeEntry(mode, i, snap, rows, counters, list.journal(), task.get());
                 }
                 task->setProgress(i + 1);
             }
@@ -384,7 +385,7 @@ UndoOutcome undoLastRun(FileList& list, Task* given) {
     if (!task)
         return out;
     task->counters().reset(nowMs());
-    RenameJournal& journal = renameJournal();
+    RenameJournal& journal = list.journal();
     if (!journal.holdsRun()) {
         task->notices().showBalloon(trGb("不能撤销"), trGb("当前不能撤销，因为尚未有更名记录或更名记录已被删除！"), 2);
         return out;
@@ -401,7 +402,7 @@ UndoOutcome undoLastRun(FileList& list, Task* given) {
     } else {
         out = undoJournal(journal, list);
     }
-    discardJournal();
+    journal.clear();
     return out;
 }
 

@@ -52,7 +52,7 @@ std::string runSummary(RunMode mode, int processed, long long elapsedMs);
 // total time and the average per entry.
 std::string taskSummary(const std::string& head, int processed, long long elapsedMs);
 
-// Undoes the program-wide journal (every record, newest first), then discards it. Rows are found
+// Undoes the list's journal (every record, newest first), then discards it. Rows are found
 // by entry id (or, failing that, by path); a folder's row carries the entries below it back.
 UndoOutcome undoLastRun(FileList& list, Task* task = nullptr);
 

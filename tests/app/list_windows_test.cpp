@@ -6,6 +6,7 @@
 #include "app/lists/file_list_model.h"
 #include "app/lists/list_windows.h"
 #include "app/panels/lyrics_window.h"
+#include "app/previews/content_preview.h"
 #include "app/panels/panel_window.h"
 #include "engine/tag_panel.h"
 #include "app/notices/notices.h"
@@ -99,7 +100,7 @@ TEST_F(ListWindowsTest, FindStepsFromMatchToMatchInEachMode) {
             in<QCheckBox>(f, c.box)->setChecked(true);
         in<QCheckBox>(f, "选择框模糊匹配")->setChecked(c.fuzzy);
         text->setText(c.pattern); // an edit starts again at the first row
-        EXPECT_EQ(lastFoundRow().load(), 0);
+        EXPECT_EQ(w.fileList().lastFoundRow().load(), 0);
         for (size_t i = 0; i < c.rows.size(); ++i) {
             if (i == 0)
                 findOnce(w);
@@ -107,12 +108,12 @@ TEST_F(ListWindowsTest, FindStepsFromMatchToMatchInEachMode) {
                 next->trigger(); // F3: the next match
                 settle();
             }
-            EXPECT_EQ(lastFoundRow().load(), c.rows[i]) << c.mode << " step " << i;
+            EXPECT_EQ(w.fileList().lastFoundRow().load(), c.rows[i]) << c.mode << " step " << i;
             EXPECT_EQ(w.fileList().selectedRows(), std::vector<int>{c.rows[i] - 1}) << c.mode;
         }
         next->trigger();
         settle();
-        EXPECT_EQ(lastFoundRow().load(), 0) << c.mode;
+        EXPECT_EQ(w.fileList().lastFoundRow().load(), 0) << c.mode;
         EXPECT_EQ(w.notices()->lastBalloonTitle(), QStringLiteral("找不到")) << c.mode;
     }
 
@@ -124,7 +125,7 @@ TEST_F(ListWindowsTest, FindStepsFromMatchToMatchInEachMode) {
     text->setText(QStringLiteral("b.txt"));
     QTest::keyClick(text, Qt::Key_Return);
     settle();
-    EXPECT_EQ(lastFoundRow().load(), 2);
+    EXPECT_EQ(w.fileList().lastFoundRow().load(), 2);
 
     // The menu item hides the window again; "下一个" with nothing found opens it.
     find->trigger();
@@ -191,7 +192,7 @@ TEST_F(ListWindowsTest, LyricsAreSavedAndEdited) {
 
     // The lyrics the preview last read are written byte for byte.
     const std::string lyrics = utf8ToGb("第一行\r\n第二行");
-    setSelectedLyrics(lyrics);
+    w.contentPreview()->setLyrics(lyrics);
     w.fileList().setSelected(0, true);
     const fs::path out = m_dir->path() / "歌词.txt";
     w.extractLyrics(QString::fromStdString(out.string()));
@@ -200,7 +201,7 @@ TEST_F(ListWindowsTest, LyricsAreSavedAndEdited) {
     EXPECT_TRUE(w.notices()->lastBalloonText().startsWith(QStringLiteral("写出成功")));
 
     // Without lyrics a text file is not music.
-    setSelectedLyrics({});
+    w.contentPreview()->setLyrics({});
     w.fileList().setSelected(0, false);
     w.fileList().setSelected(1, true);
     extract->trigger();

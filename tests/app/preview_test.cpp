@@ -226,7 +226,7 @@ TEST_F(PreviewTest, MusicTagsLyricsAndPlayback) {
 
     choose(QStringLiteral("sung.mp3"));
     EXPECT_TRUE(w.statusText().contains(QStringLiteral("晴天")));
-    EXPECT_EQ(selectedLyrics(), gb("故事的小黄花"));
+    EXPECT_EQ(preview->lyrics(), gb("故事的小黄花"));
     ASSERT_TRUE(w.notices()->tipWindowLoaded());
     EXPECT_EQ(w.notices()->tipWindow()->titleText(), QStringLiteral("sung.mp3"));
     EXPECT_EQ(w.notices()->tipWindow()->bodyText(), QStringLiteral("歌词摘要：\r\n\r\n故事的小黄花"));
@@ -234,7 +234,7 @@ TEST_F(PreviewTest, MusicTagsLyricsAndPlayback) {
 
     choose(QStringLiteral("other.dat")); // the next preview stops the music; the lyrics stay
     EXPECT_TRUE(preview->playingPath().isEmpty());
-    EXPECT_EQ(selectedLyrics(), gb("故事的小黄花"));
+    EXPECT_EQ(preview->lyrics(), gb("故事的小黄花"));
 
     // Music off: an MP3 still shows its tags and neither starts nor stops playing; WAV stops it.
     item("&2、预览音乐文件")->trigger();

@@ -239,18 +239,20 @@ TEST_F(TagPanelTest, LyricsOfThePreviewAndTheirExtraction) {
     writeBoth("song.mp3", &v1, &v2);
     addFile("plain.mp3", test::mp3Audio());
 
-    EXPECT_EQ(previewTagSummary(path("song.mp3")), gb("歌曲:T 歌手:Singer 音轨:0"));
-    EXPECT_EQ(selectedLyrics(), v2.lyrics);
-    EXPECT_FALSE(lyricsExtractNotice(true, "song.mp3"));
-    const Notice saved = saveLyrics(dir.gbFolder() + "song.txt", selectedLyrics());
+    const PreviewTags song = readPreviewTags(path("song.mp3"));
+    EXPECT_EQ(song.summary, gb("歌曲:T 歌手:Singer 音轨:0"));
+    EXPECT_EQ(song.lyrics, v2.lyrics);
+    EXPECT_FALSE(lyricsExtractNotice(true, "song.mp3", song.lyrics));
+    const Notice saved = saveLyrics(dir.gbFolder() + "song.txt", song.lyrics);
     EXPECT_EQ(saved.title, gb("保存歌词"));
     EXPECT_EQ(dir.read("song.txt"), v2.lyrics);
 
-    EXPECT_EQ(previewTagSummary(path("plain.mp3")), "");
-    EXPECT_EQ(selectedLyrics(), "");
-    EXPECT_EQ(lyricsExtractNotice(false, "")->title, gb("没有选定文件"));
-    EXPECT_EQ(lyricsExtractNotice(true, "plain.mp3")->text, gb("这虽然是MP3音乐文件，但是不包含歌词。"));
-    EXPECT_EQ(lyricsExtractNotice(true, "a.txt")->text, gb("这不是一个MP3音乐文件！"));
+    const PreviewTags plain = readPreviewTags(path("plain.mp3"));
+    EXPECT_EQ(plain.summary, "");
+    EXPECT_EQ(plain.lyrics, "");
+    EXPECT_EQ(lyricsExtractNotice(false, "", song.lyrics)->title, gb("没有选定文件"));
+    EXPECT_EQ(lyricsExtractNotice(true, "plain.mp3", plain.lyrics)->text, gb("这虽然是MP3音乐文件，但是不包含歌词。"));
+    EXPECT_EQ(lyricsExtractNotice(true, "a.txt", plain.lyrics)->text, gb("这不是一个MP3音乐文件！"));
     EXPECT_NE(saveLyrics(dir.gbFolder() + "missing/x.txt", "x").text, saved.text);
 }
 

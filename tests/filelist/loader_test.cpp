@@ -44,11 +44,7 @@ public:
 
 class LoaderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        renameJournal().clear();
-        list.tasks().setPresenter(&notices);
-    }
-    void TearDown() override { renameJournal().clear(); }
+    void SetUp() override { list.tasks().setPresenter(&notices); }
     void stopCurrentTask() {
         if (const auto task = list.tasks().current())
             task->stop();
@@ -77,7 +73,7 @@ protected:
             n += b.title == gb("当前有任务");
         return n;
     }
-    void holdJournal() { renameJournal().addName(NameRecord{0, "/r/new.txt", "old.txt", {}}); }
+    void holdJournal() { list.journal().addName(NameRecord{0, "/r/new.txt", "old.txt", {}}); }
 
     FakeFileSystem fs;
     RecordingNotifier notices;
@@ -355,7 +351,7 @@ TEST_F(LoaderTest, TreeReadNeverWaitsOnAQuestion) {
     notices.answer = false;
     EXPECT_TRUE(loader.loadFromTree("/r", settings).loaded);
     EXPECT_TRUE(notices.questions.empty());
-    EXPECT_FALSE(renameJournal().holdsRun());
+    EXPECT_FALSE(list.journal().holdsRun());
 }
 
 TEST_F(LoaderTest, NothingToLoadChangesNothing) {
@@ -367,7 +363,7 @@ TEST_F(LoaderTest, NothingToLoadChangesNothing) {
     ASSERT_TRUE(notices.shown("不存在子目录数据"));
     EXPECT_EQ(notices.balloons.back().text, gb("您选择的目录下不存在子目录数据！"));
     EXPECT_EQ(list.rowCount(), 1);
-    EXPECT_TRUE(renameJournal().holdsRun());
+    EXPECT_TRUE(list.journal().holdsRun());
     EXPECT_FALSE(list.tasks().busy());
 }
 
@@ -476,7 +472,7 @@ TEST_F(LoaderTest, ClearingAndFilteringBySource) {
         if (!c.filtered)
             want.push_back("/r/s1");
         EXPECT_EQ(names(), want) << static_cast<int>(c.source) << c.clearDrop << c.clearRead << c.clearImport;
-        EXPECT_FALSE(renameJournal().holdsRun()) << "every batch discards the journal, without asking";
+        EXPECT_FALSE(list.journal().holdsRun()) << "every batch discards the journal, without asking";
     }
     EXPECT_TRUE(notices.questions.empty());
 }

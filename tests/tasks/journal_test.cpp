@@ -24,8 +24,6 @@ namespace {
 class JournalTest : public TaskTest {
 protected:
     ~JournalTest() override {
-        renameJournal().attach(nullptr, true);
-        discardJournal();
         clearInterrupt();
     }
     std::string journalPath() const { return dir.gbFolder() + "run.journal"; }
@@ -55,7 +53,7 @@ TEST_F(JournalTest, ChainsAndAFolderAfterItsFileUndoWhole) {
     mapped.names = {{"f1", "f0"}, {"f2", "f1"}, {"f3", "f2"}, {"a.txt", "b.txt"}, {"d", "e"}};
     const RunOutcome run = startRun(RunMode::renameMode, MappedNames::kPanel, PanelState{}, list);
     ASSERT_EQ(run.failed, 0) << gbToUtf8Text(run.failureLog);
-    ASSERT_EQ(renameJournal().names().size(), 5u);
+    ASSERT_EQ(list.journal().names().size(), 5u);
     ASSERT_TRUE(existsOnDisk("e/b.txt"));
 
     const UndoOutcome out = undoLastRun(list);
@@ -265,7 +263,7 @@ TEST_F(JournalTest, RecordsActOnlyInTheFolderTheRunActedIn) {
     addFile("b.txt", "B");
     dir.write("other/.keep");
     ASSERT_EQ(startRun(RunMode::renameMode, panelReplace, replaceState(".txt", ".md"), list).failed, 0);
-    std::vector<NameRecord> real = renameJournal().names();
+    std::vector<NameRecord> real = list.journal().names();
     ASSERT_EQ(real.size(), 2u);
     const std::string other = dir.gbFolder() + "other/";
     ASSERT_EQ(::link((dir.path() / "a.md").c_str(), (dir.path() / "other/a.md").c_str()), 0);
@@ -294,7 +292,7 @@ TEST_F(JournalTest, RecordsActOnlyInTheFolderTheRunActedIn) {
     std::filesystem::rename(run, moved);
     std::filesystem::create_directory(run);
     ASSERT_EQ(::link((moved + "/a.md").c_str(), (run / "a.md").c_str()), 0);
-    out = undoJournal(renameJournal(), list);
+    out = undoJournal(list.journal(), list);
     EXPECT_EQ(out.restored, 0);
     EXPECT_EQ(out.failed, 2) << gbToUtf8Text(out.failureLog);
     EXPECT_TRUE(std::filesystem::exists(run / "a.md"));
@@ -302,7 +300,7 @@ TEST_F(JournalTest, RecordsActOnlyInTheFolderTheRunActedIn) {
     std::filesystem::remove_all(run);
     std::filesystem::rename(moved, run);
     // Where the run acted, the same journal still undoes.
-    out = undoJournal(renameJournal(), list);
+    out = undoJournal(list.journal(), list);
     EXPECT_EQ(out.restored, 2) << gbToUtf8Text(out.failureLog);
     EXPECT_EQ(dir.read("a.txt"), "A");
 }
@@ -367,9 +365,9 @@ protected:
         JournalWriter writer;
         std::string error;
         EXPECT_TRUE(writer.create(journalPath(), error)) << gbToUtf8Text(error);
-        renameJournal().attach(&writer, false);
+        list.journal().attach(&writer, false);
         const RunOutcome out = startRun(RunMode::renameMode, panelReplace, replaceState(".txt", ".md"), list);
-        renameJournal().attach(nullptr, true);
+        list.journal().attach(nullptr, true);
         EXPECT_TRUE(writer.close(error)) << gbToUtf8Text(error);
         return out;
     }

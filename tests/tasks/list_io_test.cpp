@@ -145,16 +145,17 @@ TEST_F(ListIoTest, AFileNamingNothingThatExistsLeavesTheListAlone) {
 
 class FindTest : public TaskTest {
 protected:
-    FindTest() { lastFoundRow() = 0; }
     void addRow(const std::string& name, const std::string& type = "") {
         FileEntry row;
         row.cells[nameColumn] = gb(name);
         row.cells[typeColumn] = gb(type);
         list.addRow(row);
     }
+    // The row of the entry found, -1 when none.
     int find(const std::string& text) {
         settings.searchText = gb(text);
-        return findInList(list, settings);
+        const uint64_t entry = findInList(list, settings);
+        return entry == 0 ? -1 : list.rowOfId(entry);
     }
     FindSettings settings;
 };
@@ -164,7 +165,7 @@ TEST_F(FindTest, EachSearchGoesOnAfterTheLastMatchAndStartsOverAfterAMiss) {
         addRow(i == 6 || i == 10 ? "hit" + std::to_string(i) : "row" + std::to_string(i));
     settings.fuzzy = true;
     EXPECT_EQ(find("hit"), 5);
-    EXPECT_EQ(lastFoundRow(), 6);
+    EXPECT_EQ(list.lastFoundRow(), 6);
     EXPECT_EQ(list.selectedRows(), (std::vector<int>{5}));
     ASSERT_FALSE(notices.tips.empty());
     EXPECT_EQ(notices.tips.back().text.rfind("于第 6 条找到匹配项目：\r\n\r\nhit6", 0), 0u);
@@ -172,7 +173,7 @@ TEST_F(FindTest, EachSearchGoesOnAfterTheLastMatchAndStartsOverAfterAMiss) {
     EXPECT_EQ(list.selectedRows(), (std::vector<int>{9}));
     EXPECT_EQ(find("hit"), -1);
     EXPECT_TRUE(notices.sawBalloon("找不到"));
-    EXPECT_EQ(lastFoundRow(), 0);
+    EXPECT_EQ(list.lastFoundRow(), 0);
     EXPECT_EQ(find("hit"), 5);
 }
 
@@ -180,12 +181,12 @@ TEST_F(FindTest, PlainTextWithoutFuzzyMatchingWantsTheWholeCellExactly) {
     addRow("abc");
     addRow("ABC");
     EXPECT_EQ(find("ABC"), 1); // case does not fold without fuzzy matching
-    lastFoundRow() = 0;
+    list.lastFoundRow() = 0;
     EXPECT_EQ(find("AB"), -1);
     settings.fuzzy = true;
     EXPECT_EQ(find("aB"), 0);
     settings.caseSensitive = true;
-    lastFoundRow() = 0;
+    list.lastFoundRow() = 0;
     EXPECT_EQ(find("aB"), -1);
 }
 
@@ -196,7 +197,7 @@ TEST_F(FindTest, AllColumnsAreJoinedWithoutSeparator) {
     EXPECT_EQ(find("mekin"), 0);
     settings.allColumns = false;
     settings.column = typeColumn;
-    lastFoundRow() = 0;
+    list.lastFoundRow() = 0;
     EXPECT_EQ(find("kind"), 0);
 }
 
@@ -207,14 +208,14 @@ TEST_F(FindTest, WildcardsAndRegularExpressions) {
     EXPECT_EQ(find("*.TXT"), 1);
     settings.wildcard = false;
     settings.regex = true;
-    lastFoundRow() = 0;
+    list.lastFoundRow() = 0;
     EXPECT_EQ(find("no"), -1); // the first match must be the whole text
     settings.fuzzy = true;
     EXPECT_EQ(find("^no"), 1);
-    const int before = lastFoundRow();
+    const int before = list.lastFoundRow();
     EXPECT_EQ(find("(unclosed"), -1);
     EXPECT_TRUE(notices.sawBalloon("正则表达式有误"));
-    EXPECT_EQ(lastFoundRow(), before);
+    EXPECT_EQ(list.lastFoundRow(), before);
 }
 
 TEST_F(FindTest, AnEmptySearchTextOrListIsRefused) {

@@ -40,7 +40,7 @@ TEST_F(PathPanelTest, MoveIntoTheDefaultTemplateFolderFollowsWithTheFolderCell) 
     EXPECT_EQ(dir.read("music/a/a.mp3"), "tune");
     EXPECT_FALSE(existsOnDisk("music/a.mp3"));
     EXPECT_EQ(cell(row, folderColumn), root() + "music/a/");
-    EXPECT_FALSE(journalHoldsRun()); // path runs are never undone
+    EXPECT_FALSE(list.journal().holdsRun()); // path runs are never undone
 }
 
 TEST_F(PathPanelTest, CopyCreatesEveryMissingLevelAndTheRowStandsForTheCopy) {

@@ -182,9 +182,9 @@ TEST_F(RenameOrderTest, SwapsOverManyJournalBatchesWithTakeBacksUndoFromTheFile)
     JournalWriter writer;
     std::string error;
     ASSERT_TRUE(writer.create(journalFile, error)) << gbToUtf8(error);
-    renameJournal().attach(&writer, false);
+    list.journal().attach(&writer, false);
     const RunOutcome run = startRun(RunMode::renameMode, panelNumbering, numbering("f", 1), list);
-    renameJournal().attach(nullptr, true);
+    list.journal().attach(nullptr, true);
     ASSERT_TRUE(writer.close(error)) << gbToUtf8(error);
     EXPECT_GT(run.failed, 0);
 

@@ -18,10 +18,6 @@ namespace {
 
 class RunHistoryTest : public TaskTest {
 protected:
-    ~RunHistoryTest() override {
-        renameJournal().attach(nullptr, true);
-        discardJournal();
-    }
     RecordedRun run(int panel, const PanelState& state, bool keep = true) {
         RunJournalPlan plan;
         plan.history = &history;
@@ -114,9 +110,9 @@ TEST_F(RunHistoryTest, ARunIsJournalledIntoAPrivateFileAndUndoneFromIt) {
     ASSERT_EQ(::stat(gbToDisk(history.folder()).c_str(), &folder), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_EQ(folder.st_mode & 0777, 0700u);
-    EXPECT_EQ(renameJournal().recordCount(), 0u) << "the records live in the file only";
-    EXPECT_TRUE(journalHoldsRun());
-    EXPECT_FALSE(journalDiscardLosesRun()) << "a load asks nothing: the run stays in the history";
+    EXPECT_EQ(list.journal().recordCount(), 0u) << "the records live in the file only";
+    EXPECT_TRUE(list.journal().holdsRun());
+    EXPECT_FALSE(list.journal().discardLosesRun()) << "a load asks nothing: the run stays in the history";
 
     const UndoOutcome out = undoLastRun(list);
     EXPECT_EQ(out.restored, 3);
@@ -133,8 +129,8 @@ TEST_F(RunHistoryTest, WithoutTheHistoryALoadAsksAndTheRunGoesWithIt) {
     addFile("a.txt");
     const RecordedRun r = run(panelReplace, replaceState("a", "b"), false);
     ASSERT_FALSE(r.historyId.empty());
-    EXPECT_TRUE(journalDiscardLosesRun());
-    discardJournal(); // what a load does after the question
+    EXPECT_TRUE(list.journal().discardLosesRun());
+    list.journal().clear(); // what a load does after the question
     EXPECT_TRUE(history.runs().empty());
 }
 

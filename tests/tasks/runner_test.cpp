@@ -154,7 +154,7 @@ TEST_F(RunnerTest, NamesThatCannotBeGivenAreShownOrRefusedAndNothingMoves) {
     EXPECT_EQ(gbToUtf8(out.failureLog), expectedLog);
     EXPECT_EQ(cell(0, previewColumn), "空");
     EXPECT_FALSE(std::filesystem::exists(dir.path().parent_path() / "escaped.txt"));
-    EXPECT_FALSE(renameJournal().holdsRun());
+    EXPECT_FALSE(list.journal().holdsRun());
 }
 
 TEST_F(RunnerTest, ALaterRunSeesTheNamesTheRunBeforeGave) {

@@ -48,7 +48,7 @@ TEST_F(SplitFileTest, TwoAndAHalfPiecesGiveThreeThatPutTogetherAreTheFile) {
     EXPECT_EQ(dir.read("data/1.data.bin") + dir.read("data/2.data.bin") + dir.read("data/3.data.bin"), original);
     EXPECT_EQ(dir.read("data.bin"), original);
     EXPECT_EQ(cell(0, previewColumn), "分割完毕");
-    EXPECT_FALSE(journalHoldsRun());
+    EXPECT_FALSE(list.journal().holdsRun());
 }
 
 TEST_F(SplitFileTest, TheLimitKeepsTheFirstPiecesOnly) {

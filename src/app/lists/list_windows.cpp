@@ -81,7 +81,6 @@ FindWindow::FindWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
         if (on)
             m_wildcard->setChecked(false);
     });
-    connect(m_text, &QLineEdit::textChanged, this, [] { lastFoundRow() = 0; });
     connect(m_text, &QLineEdit::returnPressed, this, &FindWindow::findRequested);
     connect(find, &QPushButton::clicked, this, &FindWindow::findRequested);
 }

@@ -245,6 +245,21 @@ private:
     std::shared_ptr<Task> beginTask(const char* labelUtf8);
     // Runs `work` on a worker inside `task`, which stays current until the worker has finished.
     void runTask(std::shared_ptr<Task> task, std::function<void()> work, std::function<void()> done = {});
+    // A task of the list that owns its outcome: `work` runs on a worker inside the busy slot
+    // (under `labelUtf8`), then `done` gets what it returned, on the GUI thread. Nothing runs
+    // after the busy balloon.
+    template <typename Outcome>
+    void runTaskFor(const char* labelUtf8, std::function<Outcome()> work, std::function<void(const Outcome&)> done) {
+        std::shared_ptr<Task> task = beginTask(labelUtf8);
+        if (!task)
+            return;
+        auto outcome = std::make_shared<Outcome>();
+        runTask(std::move(task), [work = std::move(work), outcome] { *outcome = work(); },
+                [done = std::move(done), outcome] {
+                    if (done)
+                        done(*outcome);
+                });
+    }
     void stopCurrentTask() {
         if (const std::shared_ptr<Task> task = m_list.tasks().current())
             task->stop();

@@ -6,6 +6,7 @@
 #include "app/lists/list_windows.h"
 #include "app/main/main_window.h"
 #include "app/notices/notices.h"
+#include "app/previews/content_preview.h"
 #include "core/codec.h"
 #include "settings/settings_store.h"
 #include "tasks/list_export.h"
@@ -42,7 +43,8 @@ void MainWindow::exportListNow(const QString& chosen) {
     if (path.isEmpty())
         return;
     const std::string file = diskToGb(QFile::encodeName(path).toStdString());
-    runWorker([this, settings, file] { exportList(m_list, settings, [file] { return file; }); });
+    runTaskFor<ExportResult>("导出", [this, settings, file] { return exportList(m_list, settings, [file] { return file; }); },
+                             {});
 }
 
 void MainWindow::showExportConfig() {
@@ -59,6 +61,8 @@ void MainWindow::toggleFindWindow() {
     if (!m_find) {
         m_find = new FindWindow(this);
         connect(m_find, &FindWindow::findRequested, this, &MainWindow::runFind);
+        // A new search text searches from the top again.
+        connect(m_find->searchBox(), &QLineEdit::textChanged, this, [this] { m_list.lastFoundRow() = 0; });
     } else if (m_find->isVisible()) {
         m_find->hide();
         return;
@@ -70,7 +74,7 @@ void MainWindow::toggleFindWindow() {
 }
 
 void MainWindow::findNext() {
-    if (m_find && lastFoundRow() != 0 && !m_find->searchBox()->text().isEmpty())
+    if (m_find && m_list.lastFoundRow() != 0 && !m_find->searchBox()->text().isEmpty())
         runFind();
     else
         toggleFindWindow();
@@ -80,12 +84,13 @@ void MainWindow::runFind() {
     if (!m_find)
         return;
     const FindSettings settings = m_find->settings();
-    auto found = std::make_shared<int>(-1);
-    runWorker([this, settings, found] { *found = findInList(m_list, settings); },
-              [this, found] {
-                  if (*found < 0 || *found >= m_model->rowCount())
+    runTaskFor<uint64_t>("查找", [this, settings] { return findInList(m_list, settings); },
+              [this](const uint64_t& found) {
+                  m_model->poll();
+                  const int row = found == 0 ? -1 : m_list.rowOfId(found);
+                  if (row < 0 || row >= m_model->rowCount())
                       return;
-                  const QModelIndex index = m_model->index(*found, 0);
+                  const QModelIndex index = m_model->index(row, 0);
                   m_view->selectionModel()->setCurrentIndex(
                       index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
                   m_view->scrollTo(index);
@@ -95,11 +100,12 @@ void MainWindow::runFind() {
 void MainWindow::extractLyrics(const QString& chosen) {
     const std::vector<int> rows = m_list.selectedRows();
     const std::string name = rows.empty() ? std::string() : m_list.cellText(rows.front(), 0);
-    if (const auto notice = lyricsExtractNotice(!rows.empty(), name)) {
+    // Taken now: a preview may change them while the file is chosen.
+    const std::string lyrics = m_contentPreview ? m_contentPreview->lyrics() : std::string();
+    if (const auto notice = lyricsExtractNotice(!rows.empty(), name, lyrics)) {
         m_notices->balloon(gbToQString(notice->title), gbToQString(notice->text), notice->iconKind);
         return;
     }
-    const std::string lyrics = selectedLyrics(); // taken now: a preview may change it meanwhile
     QString path = chosen;
     if (path.isEmpty()) {
         QFileDialog dialog(this, Tr::tr("保存MP3音乐内置歌词文件到本地："));

@@ -137,7 +137,7 @@ void MainWindow::loadFromTree() {
     const LoadSettings settings = loadSettings();
     // With the run history on, a load loses nothing: the question comes only without it, here,
     // before the task.
-    if (journalDiscardLosesRun() &&
+    if (m_list.journal().discardLosesRun() &&
         !m_notices->ask(trGb("更名记录已存在！"),
                         trGb("您之前已经执行过一次更名操作，撤销记录已存在。\r\n您若现在读入文件列表的话，"
                              "就会删除撤销记录，这将导致无法撤销上次更名操作！确定要读入吗？")))
@@ -432,9 +432,9 @@ void MainWindow::autoPreview() {
 }
 
 void MainWindow::copyCells(int kind) {
-    auto text = std::make_shared<std::string>();
-    runWorker([this, kind, text] { *text = m_list.copyCells(kind); },
-              [text] { QApplication::clipboard()->setText(gbToQString(*text)); });
+    runTaskFor<std::string>(
+        "复制", [this, kind] { return m_list.copyCells(kind); },
+        [](const std::string& text) { QApplication::clipboard()->setText(gbToQString(text)); });
 }
 
 void MainWindow::runFileOp(int code) {

@@ -227,7 +227,7 @@ void ContentPreview::apply(const PreviewResult& r) {
     const bool mp3 = r.extension == "mp3";
     if (r.kind == PreviewKind::music && (m_switches.music || mp3)) {
         if (r.tagsRead) {
-            setSelectedLyrics(r.lyrics);
+            m_lyrics = r.lyrics;
             if (!r.lyrics.empty() && m_host.notices)
                 m_host.notices->tip(r.name, Tr::tr("歌词摘要：\r\n\r\n") + gbToQString(r.lyrics));
             m_host.statusText(r.tagSummary.isEmpty() ? Tr::tr("当前MP3文件没有任何标签信息") : r.tagSummary);

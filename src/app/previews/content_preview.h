@@ -117,6 +117,9 @@ public:
     bool pending() const { return m_applied != m_latest.load(); }
     // The file the preview plays in a loop (also when the system is silent); empty when none.
     QString playingPath() const { return m_playing; }
+    // The lyrics of the MP3 row shown last (engine text; empty at start), which 提取歌词 saves.
+    const std::string& lyrics() const { return m_lyrics; }
+    void setLyrics(std::string lyrics) { m_lyrics = std::move(lyrics); }
     void stopMusic();
     // Called on the worker before a row's file is read; tests hold a read there as a slow disk would.
     void setBeforeRead(std::function<void(const std::string& path)> hook);
@@ -134,6 +137,7 @@ private:
     PreviewWindow* m_window;
     Host m_host;
     PreviewSwitches m_switches;
+    std::string m_lyrics;
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
