@@ -85,17 +85,26 @@ bool makeTone(const QString& wav, const QString& mp3) {
     return runTool(QStringLiteral("sox"), sox) && runTool(QStringLiteral("lame"), {QStringLiteral("--quiet"), wav, mp3});
 }
 
-// The real player on the pinned backend, to a real sound server: both formats are heard in every
-// pass of the loop, a pass begins again at each end, and stopping silences them.
-TEST(MusicPreviewPlayer, EveryPassOfTheLoopIsHeard) {
-    NullSinkServer sink;
-    if (!sink.ok())
-        GTEST_SKIP() << sink.why();
-    pinMediaBackend();
-    ASSERT_TRUE(mediaBackendStatus().usable) << mediaBackendStatus().message().toStdString();
-    TempDir dir;
-    const QString wav = QString::fromStdString((dir.path() / "tone.wav").string());
-    const QString mp3 = QString::fromStdString((dir.path() / "tone.mp3").string());
+// The real music preview player on the pinned backend, playing to a private sound server.
+class MusicPreviewLoop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!m_sink.ok())
+            GTEST_SKIP() << m_sink.why();
+        pinMediaBackend();
+        ASSERT_TRUE(mediaBackendStatus().usable) << mediaBackendStatus().message().toStdString();
+    }
+    QString path(const char* name) const { return QString::fromStdString((m_dir.path() / name).string()); }
+
+    NullSinkServer m_sink;
+    TempDir m_dir;
+};
+
+// Both formats are heard in every pass of the loop, a pass begins again at each end, and stopping
+// silences them.
+TEST_F(MusicPreviewLoop, EveryPassIsHeard) {
+    const QString wav = path("tone.wav");
+    const QString mp3 = path("tone.mp3");
     ASSERT_TRUE(makeTone(wav, mp3));
 
     for (const QString& file : {wav, mp3}) {
@@ -106,12 +115,12 @@ TEST(MusicPreviewPlayer, EveryPassOfTheLoopIsHeard) {
         int passesStarted = 0;
         QObject::connect(&player, &MusicPreviewPlayer::errorOccurred, [&](const QString& text) { error = text; });
         QObject::connect(&player, &MusicPreviewPlayer::passStarted, [&] { ++passesStarted; });
-        ASSERT_TRUE(sink.startRecording());
+        ASSERT_TRUE(m_sink.startRecording());
         QElapsedTimer recording;
         recording.start();
         ASSERT_TRUE(player.play(file));
         ASSERT_NE(player.player(), nullptr);
-        const std::optional<size_t> first = sink.waitForSound(0, 10000);
+        const std::optional<size_t> first = m_sink.waitForSound(0, 10000);
         ASSERT_TRUE(first) << "nothing heard; " << error.toStdString();
         // Five passes begun: three whole ones lie between the first and the one the stop cuts. A
         // loaded machine may take its time.
@@ -122,10 +131,10 @@ TEST(MusicPreviewPlayer, EveryPassOfTheLoopIsHeard) {
         const double stoppedAfter = recording.nsecsElapsed() / 1e9;
         // The recording reaches the file late on a busy machine: wait until it holds the moment
         // of the stop and the quiet after it.
-        auto recordedSeconds = [&] { return static_cast<double>(sink.recorded().size()) / kSinkRate; };
+        auto recordedSeconds = [&] { return static_cast<double>(m_sink.recorded().size()) / kSinkRate; };
         const bool caughtUp = waitFor([&] { return recordedSeconds() > stoppedAfter + 0.6; }, 10000);
         const double seconds = recording.nsecsElapsed() / 1e9;
-        const std::vector<int16_t> heard = sink.stopRecording();
+        const std::vector<int16_t> heard = m_sink.stopRecording();
         EXPECT_TRUE(error.isEmpty()) << error.toStdString();
         EXPECT_TRUE(said.isEmpty());
         EXPECT_EQ(passesStarted, passesBefore) << "a pass began after the stop";
@@ -153,14 +162,8 @@ TEST(MusicPreviewPlayer, EveryPassOfTheLoopIsHeard) {
 }
 
 // A clip that ends as soon as it begins is not begun again and again.
-TEST(MusicPreviewPlayer, AClipWithoutLengthIsNotStartedOver) {
-    NullSinkServer sink;
-    if (!sink.ok())
-        GTEST_SKIP() << sink.why();
-    pinMediaBackend();
-    ASSERT_TRUE(mediaBackendStatus().usable) << mediaBackendStatus().message().toStdString();
-    TempDir dir;
-    const QString empty = QString::fromStdString((dir.path() / "empty.wav").string());
+TEST_F(MusicPreviewLoop, AClipWithoutLengthIsNotBegunAgain) {
+    const QString empty = path("empty.wav");
     ASSERT_TRUE(runTool(QStringLiteral("sox"), {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"),
                                                 QStringLiteral("-c"), QStringLiteral("2"), QStringLiteral("-b"),
                                                 QStringLiteral("16"), empty, QStringLiteral("trim"), QStringLiteral("0"),
