@@ -258,22 +258,44 @@ bool MusicPreviewPlayer::play(const QString& diskPath) {
         m_told = true;
         return false;
     }
-    if (!m_player) {
-        m_player = new QMediaPlayer(this);
-        m_output = new QAudioOutput(this);
-        m_player->setAudioOutput(m_output);
-        m_player->setLoops(QMediaPlayer::Infinite);
-    }
-    m_player->setSource(QUrl::fromLocalFile(diskPath));
-    m_player->play();
+    m_source = QUrl::fromLocalFile(diskPath);
+    startPass();
     return true;
 }
 
+void MusicPreviewPlayer::startPass() {
+    dropPlayer();
+    auto* player = new QMediaPlayer(this);
+    player->setAudioOutput(new QAudioOutput(player));
+    connect(player, &QMediaPlayer::errorOccurred, this,
+            [this](QMediaPlayer::Error, const QString& text) { emit errorOccurred(text); });
+    // Queued, and with the player as context: the next pass is made after this one's signal has
+    // returned, and never for a player already dropped.
+    connect(
+        player, &QMediaPlayer::mediaStatusChanged, player,
+        [this, player](QMediaPlayer::MediaStatus status) {
+            // A clip without length would be started over without end.
+            if (status == QMediaPlayer::EndOfMedia && player == m_player && player->duration() > 0)
+                startPass();
+        },
+        Qt::QueuedConnection);
+    m_player = player;
+    player->setSource(m_source);
+    player->play();
+    emit passStarted();
+}
+
+void MusicPreviewPlayer::dropPlayer() {
+    if (!m_player)
+        return;
+    m_player->stop();
+    m_player->deleteLater();
+    m_player = nullptr;
+}
+
 void MusicPreviewPlayer::stop() {
-    if (m_player) {
-        m_player->stop();
-        m_player->setSource(QUrl());
-    }
+    m_source.clear();
+    dropPlayer();
 }
 
 void ContentPreview::playMusic(const PreviewResult& r) {

@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QSize>
 #include <QString>
+#include <QUrl>
 
 #include <atomic>
 #include <condition_variable>
@@ -24,7 +25,6 @@
 #include <string>
 #include <thread>
 
-class QAudioOutput;
 class QMediaPlayer;
 
 namespace qv {
@@ -78,8 +78,13 @@ struct PreviewResult {
 // the remaining work can be skipped.
 PreviewResult readPreview(const PreviewRequest& request, const std::function<bool()>& superseded);
 
-// Plays one WAV or MP3 file in a loop. The Qt player is made on the first play, and never when
-// the backend is not usable: then `say` tells the user once why the music stays silent.
+// Plays one WAV or MP3 file in a loop. No Qt player is ever made when the backend is not usable:
+// then `say` tells the user once why the music stays silent.
+//
+// Each pass of the loop plays on a player of its own. The backend's own looping seeks the
+// pipeline back after the end of the stream, and its audio sink, kept in step with the system
+// clock, comes out of that seek with its timing lost: later passes run silent or stall. A fresh
+// pipeline starts every pass the way the first one starts.
 class MusicPreviewPlayer : public QObject {
     Q_OBJECT
 public:
@@ -87,14 +92,23 @@ public:
     // False when nothing can play.
     bool play(const QString& diskPath);
     void stop();
+    // The player of the current pass; null before the first play and after a stop.
     QMediaPlayer* player() const { return m_player; }
 
+signals:
+    // A pass of the loop began (the first one too).
+    void passStarted();
+    void errorOccurred(const QString& text);
+
 private:
+    void startPass();
+    void dropPlayer();
+
     MediaBackendStatus m_backend;
     std::function<void(const QString&)> m_say;
     bool m_told = false;
+    QUrl m_source;
     QMediaPlayer* m_player = nullptr;
-    QAudioOutput* m_output = nullptr;
 };
 
 class ContentPreview : public QObject {
