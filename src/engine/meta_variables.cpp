@@ -131,6 +131,25 @@ std::string contentDigest(const std::string& path) {
     return total == 0 ? "0" : hash.result().toHex().toStdString();
 }
 
+} // namespace
+
+bool metaVariablesReadFiles(std::string_view text) {
+    if (text.find('[') == std::string_view::npos)
+        return false;
+    const VariableNames& names = variableNames();
+    auto holds = [text](const auto& list) {
+        for (const std::string& name : list)
+            if (text.find(name) != std::string_view::npos)
+                return true;
+        return false;
+    };
+    const std::string readers[] = {names.path[static_cast<size_t>(PathVariable::contentDigest)],
+                                   names.path[static_cast<size_t>(PathVariable::fontName)]};
+    return holds(readers) || holds(names.taken) || holds(names.photo) || holds(names.media);
+}
+
+namespace {
+
 std::string pathValue(PathVariable v, const std::string& path) {
     switch (v) {
     case PathVariable::fullPath:

@@ -21,6 +21,9 @@ namespace qv {
 // what an earlier value brought in; an earlier name brought in by a later value stays literal.
 // The file times are read once per call. Never fails: unreadable data gives zero or empty values.
 std::string expandMetaVariables(std::string_view text, const std::string& fullPath);
+// Whether expanding `text` reads the contents of files (the digest of a whole file, a photo's or a
+// song's details, a font's name): work too slow for the GUI thread on large files.
+bool metaVariablesReadFiles(std::string_view text);
 
 // Rounding up as the quarter and week-of-month variables use it: x is reduced to single precision
 // first, then rounded up (2.0000000001 gives 2).

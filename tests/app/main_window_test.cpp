@@ -12,6 +12,7 @@
 #include "core/codec.h"
 #include "settings/settings_store.h"
 #include "tasks/list_file_ops.h"
+#include "support/fault_plan.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -37,6 +38,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
+#include <condition_variable>
+#include <thread>
+
+#include <unistd.h>
 
 namespace qv::test {
 namespace {
@@ -754,6 +760,57 @@ TEST_F(MainWindowTest, HeaderAndCheckClicksDuringARunRenameEachFileOnce) {
         ASSERT_TRUE(fs::exists(m_dir->path() / "many" / f)) << f;
     for (int row = 0; row < count; ++row)
         ASSERT_TRUE(fs::exists(gbToDisk(w.fileList().fullPath(row)))) << "row " << row << " names its file";
+}
+
+// A preview whose texts read whole files reads them on a worker: the window goes on while the
+// file is held at its opening, and the cell fills in once the read is done.
+TEST_F(MainWindowTest, AnAutomaticPreviewThatReadsFilesLeavesTheWindowFree) {
+    const QString folder = makeFolder("digest", {"a.md"}); // holds "x"
+    MainWindow& w = start();
+    loadThroughTree(folder);
+    QTest::mouseClick(w.panelButton(panelReplace), Qt::LeftButton);
+    typeText(edit("编辑框替换源"), QStringLiteral("a"));
+    settle();
+
+    int notify[2], resume[2];
+    ASSERT_EQ(::pipe(notify), 0);
+    ASSERT_EQ(::pipe(resume), 0);
+    Fault held;
+    held.call = Call::open;
+    held.pathHolds = "digest/a.md";
+    held.notifyFd = notify[1];
+    held.resumeFd = resume[0];
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool windowFree = false, heldTooLong = false;
+    {
+        FaultPlan plan({held});
+        std::thread releaser([&] {
+            char byte;
+            if (::read(notify[0], &byte, 1) != 1)
+                return; // never opened
+            std::unique_lock lock(mutex);
+            // The bound only ends a window that waits for the file itself.
+            heldTooLong = !changed.wait_for(lock, std::chrono::seconds(20), [&] { return windowFree; });
+            (void)!::write(resume[1], "r", 1);
+        });
+        edit("编辑框替换标")->setText(QStringLiteral("[内容摘要]"));
+        {
+            std::lock_guard lock(mutex);
+            windowFree = true;
+        }
+        changed.notify_one();
+        settle();
+        if (plan.struck(0) == 0)
+            ::close(notify[1]), notify[1] = -1;
+        releaser.join();
+        EXPECT_EQ(plan.struck(0), 1) << "the preview read the file";
+    }
+    for (int fd : {notify[0], notify[1], resume[0], resume[1]})
+        if (fd >= 0)
+            ::close(fd);
+    EXPECT_FALSE(heldTooLong) << "the window waited for the file";
+    EXPECT_EQ(cell(w, 0, previewColumn), QStringLiteral("9dd4e461268c8034f5c8564e155c67a6.md"));
 }
 
 TEST_F(MainWindowTest, CollisionsAreMarkedInThePreviewAndRefusedInTheRun) {

@@ -11,6 +11,7 @@
 #include "app/panels/panel_window.h"
 #include "app/dialogs/run_history_window.h"
 #include "core/codec.h"
+#include "engine/meta_variables.h"
 #include "settings/options.h"
 #include "settings/run_settings.h"
 #include "settings/settings_store.h"
@@ -32,7 +33,9 @@
 #include <QPushButton>
 #include <QThread>
 
+#include <algorithm>
 #include <filesystem>
+#include <utility>
 
 namespace qv {
 
@@ -405,11 +408,32 @@ void MainWindow::autoPreview() {
     const PanelTraits& traits = panelTraits(panel);
     if (!traits.autoPreviews)
         return;
-    // A task owns the rows while it works; the preview waits for the next change. The preview
-    // itself is a (short) task on the GUI thread.
-    const std::shared_ptr<Task> task = m_list.tasks().begin("预览");
-    if (!task)
+    // A task owns the rows while it works; the preview waits for the next change, or, when the
+    // task is a preview of its own, comes again after it. The preview itself is a short task on
+    // the GUI thread, unless its texts read whole files.
+    std::shared_ptr<Task> task = m_list.tasks().begin("预览");
+    if (!task) {
+        m_previewAgain = m_previewOnWorker;
         return;
+    }
+    const PanelState state = runSettings().state;
+    if (traits.expandsMeta && traits.work == PanelWork::nameTransform && m_list.rowCount() > 0 &&
+        std::any_of(state.values().begin(), state.values().end(),
+                    [](const auto& value) { return metaVariablesReadFiles(value.second); })) {
+        if (traits.showsPreview && !m_list.isColumnShown(previewColumn))
+            toggleColumnItem(previewColumn);
+        // The rows fill in as the worker gets to them (the model polls the list).
+        m_previewOnWorker = true;
+        runTask(std::move(task), [this, panel, state] { previewListHead(panel, state, m_list, m_previewCounters); },
+                [this] {
+                    m_previewOnWorker = false;
+                    m_list.autoFitColumns();
+                    m_model->poll();
+                    if (std::exchange(m_previewAgain, false))
+                        autoPreview();
+                });
+        return;
+    }
     struct EndTask {
         FileList& list;
         const Task* task;
@@ -426,7 +450,7 @@ void MainWindow::autoPreview() {
         return;
     if (traits.showsPreview && !m_list.isColumnShown(previewColumn))
         toggleColumnItem(previewColumn);
-    previewListHead(panel, runSettings().state, m_list, m_previewCounters);
+    previewListHead(panel, state, m_list, m_previewCounters);
     m_list.autoFitColumns();
     m_model->poll();
 }
