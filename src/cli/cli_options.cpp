@@ -51,7 +51,7 @@ bool append(Options& o, const std::string& value, std::string&) {
 bool panelOption(Options& o, const std::string& value, std::string& error) {
     o.panel = parsePanel(value);
     if (o.panel < 0)
-        error = "unknown panel: " + value + " (use 0 to 17 or a tab name such as 替换)";
+        error = "unknown panel: " + value + " (use 0 to 18 or a tab name such as 替换)";
     return o.panel >= 0;
 }
 
@@ -138,6 +138,10 @@ const std::vector<OptionRow>& optionTable() {
         {"panel", 'p', true, panelOption},
         {"set", 's', true, setOption},
         {"ini", 0, true, text<&Options::iniFile>},
+        {"preset", 0, true, text<&Options::preset>},
+        {"steps", 0, true, text<&Options::stepsFile>},
+        {"save-preset", 0, true, text<&Options::savePreset>},
+        {"list-presets", 0, false, flag<&Options::listPresets>},
         {"save", 0, false, flag<&Options::save>},
         {"recursive", 'r', false, flag<&Options::recursive>},
         {"apply", 0, false, flag<&Options::apply>},
@@ -247,6 +251,10 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
         error = "--print-count and --print-sum exclude each other (one total row)";
         return false;
     }
+    if (!out.preset.empty() && !out.stepsFile.empty()) {
+        error = "--preset and --steps exclude each other (a steps file is a preset of the panel 组合)";
+        return false;
+    }
     if (!out.journalFile.empty() && !out.apply) {
         error = "--journal records a run on disk: it needs --apply";
         return false;
@@ -280,11 +288,21 @@ In each line a backslash, TAB, newline or carriage return inside a name is writt
 UTF-8 is written as its own bytes, so a folder and a name from the output find it on disk.
 
 Options:
-  -p, --panel N          the panel: 0 to 17 or the tab's name
+  -p, --panel N          the panel: 0 to 18 or the tab's name
                          (过滤 递增 替换 删除 转换 清除 插入 属性 时间 标签 拼音 提取 正则
-                          路径 文本 分割 创建 元变量)
+                          路径 文本 分割 创建 元变量 组合); without it the panel a
+                         --preset was saved from, else 替换
   -s, --set NAME=VALUE   set one control of the panel window (repeatable); booleans as
                          真/假, true/false or 1/0, combo boxes by index, dates YYYY-MM-DD
+  --preset NAME|FILE     load a preset (saved by the window's 方案 menu or --save-preset)
+                         over the stored settings, before --panel and --set, which still
+                         override it; keys this version does not know are listed on
+                         standard error and skipped
+  --steps FILE           run the list of steps saved in FILE (a preset of the panel 组合)
+  --save-preset NAME     save the panel's settings as they stand after --preset and --set
+                         under NAME (replacing a preset of that name), in
+                         $XDG_CONFIG_HOME/Quorvane/方案/NAME.ini
+  --list-presets         print the names of the saved presets, one per line
   --ini FILE             read the settings from FILE instead of the user's Quorvane.ini
   --save                 write the settings (with the --set changes) back to the INI file;
                          without it nothing is written to any INI file
@@ -369,6 +387,8 @@ Examples:
   find . -name '*.log' | quorvane-cli --panel 替换 --set 编辑框替换源=.log --json
   find . -name 'IMG_*' -print0 | quorvane-cli -0q --panel=替换 --set=编辑框替换源=IMG_ -s 编辑框替换标=照片_
   quorvane-cli --list-controls 替换
+  quorvane-cli --panel 替换 --set 编辑框替换源=IMG_ --save-preset 照片; quorvane-cli --preset 照片 ~/Pictures
+  quorvane-cli --steps 整理歌曲.ini --apply ~/Music
   quorvane-cli --print-pdf list.pdf --print-formula 两倍=[序号]*2 --print-sum 两倍 ~/Music
 )";
 }

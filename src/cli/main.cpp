@@ -27,6 +27,7 @@
 #include "tasks/run_controller.h"
 #include "tasks/runner.h"
 #include "settings/options.h"
+#include "settings/presets.h"
 
 #include <QCoreApplication>
 
@@ -433,7 +434,42 @@ bool readImportList(const std::string& raw, const std::string& file, std::string
     return fileSystem().readFile(file, bytes);
 }
 
-int run(const cli::Options& opt) {
+// --preset / --steps: the preset over the stored settings; the panel it was saved from when
+// --panel is not given. False (with a message said) when it cannot be loaded.
+bool loadPresetOption(cli::Options& opt, PanelState& state) {
+    const bool steps = !opt.stepsFile.empty();
+    const std::string& given = steps ? opt.stepsFile : opt.preset;
+    if (given.empty())
+        return true;
+    const std::filesystem::path file = findPreset(given);
+    if (file.empty()) {
+        say("quorvane-cli: no preset " + given + " (see --list-presets)");
+        return false;
+    }
+    const PresetLoad load = loadPreset(file, state);
+    if (!load.loaded) {
+        say("quorvane-cli: " + load.error);
+        return false;
+    }
+    if (steps && load.panel != panelSteps) {
+        say("quorvane-cli: " + given + " holds no list of steps (a preset of the panel 组合)");
+        return false;
+    }
+    if (!load.unknown.empty())
+        say("quorvane-cli: " + given + ": skipped what this version does not know:\n" + unknownKeysText(load.unknown));
+    if (steps)
+        opt.panel = panelSteps;
+    else if (opt.panel < 0)
+        opt.panel = load.panel;
+    return true;
+}
+
+int run(cli::Options opt) {
+    if (opt.listPresets) {
+        for (const PresetInfo& p : listPresets())
+            std::printf("%s\n", p.name.c_str());
+        return kExitOk;
+    }
     if (opt.listControls) {
         listControls(opt.listPanel);
         return kExitOk;
@@ -450,7 +486,11 @@ int run(const cli::Options& opt) {
         ownStore = std::make_unique<SettingsStore>(std::filesystem::absolute(opt.iniFile));
     SettingsStore& store = ownStore ? *ownStore : settingsStore();
     std::string error;
-    RunSettings settings = assembleRunSettings(store, nullptr, opt.sets, &error);
+    PanelState stored = defaultPanelState();
+    store.loadAllPanels(stored);
+    if (!loadPresetOption(opt, stored))
+        return kExitUsage;
+    RunSettings settings = assembleRunSettings(store, &stored, opt.sets, &error);
     if (!error.empty()) {
         say("quorvane-cli: " + error);
         return kExitUsage;
@@ -462,6 +502,15 @@ int run(const cli::Options& opt) {
         say("quorvane-cli: cannot write the settings file: " + store.lastError());
         return kExitUsage;
     }
+    if (!opt.savePreset.empty()) {
+        std::filesystem::path written;
+        if (!savePreset(opt.savePreset, opt.panel >= 0 ? opt.panel : panelReplace, state, error, &written)) {
+            say("quorvane-cli: " + error);
+            return kExitUsage;
+        }
+        if (!opt.quiet)
+            say("saved preset " + opt.savePreset + " in " + written.string());
+    }
 
     // Without a PATH, paths piped in are read as a list (`find | quorvane-cli`); a terminal is
     // never waited on.
@@ -470,7 +519,7 @@ int run(const cli::Options& opt) {
         readImportList("-", "", stdinList) && !stdinList.empty())
         importFile = "-";
     if (opt.paths.empty() && importFile.empty() && opt.panel != panelCreate) {
-        if (opt.save)
+        if (opt.save || !opt.savePreset.empty())
             return kExitOk;
         say("quorvane-cli: no PATH given (see --help)");
         return kExitUsage;

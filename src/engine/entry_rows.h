@@ -24,6 +24,8 @@ public:
     virtual uint64_t entryId(int row) const { (void)row; return 0; }
     // The row that now shows the entry recorded with this id and full path, -1 when none. The
     // default looks the path up.
+    // The names after each step of a 组合 run, kept for the row's preview tip; the default forgets them.
+    virtual void setStepTrail(int row, const std::string& trail) { (void)row; (void)trail; }
     virtual int findEntry(uint64_t entry, const std::string& fullPath) const;
 };
 

@@ -3,23 +3,21 @@
 #include "core/codec.h"
 #include "engine/meta_variables.h"
 #include "engine/panel_registry.h"
+#include "engine/steps.h"
 #include "platform/filesystem.h"
 
 namespace qv {
 
 const char* const kPanelNames[kPanelCount] = {"过滤", "递增", "替换", "删除", "转换", "清除",
                                               "插入", "属性", "时间", "标签", "拼音", "提取",
-                                              "正则", "路径", "文本", "分割", "创建", "元变量"};
+                                              "正则", "路径", "文本", "分割", "创建", "元变量",
+                                              "组合"};
 
 namespace {
 
 const std::string& emptyMark() {
     static const std::string s = utf8ToGb("空");
     return s;
-}
-
-bool expandsResult(int panel) {
-    return panel == panelNumbering || panel == panelReplace || panel == panelInsert || panel == panelRegex;
 }
 
 void warnHiddenColumns(int panel, const EntryRows& rows) {
@@ -41,6 +39,10 @@ void warnHiddenColumns(int panel, const EntryRows& rows) {
 }
 
 } // namespace
+
+bool expandsMetaVariables(int panel) {
+    return panel == panelNumbering || panel == panelReplace || panel == panelInsert || panel == panelRegex;
+}
 
 void StepContext::finishName(const std::string& newName) {
     qv::finishName(mode, row, newName, rows, counters, journal);
@@ -105,7 +107,9 @@ RunSnapshot takeSnapshot(int panel, const PanelState& state, const EntryRows& ro
     RunSnapshot snap;
     snap.panel = panel;
     snap.state = state;
-    snap.expandMeta = expandsResult(panel) && readMetaVariableSettings(state).expandEnabled;
+    if (panel == panelSteps)
+        return takeStepsSnapshot(state, rows);
+    snap.expandMeta = expandsMetaVariables(panel) && readMetaVariableSettings(state).expandEnabled;
     if (panel == panelFilter || panel == panelMetaVariables || panel == panelCreate)
         return snap;
     warnHiddenColumns(panel, rows);
@@ -122,13 +126,19 @@ RunSnapshot takeSnapshot(int panel, const PanelState& state, const EntryRows& ro
     return snap;
 }
 
-std::string computeName(int row, RunSnapshot& snapshot, const EntryRows& rows) {
+std::string transformedName(RunSnapshot& snapshot, const std::string& name, const std::string& fullPath) {
+    std::string out = snapshot.transform(name, fullPath);
+    if (snapshot.expandMeta)
+        out = expandMetaVariables(out, fullPath);
+    return out;
+}
+
+std::string computeName(int row, RunSnapshot& snapshot, EntryRows& rows) {
     if (!snapshot.transform)
         return {};
-    const std::string fullPath = rows.fullPath(row);
-    std::string name = snapshot.transform(rows.cellText(row, nameColumn), fullPath);
-    if (snapshot.expandMeta)
-        name = expandMetaVariables(name, fullPath);
+    std::string name = transformedName(snapshot, rows.cellText(row, nameColumn), rows.fullPath(row));
+    if (snapshot.trail)
+        rows.setStepTrail(row, stepTrailText(snapshot.trail->panels, snapshot.trail->names));
     return name;
 }
 
@@ -150,7 +160,8 @@ int previewFirstRows(int panel, const PanelState& state, EntryRows& rows, RunCou
     if (count == 0)
         return 0;
     RunSnapshot snap = takeSnapshot(panel, state, rows);
-    if (!snap.error.empty())
+    // A list of steps previews its names; a step on files alone waits for the run.
+    if (!snap.error.empty() || (panel == panelSteps && !snap.transform))
         return 0;
     RenameJournal unused;
     for (int row = 0; row < count; ++row) {

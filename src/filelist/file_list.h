@@ -128,7 +128,13 @@ public:
     // Marks (or, with an empty reason, unmarks) a planned rename that cannot be made.
     void setConflict(uint64_t id, const std::string& reason);
     std::string conflict(int row) const;
+    // Clears the conflicts and the step trails (both belong to the last preview or run).
     void clearConflicts();
+    // The names a row's entry had after each step of the last 组合 preview or run (engine text,
+    // lines joined by "\r\n"); the preview cell shows it as its tip.
+    void setStepTrail(int row, const std::string& trail) override;
+    void setStepTrailById(uint64_t id, const std::string& trail);
+    std::string stepTrail(int row) const;
 
     // Room for this many more rows, so a large load appends without moving the rows it has.
     void reserveRows(size_t more);
@@ -229,6 +235,8 @@ private:
     uint32_t folderIndexLocked(std::string_view text);
     FileEntry entryLocked(const StoredRow& row) const;
     const std::string* conflictLocked(uint64_t id) const;
+    static const std::string* markLocked(const std::unordered_map<uint64_t, std::string>& marks, uint64_t id);
+    void setMarkLocked(std::unordered_map<uint64_t, std::string>& marks, int row, const std::string& text);
     void forgetRowsLocked();
     void writeCells(int row, const std::array<std::string, kColumnCount>& cells, unsigned mask);
     static EntryStatus queryEntry(const std::string& path, unsigned shownMask);
@@ -262,6 +270,7 @@ private:
     std::unordered_map<std::string_view, uint32_t> m_folderIndex; // views into m_folders
     // Why a planned rename is refused, by entry id; few rows ever have one.
     std::unordered_map<uint64_t, std::string> m_conflicts;
+    std::unordered_map<uint64_t, std::string> m_stepTrails;
     TaskSlot m_tasks;
     struct ImageSlot {
         std::string path; // the entry whose icon this is

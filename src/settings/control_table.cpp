@@ -388,6 +388,17 @@ void taskPanels(TableBuilder& b) {
     b.edit("编辑框元变量测试", "输入试试：").metaInput = true;
 }
 
+// The list of steps itself is kept by the settings store beside this key (see panel_ini in
+// settings_store.h); the box chooses the panel the next step copies.
+void stepsPanel(TableBuilder& b) {
+    b.panel(panelSteps, "组合配置");
+    b.key("全部");
+    b.combo("组合框组合步骤面板", "添加步骤：",
+            {"递增", "替换", "删除", "转换", "清除", "插入", "属性", "时间", "标签", "拼音", "提取", "正则", "路径", "文本",
+             "分割", "创建"},
+            1);
+}
+
 struct Tables {
     std::vector<ControlInfo> controls;
     std::map<std::string, const ControlInfo*, std::less<>> byName;
@@ -409,6 +420,7 @@ const Tables& tables() {
         tagPanel(b);
         pinyinExtractRegexPanels(b);
         taskPanels(b);
+        stepsPanel(b);
         for (const ControlInfo& c : init.controls) {
             init.byName.emplace(c.name, &c);
             if (c.ini.section.empty())

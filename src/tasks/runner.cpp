@@ -366,6 +366,41 @@ bool runNamePanel(RunMode mode, RunSnapshot& snap, TaskRows& rows, FileList& lis
     return true;
 }
 
+// A panel's per-entry work over the checked rows. False when it stopped early.
+bool walkEntries(RunMode mode, RunSnapshot& snap, TaskRows& rows, Task& task) {
+    const int count = rows.rowCount();
+    for (int i = 0; i < count; ++i) {
+        if (rows.isChecked(i)) {
+            if (!goesOn(task))
+                return false;
+            computeEntry(mode, i, snap, rows, task.counters(), renameJournal(), &task);
+        }
+        task.setProgress(i + 1);
+    }
+    return true;
+}
+
+// The last step of a 组合 run that acts on files, after the renames and into the same journal (one
+// undo takes both back). A preview shows the names only: the files are acted on by the run.
+bool runLastStep(RunMode mode, RunSnapshot& last, TaskRows& rows, FileList& list, Task& task, std::string& warning) {
+    if (mode == RunMode::previewMode) {
+        warning += (warning.empty() ? "" : "\r\n") + g("最后一步“") + g(kPanelNames[last.panel]) +
+                   g("”作用于文件本身：预览只显示更名的结果，执行时才处理文件");
+        return true;
+    }
+    RunCounters& counters = task.counters();
+    const int before = counters.processed();
+    if (last.panel == panelCreate) {
+        if (createTask())
+            createTask()(mode, last.state, list, task);
+        return goesOn(task);
+    }
+    const bool done = walkEntries(mode, last, rows, task);
+    // An entry renamed and then acted on counts once.
+    counters.addProcessed(-std::min(before, counters.processed() - before));
+    return done;
+}
+
 // A repair that had to guess between readings that scored alike marks its previewed row with
 // the readings that were possible, for the user to check before the run.
 void markRepairTies(int panel, const PanelState& state, FileList& list, int rows) {
@@ -456,7 +491,7 @@ RunOutcome startRun(RunMode mode, int panel, const PanelState& state, FileList& 
                        !(panel == panelAppend && mode == RunMode::previewMode);
     if (walks) {
         snap = takeSnapshot(panel, state, list);
-        if (!snap.transform && !snap.step) {
+        if (!snap.transform && !snap.step && !snap.lastStep) {
             out.error = snap.error;
             return out;
         }
@@ -479,21 +514,12 @@ RunOutcome startRun(RunMode mode, int panel, const PanelState& state, FileList& 
     } else if (walks) {
         TaskRows rows(list);
         task->setTotal(rows.rowCount());
-        if (snap.transform) {
+        if (snap.transform)
             out.stoppedEarly = !runNamePanel(mode, snap, rows, list, *task);
-        } else {
-            const int count = rows.rowCount();
-            for (int i = 0; i < count; ++i) {
-                if (rows.isChecked(i)) {
-                    if (!goesOn(*task)) {
-                        out.stoppedEarly = true;
-                        break;
-                    }
-                    computeEntry(mode, i, snap, rows, counters, renameJournal(), task.get());
-                }
-                task->setProgress(i + 1);
-            }
-        }
+        else if (snap.step)
+            out.stoppedEarly = !walkEntries(mode, snap, rows, *task);
+        if (snap.lastStep && !out.stoppedEarly)
+            out.stoppedEarly = !runLastStep(mode, *snap.lastStep, rows, list, *task, out.warning);
     }
 
     out.elapsedMs = nowMs() - counters.startTime();

@@ -83,6 +83,7 @@ const PanelButtonInfo kPanelButtons[kPanelCount] = {
     {"控制_分割", "分割", "在文本文件的特定位置追加新文本"},
     {"控制_创建", "创建", "在文本文件的特定位置追加新文本"},
     {"控制_元变量", "元变量", "首创中文元变量和首拼智能输入"},
+    {"控制_组合", "组合", "把几个面板按顺序组合成一次更名：一次预览、一次更名、一次撤销"},
 };
 
 std::string gbPathOf(const QString& path) { return diskToGb(QFile::encodeName(path).toStdString()); }
@@ -399,6 +400,10 @@ void MainWindow::connectSignals() {
     connect(m_previewButton, &QToolButton::clicked, this, [this](bool on) { setAutoPreview(on); });
     connect(m_saveButton, &QToolButton::clicked, this, [this] { savePanels(false, false); });
     connect(m_panels, &PanelWindow::autoPreviewWanted, this, &MainWindow::autoPreview);
+    connect(m_panels, &PanelWindow::panelWanted, this, [this](int panel) {
+        m_panelButtons[panel]->setChecked(true);
+        showPanel(panel);
+    });
     connect(m_panels, &PanelWindow::tagUtf16Toggled, this, [this](bool on) {
         storeToggle("MP3标签", "UTF16文本", on);
         action(QStringLiteral("&3、功能/&0、ID3v2文本用UTF-16"))->setChecked(on);

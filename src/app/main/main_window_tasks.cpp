@@ -210,7 +210,7 @@ void MainWindow::startRun(RunMode mode) {
         m_notices->balloon(QStringLiteral("尚未指定更名类型"), QStringLiteral("您尚未选定控制面板里的焦点更名板块"), 2);
         return;
     }
-    if (panel == panelNumbering && !m_list.isColumnShown(previewColumn))
+    if ((panel == panelNumbering || panel == panelSteps) && !m_list.isColumnShown(previewColumn))
         toggleColumnItem(previewColumn);
 
     std::shared_ptr<Task> task = beginTask("更名");
@@ -414,7 +414,7 @@ void MainWindow::autoPreview() {
     }
     if (m_list.rowCount() == 0)
         return;
-    if (panel == panelNumbering && !m_list.isColumnShown(previewColumn))
+    if ((panel == panelNumbering || panel == panelSteps) && !m_list.isColumnShown(previewColumn))
         toggleColumnItem(previewColumn);
     previewListHead(panel, runSettings().state, m_list, m_previewCounters);
     m_list.autoFitColumns();

@@ -104,6 +104,7 @@ PanelWindow::PanelWindow(NoticeCenter* notices, QWidget* parent) : QWidget(paren
     buildSplit();
     buildCreate();
     buildMetaVariables();
+    buildSteps();
     for (const auto& [name, value] : m_state.values())
         pushToWidget(name);
     --m_loading;
@@ -129,6 +130,8 @@ int PanelWindow::currentPanel() const { return m_tabs->currentIndex(); }
 void PanelWindow::setCurrentPanel(int panel) {
     if (panel < 0 || panel >= kPanelCount)
         return;
+    if (m_editedStep >= 0 && panel != m_editedPanel)
+        finishStepEdit();
     if (m_tabs->currentIndex() != panel)
         m_tabs->setCurrentIndex(panel);
     for (int i = 0; i < m_tabs->count(); ++i)
@@ -992,7 +995,7 @@ void PanelWindow::changed(const std::string& name, std::string gbValue, bool use
 
 bool PanelWindow::startsAutoPreview(const ControlInfo& info, const std::string& value) const {
     const int panel = info.panel;
-    if (panel == panelFilter || panel == panelAppend || panel == panelMetaVariables)
+    if (panel == panelFilter || panel == panelAppend || panel == panelMetaVariables || panel == panelSteps)
         return false;
     const std::string& name = info.name;
     // A radio box reports twice (one off, one on); only the box that came on counts.
@@ -1113,15 +1116,21 @@ void PanelWindow::editTextTypes(const char* section) {
 // ---- the settings file ----
 
 void PanelWindow::loadAll() {
-    ++m_loading;
     PanelState loaded = defaultPanelState();
     settingsStore().loadAllPanels(loaded);
-    m_state = loaded;
-    for (const auto& [name, value] : loaded.values())
+    applyState(loaded);
+}
+
+void PanelWindow::applyState(const PanelState& state) {
+    m_editedStep = -1;
+    ++m_loading;
+    m_state = state;
+    for (const auto& [name, value] : state.values())
         pushToWidget(name);
-    m_state = loaded; // pushing may have echoed radio changes; the loaded values stand
+    m_state = state; // pushing may have echoed radio changes; the loaded values stand
     --m_loading;
     refreshDerived();
+    refreshStepList();
 }
 
 void PanelWindow::refreshDerived() {
@@ -1131,8 +1140,14 @@ void PanelWindow::refreshDerived() {
         afterChange(name);
 }
 
-void PanelWindow::savePanel(int panel) { settingsStore().savePanel(panel, m_state); }
+void PanelWindow::savePanel(int panel) {
+    finishStepEdit();
+    settingsStore().savePanel(panel, m_state);
+}
 
-void PanelWindow::saveAll() { settingsStore().saveAllPanels(m_state); }
+void PanelWindow::saveAll() {
+    finishStepEdit();
+    settingsStore().saveAllPanels(m_state);
+}
 
 } // namespace qv
