@@ -21,6 +21,12 @@ namespace {
 
 constexpr int kNames = 100000;
 
+// The runs' summary balloons would go to the terminal between the results.
+class Quiet : public Notifier {
+    void showBalloon(const std::string&, const std::string&, int) override {}
+    void showTip(const std::string&, const std::string&) override {}
+};
+
 PanelState panelOnly(int panel, const PanelState& from) {
     PanelState s;
     for (const ControlInfo* c : panelControls(panel))
@@ -29,6 +35,8 @@ PanelState panelOnly(int panel, const PanelState& from) {
 }
 
 void BM_threeStepPreviewAgainstThreePanels(benchmark::State& bench) {
+    Quiet quiet;
+    setNotifier(&quiet);
     char folderTemplate[] = "/tmp/qv-steps-bench-XXXXXX";
     if (!::mkdtemp(folderTemplate)) {
         bench.SkipWithError("no temporary folder");
@@ -82,6 +90,7 @@ void BM_threeStepPreviewAgainstThreePanels(benchmark::State& bench) {
     bench.counters["steps_ms"] = combined / n;
     bench.counters["ratio"] = combined / singles;
     std::filesystem::remove_all(folderTemplate);
+    setNotifier(nullptr);
 }
 BENCHMARK(BM_threeStepPreviewAgainstThreePanels)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -20,10 +20,7 @@ int parsePanel(const std::string& text) {
     // "2.替换" names the tab as its caption does.
     if (const size_t dot = name.find('.'); dot != std::string::npos && dot > 0 && dot < 3)
         name = name.substr(dot + 1);
-    for (int p = 0; p < kPanelCount; ++p)
-        if (name == kPanelNames[p])
-            return p;
-    return -1;
+    return panelNamed(name);
 }
 
 namespace {

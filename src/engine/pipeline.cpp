@@ -13,6 +13,13 @@ const char* const kPanelNames[kPanelCount] = {"过滤", "递增", "替换", "删
                                               "正则", "路径", "文本", "分割", "创建", "元变量",
                                               "组合"};
 
+int panelNamed(std::string_view utf8) {
+    for (int p = 0; p < kPanelCount; ++p)
+        if (utf8 == kPanelNames[p])
+            return p;
+    return -1;
+}
+
 namespace {
 
 const std::string& emptyMark() {

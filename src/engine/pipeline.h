@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qv {
@@ -42,6 +43,8 @@ enum PanelKind : int {
 constexpr int kPanelCount = 19;
 // Tab captions, UTF-8: 过滤, 递增, 替换, ...
 extern const char* const kPanelNames[kPanelCount];
+// The panel whose caption is `utf8` ("替换"), -1 when none.
+int panelNamed(std::string_view utf8);
 
 constexpr int previewRowLimit = 20;
 

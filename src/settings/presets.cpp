@@ -64,11 +64,7 @@ std::vector<std::string> unknownKeys(const IniDocument& doc) {
         int keysOf = panel;
         if (step > 0 && step <= stepCount) {
             const std::string stepValue = doc.value(stepsSection, g(kStepKeyPrefix + std::to_string(step))).value_or("");
-            const std::string panelName = gbToUtf8(stepValue.substr(0, stepValue.find(",,,")));
-            keysOf = -1;
-            for (int p = 0; p < kPanelCount; ++p)
-                if (panelName == kPanelNames[p])
-                    keysOf = p;
+            keysOf = panelNamed(gbToUtf8(stepValue.substr(0, stepValue.find(",,,"))));
             if (keysOf < 0)
                 continue; // the step itself is reported by the list's reader
         } else if (name != kHeader && panel < 0) {
@@ -160,10 +156,7 @@ PresetLoad loadPreset(const fs::path& file, PanelState& state) {
         out.error = "无法读取方案文件 " + shown(file);
         return out;
     }
-    const std::string panelName = gbToUtf8(doc.value(g(kHeader), g(kPanelKey)).value_or(""));
-    for (int p = 0; p < kPanelCount; ++p)
-        if (panelName == kPanelNames[p])
-            out.panel = p;
+    out.panel = panelNamed(gbToUtf8(doc.value(g(kHeader), g(kPanelKey)).value_or("")));
     bool any = false;
     for (int p = 0; p < kPanelCount; ++p) {
         const std::vector<std::string> sections = doc.sections();

@@ -213,13 +213,6 @@ bool writeKeys(IniDocument& doc, int panel, const PanelState& state, const std::
     return changed;
 }
 
-int panelNamed(std::string_view utf8) {
-    for (int p = 0; p < kPanelCount; ++p)
-        if (utf8 == kPanelNames[p])
-            return p;
-    return -1;
-}
-
 // A list of steps: [组合配置] 步骤数=N and 步骤<i>=panel,,,on; each step's copy in [组合步骤<i>], under
 // its panel's own key names.
 void readStepList(const IniDocument& doc, PanelState& state, std::vector<std::string>* unknown) {

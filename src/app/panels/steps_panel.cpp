@@ -112,7 +112,13 @@ void PanelWindow::refreshStepList() {
     const std::vector<StepEntry> steps = readSteps(m_state);
     const int current = list->currentRow();
     ++m_loading;
-    list->clear();
+    // Items are updated in place: a check box's own signal may be what changed the list.
+    while (list->count() > static_cast<int>(steps.size()))
+        delete list->takeItem(list->count() - 1);
+    while (list->count() < static_cast<int>(steps.size())) {
+        auto* item = new QListWidgetItem(list);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    }
     for (size_t i = 0; i < steps.size(); ++i) {
         const StepEntry& step = steps[i];
         const bool known = step.panel >= 0 && step.panel < kPanelCount;
@@ -121,11 +127,11 @@ void PanelWindow::refreshStepList() {
             text += QStringLiteral("　") + summary;
         if (static_cast<int>(i) == m_editedStep)
             text += QStringLiteral("　（正在编辑）");
-        auto* item = new QListWidgetItem(text, list);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        QListWidgetItem* item = list->item(static_cast<int>(i));
+        item->setText(text);
         item->setCheckState(step.on ? Qt::Checked : Qt::Unchecked);
-        if (known && stepRole(step.panel) == StepRole::lastOnly)
-            item->setToolTip(QStringLiteral("作用于文件本身：只能作为最后一步"));
+        item->setToolTip(known && stepRole(step.panel) == StepRole::lastOnly ? QStringLiteral("作用于文件本身：只能作为最后一步")
+                                                                             : QString());
     }
     list->setCurrentRow(std::min(current, list->count() - 1));
     --m_loading;
