@@ -350,13 +350,15 @@ void FileList::setConflict(uint64_t id, const std::string& reason) {
         setMarkLocked(m_conflicts, row, reason);
 }
 
-std::string FileList::conflict(int row) const {
+std::string FileList::markOf(const std::unordered_map<uint64_t, std::string>& marks, int row) const {
     std::lock_guard lock(m_mutex);
     if (row < 0 || row >= static_cast<int>(m_rows.size()))
         return {};
-    const std::string* reason = conflictLocked(m_rows[row].id);
-    return reason ? *reason : std::string();
+    const std::string* mark = markLocked(marks, m_rows[row].id);
+    return mark ? *mark : std::string();
 }
+
+std::string FileList::conflict(int row) const { return markOf(m_conflicts, row); }
 
 void FileList::setStepTrail(int row, const std::string& trail) {
     std::lock_guard lock(m_mutex);
@@ -370,13 +372,7 @@ void FileList::setStepTrailById(uint64_t id, const std::string& trail) {
         setMarkLocked(m_stepTrails, row, trail);
 }
 
-std::string FileList::stepTrail(int row) const {
-    std::lock_guard lock(m_mutex);
-    if (row < 0 || row >= static_cast<int>(m_rows.size()))
-        return {};
-    const std::string* trail = markLocked(m_stepTrails, m_rows[row].id);
-    return trail ? *trail : std::string();
-}
+std::string FileList::stepTrail(int row) const { return markOf(m_stepTrails, row); }
 
 void FileList::clearConflicts() {
     std::lock_guard lock(m_mutex);

@@ -236,6 +236,7 @@ private:
     FileEntry entryLocked(const StoredRow& row) const;
     const std::string* conflictLocked(uint64_t id) const;
     static const std::string* markLocked(const std::unordered_map<uint64_t, std::string>& marks, uint64_t id);
+    std::string markOf(const std::unordered_map<uint64_t, std::string>& marks, int row) const;
     void setMarkLocked(std::unordered_map<uint64_t, std::string>& marks, int row, const std::string& text);
     void forgetRowsLocked();
     void writeCells(int row, const std::array<std::string, kColumnCount>& cells, unsigned mask);

@@ -1,5 +1,6 @@
 #include "app/dialogs/preset_window.h"
 
+#include "app/notices/notices.h"
 #include "core/codec.h"
 #include "platform/desktop.h"
 #include "settings/presets.h"
@@ -90,7 +91,7 @@ void PresetWindow::updateButtons() {
     m_remove->setEnabled(chosen);
 }
 
-void PresetWindow::say(const QString& text) { QMessageBox::warning(this, windowTitle(), text); }
+void PresetWindow::say(const QString& text) { modalMessage(this, text, QMessageBox::Ok, QMessageBox::Warning, windowTitle()); }
 
 bool PresetWindow::renameSelected(const QString& newName) {
     const std::string from = selectedName();
@@ -113,18 +114,10 @@ bool PresetWindow::removeSelected(bool asked) {
     const std::string name = selectedName();
     if (name.empty())
         return false;
-    if (asked) {
-        QMessageBox box(QMessageBox::Question, windowTitle(),
-                        QStringLiteral("确定要删除方案“%1”吗？删除后不能恢复。").arg(QString::fromStdString(name)),
-                        QMessageBox::Ok | QMessageBox::Cancel, this);
-        box.setObjectName(QStringLiteral("删除方案询问"));
-        box.button(QMessageBox::Ok)->setText(QStringLiteral("删除"));
-        box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
-        box.setDefaultButton(QMessageBox::Cancel);
-        box.setEscapeButton(QMessageBox::Cancel);
-        if (box.exec() != QMessageBox::Ok)
-            return false;
-    }
+    if (asked && modalMessage(this, QStringLiteral("确定要删除方案“%1”吗？删除后不能恢复。").arg(QString::fromStdString(name)),
+                              QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Question, windowTitle(),
+                              QMessageBox::Cancel) != QMessageBox::Ok)
+        return false;
     std::string error;
     if (!removePreset(name, error)) {
         say(QString::fromStdString(error));

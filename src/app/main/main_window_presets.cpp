@@ -35,15 +35,9 @@ bool MainWindow::savePresetNamed(const QString& name, bool askReplace) {
     const std::string utf8 = name.toStdString();
     const std::string file = presetFileName(utf8);
     if (askReplace && !file.empty() && QFile::exists(QFile::decodeName(QByteArray::fromStdString((presetFolder() / file).native())))) {
-        QMessageBox box(QMessageBox::Question, QStringLiteral("保存方案"),
-                        QStringLiteral("方案“%1”已经存在，要用现在的设置替换它吗？").arg(name), QMessageBox::Ok | QMessageBox::Cancel,
-                        this);
-        box.setObjectName(QStringLiteral("替换方案询问"));
-        box.button(QMessageBox::Ok)->setText(QStringLiteral("替换"));
-        box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
-        box.setDefaultButton(QMessageBox::Cancel);
-        box.setEscapeButton(QMessageBox::Cancel);
-        if (box.exec() != QMessageBox::Ok)
+        if (modalMessage(this, QStringLiteral("方案“%1”已经存在，要用现在的设置替换它吗？").arg(name),
+                         QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Question, QStringLiteral("保存方案"),
+                         QMessageBox::Cancel) != QMessageBox::Ok)
             return false;
     }
     m_panels->finishStepEdit();
