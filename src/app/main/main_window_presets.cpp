@@ -13,12 +13,13 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace qv {
 
 void MainWindow::savePresetAsked() {
     const int panel = currentPanel();
-    if (panelKeys(panel).empty() || panel == panelFilter) {
+    if (panelKeys(panel).empty()) {
         m_notices->balloon(QStringLiteral("保存方案"), QStringLiteral("请先打开要保存设置的面板（或“组合”面板）"), 2);
         return;
     }

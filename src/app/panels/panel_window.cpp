@@ -130,7 +130,9 @@ int PanelWindow::currentPanel() const { return m_tabs->currentIndex(); }
 void PanelWindow::setCurrentPanel(int panel) {
     if (panel < 0 || panel >= kPanelCount)
         return;
-    if (m_editedStep >= 0 && panel != m_editedPanel)
+    // Leaving an opened step takes its changes back into the list, which then previews anew.
+    const bool leavesStep = m_editedStep >= 0 && panel != m_editedPanel;
+    if (leavesStep)
         finishStepEdit();
     if (m_tabs->currentIndex() != panel)
         m_tabs->setCurrentIndex(panel);
@@ -145,6 +147,8 @@ void PanelWindow::setCurrentPanel(int panel) {
         height += holder->horizontalScrollBar()->sizeHint().height();
     setFixedHeight(height);
     updateGeometry();
+    if (leavesStep)
+        emit autoPreviewWanted();
 }
 
 // ---- building blocks ----
