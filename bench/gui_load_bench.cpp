@@ -16,8 +16,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -32,37 +30,11 @@ int fileCount() {
 }
 
 // One folder of `n` empty files, made once for the run.
-const QString& benchFolder() {
-    static QTemporaryDir dir;
-    static const QString folder = [] {
-        const QString path = dir.path() + QStringLiteral("/files");
-        QDir().mkpath(path);
-        const std::string base = path.toStdString() + "/";
-        for (int i = 1; i <= fileCount(); ++i) {
-            char name[32];
-            std::snprintf(name, sizeof name, "photo_%06d.jpg", i);
-            const int fd = ::open((base + name).c_str(), O_CREAT | O_WRONLY, 0644);
-            if (fd >= 0)
-                ::close(fd);
-        }
-        return path;
-    }();
-    return folder;
-}
+const QString& benchFolder() { return qv::bench::emptyFilesFolder(fileCount(), "photo_%06d.jpg"); }
 
 using qv::bench::LatencyProbe;
+using qv::bench::residentBytes;
 using qv::bench::waitUntil;
-
-// Resident memory of this process in bytes (from /proc), 0 when it cannot be read.
-long long residentBytes() {
-    std::FILE* f = std::fopen("/proc/self/statm", "r");
-    if (!f)
-        return 0;
-    long long pages = 0, resident = 0;
-    const bool read = std::fscanf(f, "%lld %lld", &pages, &resident) == 2;
-    std::fclose(f);
-    return read ? resident * ::sysconf(_SC_PAGESIZE) : 0;
-}
 
 void BM_LoadFolderIntoWindow(benchmark::State& state) {
     const QString folder = benchFolder();

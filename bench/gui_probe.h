@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QMetaEnum>
@@ -17,6 +18,10 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace qv::bench {
 
@@ -120,6 +125,37 @@ private:
     double m_longestCpu = 0;
     int m_over50 = 0;
 };
+
+// A temporary folder of `n` empty files named by the printf format (one number), made on the
+// first call and kept for the run.
+inline const QString& emptyFilesFolder(int n, const char* format) {
+    static QTemporaryDir dir;
+    static const QString folder = [&] {
+        const QString path = dir.path() + QStringLiteral("/files");
+        QDir().mkpath(path);
+        const std::string base = path.toStdString() + "/";
+        for (int i = 1; i <= n; ++i) {
+            char name[64];
+            std::snprintf(name, sizeof name, format, i);
+            const int fd = ::open((base + name).c_str(), O_CREAT | O_WRONLY, 0644);
+            if (fd >= 0)
+                ::close(fd);
+        }
+        return path;
+    }();
+    return folder;
+}
+
+// Resident memory of this process in bytes (from /proc), 0 when it cannot be read.
+inline long long residentBytes() {
+    std::FILE* f = std::fopen("/proc/self/statm", "r");
+    if (!f)
+        return 0;
+    long long pages = 0, resident = 0;
+    const bool read = std::fscanf(f, "%lld %lld", &pages, &resident) == 2;
+    std::fclose(f);
+    return read ? resident * ::sysconf(_SC_PAGESIZE) : 0;
+}
 
 inline void waitUntil(const std::function<bool()>& done) {
     while (!done())

@@ -28,6 +28,7 @@ class Quiet : public Notifier {
     void showBalloon(const std::string&, const std::string&, int) override {}
     void showTip(const std::string&, const std::string&) override {}
 };
+Quiet quiet;
 
 PanelState replaceState(const std::string& from, const std::string& to) {
     PanelState s;
@@ -45,6 +46,7 @@ double median(std::vector<double> v) {
 // Loads the folder's files as the list of a run and renames stem `from` to `to`; seconds.
 double timedRun(const fs::path& folder, int files, const std::string& from, const std::string& to, RunHistory* history) {
     FileList list;
+    list.tasks().setPresenter(&quiet);
     const std::string gbFolder = diskToGb(folder.string()) + "/";
     for (int i = 0; i < files; ++i)
         list.setChecked(list.addEntry(gbFolder + from + std::to_string(i) + ".txt"), true);
@@ -65,8 +67,6 @@ double timedRun(const fs::path& folder, int files, const std::string& from, cons
 int main(int argc, char** argv) {
     const int files = argc > 1 ? std::atoi(argv[1]) : 100000;
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 5;
-    Quiet quiet;
-    setNotifier(&quiet);
     const fs::path work = fs::temp_directory_path() / ("quorvane-history-bench-" + std::to_string(::getpid()));
     fs::create_directories(work / "d");
     for (int i = 0; i < files; ++i)
@@ -84,6 +84,5 @@ int main(int argc, char** argv) {
     std::printf("with / without                        %.2f\n", median(with) / median(without));
     std::error_code ec;
     fs::remove_all(work, ec);
-    setNotifier(nullptr);
     return 0;
 }

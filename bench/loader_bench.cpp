@@ -58,9 +58,9 @@ public:
 
 void load(benchmark::State& state, const SampleFolder& folder) {
     static QuietNotifier quiet;
-    qv::setNotifier(&quiet);
     for (auto _ : state) {
         qv::FileList list;
+        list.tasks().setPresenter(&quiet);
         qv::Loader loader(list);
         const qv::LoadResult r = loader.loadFromTree(folder.gbFolder(), qv::LoadSettings{});
         if (r.rowCount != kFiles)

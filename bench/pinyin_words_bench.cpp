@@ -3,7 +3,7 @@
 // right with the built-in table, beside the same share with the table as it was before
 // libpinyin's and the pinyin database's words came in (luna_pinyin.dict.yaml's words alone, read
 // longest word first), the time of the first conversion (the table's load), and the time to
-// convert 100,000 names with each table, measured in turns in one run, as a ratio.
+// convert 100,000 names with each table (processor time), measured in turns in one run, as a ratio.
 
 #include "core/codec.h"
 #include "engine/pinyin.h"
@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -64,14 +65,22 @@ std::vector<std::string> benchNames() {
     return names;
 }
 
+// The processor time of this thread: on a shared machine the time on the clock swings with the
+// load of the others far more than the difference between the tables.
+double threadMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 double convertMs(const std::vector<std::string>& names, const PinyinTable& table) {
     PinyinSettings s;
     s.expression = "?";
     size_t bytes = 0;
-    const auto start = std::chrono::steady_clock::now();
+    const double start = threadMs();
     for (const std::string& n : names)
         bytes += pinyinText(n, s, table).size();
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double ms = threadMs() - start;
     return bytes > 0 ? ms : 0.0;
 }
 
@@ -91,11 +100,11 @@ int main() {
                 percent(now), was.right, percent(was));
     std::printf("first conversion (table load) %.2f ms\n", loadMs);
 
-    // The best of eleven turns each, taken in turn, so that both see the same load of the machine.
+    // The best of 21 turns each, taken in turn, so that both see the same load of the machine.
     const std::vector<std::string> names = benchNames();
     double nowMs = 1e300;
     double wasMs = 1e300;
-    for (int turn = 0; turn < 11; ++turn) {
+    for (int turn = 0; turn < 21; ++turn) {
         wasMs = std::min(wasMs, convertMs(names, before::kPinyinTable));
         nowMs = std::min(nowMs, convertMs(names, builtInPinyinTable()));
     }

@@ -8,7 +8,10 @@
 #   preview quorvane-cli without --apply (loading included)    vs perl `rename -n`
 #   load    quorvane-cli with no panel (loading, one line/row)  vs find -printf '%s %T@\n'
 # Each pair runs interleaved ROUNDS times (default 3) on fresh folders; the median of each is kept.
-# Usage: bench/rename_bench.sh [N]   (default 100000; needs a built build/bin/quorvane-cli)
+# With BIG=1000000, one more round at that size: apply + journal beside the loop and perl, each
+# with its peak resident memory, then the memory per row of each part of the run
+# (build/bin/run_memory_bench). The load average is printed with the figures.
+# Usage: [BIG=1000000] bench/rename_bench.sh [N]   (default 100000; needs a built build/bin/quorvane-cli)
 set -euo pipefail
 N=${1:-100000}
 ROUNDS=${ROUNDS:-3}
@@ -21,10 +24,10 @@ WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 export XDG_CONFIG_HOME=$WORK/config
 
-make_files() { # folder
+make_files() { # folder [count]
   rm -rf "$1"
   mkdir -p "$1"
-  (cd "$1" && seq -f "file%06g.txt" 1 "$N" | xargs touch)
+  (cd "$1" && seq -f "file%07g.txt" 1 "${2:-$N}" | xargs touch)
 }
 
 now() { date +%s.%N; }
@@ -85,7 +88,7 @@ check_names() { # folder prefix
   [ "$got" -eq "$N" ] || { echo "$1: $got of $N names start with $2" >&2; cat "$WORK"/*.err >&2 || true; exit 1; }
 }
 
-echo "N = $N files, $ROUNDS rounds"
+echo "N = $N files, $ROUNDS rounds; load average $(cut -d' ' -f1-3 /proc/loadavg)"
 for ((r = 1; r <= ROUNDS; ++r)); do
   make_files "$WORK/c"
   make_files "$WORK/q"
@@ -129,3 +132,38 @@ ratio "apply without journal / bare loop" apply_bare loop "-"
 ratio "undo / bare loop back" undo reverse "<= 1.3"
 ratio "preview / perl rename -n" preview perl_n "<= 0.8"
 ratio "load / find -printf" load find "<= 1.5"
+
+BIG=${BIG:-0}
+[ "$BIG" -gt 0 ] || exit 0
+[ -x /usr/bin/time ] || { echo "/usr/bin/time is missing (scripts/install-deps.sh)" >&2; exit 2; }
+# Seconds and peak resident MB of one command, as "label seconds MB".
+peak() { # label command...
+  local label=$1
+  shift
+  /usr/bin/time -f '%e %M' -o "$WORK/time.out" "$@" >/dev/null 2>"$WORK/$label.err"
+  read -r secs kb <"$WORK/time.out"
+  printf '%-34s %8.2f s %8.1f MB %6.0f bytes/file\n' "$label" "$secs" "$(echo "$kb / 1024" | bc -l)" "$(echo "$kb * 1024 / $BIG" | bc -l)"
+  echo "$secs" >"$WORK/big.$label"
+}
+echo
+echo "N = $BIG files, one round; load average $(cut -d' ' -f1-3 /proc/loadavg)"
+make_files "$WORK/c" "$BIG"
+peak loop "$WORK/loop" "$WORK/c" file item
+rm -rf "$WORK/c"
+make_files "$WORK/q" "$BIG"
+peak apply "$CLI" "${ARGS[@]}" --apply --no-history --journal "$WORK/big.journal" "$WORK/q"
+N=$BIG check_names "$WORK/q" item
+peak undo "$CLI" --undo "$WORK/big.journal"
+rm -rf "$WORK/q"
+make_files "$WORK/p" "$BIG"
+# As perl_rename, in a process of its own for /usr/bin/time.
+peak perl bash -c 'cd "$1" && find . -maxdepth 1 -name "file*" -print0 | xargs -0 rename "s/^\\.\\/file/.\\/item/"' _ "$WORK/p"
+rm -rf "$WORK/p"
+printf '%-34s %8.2f   (goal <= 1.15)\n' "apply / bare loop" "$(echo "$(cat "$WORK/big.apply") / $(cat "$WORK/big.loop")" | bc -l)"
+printf '%-34s %8.2f\n' "apply / perl rename" "$(echo "$(cat "$WORK/big.apply") / $(cat "$WORK/big.perl")" | bc -l)"
+MEM=$(dirname "$CLI")/run_memory_bench
+if [ -x "$MEM" ]; then
+  echo
+  "$MEM" "$BIG"
+fi
+echo "load average $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs a build into a temporary prefix and checks that everything a Linux desktop looks for
-# is there and valid: programs, desktop entry, icons, AppStream metainfo, man pages, completions.
+# is there and valid: programs, desktop entry, icons, AppStream metainfo, man pages, completions,
+# the translations.
 # Usage: check-install.sh [BUILD_DIR]
 set -euo pipefail
 build=${1:-build}
@@ -22,6 +23,8 @@ files=(
   share/bash-completion/completions/quorvane-cli
   share/zsh/vendor-completions/_quorvane-cli
   share/fish/vendor_completions.d/quorvane-cli.fish
+  share/quorvane/translations/quorvane_en.qm
+  share/quorvane/translations/quorvane_zh_TW.qm
 )
 for size in 16 22 24 32 48 64 128 256; do
   files+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
@@ -66,4 +69,7 @@ done
 if [ -x "$prefix/bin/quorvane" ]; then
   [ "$("$prefix/bin/quorvane" --version)" = "Quorvane 2.2.2.0125" ]
 fi
+# The installed CLI finds its catalogues: an English error in English.
+said=$(LANGUAGE=en "$prefix/bin/quorvane-cli" --bogus 2>&1 || true)
+[[ "$said" == *"unknown option: --bogus"* ]] || { echo "the installed quorvane-cli does not speak English: $said" >&2; exit 1; }
 echo "install check: ${#files[@]} files in place and valid"

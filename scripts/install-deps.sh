@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-image-formats-plugins qt6-multimedia-dev qt6-qpa-plugins
   libgl-dev
   libpcre2-dev libopencc-dev libopencc-data opencc
-  rime-data-luna-pinyin libpinyin-data pinyin-database
+  rime-data-luna-pinyin libpinyin-data pinyin-database libime-data libime-bin
   unicode-data shared-mime-info
   libfreetype-dev fonts-dejavu-core fonts-wqy-microhei
   libcurl4-openssl-dev
@@ -17,14 +17,14 @@ PACKAGES=(
   adwaita-icon-theme hicolor-icon-theme
   libfluidsynth-dev fluid-soundfont-gm
   libgstreamer1.0-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
-  libcanberra-dev libcanberra-pulse
+  libcanberra-dev libcanberra-pulse libpulse-dev
   pulseaudio pulseaudio-utils sox lame
   xvfb xauth x11-apps imagemagick
   rename attr bc time
   exfat-fuse exfatprogs
   unzip convmv python3
   poppler-utils
-  xdg-utils qt6-translations-l10n openbox locales desktop-file-utils appstream dpkg-dev file librsvg2-bin
+  xdg-utils qt6-translations-l10n qt6-l10n-tools openbox locales desktop-file-utils appstream dpkg-dev file librsvg2-bin
   dbus libglib2.0-bin
   lintian
   clang libclang-rt-14-dev

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the documentation's screenshots (docs/*.png) on a virtual X server with a window manager,
-# in a Chinese locale: the light look, a dark palette and 2x scaling; and the first page of a
+# in a Chinese locale: the light look, a dark palette and 2x scaling (the main window also in English
+# and Traditional Chinese); and the first page of a
 # printed 300-row report (quorvane-cli --print-pdf, then pdftoppm).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,7 +37,7 @@ QV_SCREENSHOT_SUFFIX=_2x QT_SCALE_FACTOR=2 QV_SCREENSHOT_FIRST_START=1 QV_SCREEN
   QV_FILTER=Screenshots.MainWindowFirstStartOnASmallScreen take
 # The README shows only the main window in the dark and 2x looks.
 for picture in tip_window print_setup_window preview_image preview_text meta_input find_window export_window \
-  main_window_large_font steps_panel preset_menu; do
+  main_window_large_font main_window_en main_window_zh_TW steps_panel preset_menu; do
   rm -f "docs/${picture}_dark.png" "docs/${picture}_2x.png"
 done
 

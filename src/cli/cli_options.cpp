@@ -1,4 +1,7 @@
+#include "engine/panel_traits.h"
 #include "cli/cli_options.h"
+
+#include "core/translate.h"
 
 #include "engine/code_conversion.h"
 #include "engine/pipeline.h"
@@ -20,10 +23,15 @@ int parsePanel(const std::string& text) {
     // "2.替换" names the tab as its caption does.
     if (const size_t dot = name.find('.'); dot != std::string::npos && dot > 0 && dot < 3)
         name = name.substr(dot + 1);
-    return panelNamed(name);
+    return panelWithCaption(name);
 }
 
 namespace {
+
+// A message in the UI language, its argument (UTF-8) put in place of %1.
+std::string said(const QString& message, const std::string& argument = {}) {
+    return (argument.empty() ? message : message.arg(QString::fromStdString(argument))).toStdString();
+}
 
 using Apply = bool (*)(Options&, const std::string&, std::string&);
 
@@ -48,13 +56,13 @@ bool append(Options& o, const std::string& value, std::string&) {
 bool panelOption(Options& o, const std::string& value, std::string& error) {
     o.panel = parsePanel(value);
     if (o.panel < 0)
-        error = "unknown panel: " + value + " (use 0 to 18 or a tab name such as 替换)";
+        error = said(Tr::tr("未知的面板：%1（请用 0 到 18 或标签名，如 替换）"), value);
     return o.panel >= 0;
 }
 
 bool setOption(Options& o, const std::string& value, std::string& error) {
     if (value.find('=') == std::string::npos) {
-        error = "--set needs NAME=VALUE, got: " + value;
+        error = said(Tr::tr("--set 需要 名称=值，收到的是：%1"), value);
         return false;
     }
     o.sets.push_back(value);
@@ -63,7 +71,7 @@ bool setOption(Options& o, const std::string& value, std::string& error) {
 
 bool printFormulaOption(Options& o, const std::string& value, std::string& error) {
     if (value.find('=') == std::string::npos || value.front() == '=') {
-        error = "--print-formula needs NAME=FORMULA, got: " + value;
+        error = said(Tr::tr("--print-formula 需要 名称=公式，收到的是：%1"), value);
         return false;
     }
     o.printFormulas.push_back(value);
@@ -79,7 +87,7 @@ bool exportEncodingOption(Options& o, const std::string& value, std::string& err
     else if (v == "gbk" || v == "gb18030")
         o.exportEncoding = ExportEncoding::gb18030;
     else {
-        error = "--export-encoding is utf-8 or gbk, got: " + value;
+        error = said(Tr::tr("--export-encoding 只能是 utf-8 或 gbk，收到的是：%1"), value);
         return false;
     }
     return true;
@@ -91,7 +99,7 @@ bool exportLineEndOption(Options& o, const std::string& value, std::string& erro
     else if (value == "crlf" || value == "CRLF")
         o.exportCrLf = 1;
     else {
-        error = "--export-line-end is lf or crlf, got: " + value;
+        error = said(Tr::tr("--export-line-end 只能是 lf 或 crlf，收到的是：%1"), value);
         return false;
     }
     return true;
@@ -105,7 +113,7 @@ bool listControlsOption(Options& o, const std::string& value, std::string& error
         return true;
     o.listPanel = parsePanel(value);
     if (o.listPanel < 0)
-        error = "unknown panel: " + value;
+        error = said(Tr::tr("未知的面板：%1"), value);
     return o.listPanel >= 0;
 }
 
@@ -115,7 +123,7 @@ const char* kListControls = "list-controls";
 // --set options given with it still apply after these.
 bool takeRepairNames(Options& out, std::string& error) {
     if (out.panel >= 0 && out.panel != panelConvert) {
-        error = "--repair-names runs the panel 转换: it cannot be combined with another --panel";
+        error = said(Tr::tr("--repair-names 运行“转换”面板，不能与其他 --panel 同用"));
         return false;
     }
     out.panel = panelConvert;
@@ -221,11 +229,11 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
         if (code == '?' || code == ':') {
             const std::string given = optopt && optopt < 256 ? std::string("-") + static_cast<char>(optopt) : shownName(optind - 1);
             if (code == ':')
-                error = given.substr(0, given.find('=')) + " needs a value";
+                error = said(Tr::tr("%1 需要一个值"), given.substr(0, given.find('=')));
             else if (optopt >= 256)
-                error = "--" + std::string(table[static_cast<size_t>(optopt - 256)].longName) + " takes no value";
+                error = said(Tr::tr("%1 不带值"), "--" + std::string(table[static_cast<size_t>(optopt - 256)].longName));
             else
-                error = "unknown option: " + given + " (see --help)";
+                error = said(Tr::tr("未知的选项：%1（见 --help）"), given);
             return false;
         }
         const OptionRow* row = rowOf(code);
@@ -241,145 +249,133 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
 
     if (out.printPdf.empty() &&
         (!out.printColumns.empty() || !out.printFormulas.empty() || !out.printSums.empty() || out.printCount)) {
-        error = "the --print-* options need --print-pdf FILE";
+        error = said(Tr::tr("--print-* 选项需要 --print-pdf 文件"));
         return false;
     }
     if (out.printCount && !out.printSums.empty()) {
-        error = "--print-count and --print-sum exclude each other (one total row)";
+        error = said(Tr::tr("--print-count 与 --print-sum 不能同用（只有一行合计）"));
         return false;
     }
     if (!out.preset.empty() && !out.stepsFile.empty()) {
-        error = "--preset and --steps exclude each other (a steps file is a preset of the panel 组合)";
+        error = said(Tr::tr("--preset 与 --steps 不能同用（步骤文件就是“组合”面板的方案）"));
         return false;
     }
     if (!out.journalFile.empty() && !out.apply) {
-        error = "--journal records a run on disk: it needs --apply";
+        error = said(Tr::tr("--journal 把更名记录到磁盘，需要 --apply"));
         return false;
     }
     if (out.exportFile.empty() && (out.exportCrLf >= 0 || out.exportEncoding != ExportEncoding::asStored)) {
-        error = "--export-encoding and --export-line-end need --export FILE";
+        error = said(Tr::tr("--export-encoding 与 --export-line-end 需要 --export 文件"));
         return false;
     }
     return !out.repairNames || takeRepairNames(out, error);
 }
 
-const char* helpText() {
-    return R"(Usage: quorvane-cli [options] PATH...
-       COMMAND | quorvane-cli [options]
-       quorvane-cli --undo JOURNAL | --undo-run ID | --history [--json]
-       quorvane-cli --list-controls [PANEL]
+std::string helpText() {
+    // The English text is the catalogue's translation of this one (translations/quorvane_en.ts).
+    return Tr::tr(R"(用法：quorvane-cli [选项] 路径...
+      命令 | quorvane-cli [选项]
+      quorvane-cli --undo 日志 | --undo-run 编号 | --history [--json]
+      quorvane-cli --list-controls [面板]
 
-Loads each PATH into the list (a folder gives its files, then its sub-folders), through the
-input filter stored in the settings file, checks every row, runs one panel as a preview and
-prints one line per row: the current name, a TAB, the preview cell. Panel 7 (属性) prints the
-attribute cell instead, panel 8 (时间) the three time cells; after --apply, panel 13 (路径)
-prints where each entry is now. Panel 16 (创建) takes no PATH. Without a PATH, the paths are
-read from standard input, one per line, when it is not a terminal. The run's summary goes to
-standard error; while a long run works, a progress line is drawn there when it is a terminal.
+把每个路径读入列表（目录给出其中的文件，然后是其子目录），经过配置文件中保存的输入过滤，
+勾选每一行，以预览方式运行一个面板，并为每行输出一行：当前名称、一个 TAB、预览单元格。
+面板 7（属性）输出属性单元格，面板 8（时间）输出三个时间单元格；加 --apply 后，面板 13（路径）
+输出每个项目现在的位置。面板 16（创建）不需要路径。没有给出路径而标准输入不是终端时，
+从标准输入逐行读取路径。运行摘要写到标准错误；长时间运行时，若标准错误是终端，
+会在那里显示一行进度。
 
-Options and paths may come in any order; "--opt=value" and "--opt value" are the same, short
-options bundle ("-rq0"), and every argument after "--" is a path.
+选项与路径可按任意顺序给出；"--opt=值" 与 "--opt 值" 相同，短选项可以合写（"-rq0"），
+"--" 之后的每个参数都是路径。
 
-In each line a backslash, TAB, newline or carriage return inside a name is written as \\, \t,
-\n or \r, so every line is one row and every TAB separates two cells. A name that is not valid
-UTF-8 is written as its own bytes, so a folder and a name from the output find it on disk.
+每行中名称里的反斜杠、TAB、换行和回车写成 \\、\t、\n 和 \r，因此每行就是一行列表，
+每个 TAB 分隔两个单元格。不是有效 UTF-8 的名称按原字节写出，因此输出中的目录与名称能在
+磁盘上找到它。
 
-Options:
-  -p, --panel N          the panel: 0 to 18 or the tab's name
-                         (过滤 递增 替换 删除 转换 清除 插入 属性 时间 标签 拼音 提取 正则
-                          路径 文本 分割 创建 元变量 组合); without it the panel a
-                         --preset was saved from, else 替换
-  -s, --set NAME=VALUE   set one control of the panel window (repeatable); booleans as
-                         真/假, true/false or 1/0, combo boxes by index, dates YYYY-MM-DD
-  --preset NAME|FILE     load a preset (saved by the window's 方案 menu or --save-preset)
-                         over the stored settings, before --panel and --set, which still
-                         override it; keys this version does not know are listed on
-                         standard error and skipped
-  --steps FILE           run the list of steps saved in FILE (a preset of the panel 组合)
-  --save-preset NAME     save the panel's settings as they stand after --preset and --set
-                         under NAME (replacing a preset of that name), in
-                         $XDG_CONFIG_HOME/Quorvane/方案/NAME.ini
-  --list-presets         print the names of the saved presets, one per line
-  --ini FILE             read the settings from FILE instead of the user's Quorvane.ini
-  --save                 write the settings (with the --set changes) back to the INI file;
-                         without it nothing is written to any INI file
-  -r, --recursive        descend into sub-folders (as "遍历子目录")
-  --apply                change the files (a rename run) instead of previewing
-  --journal FILE         with --apply: record every change in FILE as it is made (the file
-                         is created before the first change; a run is refused when it
-                         cannot be); a killed or interrupted run leaves a usable journal
-  --undo FILE            undo the run recorded in FILE, newest change first; an entry that
-                         is no longer the one the run changed is skipped and reported; a
-                         journal is undone only once, and never while another run or undo
-                         holds it
-  --history              list the run history, newest first: id, start time, panel, folder,
-                         changes, state (TSV, or JSON objects with --json)
-  --undo-run ID          undo a run of the history; entries that a later run changed again
-                         are skipped with the later run as the reason
-  --no-history           with --apply: keep this run out of the run history (every --apply
-                         run is recorded there by default, in $XDG_STATE_HOME/Quorvane)
-  --import FILE          also load the paths listed in FILE, one per line (LF or CR LF;
-                         each line UTF-8 or GB18030 on its own; relative lines are taken
-                         from the current folder); "-" or a pipe reads the list from
-                         standard input. Lines that name nothing are reported on standard
-                         error and make the exit status 1
-  -0, --null             the listed paths are separated by NUL bytes, not lines
-                         (find -print0 | quorvane-cli -0)
-  -q, --quiet            no summary, notices or progress line; rows and errors only
-  --hidden               also load entries whose names start with "." from folders
-                         (as the option 显示隐藏文件 of the desktop program)
-  --json                 print one JSON object per row instead of TSV:
-                         {"name", "folder", "preview" or "new_name", "status", "error"};
-                         status is "preview", "renamed", "unchanged" or "failed"; a byte of
-                         a name that is not valid UTF-8 is written as \udcXX (XX its value),
-                         which Python's os.fsencode(json.loads(...)) turns back into it;
-                         with the repair of garbled names also "encoding" (what the name's
-                         bytes were written in, null when none reads well), "misread_as"
-                         (the code pages a tool decoded them with) and "possible" (other
-                         readings that scored as well: check the row)
-  --repair-names         make garbled names readable: the panel 转换 with "修复乱码"
-                         (GBK, Big5 and Shift-JIS bytes; names garbled by archive tools
-                         and by code pages 437, 850, 1252 or Latin-1; twice-encoded UTF-8)
-  --export FILE          after the run, write the list to FILE in the export form stored in
-                         the settings file (section 导出; full paths by default)
-  --export-encoding E    the export file's encoding: gbk (GB18030) or utf-8; by default the
-                         one stored in the settings file (导出/文件编码, GBK unless changed)
-  --export-line-end L    crlf or lf between the lines; by default crlf for gbk and lf for
-                         utf-8
-  --print-pdf FILE       after the run, print the checked rows as a table report to the PDF
-                         FILE, with the options stored in 打印配置.txt beside the settings
-                         file (title, header and footer "左|中|右", page numbers, paper,
-                         sequence column, colours); needs no display
-  --print-column TITLE   a list column to print (repeatable; default: the shown columns);
-                         also 序号 and 文件大小(字节), the size as a number of bytes
-  --print-formula NAME=FORMULA
-                         a computed column, e.g. 千字节=[文件大小(字节)]/1024 (repeatable);
-                         + - * / and parentheses over numbers and [column] cells
-  --print-sum TITLE      a statistics row summing this column (repeatable)
-  --print-count          a total row counting the records
-  --list-controls [P]    print the controls (name, kind, default, INI place) of all panels
-                         or of panel P
-  -h, --help             this text
-  -V, --version          the program's version
+选项：
+  -p, --panel N          面板：0 到 18 或标签名
+                         （过滤 递增 替换 删除 转换 清除 插入 属性 时间 标签 拼音 提取 正则
+                          路径 文本 分割 创建 元变量 组合）；不加时为 --preset 保存时的
+                         面板，否则为 替换
+  -s, --set 名称=值      设置面板窗口的一个控件（可重复）；布尔值写成 真/假、true/false
+                         或 1/0，组合框用序号，日期写成 YYYY-MM-DD
+  --preset 名称|文件     在保存的设置之上载入一个方案（由窗口的“方案”菜单或 --save-preset
+                         保存），先于 --panel 和 --set，后两者仍可覆盖它；本版本不认识的
+                         键会在标准错误中列出并跳过
+  --steps 文件           运行该文件中保存的步骤列表（“组合”面板的方案）
+  --save-preset 名称     把面板经 --preset 和 --set 之后的设置以该名称保存为方案（替换同名
+                         方案），存于 $XDG_CONFIG_HOME/Quorvane/方案/名称.ini
+  --list-presets         输出已保存方案的名称，每行一个
+  --ini 文件             从该文件而不是用户的 Quorvane.ini 读取设置
+  --save                 把设置（含 --set 的更改）写回 INI 文件；不加则不写任何 INI 文件
+  -r, --recursive        进入子目录（即“遍历子目录”）
+  --apply                修改文件（执行更名）而不是预览
+  --journal 文件         与 --apply 同用：每项更改发生时记录到该文件（文件在第一项更改
+                         之前创建，无法创建时拒绝运行）；被终止或中断的运行留下的日志
+                         仍然可用
+  --undo 文件            撤销该文件记录的更名，从最新的更改开始；已不是当初所改项目的
+                         条目会被跳过并报告；一份日志只能撤销一次，也不会在另一个更名
+                         或撤销占用它时撤销
+  --history              列出更名历史，最新的在前：编号、开始时间、面板、目录、更改数、
+                         状态（TSV，加 --json 则为 JSON 对象）
+  --undo-run 编号        撤销历史中的一次更名；之后的更名又改过的条目会被跳过，并以那次
+                         更名为原因
+  --no-history           与 --apply 同用：这次更名不记入更名历史（每次 --apply 默认都会
+                         记入 $XDG_STATE_HOME/Quorvane）
+  --import 文件          另外读入该文件列出的路径，每行一个（LF 或 CR LF；每行各自为
+                         UTF-8 或 GB18030；相对路径从当前目录算起）；"-" 或管道从标准
+                         输入读取列表。不指向任何项目的行会在标准错误中报告，并使退出
+                         状态为 1
+  -0, --null             列出的路径以 NUL 字节而不是换行分隔
+                         （find -print0 | quorvane-cli -0）
+  -q, --quiet            不输出摘要、提示和进度行；只输出各行与错误
+  --hidden               也从目录读入名称以 "." 开头的项目
+                         （即桌面程序的“显示隐藏文件”选项）
+  --json                 每行输出一个 JSON 对象而不是 TSV：
+                         {"name", "folder", "preview" 或 "new_name", "status", "error"}；
+                         status 为 "preview"、"renamed"、"unchanged" 或 "failed"；名称中
+                         不是有效 UTF-8 的字节写成 \udcXX（XX 为其值），Python 的
+                         os.fsencode(json.loads(...)) 可把它还原；修复乱码名称时还有
+                         "encoding"（名称字节原来的编码，没有可读的解读时为 null）、
+                         "misread_as"（工具误用来解码的代码页）和 "possible"（得分同样高的
+                         其他解读：请检查该行）
+  --repair-names         让乱码名称恢复可读：即带“修复乱码”的“转换”面板
+                         （GBK、Big5 和 Shift-JIS 字节；被压缩工具及代码页 437、850、1252
+                         或 Latin-1 弄乱的名称；两次编码的 UTF-8）
+  --export 文件          运行之后按配置文件中保存的导出形式把列表写入该文件
+                         （导出 节；默认为完整路径）
+  --export-encoding E    导出文件的编码：gbk（GB18030）或 utf-8；默认为配置文件中保存的
+                         编码（导出/文件编码，未改动时为 GBK）
+  --export-line-end L    行之间用 crlf 或 lf；默认 gbk 用 crlf，utf-8 用 lf
+  --print-pdf 文件       运行之后把勾选的行作为表格报表打印到该 PDF 文件，使用配置文件
+                         旁 打印配置.txt 中保存的选项（标题、页眉与页脚 "左|中|右"、页号、
+                         纸张、序号列、颜色）；不需要显示器
+  --print-column 标题    要打印的列表列（可重复；默认为显示的列）；还有 序号 和
+                         文件大小(字节)，即以字节数表示的大小
+  --print-formula 名称=公式
+                         计算列，如 千字节=[文件大小(字节)]/1024（可重复）；对数字和
+                         [列] 单元格使用 + - * / 和括号
+  --print-sum 标题       对该列求和的统计行（可重复）
+  --print-count          统计记录数的合计行
+  --list-controls [P]    输出所有面板或面板 P 的控件（名称、类型、默认值、INI 位置）
+  -h, --help             本说明
+  -V, --version          程序的版本
 
-Exit status: 0 when every entry went through, 1 when some failed (their log on standard
-error, an import line named nothing) or the output could not be written, 2 for a usage error,
-an unknown control name, a panel that cannot run or a journal that cannot be created, 141
-when the reader of a preview stopped early (`| head`). Ctrl-C (SIGINT) or SIGTERM stops the
-run between two entries, completes the journal and exits with 130 or 143.
+退出状态：每个项目都完成时为 0；有项目失败（其记录在标准错误中，或有导入行不指向任何
+项目）或无法写出输出时为 1；用法错误、未知的控件名、无法运行的面板或无法创建的日志为 2；
+预览的读取方提前停止（`| head`）时为 141。Ctrl-C（SIGINT）或 SIGTERM 会在两个项目之间
+停止运行，补全日志，并以 130 或 143 退出。
 
-Examples:
+示例：
   quorvane-cli --panel 替换 --set 编辑框替换源=IMG_ --set 编辑框替换标=照片_ ~/Pictures
-  quorvane-cli --panel 替换 --set 编辑框替换源=IMG_ --set 编辑框替换标=照片_ \
-               --apply --journal /tmp/run.journal ~/Pictures
+  quorvane-cli --panel 替换 --set 编辑框替换源=IMG_ --set 编辑框替换标=照片_ --apply --journal /tmp/run.journal ~/Pictures
   quorvane-cli --undo /tmp/run.journal
   quorvane-cli --history; quorvane-cli --undo-run 1765645200000-4242-1
   quorvane-cli --repair-names --apply --journal repair.json -r ~/下载/解压
   quorvane-cli --panel 递增 --set 单选框新前缀递增=真 --set 编辑框新前缀=歌曲_ -r ~/Music
   quorvane-cli --panel 路径 --set 组合框目录操作=1 --apply ~/Music
   quorvane-cli --panel 分割 --set 编辑框分割参数=1048576 --apply big.log
-  quorvane-cli --panel 创建 --set 选择框动态路径=真 --set 编辑框动态路径=/tmp/t/*.txt \
-               --set 编辑框创建上限=3 --apply
+  quorvane-cli --panel 创建 --set 选择框动态路径=真 --set 编辑框动态路径=/tmp/t/*.txt --set 编辑框创建上限=3 --apply
   find . -name '*.jpg' > list.txt; quorvane-cli --import list.txt --export names.txt
   find . -name '*.log' | quorvane-cli --panel 替换 --set 编辑框替换源=.log --json
   find . -name 'IMG_*' -print0 | quorvane-cli -0q --panel=替换 --set=编辑框替换源=IMG_ -s 编辑框替换标=照片_
@@ -387,7 +383,7 @@ Examples:
   quorvane-cli --panel 替换 --set 编辑框替换源=IMG_ --save-preset 照片; quorvane-cli --preset 照片 ~/Pictures
   quorvane-cli --steps 整理歌曲.ini --apply ~/Music
   quorvane-cli --print-pdf list.pdf --print-formula 两倍=[序号]*2 --print-sum 两倍 ~/Music
-)";
+)").toStdString();
 }
 
 } // namespace qv::cli

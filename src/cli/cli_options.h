@@ -63,6 +63,6 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
 // A panel given as 0-18 or as a tab name such as "替换" (also "2.替换"); -1 when unknown.
 int parsePanel(const std::string& text);
 
-const char* helpText();
+std::string helpText();
 
 } // namespace qv::cli

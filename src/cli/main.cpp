@@ -1,11 +1,13 @@
 // quorvane-cli: the headless front end on the same engine as the desktop program.
 
+#include "engine/panel_traits.h"
 #include "cli/cli_options.h"
 #include "cli/progress_line.h"
 #include "cli/row_output.h"
 #include "core/codec.h"
 #include "core/formats.h"
 #include "core/paths.h"
+#include "core/translate.h"
 #include "core/version.h"
 #include "engine/code_conversion.h"
 #include "engine/convert.h"
@@ -60,6 +62,8 @@ constexpr int kExitBrokenPipe = 141; // as a shell reports a program ended by SI
 
 void say(const std::string& utf8) { cli::ProgressLine::message(utf8); }
 std::string u8(const std::string& gb) { return gbToUtf8(gb); }
+std::string tx(const QString& text) { return text.toStdString(); }
+QString q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 // Balloons and tips go to standard error; questions are answered "yes" (nothing asks in a
 // headless run but the undo guard, which a fresh process never meets).
@@ -83,6 +87,10 @@ private:
         return out;
     }
 };
+
+// The one presenter of this process, given to every list's task slot.
+CliNotifier* g_notices = nullptr;
+Notifier& cliNotices() { return g_notices ? *g_notices : defaultPresenter(); }
 
 // Pads UTF-8 text to `columns` terminal columns (CJK characters take two).
 std::string padded(const std::string& utf8, int columns) {
@@ -144,6 +152,7 @@ bool absolutePath(const std::string& raw, std::string& out) {
 // Undoes a journal file under its lock and reports as every undo does.
 int undoJournalAt(const std::string& gbPath, const std::string& shown, const LaterChange& changedLater = {}) {
     FileList empty;
+    empty.tasks().setPresenter(&cliNotices());
     const JournalFileUndo undo = undoJournalFile(gbPath, empty, changedLater);
     switch (undo.refused) {
     case UndoRefusal::none:
@@ -152,19 +161,19 @@ int undoJournalAt(const std::string& gbPath, const std::string& shown, const Lat
         say("quorvane-cli: " + u8(undo.error));
         return kExitUsage;
     case UndoRefusal::alreadyUndone:
-        say("quorvane-cli: " + shown + ": this journal was already undone");
+        say("quorvane-cli: " + tx(Tr::tr("%1：这份日志已经撤销过").arg(q(shown))));
         return kExitFailures;
     case UndoRefusal::busy:
-        say("quorvane-cli: " + shown + ": a run or an undo of this journal is still going; try again when it has ended");
+        say("quorvane-cli: " + tx(Tr::tr("%1：这份日志的更名或撤销仍在进行，请在它结束后再试").arg(q(shown))));
         return kExitFailures;
     case UndoRefusal::empty:
-        notifier().showBalloon(utf8ToGb("不能撤销"), utf8ToGb("当前不能撤销，因为尚未有更名记录或更名记录已被删除！"), 2);
+        cliNotices().showBalloon(trGb("不能撤销"), trGb("当前不能撤销，因为尚未有更名记录或更名记录已被删除！"), 2);
         return kExitFailures;
     }
     if (!undo.error.empty())
         say("quorvane-cli: " + u8(undo.error));
     const UndoOutcome& out = undo.outcome;
-    say("restored " + std::to_string(out.restored) + ", failed " + std::to_string(out.failed));
+    say(tx(Tr::tr("恢复 %1 项，失败 %2 项").arg(out.restored).arg(out.failed)));
     if (out.failed > 0) {
         say(u8(out.failureLog));
         return kExitFailures;
@@ -178,7 +187,7 @@ int undoFromHistory(const std::string& id) {
     RunHistory history;
     RunInfo run;
     if (!history.find(id, run)) {
-        say("quorvane-cli: no run " + id + " in the run history (see --history)");
+        say("quorvane-cli: " + tx(Tr::tr("更名历史中没有 %1（见 --history）").arg(q(id))));
         return kExitUsage;
     }
     return undoJournalAt(run.path, id, history.laterChanges(id));
@@ -325,20 +334,20 @@ bool printRows(const FileList& list, int panel, const std::string& namesBefore, 
         }
         cells.clear();
         bool renamed = false;
-        if (panel == panelAttributes) {
+        const PanelTraits& traits = panelTraits(panel);
+        if (traits.attributeColumn) {
             cells.emplace_back("attributes", applied ? attributeText(fileSystem().attributes(list.fullPath(r)))
                                                      : list.cellText(r, attributeColumn));
-        } else if (panel == panelTimes) {
+        } else if (traits.timeColumns) {
             FileTimes t;
             if (applied)
                 fileSystem().readFileTimes(list.fullPath(r), t);
             cells.emplace_back("created", applied ? fileTimeText(t.created) : list.cellText(r, createdColumn));
             cells.emplace_back("accessed", applied ? fileTimeText(t.accessed) : list.cellText(r, accessedColumn));
             cells.emplace_back("modified", applied ? fileTimeText(t.modified) : list.cellText(r, modifiedColumn));
-        } else if (panel == panelPath && applied) {
-            cells.emplace_back("path", list.fullPath(r)); // where the entry (or, for a copy, its copy) is now
-        } else if (panel == panelCreate && applied) {
-            // A created entry by its path; a status row (nothing was loaded) by its status.
+        } else if (traits.showsPaths && applied) {
+            // Where the entry (or, for a copy, its copy) is now; a created entry by its path, and
+            // a status row of the create panel (nothing was made) by its status.
             const std::string name = list.cellText(r, nameColumn);
             cells.emplace_back("path", name.empty() ? list.cellText(r, previewColumn) : list.fullPath(r));
         } else if (applied && (!known || list.cellText(r, nameColumn) != before)) {
@@ -403,16 +412,18 @@ bool printPdf(const FileList& list, const cli::Options& opt) {
         say("quorvane-cli: " + warning);
     // Nobody can answer the question about a table wider than the paper: it is scaled to fit.
     if (tableTooWide(table, settings))
-        say("quorvane-cli: the table is wider than the paper and is scaled to fit");
+        say("quorvane-cli: " + tx(Tr::tr("表格比纸宽，已缩放到纸宽")));
     const PageLayout layout = layoutPages(table, settings, true);
     std::string file, error;
     if (!absolutePath(opt.printPdf, file) || !writeReportPdf(file, table, layout, &error)) {
-        say("quorvane-cli: cannot write the report: " + (error.empty() ? opt.printPdf : error));
+        say("quorvane-cli: " + tx(Tr::tr("无法写入报表：%1").arg(q(error.empty() ? opt.printPdf : error))));
         return false;
     }
     if (!opt.quiet)
-        say("quorvane-cli: " + std::to_string(table.dataRowCount) + " rows on " + std::to_string(layout.pages.size()) +
-        " pages written to " + opt.printPdf);
+        say("quorvane-cli: " + tx(Tr::tr("%1 行共 %2 页，已写入 %3")
+                                      .arg(table.dataRowCount)
+                                      .arg(layout.pages.size())
+                                      .arg(q(opt.printPdf))));
     return true;
 }
 
@@ -443,7 +454,7 @@ bool loadPresetOption(cli::Options& opt, PanelState& state) {
         return true;
     const std::filesystem::path file = findPreset(given);
     if (file.empty()) {
-        say("quorvane-cli: no preset " + given + " (see --list-presets)");
+        say("quorvane-cli: " + tx(Tr::tr("没有方案 %1（见 --list-presets）").arg(q(given))));
         return false;
     }
     const PresetLoad load = loadPreset(file, state);
@@ -451,15 +462,14 @@ bool loadPresetOption(cli::Options& opt, PanelState& state) {
         say("quorvane-cli: " + load.error);
         return false;
     }
-    if (steps && load.panel != panelSteps) {
-        say("quorvane-cli: " + given + " holds no list of steps (a preset of the panel 组合)");
+    if (steps && !panelTraits(load.panel).composesSteps) {
+        say("quorvane-cli: " + tx(Tr::tr("%1 里没有步骤列表（它不是“组合”面板的方案）").arg(q(given))));
         return false;
     }
     if (!load.unknown.empty())
-        say("quorvane-cli: " + given + ": skipped what this version does not know:\n" + unknownKeysText(load.unknown));
-    if (steps)
-        opt.panel = panelSteps;
-    else if (opt.panel < 0)
+        say("quorvane-cli: " + tx(Tr::tr("%1：跳过了本版本不认识的设置：").arg(q(given))) + "\n" +
+            unknownKeysText(load.unknown));
+    if (steps || opt.panel < 0)
         opt.panel = load.panel;
     return true;
 }
@@ -499,7 +509,7 @@ int run(cli::Options opt) {
         settings.load.options.showHidden = true;
     const PanelState& state = settings.state;
     if (opt.save && !(store.saveAllPanels(state) && store.writeOverrides())) {
-        say("quorvane-cli: cannot write the settings file: " + store.lastError());
+        say("quorvane-cli: " + tx(Tr::tr("无法写入配置文件：%1").arg(q(store.lastError()))));
         return kExitUsage;
     }
     if (!opt.savePreset.empty()) {
@@ -509,30 +519,38 @@ int run(cli::Options opt) {
             return kExitUsage;
         }
         if (!opt.quiet)
-            say("saved preset " + opt.savePreset + " in " + written.string());
+            say(tx(Tr::tr("方案 %1 已保存到 %2").arg(q(opt.savePreset), q(gbToUtf8(diskToGb(written.native()))))));
     }
 
     // Without a PATH, paths piped in are read as a list (`find | quorvane-cli`); a terminal is
     // never waited on.
     std::string importFile = opt.importFile, stdinList;
-    if (opt.paths.empty() && importFile.empty() && opt.panel != panelCreate && !isatty(STDIN_FILENO) &&
+    if (opt.paths.empty() && importFile.empty() && panelTraits(opt.panel).needsRows && !isatty(STDIN_FILENO) &&
         readImportList("-", "", stdinList) && !stdinList.empty())
         importFile = "-";
-    if (opt.paths.empty() && importFile.empty() && opt.panel != panelCreate) {
+    if (opt.paths.empty() && importFile.empty() && panelTraits(opt.panel).needsRows) {
         if (opt.save || !opt.savePreset.empty())
             return kExitOk;
-        say("quorvane-cli: no PATH given (see --help)");
+        say("quorvane-cli: " + tx(Tr::tr("没有给出路径（见 --help）")));
         return kExitUsage;
     }
     const int panel = opt.panel >= 0 ? opt.panel : panelReplace;
+    // A value given for a control this run does not read is almost always a mistake: say so.
+    for (const std::string& assignment : opt.sets) {
+        const std::string name = assignment.substr(0, assignment.find('='));
+        if (const ControlInfo* c = findControl(name))
+            if (const std::string why = noEffectReason(*c, panel, state); !why.empty())
+                say("quorvane-cli: " + tx(Tr::tr("警告：--set %1：%2").arg(q(name), q(why))));
+    }
 
     FileList list;
+    list.tasks().setPresenter(&cliNotices());
     // Show the columns the chosen panel writes, so the preview can show them. Lines and JSON
     // objects carry no other cell, so without an export or a report a load reads nothing else.
     const bool cellsPrinted = !opt.exportFile.empty() || !opt.printPdf.empty();
     for (int c = sizeColumn; c <= modifiedColumn; ++c) {
-        const bool wanted = cellsPrinted || (panel == panelAttributes && c == attributeColumn) ||
-                            (panel == panelTimes && c >= createdColumn);
+        const bool wanted = cellsPrinted || (panelTraits(panel).attributeColumn && c == attributeColumn) ||
+                            (panelTraits(panel).timeColumns && c >= createdColumn);
         if (list.isColumnShown(c) != wanted)
             (void)list.toggleColumn(c); // the CLI's list is never stored
     }
@@ -549,7 +567,7 @@ int run(cli::Options opt) {
     for (const std::string& raw : opt.paths) {
         std::string path;
         if (!absolutePath(raw, path) || !fileSystem().exists(path)) {
-            say("quorvane-cli: no such file or folder: " + raw);
+            say("quorvane-cli: " + tx(Tr::tr("没有这个文件或目录：%1").arg(q(raw))));
             return kExitUsage;
         }
         if (fileSystem().isFolder(path)) {
@@ -559,7 +577,7 @@ int run(cli::Options opt) {
             FolderListing probe;
             std::string error;
             if (unreadable.size() > known && !fileSystem().readListing(path, probe, &error)) {
-                say("quorvane-cli: cannot read " + raw + ": " + u8(error));
+                say("quorvane-cli: " + tx(Tr::tr("无法读取 %1：%2").arg(q(raw), q(u8(error)))));
                 return kExitFailures;
             }
         } else {
@@ -577,14 +595,16 @@ int run(cli::Options opt) {
         // Each line that names nothing is told (the first few by name), and the run ends in 1.
         constexpr size_t kShown = 10;
         for (size_t i = 0; i < listed.missing.size() && i < kShown; ++i)
-            say("quorvane-cli: " + shown + ": names nothing: " + gbToDisk(listed.missing[i]));
+            say("quorvane-cli: " + tx(Tr::tr("%1：指向的项目不存在：%2").arg(q(shown), q(gbToDisk(listed.missing[i])))));
         if (!listed.missing.empty()) {
-            say("quorvane-cli: " + shown + ": " + std::to_string(listed.missing.size()) + " of " +
-                std::to_string(listed.missing.size() + listed.paths.size()) + " entries name nothing");
+            say("quorvane-cli: " + tx(Tr::tr("%1：%2 项中有 %3 项指向的项目不存在")
+                                          .arg(q(shown))
+                                          .arg(listed.missing.size() + listed.paths.size())
+                                          .arg(listed.missing.size())));
             listNamedNothing = true;
         }
         if (listed.paths.empty()) {
-            say("quorvane-cli: " + shown + ": 您选择的文件格式错误或没有内容！导入失败！");
+            say("quorvane-cli: " + shown + "：" + tx(Tr::tr("您选择的文件格式错误或没有内容！导入失败！")));
             return kExitUsage;
         }
         for (const std::string& p : listed.paths)
@@ -599,11 +619,12 @@ int run(cli::Options opt) {
                                          [&list] { const auto task = list.tasks().current(); return task ? task->progress() : 0LL; });
         loader.loadBatch(candidates, LoadSource::fromTree, load);
     }
+    candidates = LoadCandidates(); // the rows hold it all now; a million names are not kept twice
 
     const std::string namesBefore = packedNames(list);
 
-    if (list.rowCount() == 0 && panel != panelCreate) {
-        say("quorvane-cli: nothing to do: the list is empty");
+    if (list.rowCount() == 0 && panelTraits(panel).needsRows) {
+        say("quorvane-cli: " + tx(Tr::tr("无事可做：列表是空的")));
         // A report asked for is still written: it says that there were no rows.
         if (!opt.printPdf.empty() && !printPdf(list, opt))
             return kExitFailures;
@@ -620,7 +641,7 @@ int run(cli::Options opt) {
     plan.history = opt.noHistory ? nullptr : &history;
     if (!opt.journalFile.empty())
         plan.extraFile = diskToGb(std::filesystem::absolute(opt.journalFile).string());
-    plan.header = {epochMs(), utf8ToGb(kPanelNames[panel]), list.rowCount() > 0 ? list.cellText(0, folderColumn) : std::string(),
+    plan.header = {epochMs(), utf8ToGb(panelTraits(panel).caption), list.rowCount() > 0 ? list.cellText(0, folderColumn) : std::string(),
                    "quorvane-cli"};
     plan.keepRuns = program.historyRuns;
     plan.keepDays = program.historyDays;
@@ -644,13 +665,13 @@ int run(cli::Options opt) {
     if (!outcome.warning.empty())
         say("quorvane-cli: " + u8(outcome.warning));
     if (outcome.stoppedEarly)
-        say(interruptSignal() != 0 ? "quorvane-cli: interrupted; the entries after the last one handled were left as they are"
-                                   : "quorvane-cli: the run stopped because its journal could not be written");
+        say("quorvane-cli: " + tx(interruptSignal() != 0 ? Tr::tr("已中断；最后处理的项目之后的项目保持原样")
+                                                          : Tr::tr("无法写入日志，更名已停止")));
     // Renames refused before the run, with the reason.
     for (int r = 0; r < list.rowCount(); ++r)
         if (const std::string reason = list.conflict(r); !reason.empty())
             say("quorvane-cli: " + u8(list.fullPath(r)) + ": " + u8(reason));
-    const bool withRepair = panel == panelConvert && readConvertSettings(state).codeConversion == repairGarbled;
+    const bool withRepair = repairsNames(panel, state);
     bool printed = printRows(list, panel, namesBefore, opt.apply, opt.json, withRepair, outcome.failureLog);
     printed = std::fflush(stdout) == 0 && printed && !std::ferror(stdout);
     if (!printed && errno == EPIPE && !opt.apply) {
@@ -658,7 +679,7 @@ int run(cli::Options opt) {
         // preview ends quietly as any filter does.
         status = kExitBrokenPipe;
     } else if (!printed) {
-        say(std::string("quorvane-cli: cannot write the output: ") + std::strerror(errno));
+        say("quorvane-cli: " + tx(Tr::tr("无法写出结果：%1").arg(q(std::strerror(errno)))));
         status = kExitFailures;
     }
     if (!opt.exportFile.empty()) {
@@ -673,7 +694,7 @@ int run(cli::Options opt) {
         std::string file;
         if (!absolutePath(opt.exportFile, file) ||
             exportList(list, form, [&] { return file; }) != ExportResult::written) {
-            say("quorvane-cli: cannot write the list to " + opt.exportFile);
+            say("quorvane-cli: " + tx(Tr::tr("无法把列表写入 %1").arg(q(opt.exportFile))));
             status = kExitFailures;
         }
     }
@@ -693,19 +714,31 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     cli::Options opt;
     std::string error;
-    if (!cli::parseOptions(args, opt, error)) {
-        say("quorvane-cli: " + error);
-        return kExitUsage;
-    }
+    const bool parsed = cli::parseOptions(args, opt, error);
     // Drawing a report needs fonts, which need a GUI application; it runs on the offscreen
     // platform unless asked otherwise, so no display is needed. Other runs stay headless.
-    const bool printing = !opt.printPdf.empty();
+    const bool printing = parsed && !opt.printPdf.empty();
     if (printing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app = printing ? std::make_unique<QGuiApplication>(argc, argv)
                                                      : std::make_unique<QCoreApplication>(argc, argv);
+    // The desktop program's language (界面/语言 of the settings file, else the system's); a
+    // message of the option parser is made again in it.
+    {
+        std::unique_ptr<SettingsStore> ownStore;
+        if (!opt.iniFile.empty())
+            ownStore = std::make_unique<SettingsStore>(std::filesystem::absolute(opt.iniFile));
+        installProgramTranslation(chosenLanguage((ownStore ? *ownStore : settingsStore()).readOption("界面", "语言")));
+    }
+    if (!parsed) {
+        opt = {};
+        error.clear();
+        cli::parseOptions(args, opt, error);
+        say("quorvane-cli: " + error);
+        return kExitUsage;
+    }
     if (opt.help) {
-        std::fputs(cli::helpText(), stdout);
+        std::fputs(cli::helpText().c_str(), stdout);
         return kExitOk;
     }
     if (opt.version) {
@@ -715,9 +748,9 @@ int main(int argc, char** argv) {
     CliNotifier notices(opt.quiet);
     if (opt.quiet)
         cli::ProgressLine::disable();
-    setNotifier(&notices);
+    g_notices = &notices;
     installSignalHandlers();
     const int status = run(opt);
-    setNotifier(nullptr);
+    g_notices = nullptr;
     return status;
 }

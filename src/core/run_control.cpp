@@ -1,5 +1,7 @@
 #include "core/run_control.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 
 #include <chrono>
@@ -33,25 +35,15 @@ void Notifier::showBalloon(const std::string& title, const std::string& text, in
 
 void Notifier::showTip(const std::string& title, const std::string& text) { showBalloon(title, text, 1); }
 
-bool Notifier::ask(const std::string&, const std::string&) { return true; }
+bool Notifier::ask(const std::string&, const std::string&) { return false; }
 
-namespace {
-std::atomic<Notifier*>& installedNotifier() {
-    static std::atomic<Notifier*> n{nullptr};
-    return n;
-}
-} // namespace
-
-Notifier& notifier() {
+Notifier& defaultPresenter() {
     static Notifier fallback;
-    Notifier* n = installedNotifier().load();
-    return n ? *n : fallback;
+    return fallback;
 }
 
-void setNotifier(Notifier* n) { installedNotifier() = n; }
-
-void showBusyBalloon() {
-    notifier().showBalloon(utf8ToGb("当前有任务"), utf8ToGb("当前有任务在执行，请先停止该任务！"), 2);
+void showBusyBalloon(Notifier& presenter) {
+    presenter.showBalloon(trGb("当前有任务"), trGb("当前有任务在执行，请先停止该任务！"), 2);
 }
 
 } // namespace qv

@@ -1,5 +1,7 @@
 #include "core/task.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 #include "core/run_control.h"
 
@@ -45,8 +47,8 @@ bool Task::checkpoint(const std::string& labelUtf8) {
     bool told = false;
     while (m_state.load() == RunState::paused) {
         if (!told) {
-            notifier().showBalloon(utf8ToGb("已暂停"),
-                                   utf8ToGb("您已暂停了" + labelUtf8 + "操作。\r\n您现在可以做的就是继续或者停止。"), 1);
+            notices().showBalloon(trGb("已暂停"),
+                                  trGb("您已暂停了%1操作。\r\n您现在可以做的就是继续或者停止。", {utf8ToGb(labelUtf8)}), 1);
             told = true;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -60,6 +62,7 @@ std::shared_ptr<Task> TaskSlot::begin(std::string labelUtf8) {
     if (m_current)
         return nullptr;
     m_current = std::make_shared<Task>(std::move(labelUtf8));
+    m_current->setNotices(presenter());
     return m_current;
 }
 
@@ -77,7 +80,7 @@ void TaskSlot::end(const Task* task) {
 bool TaskSlot::refuseWhenBusy() const {
     if (!busy())
         return false;
-    showBusyBalloon();
+    showBusyBalloon(presenter());
     return true;
 }
 
@@ -88,7 +91,7 @@ TaskScope::TaskScope(TaskSlot& slot, Task* given, std::string labelUtf8) : m_slo
     }
     m_owned = slot.begin(std::move(labelUtf8));
     if (!m_owned)
-        showBusyBalloon();
+        showBusyBalloon(slot.presenter());
     m_task = m_owned.get();
 }
 

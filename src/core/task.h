@@ -3,6 +3,8 @@
 // progress, counters and failure log. The front end reads the current task to drive the progress
 // bar and the pause and stop buttons; nothing about a task is process-wide.
 
+#include "core/run_control.h"
+
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -63,12 +65,17 @@ public:
     RunCounters& counters() { return m_counters; }
     const RunCounters& counters() const { return m_counters; }
 
+    // Where the task's balloons and tips go: the presenter of the slot it was begun in.
+    Notifier& notices() const { return *m_notices; }
+    void setNotices(Notifier& presenter) { m_notices = &presenter; }
+
 private:
     std::string m_label;
     std::atomic<RunState> m_state{RunState::running};
     std::atomic<long long> m_progress{0};
     std::atomic<long long> m_total{-1};
     RunCounters m_counters;
+    std::atomic<Notifier*> m_notices{&defaultPresenter()};
 };
 
 // The one current task of an owner (the file list): "busy" means a task is current.
@@ -83,9 +90,15 @@ public:
     // True, after the balloon "当前有任务在执行，请先停止该任务！", while a task is current.
     bool refuseWhenBusy() const;
 
+    // The front end that shows what the tasks of this slot report (not owned; nullptr: standard
+    // error). Set before the first task.
+    void setPresenter(Notifier* presenter) { m_presenter = presenter ? presenter : &defaultPresenter(); }
+    Notifier& presenter() const { return *m_presenter; }
+
 private:
     mutable std::mutex m_mutex;
     std::shared_ptr<Task> m_current;
+    std::atomic<Notifier*> m_presenter{&defaultPresenter()};
 };
 
 // The task a call works in: the caller's (already current) or one begun here for the call's

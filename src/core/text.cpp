@@ -1,5 +1,7 @@
 #include "core/text.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 
 #include <charconv>
@@ -130,21 +132,21 @@ std::string formatNumber(double value, int decimals) {
 
 std::string formatDuration(double ms) {
     constexpr double slack = 0.0000001;
-    const char* unit = " 毫秒";
+    const char* unit = QT_TRANSLATE_NOOP("qv", " 毫秒");
     double value = ms;
     if (value >= 1000 - slack) {
         value /= 1000;
-        unit = " 秒";
+        unit = QT_TRANSLATE_NOOP("qv", " 秒");
         if (value >= 60 - slack) {
             value /= 60;
-            unit = " 分";
+            unit = QT_TRANSLATE_NOOP("qv", " 分");
             if (value >= 60 - slack) {
                 value /= 60;
-                unit = " 时";
+                unit = QT_TRANSLATE_NOOP("qv", " 时");
             }
         }
     }
-    return formatNumber(value) + utf8ToGb(unit);
+    return formatNumber(value) + trGb(unit);
 }
 
 double numberValue(std::string_view text) {

@@ -1,5 +1,7 @@
 #include "engine/attributes_times.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 #include "core/text.h"
 #include "platform/filesystem.h"
@@ -97,7 +99,7 @@ bool applyFileTimes(const std::string& path, const FileTimes& times, std::string
     FileTimes current;
     if (!fileSystem().readFileTimes(path, current)) {
         if (error)
-            *error = utf8ToGb("无法读取文件时间");
+            *error = trGb("无法读取文件时间");
         return false;
     }
     const FileTimes target{effectiveTime(times.created, current.created),
@@ -118,7 +120,7 @@ EntryStep prepareAttributeStep(const PanelState& state, std::string&) {
         EntryStamp stamp;
         const bool stamped = fileSystem().stampOf(path, true, stamp);
         const AttributeRecord record{ctx.rows.entryId(ctx.row), path, fileSystem().attributes(path), stamp.mode, stamped,
-                                     identityOf(path, true)};
+                                     withFolder(identityOf(path, true), path)};
         if (!ctx.journal.begin(record)) {
             ctx.counters.addFailure(ctx.name());
         } else if (fileSystem().setAttributes(path, word)) {
@@ -145,7 +147,7 @@ EntryStep prepareTimeStep(const PanelState& state, std::string&) {
         EntryStamp stamp;
         const bool stamped = fileSystem().stampOf(path, true, stamp);
         const TimeRecord record{ctx.rows.entryId(ctx.row), path, previous, stamp.accessedNs, stamp.modifiedNs, stamped,
-                                identityOf(path, true)};
+                                withFolder(identityOf(path, true), path)};
         if (!ctx.journal.begin(record)) {
             ctx.counters.addFailure(ctx.name());
         } else if (applyFileTimes(path, times)) {

@@ -1,5 +1,7 @@
 #include "engine/foreign_names.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 #include "core/paths.h"
 #include "core/text.h"
@@ -53,7 +55,7 @@ std::string foreignNameProblem(std::string_view name) {
     for (size_t i = 0; i < name.size(); i += charBytesAt(name, i)) {
         const char c = name[i];
         if (kRefused.find(c) != std::string_view::npos)
-            return utf8ToGb("含有不允许的字符 ") + std::string(1, c);
+            return trGb("含有不允许的字符 ") + std::string(1, c);
         if (isControl(static_cast<unsigned char>(c)))
             return problem("含有控制字符");
     }

@@ -21,6 +21,27 @@ EntryIdentity identityOf(FolderSession& session, std::string_view folder, std::s
     return session.stampOf(folder, name, followLinks, st) ? identityFrom(st) : EntryIdentity{};
 }
 
+namespace {
+bool folderStampOf(const std::string& path, EntryStamp& st) {
+    const size_t slash = path.rfind('/');
+    return slash != std::string::npos &&
+           fileSystem().stampOf(slash == 0 ? std::string("/") : path.substr(0, slash), false, st);
+}
+} // namespace
+
+EntryIdentity withFolder(EntryIdentity identity, const std::string& path) {
+    EntryStamp st;
+    if (identity.known() && folderStampOf(path, st))
+        identity.folderDevice = st.device, identity.folderInode = st.inode;
+    return identity;
+}
+
+bool inRecordedFolder(const std::string& path, const EntryIdentity& identity) {
+    EntryStamp st;
+    return identity.folderInode != 0 && folderStampOf(path, st) && st.device == identity.folderDevice &&
+           st.inode == identity.folderInode;
+}
+
 template <typename R> std::vector<R>& RenameJournal::store() {
     return const_cast<std::vector<R>&>(std::as_const(*this).store<R>());
 }

@@ -26,6 +26,10 @@ class FolderSession;
 struct EntryIdentity {
     uint64_t device = 0, inode = 0;
     int64_t size = 0, modifiedNs = 0, bornNs = 0;
+    // The folder that held the entry when the run changed it: undo acts only where the run
+    // acted, so a record cannot point it at a hard link of the same file in another folder.
+    // 0 where nobody asked.
+    uint64_t folderDevice = 0, folderInode = 0;
     bool known() const { return inode != 0; }
     bool sameEntry(const EntryIdentity& o) const {
         return known() && device == o.device && inode == o.inode && (bornNs == 0 || o.bornNs == 0 || bornNs == o.bornNs);
@@ -41,6 +45,11 @@ struct EntryIdentity {
 EntryIdentity identityOf(const std::string& path, bool followLinks);
 // The same for the entry `name` of `folder`, found through `session`.
 EntryIdentity identityOf(FolderSession& session, std::string_view folder, std::string_view name, bool followLinks);
+// Whether `path`'s folder (itself, not what a link in its place points to) is the folder
+// `identity` was taken in.
+bool inRecordedFolder(const std::string& path, const EntryIdentity& identity);
+// `identity` with the folder of `path` noted.
+EntryIdentity withFolder(EntryIdentity identity, const std::string& path);
 
 struct NameRecord {
     uint64_t entry = 0; // the list entry's id; 0 when unknown

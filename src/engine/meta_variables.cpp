@@ -1,5 +1,7 @@
 #include "engine/meta_variables.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 #include "core/paths.h"
 #include "core/text.h"
@@ -354,51 +356,53 @@ const std::vector<std::string>& metaVariableCatalog() {
 std::string metaVariableDescription(size_t index) {
     // One sentence per name, in catalogue order; the examples are for /home/user/照片/旅行.jpg.
     static const char* const described[] = {
-        "返回文件的完整路径，如 /home/user/照片/旅行.jpg。",
-        "返回文件所在的目录，尾部不含“/”，如 /home/user/照片。",
-        "返回文件的父目录，尾部不含“/”，如 /home/user/照片。",
-        "返回父目录的上一级目录，尾部不含“/”，如 /home/user。",
-        "返回文件所在目录的名称（不含路径），如 照片。",
-        "返回含扩展名的文件名，如 旅行.jpg。",
-        "返回不含扩展名的主名，如 旅行。",
-        "返回不含“.”的扩展名，如 jpg。",
-        "返回文件名（不含目录）的 MD5 摘要，如文件名 abc 返回 900150983cd24fb0d6963f7d28e17f72。",
-        "返回文件全部内容的 MD5 摘要，空文件或无法读取时为 0，如内容为 abc 返回 "
-        "900150983cd24fb0d6963f7d28e17f72。",
-        "返回文件大小的字节数，是不带单位的纯数字，如 2048。",
-        "返回换算单位后的文件大小，如 2 KB。",
-        "返回文件属性值的十进制数，如只读且存档的文件为 33。",
-        "返回文件属性的文字，如 只读,存档。",
-        "返回文件类型的描述，如 JPEG 图像。",
-        "返回字体文件里的字体名称，不是字体文件时为空，如 DejaVu Sans。",
+        QT_TRANSLATE_NOOP("qv", "返回文件的完整路径，如 /home/user/照片/旅行.jpg。"),
+        QT_TRANSLATE_NOOP("qv", "返回文件所在的目录，尾部不含“/”，如 /home/user/照片。"),
+        QT_TRANSLATE_NOOP("qv", "返回文件的父目录，尾部不含“/”，如 /home/user/照片。"),
+        QT_TRANSLATE_NOOP("qv", "返回父目录的上一级目录，尾部不含“/”，如 /home/user。"),
+        QT_TRANSLATE_NOOP("qv", "返回文件所在目录的名称（不含路径），如 照片。"),
+        QT_TRANSLATE_NOOP("qv", "返回含扩展名的文件名，如 旅行.jpg。"),
+        QT_TRANSLATE_NOOP("qv", "返回不含扩展名的主名，如 旅行。"),
+        QT_TRANSLATE_NOOP("qv", "返回不含“.”的扩展名，如 jpg。"),
+        QT_TRANSLATE_NOOP("qv", "返回文件名（不含目录）的 MD5 摘要，如文件名 abc 返回 900150983cd24fb0d6963f7d28e17f72。"),
+        QT_TRANSLATE_NOOP("qv", "返回文件全部内容的 MD5 摘要，空文件或无法读取时为 0，如内容为 abc 返回 "
+        "900150983cd24fb0d6963f7d28e17f72。"),
+        QT_TRANSLATE_NOOP("qv", "返回文件大小的字节数，是不带单位的纯数字，如 2048。"),
+        QT_TRANSLATE_NOOP("qv", "返回换算单位后的文件大小，如 2 KB。"),
+        QT_TRANSLATE_NOOP("qv", "返回文件属性值的十进制数，如只读且存档的文件为 33。"),
+        QT_TRANSLATE_NOOP("qv", "返回文件属性的文字，如 只读,存档。"),
+        QT_TRANSLATE_NOOP("qv", "返回文件类型的描述，如 JPEG 图像。"),
+        QT_TRANSLATE_NOOP("qv", "返回字体文件里的字体名称，不是字体文件时为空，如 DejaVu Sans。"),
+    
     };
     // The photo and media names after the classic 57, each with its own sentence as well.
     static const char* const describedLater[] = {
-        "返回照片的拍摄年份（取自 EXIF，无拍摄数据时为空），如 2024。",
-        "返回照片拍摄时间所在的季度，1 至 4，如 5 月拍摄的返回 2。",
-        "返回照片的拍摄月份，不补零，如 5。",
-        "返回拍摄日期是当月的第几周，1 至 5，如 8 日返回 2。",
-        "返回照片的拍摄日，不补零，如 1。",
-        "返回照片拍摄时间的小时，0 至 23，如 14。",
-        "返回照片拍摄时间的分钟，如 30。",
-        "返回照片拍摄时间的秒，如 5。",
-        "返回拍摄日期的星期，星期一为 1，星期日为 7，如 3。",
-        "返回拍摄照片的相机品牌，如 Canon。",
-        "返回拍摄照片的相机型号，如 Canon EOS R6。",
-        "返回按方向标记摆正后的图像宽度（像素），竖拍照片的宽度小于高度，如 4000。",
-        "返回按方向标记摆正后的图像高度（像素），如 3000。",
-        "返回音频（MP3、FLAC、Ogg、M4A、WAV 等）的播放时长（秒，四舍五入），如 205。",
-        "返回换算后的播放时长，如 3分25秒。",
+        QT_TRANSLATE_NOOP("qv", "返回照片的拍摄年份（取自 EXIF，无拍摄数据时为空），如 2024。"),
+        QT_TRANSLATE_NOOP("qv", "返回照片拍摄时间所在的季度，1 至 4，如 5 月拍摄的返回 2。"),
+        QT_TRANSLATE_NOOP("qv", "返回照片的拍摄月份，不补零，如 5。"),
+        QT_TRANSLATE_NOOP("qv", "返回拍摄日期是当月的第几周，1 至 5，如 8 日返回 2。"),
+        QT_TRANSLATE_NOOP("qv", "返回照片的拍摄日，不补零，如 1。"),
+        QT_TRANSLATE_NOOP("qv", "返回照片拍摄时间的小时，0 至 23，如 14。"),
+        QT_TRANSLATE_NOOP("qv", "返回照片拍摄时间的分钟，如 30。"),
+        QT_TRANSLATE_NOOP("qv", "返回照片拍摄时间的秒，如 5。"),
+        QT_TRANSLATE_NOOP("qv", "返回拍摄日期的星期，星期一为 1，星期日为 7，如 3。"),
+        QT_TRANSLATE_NOOP("qv", "返回拍摄照片的相机品牌，如 Canon。"),
+        QT_TRANSLATE_NOOP("qv", "返回拍摄照片的相机型号，如 Canon EOS R6。"),
+        QT_TRANSLATE_NOOP("qv", "返回按方向标记摆正后的图像宽度（像素），竖拍照片的宽度小于高度，如 4000。"),
+        QT_TRANSLATE_NOOP("qv", "返回按方向标记摆正后的图像高度（像素），如 3000。"),
+        QT_TRANSLATE_NOOP("qv", "返回音频（MP3、FLAC、Ogg、M4A、WAV 等）的播放时长（秒，四舍五入），如 205。"),
+        QT_TRANSLATE_NOOP("qv", "返回换算后的播放时长，如 3分25秒。"),
+    
     };
     constexpr size_t classicCount = 57;
     const auto& catalog = metaVariableCatalog();
     if (index >= catalog.size())
         return {};
     if (index < std::size(described))
-        return utf8ToGb(described[index]);
+        return trGb(described[index]);
     if (index >= classicCount && index - classicCount < std::size(describedLater))
-        return utf8ToGb(describedLater[index - classicCount]);
-    static const std::string returns = utf8ToGb("返回");
+        return trGb(describedLater[index - classicCount]);
+    static const std::string returns = trGb("返回");
     return returns + catalog[index];
 }
 

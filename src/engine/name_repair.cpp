@@ -1,5 +1,7 @@
 #include "engine/name_repair.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 #include "core/text.h"
 #include "engine/code_conversion.h"
@@ -448,11 +450,11 @@ std::string readingLabel(const NameReading& reading) {
 std::string tieNote(const NameRepair& repair) {
     if (!repair.tied())
         return {};
-    std::string note = utf8ToGb("乱码修复有多种可能：");
+    std::string note = trGb("乱码修复有多种可能：");
     const auto add = [&note](const NameReading& r, bool first) {
         if (!first)
-            note += utf8ToGb("；");
-        note += readingLabel(r) + utf8ToGb("「") + r.name + utf8ToGb("」");
+            note += trGb("；");
+        note += readingLabel(r) + trGb("「") + r.name + trGb("」");
     };
     add(repair.best, true);
     for (const NameReading& r : repair.ties)

@@ -96,18 +96,29 @@ public:
                 aligned ? cps[k] : gbToCodePoints(std::string_view(codes).substr(2 * k, 2)).front();
             m_reading[static_cast<size_t>(cells[k])] = readingOfCodePoint(t, cp);
         }
-        m_syllableStart.reserve(t.syllableCount);
+        m_syllables.reserve(t.syllableCount);
         for (size_t i = 0, at = 0; i < t.syllableCount; ++i) {
-            m_syllableStart.push_back(static_cast<uint16_t>(at));
-            at += std::char_traits<char>::length(t.syllables + at) + 1;
+            m_syllables.emplace_back(t.syllables + at);
+            at += m_syllables.back().size() + 1;
         }
+        // Every word has two characters or more; their second characters side by side make the
+        // search for the words that go on from a character a walk through one short array.
+        m_secondChars.reserve(t.wordCount);
+        for (uint32_t w = 0; w < t.wordCount; ++w)
+            m_secondChars.push_back(t.wordChars[t.wordStart[w] + 1]);
     }
     PinyinCharReading reading(unsigned char lead, unsigned char trail) const {
         if (lead < 0x81 || lead > 0xFE || trail < 0x40 || trail > 0xFE)
             return {};
         return m_reading[static_cast<size_t>(slot(lead, trail))];
     }
-    uint16_t syllableStart(uint16_t syllable) const { return m_syllableStart[syllable]; }
+    std::string_view syllable(uint16_t index) const { return m_syllables[index]; }
+    // The words of [from, to) (all beginning with one character) whose second character is `entry`.
+    std::pair<uint32_t, uint32_t> wordsGoingOn(uint32_t from, uint32_t to, uint16_t entry) const {
+        const uint16_t* base = m_secondChars.data();
+        const auto [lo, hi] = std::equal_range(base + from, base + to, entry);
+        return {static_cast<uint32_t>(lo - base), static_cast<uint32_t>(hi - base)};
+    }
 
 private:
     static constexpr int kLeads = 0xFE - 0x81 + 1;
@@ -116,7 +127,8 @@ private:
         return (lead - 0x81) * kTrails + (trail - 0x40);
     }
     std::vector<PinyinCharReading> m_reading;
-    std::vector<uint16_t> m_syllableStart;
+    std::vector<std::string_view> m_syllables;
+    std::vector<uint16_t> m_secondChars;
 };
 
 namespace {
@@ -150,7 +162,12 @@ template <class Found>
 void forEachWord(const PinyinTable& t, const PinyinCharReading* run, size_t n, Found&& found) {
     uint32_t from = run[0].wordsFrom;
     uint32_t to = run[0].wordsTo;
-    for (size_t k = 1; k < n && from < to; ++k) {
+    if (n < 2 || from == to)
+        return;
+    std::tie(from, to) = charIndex(t).wordsGoingOn(from, to, run[1].entry);
+    if (from < to && wordLength(t, from) == 2)
+        found(from, 2);
+    for (size_t k = 2; k < n && from < to; ++k) {
         // A word of exactly k characters sorts before the longer ones it begins.
         if (wordLength(t, from) == k)
             ++from;
@@ -226,7 +243,7 @@ bool inGbkHanziArea(unsigned char b1, unsigned char b2) {
 }
 
 std::string_view syllableText(const PinyinTable& t, uint16_t index) {
-    return std::string_view(t.syllables + charIndex(t).syllableStart(index));
+    return charIndex(t).syllable(index);
 }
 
 char upper(char c) {

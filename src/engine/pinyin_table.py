@@ -2,7 +2,8 @@
 """Writes the pinyin table of the pinyin panel.
 
 usage: pinyin_table.py --unihan Unihan_Readings.txt[.bz2] --luna luna_pinyin.dict.yaml --opencc OPENCC
-                       [--libpinyin DATA_DIR] [--pinyin-database main.db] [--greedy] OUTPUT.inc
+                       [--libpinyin DATA_DIR] [--pinyin-database main.db]
+                       [--libime-dict sc.dict [--libime-tool libime_pinyindict]] [--greedy] OUTPUT.inc
 
 Character readings come from the weighted dictionary luna_pinyin.dict.yaml: each character takes
 its most frequent reading (a reading listed without a weight counts as 100%, ties go to Unihan's).
@@ -12,26 +13,34 @@ traditional form's weights over the readings the two share, and takes the tradit
 reading when they share none. Characters the dictionary lacks keep Unihan's first kMandarin
 reading. Readings have no tone marks; u-umlaut is written "v".
 
-Words come from up to three sources: luna_pinyin.dict.yaml (keyed in its own, mostly traditional
+Words come from up to four sources: luna_pinyin.dict.yaml (keyed in its own, mostly traditional
 form and, through OpenCC's t2s conversion, in simplified form; with the first two or more
 characters of a longer word when every word they begin reads them alike, 长大 from 长大成人),
-libpinyin's phrase tables (words with their corpus counts) and the pinyin database (words with a
-frequency score; only those scored as common are taken). Both binary sources spell syllables as
-numbered initials and finals: what each number means is learnt here from the single characters
-they share with luna_pinyin.dict.yaml, so no numbering is assumed.
+libpinyin's phrase tables (words with their corpus counts), the pinyin database (words with a
+frequency score: those scored as common, and rarer ones listed with a single reading that is not
+their characters' own, since the database lists a chance run under every reading its characters
+have) and libime's pinyin dictionary (words with the odds of their readings, dumped to text by
+libime's own tool). Both binary phrase sources spell syllables as numbered initials and finals:
+what each number means is learnt here from the single characters they share with
+luna_pinyin.dict.yaml, so no numbering is assumed. A word's reading is fitted to the readings its
+characters have (Unihan's and luna_pinyin.dict.yaml's): a "u" typed for u-umlaut is mended (妖女
+yao nv), and a reading with a syllable its character never has (进谏 zhi jian) is left out.
 
 Merging: each source that knows a word gives it one vote, split among the readings it lists in
-proportion to its own frequencies for them (equally when it has none). The reading with the most
-votes wins. Among readings with equal votes the one furthest from the characters' own readings
-wins, since input-method dictionaries list a word's common misreading beside its reading, alike
-(角色 jiao se beside jue se); where even that ties, the syllables the readings disagree on keep the
-character's own reading. Only words that can change a reading are kept: those that read some
-character otherwise than on its own, and common words that hold such a character.
+proportion to its own frequencies for them (equally when it has none). A reading that only repeats
+the characters' own readings counts half, since a dictionary that knows no better fills a word in
+from its characters. The reading with the most votes wins. Among readings with equal votes the one
+furthest from the characters' own readings wins, since input-method dictionaries list a word's
+common misreading beside its reading, alike (角色 jiao se beside jue se); where even that ties, the
+syllables the readings disagree on keep the character's own reading. Only words that can change a
+reading are kept: those that read some character otherwise than on its own, common words that hold
+such a character, and words that more than one source reads so around a shorter word of the first
+kind that they read otherwise (一行人 yi xing ren around 一行 yi hang).
 
 A name is split into the words of highest likelihood: the output carries each word's and
 character's cost, -ln(count / total) in hundredths, with libpinyin's counts (a word it lacks
-counts as a rare word). A word costs at most its characters apart, less a hundredth, so that a
-rare word still reads as a word unless a likelier word overlaps it.
+counts as a rare word). A word costs less than any split of it into the table's shorter words and
+characters, so that a word the sources list reads whole unless a likelier word overlaps it.
 
 With --greedy (the table as it was before the extra sources) only luna_pinyin.dict.yaml's words
 are taken, every word is kept, and names are split longest word first.
@@ -55,6 +64,7 @@ import sqlite3
 import struct
 import subprocess
 import sys
+import tempfile
 import unicodedata
 
 OWN_READING = 0xFFFF
@@ -75,16 +85,26 @@ def plain_syllable(reading):
     return "".join(out)
 
 
+# Unihan's fields that give readings: the common one first, then the dictionaries' lists.
+UNIHAN_READING_FIELDS = ("kMandarin", "kHanyuPinyin", "kTGHZ2013", "kXHC1983")
+
+
 def read_unihan(path):
+    """({character: its first kMandarin reading}, {character: every reading the fields give})."""
     opener = bz2.open if path.endswith(".bz2") else open
-    table = {}
+    first, every = {}, collections.defaultdict(set)
     with opener(path, "rt", encoding="utf-8") as f:
         for line in f:
-            if line.startswith("#") or "\tkMandarin\t" not in line:
+            fields = line.rstrip("\n").split("\t")
+            if len(fields) != 3 or fields[1] not in UNIHAN_READING_FIELDS:
                 continue
-            code, _, value = line.rstrip("\n").split("\t", 2)
-            table[chr(int(code[2:], 16))] = plain_syllable(value.split()[0])
-    return table
+            ch = chr(int(fields[0][2:], 16))
+            # "wěi" or "20966.160:wěi,yǐ", items separated by spaces
+            found = [plain_syllable(r) for item in fields[2].split() for r in item.split(":")[-1].split(",")]
+            if fields[1] == "kMandarin":
+                first[ch] = found[0]
+            every[ch].update(found)
+    return first, every
 
 
 def read_dictionary(path):
@@ -205,16 +225,36 @@ def leading_parts(table):
     return {k: v for k, v in leading.items() if v is not None}
 
 
+UMLAUT_TYPED_AS_U = {"lu": "lv", "nu": "nv", "lue": "lve", "nue": "nve"}
+
+
 class Votes:
     """Readings of words from several sources: each source that knows a word gives it one vote,
     split among its readings by that source's frequencies."""
 
-    def __init__(self):
+    def __init__(self, known):
         self.votes = collections.defaultdict(collections.Counter)
+        self.known = known  # {character: the syllables it can read as}
+
+    def fitted(self, key, syllables):
+        """The syllables, u-umlaut mended where a source typed u (妖女 yao nu), or None when one
+        is no reading of its character at all (a slip such as 进谏 zhi jian)."""
+        if len(syllables) != len(key):
+            return None
+        out = []
+        for c, s in zip(key, syllables):
+            have = self.known.get(c)
+            if have and s not in have and s in UMLAUT_TYPED_AS_U and UMLAUT_TYPED_AS_U[s] in have:
+                s = UMLAUT_TYPED_AS_U[s]
+            if have and s not in have:
+                return None
+            out.append(s)
+        return tuple(out)
 
     def add(self, key, readings):
-        """readings: [(syllables tuple, frequency or None)] of one source for one word."""
-        readings = [(tuple(r), f) for r, f in readings if len(r) == len(key)]
+        """readings: [(syllables, frequency or None)] of one source for one word."""
+        readings = [(self.fitted(key, r), f) for r, f in readings]
+        readings = [(r, f) for r, f in readings if r]
         if not readings:
             return
         weights = [1.0 if f is None else float(f) for _, f in readings]
@@ -225,22 +265,27 @@ class Votes:
             self.votes[key][r] += w / total
 
     def table(self, own):
-        """{word: syllables}; `own` gives each character's own reading."""
-        out = {}
+        """({word: syllables}, {word: the votes its reading won}); `own` gives each character's own
+        reading."""
+        out, support = {}, {}
         for key, counter in self.votes.items():
-            top = max(counter.values())
+            def apart(r):
+                return sum(s != own.get(c) for c, s in zip(key, r))
+            # A dictionary that knows no better fills in a word's readings from its characters, so
+            # a reading that only repeats them says less than one that changes a character.
+            weighed = {r: v * (PLAIN_READING_VOTE if apart(r) == 0 else 1.0) for r, v in counter.items()}
+            top = max(weighed.values())
             # Shares of one word add up to whole votes, so equal shares are compared with a margin.
-            best = [r for r, v in counter.items() if v > top - 1e-9]
+            best = [r for r, v in weighed.items() if v > top - 1e-9]
             if len(best) > 1:
                 # Input-method dictionaries list the common misreading of a word beside its reading,
                 # alike, so that it can be typed either way: among equals, the reading furthest from
                 # the characters' own is the one the word is listed for.
-                def apart(r):
-                    return sum(s != own.get(c) for c, s in zip(key, r))
                 furthest = max(map(apart, best))
                 best = [r for r in best if apart(r) == furthest]
             out[key] = agreed([list(r) for r in best])
-        return out
+            support[key] = top
+        return out, support
 
 
 def luna_votes(votes, words, opencc):
@@ -307,20 +352,40 @@ def read_phrase_index(path):
     return total, items
 
 
-def read_pinyin_database(path, least_score):
-    """Phrases of two to four characters scored at least `least_score`: {phrase: [(keys, score)]},
-    each key an (initial, final) pair of numbers."""
+def read_pinyin_database(path):
+    """Characters and phrases of two to four characters: {phrase: [(keys, score)]}, each key an
+    (initial, final) pair of numbers."""
     out = collections.defaultdict(list)
     with sqlite3.connect("file:%s?mode=ro" % path, uri=True) as db:
         for n in range(0, 4):
             columns = ", ".join("s%d, y%d" % (i, i) for i in range(n + 1))
-            for row in db.execute("SELECT phrase, freq, %s FROM py_phrase_%d WHERE freq >= ? OR length(phrase) = 1"
-                                  % (columns, n), (least_score if n else 0,)):
+            for row in db.execute("SELECT phrase, freq, %s FROM py_phrase_%d" % (columns, n)):
                 phrase, score, keys = row[0], row[1], row[2:]
                 if len(phrase) == n + 1:
                     out[phrase].append(([tuple(keys[i:i + 2]) for i in range(0, len(keys), 2)], score))
     if not out:
         raise ValueError("%s holds no phrases" % path)
+    return out
+
+
+def read_libime(tool, path):
+    """The words of a libime pinyin dictionary, dumped to text by libime's own tool:
+    {word: [(syllables, probability)]}. Each line is a word, its syllables joined by "'" and the
+    log10 probability of that reading among the word's readings."""
+    out = collections.defaultdict(list)
+    with tempfile.TemporaryDirectory() as folder:
+        text = os.path.join(folder, "dict.txt")
+        subprocess.run([tool, "-d", path, text], check=True, stdout=subprocess.DEVNULL)
+        with open(text, encoding="utf-8") as f:
+            for line in f:
+                fields = line.split()
+                if len(fields) != 3 or len(fields[0]) < 2:
+                    continue
+                syllables = fields[1].split("'")
+                if len(syllables) == len(fields[0]) and all(s.isascii() and s.isalpha() for s in syllables):
+                    out[fields[0]].append((syllables, 10.0 ** float(fields[2])))
+    if not out:
+        raise ValueError("%s holds no words" % path)
     return out
 
 
@@ -359,6 +424,8 @@ def cost(count, total):
     return min(0xFFFF, int(round(-100.0 * math.log(max(count, 0.5) / total))))
 
 
+# What a source's vote for a reading that only repeats the characters' own readings is worth.
+PLAIN_READING_VOTE = 0.5
 # A word that only luna_pinyin.dict.yaml or the pinyin database knows counts as this rare.
 RARE_WORD_COUNT = 3
 # A word read as its characters' own readings is kept when libpinyin counts it this often.
@@ -367,18 +434,52 @@ LEAST_PLAIN_WORD_COUNT = 30
 LEAST_DATABASE_SCORE = 3000
 
 
-def informative_words(table, readings, counts):
-    """The words that can change a reading: those that read a character otherwise than on its
-    own, and the words libpinyin counts often enough that hold such a character (they can take
-    it from a rarer word of the first kind). Other words read as their characters' own readings
-    and would only make the table larger."""
-    def differs(key):
-        return any(s is not None and s != readings[c] for c, s in zip(key, table[key]))
+def changes_a_reading(key, syllables, readings):
+    """Whether the syllables read a character otherwise than on its own (None: as on its own)."""
+    return any(s is not None and s != readings.get(c) for c, s in zip(key, syllables))
 
-    changing = {k for k in table if differs(k)}
+
+def informative_words(table, support, readings, counts):
+    """The words that can change a reading: those that read a character otherwise than on its
+    own, the words libpinyin counts often enough that hold such a character (they can take it from
+    a rarer word of the first kind), and the words that hold a shorter word of the first kind but
+    read its characters otherwise, when more than one source reads them so (一行人 yi xing ren
+    around 一行 yi hang; one source alone may only have filled in its characters' readings). Other
+    words read as their characters' own readings and would only make the table larger."""
+    changing = {k for k in table if changes_a_reading(k, table[k], readings)}
     polyphonic = {c for k in changing for c, s in zip(k, table[k]) if s is not None and s != readings[c]}
+
+    def undoes_a_word(key):
+        if support.get(key, 0) < 2 * PLAIN_READING_VOTE - 1e-9:
+            return False
+        whole = table[key]
+        for i in range(len(key)):
+            for j in range(i + 2, len(key) + 1 - (i == 0)):
+                part = table.get(key[i:j]) if key[i:j] in changing else None
+                if part and any(p and w and p != w for p, w in zip(part, whole[i:j])):
+                    return True
+        return False
+
     return {k: v for k, v in table.items()
-            if k in changing or (counts.get(k, 0) >= LEAST_PLAIN_WORD_COUNT and any(c in polyphonic for c in k))}
+            if k in changing or (counts.get(k, 0) >= LEAST_PLAIN_WORD_COUNT and any(c in polyphonic for c in k))
+            or undoes_a_word(k)}
+
+
+def word_costs(keys, char_cost, counts, total):
+    """Each word's cost, -ln of its frequency, kept below that of any split of the word into
+    shorter words and characters of the table: a word the sources list reads whole unless a likelier
+    word overlaps it from outside (一行人 yi xing ren, not 一行 yi hang and 人)."""
+    costs = {}
+    for key in sorted(keys, key=len):
+        n = len(key)
+        best = [0] + [None] * n
+        for i in range(n):
+            for j in range(i + 1, n + 1):
+                piece = char_cost(key[i]) if j == i + 1 else costs.get(key[i:j]) if j - i < n else None
+                if piece is not None and (best[j] is None or best[i] + piece < best[j]):
+                    best[j] = best[i] + piece
+        costs[key] = max(0, min(cost(counts.get(key, RARE_WORD_COUNT), total), best[n] - 1))
+    return costs
 
 
 def write_array(out, declaration, items, per_line):
@@ -388,11 +489,28 @@ def write_array(out, declaration, items, per_line):
     out.write("};\n")
 
 
-def merged_words(args, chars, words, readings):
-    """({word: syllables}, {phrase: count}, total count) from every source given."""
+def database_votes(votes, path, chars, readings):
+    """The pinyin database's words: those scored as common, and rarer ones listed with a single
+    reading that is not their characters' own. The database lists a chance run of characters under
+    every reading its characters have, so a lone reading that changes one was entered on purpose
+    (查良镛 zha liang yong, 锁钥 suo yue)."""
+    phrases = read_pinyin_database(path)
+    syllable_of = learn_syllables(((p, r) for p, r in phrases.items() if len(p) == 1), chars)
+    for phrase, r in phrases.items():
+        if len(phrase) < 2:
+            continue
+        listed = spelled(r, syllable_of)
+        common = max(score for _, score in r) >= LEAST_DATABASE_SCORE
+        if common or (len(listed) == 1 and changes_a_reading(phrase, listed[0][0], readings)):
+            votes.add(phrase, listed)
+
+
+def merged_words(args, chars, words, readings, known):
+    """({word: syllables}, {word: the votes its reading won}, {phrase: count}, total count) from
+    every source given."""
     if args.greedy:
-        return word_readings(words, args.opencc), {}, 1
-    votes = Votes()
+        return word_readings(words, args.opencc), {}, {}, 1
+    votes = Votes(known)
     luna_votes(votes, words, args.opencc)
     counts, total = {}, 1
     if args.libpinyin:
@@ -402,12 +520,11 @@ def merged_words(args, chars, words, readings):
             if len(phrase) > 1:
                 votes.add(phrase, spelled(r, syllable_of))
     if args.pinyin_database:
-        phrases = read_pinyin_database(args.pinyin_database, LEAST_DATABASE_SCORE)
-        syllable_of = learn_syllables(((p, r) for p, r in phrases.items() if len(p) == 1), chars)
-        for phrase, r in phrases.items():
-            if len(phrase) > 1:
-                votes.add(phrase, spelled(r, syllable_of))
-    return votes.table(readings), counts, total
+        database_votes(votes, args.pinyin_database, chars, readings)
+    if args.libime_dict:
+        for phrase, r in read_libime(args.libime_tool, args.libime_dict).items():
+            votes.add(phrase, r)
+    return (*votes.table(readings), counts, total)
 
 
 def main():
@@ -417,18 +534,22 @@ def main():
     parser.add_argument("--opencc", required=True)
     parser.add_argument("--libpinyin")
     parser.add_argument("--pinyin-database")
+    parser.add_argument("--libime-dict")
+    parser.add_argument("--libime-tool", default="libime_pinyindict")
     parser.add_argument("--greedy", action="store_true")
     parser.add_argument("output")
     args = parser.parse_args()
 
-    unihan = read_unihan(args.unihan)
+    unihan, unihan_every = read_unihan(args.unihan)
     chars, words = read_dictionary(args.luna)
     readings = character_readings(unihan, chars, args.opencc)
-    table, counts, total = merged_words(args, chars, words, readings)
+    known = {c: set(unihan_every.get(c, ())) | {s for s, _ in chars.get(c, ())}
+             for c in set(unihan_every) | set(chars)}
+    table, support, counts, total = merged_words(args, chars, words, readings, known)
     # Words whose characters all have a reading; the others could never be matched.
     table = {k: v for k, v in table.items() if all(c in readings for c in k)}
     if counts:
-        table = informative_words(table, readings, counts)
+        table = informative_words(table, support, readings, counts)
 
     syllables = sorted(set(readings.values()) | {s for v in table.values() for s in v if s})
     index = {s: i for i, s in enumerate(syllables)}
@@ -446,12 +567,7 @@ def main():
     def char_cost(p):
         return cost(counts.get(p, 0), total) if counts else 0
 
-    def word_cost(k):
-        # A word is taken as at least as likely as its characters apart (less a hundredth), so
-        # that a rare word still reads as a word unless a likelier word overlaps it.
-        if not counts:
-            return 0
-        return max(0, min(cost(counts.get(k, RARE_WORD_COUNT), total), sum(map(char_cost, k)) - 1))
+    costs = word_costs(word_keys, char_cost, counts, total) if counts else {}
 
     with open(args.output, "w", encoding="ascii") as out:
         out.write("// Generated by pinyin_table.py; do not edit.\n")
@@ -476,7 +592,7 @@ def main():
                     [str(entry[c]) for k in word_keys for c in k], 20)
         write_array(out, "constexpr unsigned short kPinyinWordSyllables[]",
                     [str(index[s]) if s else str(OWN_READING) for k in word_keys for s in table[k]], 20)
-        write_array(out, "constexpr unsigned short kPinyinWordCost[]", [str(word_cost(k)) for k in word_keys], 20)
+        write_array(out, "constexpr unsigned short kPinyinWordCost[]", [str(costs.get(k, 0)) for k in word_keys], 20)
         out.write("const PinyinTable kPinyinTable{kPinyinSyllables, kPinyinSyllableCount, kPinyinByLikelihood,\n"
                   "    kPinyinEntryCount, kPinyinCodePoints, kPinyinSyllableOf, kPinyinCharCost, kPinyinOwnReading,\n"
                   "    kPinyinWordCount, kPinyinWordsFrom, kPinyinWordStart, kPinyinWordChars, kPinyinWordSyllables,\n"

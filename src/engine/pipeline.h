@@ -12,7 +12,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace qv {
@@ -40,16 +39,9 @@ enum PanelKind : int {
     panelMetaVariables = 17,
     panelSteps = 18,
 };
-constexpr int kPanelCount = 19;
-// Tab captions, UTF-8: 过滤, 递增, 替换, ...
-extern const char* const kPanelNames[kPanelCount];
-// The panel whose caption is `utf8` ("替换"), -1 when none.
-int panelNamed(std::string_view utf8);
+constexpr int kPanelCount = 19; // what each is: engine/panel_traits.h
 
 constexpr int previewRowLimit = 20;
-
-// Whether the panel's result has its meta-variables expanded (when 启用元变量 is on).
-bool expandsMetaVariables(int panel);
 
 // Everything one row's work may touch.
 struct StepContext {
@@ -65,8 +57,8 @@ struct StepContext {
     std::string name() const { return rows.cellText(row, nameColumn); }
     std::string folder() const { return rows.cellText(row, folderColumn); }
     std::string fullPath() const { return rows.fullPath(row); }
-    // The common tail of the name panels.
-    void finishName(const std::string& newName);
+    // Shows the row's result in the preview column and counts the row (showResult).
+    void showResult(const std::string& text);
 };
 
 // A name panel's transform, prepared once per run: the complete new name for the entry's current
@@ -91,6 +83,8 @@ struct RunSnapshot {
     std::string error;
     std::shared_ptr<StepTrail> trail;       // 组合: filled by the transform
     std::shared_ptr<RunSnapshot> lastStep;  // 组合: a last step acting on files, run after the renames
+    // What the caller should tell the user before the rows are worked (a hidden column, say).
+    std::vector<TaskNotice> notices;
 };
 
 // Prepares the run of `panel` from the settings. `rows` is consulted for the hidden-column
@@ -100,11 +94,12 @@ RunSnapshot takeSnapshot(int panel, const PanelState& state, const EntryRows& ro
 // A name panel's transform of `name`, meta-variables expanded as the panel asks.
 std::string transformedName(RunSnapshot& snapshot, const std::string& name, const std::string& fullPath);
 
-// One row's work under the snapshot.
+// One row's work under the snapshot. A name panel only shows the row's new name: its renames
+// are planned and made together by the task runner (tasks/runner.h, startRun).
 void computeEntry(RunMode mode, int row, RunSnapshot& snapshot, EntryRows& rows, RunCounters& counters,
                   RenameJournal& journal, Task* task = nullptr);
 
-// The new name a name panel gives the row (before the "空" rule of finishName); empty when the
+// The new name a name panel gives the row (before the "空" rule of showResult); empty when the
 // panel is not a name panel. A 组合 run leaves the names after each step on the row.
 std::string computeName(int row, RunSnapshot& snapshot, EntryRows& rows);
 
@@ -112,10 +107,9 @@ std::string computeName(int row, RunSnapshot& snapshot, EntryRows& rows);
 const std::string& shownName(const std::string& newName);
 bool isEmptyMark(const std::string& name);
 
-// The common tail of the name panels: "空" for an empty or literal "空" result; a rename in
-// rename mode (never onto an existing name; a name holding "/" or NUL fails); the journal record.
-void finishName(RunMode mode, int row, const std::string& newName, EntryRows& rows, RunCounters& counters,
-                RenameJournal& journal);
+// The common tail of a row's work: the result in the preview column ("空" for an empty or
+// literal "空" result, a NUL as visibleName shows it), and the row counted as processed.
+void showResult(int row, const std::string& result, EntryRows& rows, RunCounters& counters);
 
 // The name as the preview and the failure log show it: a NUL byte (a name can never hold one,
 // but a line of a file can) as the two characters "\0", so nothing after it is cut off.
@@ -123,11 +117,11 @@ std::string visibleName(const std::string& name);
 // True for a name that may be given to a file: not empty, no "/" and no NUL, not "." or "..".
 bool isAcceptableName(const std::string& name);
 
-// The automatic preview of the first 20 rows (panels 1-13, 15; panel 16 is listed by the create
-// task; panels 0, 14, 17 do nothing). Counters are not reset and the journal is not touched.
+// The automatic preview of the first 20 rows, for the panels that preview by themselves (the
+// create panel's list is made by its own task). Counters are not reset and the journal is not touched.
 // Returns the number of rows previewed. For a name panel `newNames` (when given) receives each
 // previewed row's new name as a run would give it, so renames that cannot be made can be marked.
 int previewFirstRows(int panel, const PanelState& state, EntryRows& rows, RunCounters& counters,
-                     std::vector<std::string>* newNames = nullptr);
+                     std::vector<std::string>* newNames = nullptr, std::vector<TaskNotice>* notices = nullptr);
 
 } // namespace qv

@@ -1,6 +1,7 @@
 #include "engine/regex_object.h"
 
 #include "core/codec.h"
+#include "core/translate.h"
 #include "core/text.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
@@ -236,7 +237,7 @@ bool RegexObject::isValid() const { return m_code != nullptr; }
 std::string RegexObject::errorMessage() const {
     if (m_errorText.empty())
         return {};
-    return utf8ToGb("正则表达式有误（第 " + std::to_string(m_errorOffset + 1) + " 个字符）：") + m_errorText;
+    return trGb("正则表达式有误（第 %1 个字符）：%2", {std::to_string(m_errorOffset + 1), m_errorText});
 }
 
 void RegexObject::prepareSubject(std::string_view text) { m_buffers->subject.build(text); }

@@ -1,5 +1,7 @@
 #include "engine/regex_panel.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 
 namespace qv {
@@ -26,8 +28,8 @@ NameTransform prepareRegex(const PanelState& state, std::string& error) {
     const RegexSettings s = readRegexSettings(state);
     RegexObject regex;
     if (!regex.create(s.pattern, !s.caseSensitive, false, s.global))
-        error = utf8ToGb("正则表达式“") + s.pattern + utf8ToGb("”有误（第 ") +
-                std::to_string(regex.errorOffset() + 1) + utf8ToGb(" 个字符）：") + regex.errorText();
+        error = trGb("正则表达式“%1”有误（第 %2 个字符）：%3",
+                     {s.pattern, std::to_string(regex.errorOffset() + 1), regex.errorText()});
     return [regex, s](const std::string& name, const std::string&) mutable {
         return applyRegex(name, regex, s.replacement, s.scope);
     };

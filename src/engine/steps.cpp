@@ -1,7 +1,9 @@
 #include "engine/steps.h"
 
 #include "core/codec.h"
+#include "core/translate.h"
 #include "engine/meta_variables.h"
+#include "engine/panel_traits.h"
 #include "engine/pipeline.h"
 
 #include <memory>
@@ -15,34 +17,7 @@ const std::string kPrefix = "组合步骤";
 std::string stepKey(size_t index, const char* what) { return kPrefix + std::to_string(index + 1) + what; }
 std::string settingsPrefix(size_t index) { return kPrefix + std::to_string(index + 1) + "/"; }
 
-std::string g(const std::string& utf8) { return utf8ToGb(utf8); }
-
 } // namespace
-
-StepRole stepRole(int panel) {
-    switch (panel) {
-    case panelNumbering:
-    case panelReplace:
-    case panelDelete:
-    case panelConvert:
-    case panelClear:
-    case panelInsert:
-    case panelPinyin:
-    case panelExtract:
-    case panelRegex:
-        return StepRole::name;
-    case panelAttributes:
-    case panelTimes:
-    case panelTags:
-    case panelPath:
-    case panelAppend:
-    case panelSplit:
-    case panelCreate:
-        return StepRole::lastOnly;
-    default:
-        return StepRole::none;
-    }
-}
 
 std::vector<StepEntry> readSteps(const PanelState& state) {
     std::vector<StepEntry> out;
@@ -87,17 +62,17 @@ std::string stepsProblem(const std::vector<StepEntry>& steps) {
         if (steps[i].on)
             last = static_cast<int>(i);
     if (last < 0)
-        return g("“组合”里没有启用的步骤：请先在其他面板设好，再点“添加步骤”");
+        return trGb("“组合”里没有启用的步骤：请先在其他面板设好，再点“添加步骤”");
     for (int i = 0; i <= last; ++i) {
         const StepEntry& step = steps[static_cast<size_t>(i)];
         if (!step.on)
             continue;
         const StepRole role = stepRole(step.panel);
-        const std::string label = "第 " + std::to_string(i + 1) + " 步";
         if (role == StepRole::none)
-            return g(label + "不是可组合的面板");
+            return trGb("第 %1 步不是可组合的面板", {std::to_string(i + 1)});
         if (role == StepRole::lastOnly && i != last)
-            return g(label + "“" + kPanelNames[step.panel] + "”作用于文件本身，只能作为最后一步");
+            return trGb("第 %1 步“%2”作用于文件本身，只能作为最后一步",
+                        {std::to_string(i + 1), trGb(panelTraits(step.panel).caption)});
     }
     return {};
 }
@@ -107,7 +82,8 @@ std::string stepTrailText(const std::vector<int>& panels, const std::vector<std:
     for (size_t i = 0; i < names.size() && i < panels.size(); ++i) {
         if (i)
             out += "\r\n";
-        out += std::to_string(i + 1) + "." + g(kPanelNames[panels[i]]) + g(" → ") + visibleName(shownName(names[i]));
+        out += std::to_string(i + 1) + "." + trGb(panelTraits(panels[i]).caption) + utf8ToGb(" → ") +
+               visibleName(shownName(names[i]));
     }
     return out;
 }
@@ -127,9 +103,11 @@ RunSnapshot takeStepsSnapshot(const PanelState& state, const EntryRows& rows) {
         if (!steps[i].on)
             continue;
         RunSnapshot one = takeSnapshot(steps[i].panel, stepState(state, steps[i]), rows);
-        const std::string label = g("第 " + std::to_string(i + 1) + " 步（" + kPanelNames[steps[i].panel] + "）：");
-        // The create panel walks on its own (no per-entry work): the runner runs it last.
-        if (!one.transform && !one.step && steps[i].panel != panelCreate) {
+        const std::string label =
+            trGb("第 %1 步（%2）：", {std::to_string(i + 1), trGb(panelTraits(steps[i].panel).caption)});
+        snap.notices.insert(snap.notices.end(), one.notices.begin(), one.notices.end());
+        // A panel with its own walk (no per-entry work) is run last by the runner.
+        if (!one.transform && !one.step && panelTraits(steps[i].panel).work != PanelWork::ownWalk) {
             snap.error = label + one.error;
             return snap;
         }

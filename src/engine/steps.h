@@ -21,10 +21,6 @@ struct StepEntry {
     PanelState settings; // the step panel's controls only
 };
 
-// What a panel may be in a list of steps.
-enum class StepRole { none, name, lastOnly };
-StepRole stepRole(int panel);
-
 std::vector<StepEntry> readSteps(const PanelState& state);
 // Replaces the list held in `state`.
 void writeSteps(PanelState& state, const std::vector<StepEntry>& steps);

@@ -1,5 +1,7 @@
 #include "engine/tag_panel.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 #include "core/paths.h"
 #include "core/text.h"
@@ -106,21 +108,22 @@ template <typename Tag> std::string buildName(std::string expression, const Tag&
     return expression;
 }
 
+// `error` says why when the write fails.
 bool writeChosen(StepContext& ctx, const std::string& path, const PreparedTags& p, TagVersion version,
-                 const TagSettings& s) {
+                 const TagSettings& s, std::string& error) {
     const bool v1 = version == TagVersion::id3v1;
     // The bytes the write replaces go to the journal first; the write then checks they are still
     // what it replaces, so undo puts back exactly what was there.
     std::string old;
-    if (!(v1 ? readId3v1Record(path, old) : readId3v2Region(path, old)))
+    if (!(v1 ? readId3v1Record(path, old, &error) : readId3v2Region(path, old, &error)))
         return false;
-    const EntryIdentity before = identityOf(path, true);
+    const EntryIdentity before = withFolder(identityOf(path, true), path);
     const uint64_t entry = ctx.rows.entryId(ctx.row);
     const bool begun =
         v1 ? ctx.journal.begin(TagV1Record{entry, path, old, before}) : ctx.journal.begin(TagV2Record{entry, path, old, before});
     if (!begun)
         return false;
-    if (!(v1 ? writeId3v1(path, p.v1, &old) : writeId3v2(path, p.v2, Id3v2WriteOptions{s.utf16Text}, &old))) {
+    if (!(v1 ? writeId3v1(path, p.v1, &old, &error) : writeId3v2(path, p.v2, Id3v2WriteOptions{s.utf16Text}, &old, &error))) {
         ctx.journal.abandon();
         return false;
     }
@@ -129,41 +132,52 @@ bool writeChosen(StepContext& ctx, const std::string& path, const PreparedTags& 
     return true;
 }
 
+// The entry's name and, when known, why its tags were not written.
+void logFailure(StepContext& ctx, const std::string& reason) {
+    ctx.counters.addFailure(reason.empty() ? ctx.name() : ctx.name() + trGb("（") + reason + trGb("）"));
+}
+
 void runTagStep(StepContext& ctx, const TagSettings& s) {
     const std::string path = ctx.fullPath();
     if (asciiLower(extensionOf(path)) != "mp3") {
-        ctx.finishName({});
+        ctx.showResult({});
         return;
     }
     const PreparedTags p = prepareTags(path, s);
     const bool preview = ctx.mode == RunMode::previewMode;
+    // Writing makes the tag of a file that has none; converting and copying need one to work on.
+    const std::string noTags = trGb("文件没有ID3标签");
+    std::string error;
     switch (s.tagOperation) {
     case TagOperation::readTag:
-        ctx.finishName(p.name);
-        return;
+        break; // read mode names entries (prepareTagReadTransform), never through this step
     case TagOperation::copyTag:
         if (preview) {
-            ctx.finishName(copySummary(p.v1, p.v2));
+            ctx.showResult(copySummary(p.v1, p.v2));
             return;
         }
         // ID3v2 only after ID3v1 succeeded; a written ID3v1 is journalled even when ID3v2 then
         // fails, so undo can still give it back.
-        if (!p.found || !writeChosen(ctx, path, p, TagVersion::id3v1, s) ||
-            !writeChosen(ctx, path, p, TagVersion::id3v2, s))
-            ctx.counters.addFailure(ctx.name());
+        if (!p.found)
+            logFailure(ctx, noTags);
+        else if (!writeChosen(ctx, path, p, TagVersion::id3v1, s, error) ||
+                 !writeChosen(ctx, path, p, TagVersion::id3v2, s, error))
+            logFailure(ctx, error);
         break;
     case TagOperation::writeTag:
     case TagOperation::convertTag:
         if (preview) {
-            ctx.finishName(s.tagVersion == TagVersion::id3v1 ? tagSummary(p.v1, ",") : tagSummary(p.v2, ","));
+            ctx.showResult(s.tagVersion == TagVersion::id3v1 ? tagSummary(p.v1, ",") : tagSummary(p.v2, ","));
             return;
         }
-        if (!p.found || !writeChosen(ctx, path, p, s.tagVersion, s))
-            ctx.counters.addFailure(ctx.name());
+        if (!p.found && s.tagOperation == TagOperation::convertTag)
+            logFailure(ctx, noTags);
+        else if (!writeChosen(ctx, path, p, s.tagVersion, s, error))
+            logFailure(ctx, error);
         break;
     }
     // The entry keeps its name; it is counted once, by the common tail.
-    ctx.finishName({});
+    ctx.showResult({});
 }
 
 std::mutex& lyricsMutex() {
@@ -228,9 +242,10 @@ PreparedTags prepareTags(const std::string& path, const TagSettings& s) {
     PreparedTags p;
     std::optional<Id3v1Tag> v1 = readId3v1(path);
     std::optional<Id3v2Tag> v2 = readId3v2(path);
-    if (!v1 && !v2)
+    // A file without tags is left alone, except by a write, which gives it its first tag.
+    if (!v1 && !v2 && s.tagOperation != TagOperation::writeTag)
         return p;
-    p.found = true;
+    p.found = v1 || v2;
     p.hadV1 = v1.has_value();
     p.hadV2 = v2.has_value();
     p.v1 = v1.value_or(Id3v1Tag{});
@@ -264,7 +279,7 @@ PreparedTags prepareTags(const std::string& path, const TagSettings& s) {
 }
 
 std::string copySummary(const Id3v1Tag& v1, const Id3v2Tag& v2) {
-    static const std::string head = utf8ToGb("ＩＤ３Ｖ１"), middle = utf8ToGb("   ＩＤ３Ｖ２：");
+    static const std::string head = trGb("ＩＤ３Ｖ１"), middle = trGb("   ＩＤ３Ｖ２：");
     return head + tagSummary(v1, ",") + middle + tagSummary(v2, ",");
 }
 
@@ -318,12 +333,12 @@ std::string previewTagSummary(const std::string& path) {
 
 std::optional<Notice> lyricsExtractNotice(bool rowSelected, const std::string& selectedName) {
     if (!rowSelected)
-        return Notice{utf8ToGb("没有选定文件"),
-                      utf8ToGb("您还没有选定列表框中的文件。\r\n只有选定了之后才能判断歌词存在与否。"), 2};
+        return Notice{trGb("没有选定文件"),
+                      trGb("您还没有选定列表框中的文件。\r\n只有选定了之后才能判断歌词存在与否。"), 2};
     if (!selectedLyrics().empty())
         return std::nullopt;
     const bool mp3 = asciiLower(extensionOf(selectedName)) == "mp3";
-    return Notice{utf8ToGb("当前没有歌词！"),
+    return Notice{trGb("当前没有歌词！"),
                   utf8ToGb(mp3 ? "这虽然是MP3音乐文件，但是不包含歌词。" : "这不是一个MP3音乐文件！"), 2};
 }
 
@@ -331,7 +346,7 @@ Notice saveLyrics(const std::string& path, const std::string& lyrics) {
     // An existing read-only file is not replaced behind its owner's back.
     const bool ok =
         !(fileSystem().attributes(path) & attrReadOnly) && fileSystem().writeOutputFile(path, lyrics);
-    return Notice{utf8ToGb("保存歌词"),
+    return Notice{trGb("保存歌词"),
                   utf8ToGb(ok ? "写出成功，MP3音乐的内置歌词已经保存到本地，您可用记事本等程序打开它"
                               : "写出失败！请检查该写出位置是否被占用"),
                   1};

@@ -1,5 +1,7 @@
 #include "filelist/file_list.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 #include "core/containers.h"
 #include "core/formats.h"
@@ -410,7 +412,7 @@ EntryStatus FileList::queryEntry(const std::string& path, unsigned shownMask) {
 
 std::array<std::string, kColumnCount> FileList::computeCells(const std::string& extension, const EntryStatus& status,
                                                              unsigned shownMask, unsigned& written) const {
-    static const std::string folderType = utf8ToGb("文件夹");
+    static const std::string folderType = trGb("文件夹");
     std::array<std::string, kColumnCount> cells;
     written = 0;
     if (shownMask & bit(sizeColumn)) {

@@ -1,5 +1,7 @@
 #include "filelist/loader.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 #include "core/containers.h"
 #include "core/paths.h"
@@ -130,11 +132,11 @@ InputFilter::InputFilter(const FilterSettings& settings) : m_settings(settings) 
     if (f.bySize)
         m_sizeValue = integerValue(f.sizeValue);
     if (f.byWildcard && !m_wildcard.prepare(f.wildcardText, f.wildcardCaseSensitive, f.wildcardFuzzy))
-        m_problem = utf8ToGb("通配符元文本无效：") + m_wildcard.errorMessage();
+        m_problem = trGb("通配符元文本无效：") + m_wildcard.errorMessage();
     if (f.byRegex && !m_regex.create(f.regexText, f.regexIgnoreCase, true, false)) {
         if (!m_problem.empty())
             m_problem += "\r\n";
-        m_problem += utf8ToGb("正则元文本无效：") + m_regex.errorMessage();
+        m_problem += trGb("正则元文本无效：") + m_regex.errorMessage();
     }
 }
 
@@ -262,7 +264,7 @@ CollectResult collectDirectory(const std::string& folder, bool recurse, bool ign
     std::string error;
     // An unreadable folder gives nothing and the load goes on, but it is said.
     if (!fs.readListing(folder, listing, &error) && problems)
-        problems->push_back(error + utf8ToGb("（") + folder + utf8ToGb("）"));
+        problems->push_back(error + trGb("（") + folder + trGb("）"));
     // A relative folder's entries go as whole paths, which FileList::addEntry splits its own way.
     const uint32_t kept = isAbsolutePath(prefix) && !listing.entries.empty() ? out.addFolder(prefix) : 0;
     const auto add = [&](std::string_view name, EntryKind kind) {
@@ -281,7 +283,7 @@ CollectResult collectDirectory(const std::string& folder, bool recurse, bool ign
             continue;
         if (pathTooLong(prefix, name)) {
             if (problems)
-                problems->push_back(utf8ToGb("路径过长，无法处理（") + joinedPath(prefix, name) + utf8ToGb("）"));
+                problems->push_back(trGb("路径过长，无法处理（") + joinedPath(prefix, name) + trGb("）"));
             continue;
         }
         if (!e.isFolder) {
@@ -342,22 +344,15 @@ LoadResult Loader::loadFromTree(const std::string& folder, const LoadSettings& s
     // Only real folders load; anything else the tree may offer is passed over silently.
     if (!isAbsolutePath(folder))
         return {};
-    // With the run history on, a load loses nothing: the question comes only without it.
-    if (journalDiscardLosesRun() &&
-        !notifier().ask(
-            utf8ToGb("更名记录已存在！"),
-            utf8ToGb("您之前已经执行过一次更名操作，撤销记录已存在。\r\n您若现在读入文件列表的话，"
-                     "就会删除撤销记录，这将导致无法撤销上次更名操作！确定要读入吗？")))
-        return {};
     m_problems.clear();
     const DragDropSettings& d = settings.dragDrop;
     LoadCandidates paths;
     CollectResult collected;
     if (d.applyToTree) {
         if (d.traverseSubfolders)
-            notifier().showBalloon(
-                utf8ToGb("正在计算子目录"),
-                utf8ToGb("由于您选择了读取子目录，因此程序正在计算子目录的具体下级数据...\r\n"
+            m_list.tasks().presenter().showBalloon(
+                trGb("正在计算子目录"),
+                trGb("由于您选择了读取子目录，因此程序正在计算子目录的具体下级数据...\r\n"
                          "如果您选择的是一个包含有很多层级子目录的顶级目录，那么计算过程可能需要一段时间，请"
                          "稍等..."),
                 1);
@@ -413,7 +408,7 @@ LoadResult Loader::loadBatch(const LoadCandidates& candidates, LoadSource source
     m_problems.clear();
     if (candidates.empty()) {
         if (result.problems.empty())
-            notifier().showBalloon(utf8ToGb("不存在子目录数据"), utf8ToGb("您选择的目录下不存在子目录数据！"), 1);
+            m_list.tasks().presenter().showBalloon(trGb("不存在子目录数据"), trGb("您选择的目录下不存在子目录数据！"), 1);
         else
             reportProblems(result.problems);
         readingFinished();
@@ -432,7 +427,7 @@ LoadResult Loader::loadBatch(const LoadCandidates& candidates, LoadSource source
         filter.emplace(settings.filter);
         // A pattern that cannot compile matches nothing; say so once instead of loading nothing silently.
         if (!filter->problem().empty())
-            notifier().showBalloon(utf8ToGb("过滤规则无效"), filter->problem(), 2);
+            m_list.tasks().presenter().showBalloon(trGb("过滤规则无效"), filter->problem(), 2);
     }
     const long long start = nowMs();
     m_list.reserveRows(candidates.size());
@@ -461,14 +456,14 @@ LoadResult Loader::loadBatch(const LoadCandidates& candidates, LoadSource source
     result.elapsedMs = nowMs() - start;
     const double average =
         result.rowCount > 0 ? static_cast<double>(result.elapsedMs) / result.rowCount : 0.0;
-    result.report = utf8ToGb("共载入 ") + std::to_string(result.rowCount) + utf8ToGb(" 个文件\r\n总消耗 ") +
-                    formatDuration(static_cast<double>(result.elapsedMs)) + utf8ToGb("\r\n平均每条 ") +
-                    formatDuration(average);
+    result.report = trGb("共载入 %1 个文件\r\n总消耗 %2\r\n平均每条 %3",
+                         {std::to_string(result.rowCount), formatDuration(static_cast<double>(result.elapsedMs)),
+                          formatDuration(average)});
     if (result.garbledNames > 0)
-        result.report += utf8ToGb("\r\n其中乱码文件名 ") + std::to_string(result.garbledNames) + utf8ToGb(" 个");
+        result.report += trGb("\r\n其中乱码文件名 %1 个", {std::to_string(result.garbledNames)});
     if (m_hooks.statusText)
         m_hooks.statusText(result.report);
-    notifier().showBalloon(utf8ToGb("载入列表完毕"), result.report, 1);
+    m_list.tasks().presenter().showBalloon(trGb("载入列表完毕"), result.report, 1);
     reportProblems(result.problems);
     return result;
 }
@@ -477,14 +472,14 @@ void Loader::reportProblems(const std::vector<std::string>& problems) const {
     if (problems.empty())
         return;
     constexpr size_t kShown = 5;
-    std::string text = utf8ToGb("有 ") + std::to_string(problems.size()) + utf8ToGb(" 处无法读取，已略过：");
+    std::string text = trGb("有 %1 处无法读取，已略过：", {std::to_string(problems.size())});
     for (size_t i = 0; i < problems.size() && i < kShown; ++i)
         text += "\r\n" + problems[i];
     if (problems.size() > kShown)
         text += utf8ToGb("\r\n……");
     if (m_hooks.statusText)
         m_hooks.statusText(text);
-    notifier().showBalloon(utf8ToGb("部分内容无法读取"), text, 2);
+    m_list.tasks().presenter().showBalloon(trGb("部分内容无法读取"), text, 2);
 }
 
 std::optional<LoadResult> Loader::handleDroppedPath(const std::string& directory, const std::string& name,

@@ -226,6 +226,8 @@ public:
     std::optional<LoadResult> dropPaths(const std::vector<std::string>& paths, const LoadSettings& settings,
                                         Task* task = nullptr);
 
+    FileList& list() { return m_list; }
+
 private:
     void readingStarted(long long total) const;
     void readingFinished() const;

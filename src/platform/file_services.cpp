@@ -2,6 +2,8 @@
 
 #include "platform/filesystem.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 #include "core/paths.h"
 
@@ -87,16 +89,16 @@ bool someGlobCouldMatch(const QString& name, const QString& extension) {
 std::string describe(const std::string& extension) {
     const QString name = "x." + gbToQString(extension);
     if (!someGlobCouldMatch(name, gbToQString(extension)))
-        return asciiUpper(extension) + utf8ToGb(" 文件");
+        return asciiUpper(extension) + trGb(" 文件");
     const QMimeDatabase db; // a handle on the shared, locked database
     const QMimeType type = db.mimeTypeForFile(name, QMimeDatabase::MatchExtension);
     if (!type.isValid() || type.isDefault())
-        return asciiUpper(extension) + utf8ToGb(" 文件");
+        return asciiUpper(extension) + trGb(" 文件");
     QString text = chineseComment(type.name());
     if (text.isEmpty())
         text = type.comment();
     if (text.isEmpty())
-        return asciiUpper(extension) + utf8ToGb(" 文件");
+        return asciiUpper(extension) + trGb(" 文件");
     return qstringToGb(text);
 }
 
@@ -132,7 +134,7 @@ std::string md5Hex(const std::string& bytes) {
 }
 
 std::string typeDescription(const std::string& extension) {
-    static const std::string noFormat = utf8ToGb("无格式文件");
+    static const std::string noFormat = trGb("无格式文件");
     if (extension.empty())
         return noFormat;
     static std::mutex mutex;

@@ -86,6 +86,10 @@ public:
     // The stamp of the folder itself as the session acts in it (on Linux, the folder it holds
     // open), so a run can tell that a folder was swapped for another since it was loaded.
     [[nodiscard]] virtual bool folderStamp(std::string_view folder, EntryStamp& out);
+    // A number for the folder handle the session acts through in `folder` (a new one each time
+    // it opens the folder), 0 when it acts by path. While the number stays the same, the session
+    // acts in the folder it acted in before, so a folder checked once need not be checked again.
+    virtual uint64_t heldFolder(std::string_view folder);
 
 protected:
     FileSystem& m_fs;

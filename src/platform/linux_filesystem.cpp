@@ -1,8 +1,11 @@
 #include "platform/filesystem.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 #include "core/paths.h"
 #include "platform/posix_io.h"
+#include "platform/syscalls.h"
 
 #include <QDir>
 #include <QFile>
@@ -211,14 +214,14 @@ public:
     ~LinuxFolderSession() override {
         for (const Open& o : m_open)
             if (o.fd >= 0)
-                ::close(o.fd);
+                sys::close(o.fd);
     }
 
     bool rename(std::string_view folder, std::string_view from, std::string_view to, std::string* error) override {
         const int fd = folderFd(folder);
         bool done = false;
         if (fd >= 0 && from != to && isSingleName(from) && isSingleName(to))
-            done = ::renameat2(fd, gbToDisk(from).c_str(), fd, gbToDisk(to).c_str(), RENAME_NOREPLACE) == 0;
+            done = sys::renameat2(fd, gbToDisk(from).c_str(), fd, gbToDisk(to).c_str(), RENAME_NOREPLACE) == 0;
         if (!done)
             done = FolderSession::rename(folder, from, to, error);
         if (done) {
@@ -242,11 +245,24 @@ public:
                        : FolderSession::folderStamp(folder, out);
     }
 
+    uint64_t heldFolder(std::string_view folder) override {
+        (void)folderFd(folder);
+        return findSerial(folder);
+    }
+
 private:
     struct Open {
         std::string folder;
         int fd; // -1: could not be opened; the path way reports why
+        uint64_t serial; // heldFolder's number; 0 without a descriptor
     };
+
+    uint64_t findSerial(std::string_view folder) const {
+        for (const Open& o : m_open)
+            if (o.folder == folder)
+                return o.serial;
+        return 0;
+    }
     static constexpr size_t kKept = 8;
 
     int folderFd(std::string_view folder) {
@@ -255,13 +271,13 @@ private:
                 return o.fd;
         if (m_open.size() == kKept) {
             if (m_open.front().fd >= 0)
-                ::close(m_open.front().fd);
+                sys::close(m_open.front().fd);
             m_open.erase(m_open.begin());
         }
         const int fd = folder.empty() || folder.back() != '/'
                            ? -1
-                           : ::open(gbToDisk(folder).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-        m_open.push_back({std::string(folder), fd});
+                           : sys::open(gbToDisk(folder).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        m_open.push_back({std::string(folder), fd, fd >= 0 ? ++m_serials : 0});
         return fd;
     }
 
@@ -273,12 +289,13 @@ private:
                                o.folder.compare(folder.size(), name.size(), name) == 0 &&
                                o.folder[folder.size() + name.size()] == '/';
             if (below && o.fd >= 0)
-                ::close(o.fd);
+                sys::close(o.fd);
             return below;
         });
     }
 
     std::vector<Open> m_open;
+    uint64_t m_serials = 0;
 };
 
 // The type /proc/self/mountinfo gives the mount of device `dev`; empty when none is found.
@@ -301,7 +318,7 @@ std::string mountTypeOf(dev_t dev) {
 
 FolderNameRules rulesOfFolder(const std::string& disk) {
     FolderNameRules rules;
-    Fd fd(::open(disk.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Fd fd(sys::open(disk.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     struct statfs sf;
     struct stat st;
     if (!fd.valid() || ::fstatfs(fd.get(), &sf) != 0 || ::fstat(fd.get(), &st) != 0)
@@ -357,11 +374,11 @@ public:
     bool readListing(const std::string& folder, FolderListing& out, std::string* error) override {
         out.clear();
         if (folder.empty())
-            return fail(error, "无法读取目录", ENOENT);
+            return fail(error, QT_TRANSLATE_NOOP("qv", "无法读取目录"), ENOENT);
         const std::string disk = gbToDisk(folder);
         DIR* dir = ::opendir(disk.c_str());
         if (!dir)
-            return fail(error, "无法读取目录", errno);
+            return fail(error, QT_TRANSLATE_NOOP("qv", "无法读取目录"), errno);
         SortKeys keys;
         keys.reserve(reserveForFolder(dir, out));
         errno = 0;
@@ -394,7 +411,7 @@ public:
         ::closedir(dir);
         if (readError) {
             out.clear();
-            return fail(error, "无法读取目录", readError);
+            return fail(error, QT_TRANSLATE_NOOP("qv", "无法读取目录"), readError);
         }
         keys.sort(out);
         return true;
@@ -472,13 +489,13 @@ public:
         const std::string disk = gbToDisk(path);
         struct stat st;
         if (disk.empty() || ::stat(disk.c_str(), &st) != 0)
-            return fail(error, "无法设置属性", disk.empty() ? ENOENT : errno);
+            return fail(error, QT_TRANSLATE_NOOP("qv", "无法设置属性"), disk.empty() ? ENOENT : errno);
         // Every check comes before the first change, so a refused word changes nothing.
         if ((word & attrDirectory) && !S_ISDIR(st.st_mode))
-            return fail(error, "无法设置属性：文件不能带有目录属性");
+            return fail(error, QT_TRANSLATE_NOOP("qv", "无法设置属性：文件不能带有目录属性"));
         const bool dotName = isDotName(posix::lastComponent(disk));
         if (dotName && !(word & attrHidden))
-            return fail(error, "无法取消隐藏属性：名称以“.”开头的文件总是隐藏的");
+            return fail(error, QT_TRANSLATE_NOOP("qv", "无法取消隐藏属性：名称以“.”开头的文件总是隐藏的"));
 
         uint32_t oldValue = 0;
         const bool hadValue = readDosValue(disk, oldValue);
@@ -490,7 +507,7 @@ public:
             const std::string text = "0x" + hexText(newValue);
             if (::setxattr(disk.c_str(), kDosAttrib, text.data(), text.size(), 0) != 0) {
                 // Clearing flags that were never stored needs no attribute at all.
-                return fail(error, "无法设置系统、存档或隐藏属性（文件系统不支持扩展属性 user.DOSATTRIB）", errno);
+                return fail(error, QT_TRANSLATE_NOOP("qv", "无法设置系统、存档或隐藏属性（文件系统不支持扩展属性 user.DOSATTRIB）"), errno);
             }
         }
 
@@ -506,7 +523,7 @@ public:
                 else
                     ::removexattr(disk.c_str(), kDosAttrib);
             }
-            return fail(error, "无法设置只读属性", e);
+            return fail(error, QT_TRANSLATE_NOOP("qv", "无法设置只读属性"), e);
         }
         return true;
     }
@@ -529,7 +546,7 @@ public:
         struct statx sx;
         if (disk.empty() ||
             ::statx(AT_FDCWD, disk.c_str(), AT_STATX_SYNC_AS_STAT, STATX_BTIME, &sx) != 0)
-            return fail(error, "无法设置文件时间", disk.empty() ? ENOENT : errno);
+            return fail(error, QT_TRANSLATE_NOOP("qv", "无法设置文件时间"), disk.empty() ? ENOENT : errno);
         if (requestedTime(times.created).tv_nsec != UTIME_OMIT) {
             // Linux cannot set a birth time. The weekday is not part of the time (callers may
             // leave it stale after editing the date).
@@ -539,13 +556,13 @@ public:
             CalendarTime wanted = times.created;
             wanted.weekday = current.weekday;
             if (!(sx.stx_mask & STATX_BTIME) || wanted != current)
-                return fail(error, "无法修改创建时间：此系统不能设置文件的创建时间");
+                return fail(error, QT_TRANSLATE_NOOP("qv", "无法修改创建时间：此系统不能设置文件的创建时间"));
         }
         const struct timespec ts[2] = {requestedTime(times.accessed), requestedTime(times.modified)};
         if (ts[0].tv_nsec == UTIME_OMIT && ts[1].tv_nsec == UTIME_OMIT)
             return true;
         if (::utimensat(AT_FDCWD, disk.c_str(), ts, 0) != 0)
-            return fail(error, "无法设置文件时间", errno);
+            return fail(error, QT_TRANSLATE_NOOP("qv", "无法设置文件时间"), errno);
         return true;
     }
 
@@ -555,12 +572,12 @@ public:
 
     bool setMode(const std::string& path, uint32_t mode, std::string* error) override {
         return ::chmod(gbToDisk(path).c_str(), static_cast<mode_t>(mode & 07777)) == 0 ||
-               fail(error, "无法设置文件权限", errno);
+               fail(error, QT_TRANSLATE_NOOP("qv", "无法设置文件权限"), errno);
     }
 
     bool setExactTimes(const std::string& path, int64_t accessedNs, int64_t modifiedNs, std::string* error) override {
         const struct timespec ts[2] = {timespecOf(accessedNs), timespecOf(modifiedNs)};
-        return ::utimensat(AT_FDCWD, gbToDisk(path).c_str(), ts, 0) == 0 || fail(error, "无法设置文件时间", errno);
+        return ::utimensat(AT_FDCWD, gbToDisk(path).c_str(), ts, 0) == 0 || fail(error, QT_TRANSLATE_NOOP("qv", "无法设置文件时间"), errno);
     }
 
     bool rename(const std::string& from, const std::string& to, std::string* error) override {
@@ -581,7 +598,7 @@ public:
         const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
         if (data.isEmpty() || !QDir().mkpath(data)) {
             if (error)
-                *error = utf8ToGb("找不到回收站");
+                *error = trGb("找不到回收站");
             return false;
         }
         QFile file(QFile::decodeName(QByteArray::fromStdString(gbToDisk(path))));
@@ -593,17 +610,17 @@ public:
     }
 
     bool createFolder(const std::string& path, std::string* error) override {
-        return ::mkdir(gbToDisk(path).c_str(), 0777) == 0 || fail(error, "无法创建目录", errno);
+        return ::mkdir(gbToDisk(path).c_str(), 0777) == 0 || fail(error, QT_TRANSLATE_NOOP("qv", "无法创建目录"), errno);
     }
 
     bool createEmptyFile(const std::string& path, std::string* error) override {
-        Fd fd(::open(gbToDisk(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        return fd.valid() || fail(error, "无法创建文件", errno);
+        Fd fd(sys::open(gbToDisk(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        return fd.valid() || fail(error, QT_TRANSLATE_NOOP("qv", "无法创建文件"), errno);
     }
 
     bool createSymlink(const std::string& target, const std::string& linkPath, std::string* error) override {
         return ::symlink(gbToDisk(target).c_str(), gbToDisk(linkPath).c_str()) == 0 ||
-               fail(error, "无法创建符号链接", errno);
+               fail(error, QT_TRANSLATE_NOOP("qv", "无法创建符号链接"), errno);
     }
 
     std::string symlinkTarget(const std::string& path) override {
@@ -614,22 +631,22 @@ public:
     bool readFile(const std::string& path, std::string& bytes, std::string* error) override {
         bytes.clear();
         // O_NONBLOCK: opening a named pipe must not wait for a writer; only regular files are read.
-        Fd fd(::open(gbToDisk(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+        Fd fd(sys::open(gbToDisk(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
         if (!fd.valid())
-            return fail(error, "无法读取文件", errno);
+            return fail(error, QT_TRANSLATE_NOOP("qv", "无法读取文件"), errno);
         struct stat st;
         if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
-            return fail(error, "无法读取文件：不是普通文件");
+            return fail(error, QT_TRANSLATE_NOOP("qv", "无法读取文件：不是普通文件"));
         bytes.reserve(static_cast<size_t>(st.st_size));
         char buf[65536];
         for (;;) {
-            const ssize_t n = ::read(fd.get(), buf, sizeof buf);
+            const ssize_t n = sys::read(fd.get(), buf, sizeof buf);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0) {
                 const int e = errno;
                 bytes.clear();
-                return fail(error, "无法读取文件", e);
+                return fail(error, QT_TRANSLATE_NOOP("qv", "无法读取文件"), e);
             }
             if (n == 0)
                 return true;
@@ -641,7 +658,7 @@ public:
         bytes.clear();
         if (offset < 0 || count < 0)
             return false;
-        Fd fd(::open(gbToDisk(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+        Fd fd(sys::open(gbToDisk(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
         struct stat st;
         if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
             return false;
@@ -672,11 +689,11 @@ public:
             // Replace the file the link points to and keep the link.
             disk = posix::realPath(disk);
             if (disk.empty())
-                return fail(error, "无法写入文件：符号链接指向的文件不存在", ENOENT);
+                return fail(error, QT_TRANSLATE_NOOP("qv", "无法写入文件：符号链接指向的文件不存在"), ENOENT);
         }
         const bool existed = !disk.empty() && ::stat(disk.c_str(), &st) == 0;
         if (existed && !S_ISREG(st.st_mode))
-            return fail(error, "无法写入文件", S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+            return fail(error, QT_TRANSLATE_NOOP("qv", "无法写入文件"), S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
         const mode_t mode = existed ? st.st_mode & 07777 : 0666 & ~posix::currentUmask();
         std::string temp;
         return posix::writeTempBeside(disk, bytes, mode, existed ? &st : nullptr, temp, error) &&
@@ -687,7 +704,7 @@ public:
         const std::string disk = gbToDisk(path);
         struct stat st;
         if (disk.empty() || ::lstat(disk.c_str(), &st) == 0)
-            return fail(error, "无法创建文件", disk.empty() ? ENOENT : EEXIST);
+            return fail(error, QT_TRANSLATE_NOOP("qv", "无法创建文件"), disk.empty() ? ENOENT : EEXIST);
         // Written aside and put in place without replacing, so no half-written file is ever seen.
         std::string temp;
         return posix::writeTempBeside(disk, bytes, 0666 & ~posix::currentUmask(), nullptr, temp, error) &&
@@ -696,7 +713,7 @@ public:
 
     int64_t freeEntries(const std::string& folder) override {
         struct statvfs st;
-        if (::statvfs(gbToDisk(folder).c_str(), &st) != 0 || st.f_files == 0)
+        if (sys::statvfs(gbToDisk(folder).c_str(), &st) != 0 || st.f_files == 0)
             return -1; // some file systems (btrfs) allocate entries as needed and count none
         return static_cast<int64_t>(::geteuid() == 0 ? st.f_ffree : st.f_favail);
     }
@@ -719,23 +736,23 @@ public:
             // The file the link points to changes; the link stays.
             disk = posix::realPath(disk);
             if (disk.empty())
-                return fail(error, "无法改写文件：符号链接指向的文件不存在", ENOENT);
+                return fail(error, QT_TRANSLATE_NOOP("qv", "无法改写文件：符号链接指向的文件不存在"), ENOENT);
         }
-        Fd in(::open(disk.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+        Fd in(sys::open(disk.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
         if (!in.valid())
-            return fail(error, "无法读取文件", errno);
+            return fail(error, QT_TRANSLATE_NOOP("qv", "无法读取文件"), errno);
         if (::fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode))
-            return fail(error, "无法读取文件：不是普通文件");
+            return fail(error, QT_TRANSLATE_NOOP("qv", "无法读取文件：不是普通文件"));
         if (!(st.st_mode & S_IWUSR))
-            return fail(error, "文件是只读的，未改动");
+            return fail(error, QT_TRANSLATE_NOOP("qv", "文件是只读的，未改动"));
         const int64_t size = st.st_size;
         if (length < 0)
             length = size - offset;
         if (offset < 0 || offset > size || length < 0 || length > size - offset)
-            return fail(error, "改写的位置超出了文件末尾");
+            return fail(error, QT_TRANSLATE_NOOP("qv", "改写的位置超出了文件末尾"));
         const auto fill = [&](int out) {
             return posix::copyRangeTo(in.get(), 0, offset, out, error) &&
-                   (posix::writeFully(out, bytes) || fail(error, "写入文件失败", errno)) &&
+                   (posix::writeFully(out, bytes) || fail(error, QT_TRANSLATE_NOOP("qv", "写入文件失败"), errno)) &&
                    posix::copyRangeTo(in.get(), offset + length, size - offset - length, out, error);
         };
         std::string temp;
@@ -794,18 +811,20 @@ bool FolderSession::folderStamp(std::string_view folder, EntryStamp& out) {
     return m_fs.stampOf(path, true, out);
 }
 
+uint64_t FolderSession::heldFolder(std::string_view) { return 0; }
+
 std::unique_ptr<FolderSession> FileSystem::folderSession() { return std::make_unique<FolderSession>(*this); }
 
 bool FileSystem::stampOf(const std::string&, bool, EntryStamp&) { return false; }
 bool FileSystem::setMode(const std::string&, uint32_t, std::string* error) {
-    return fail(error, "无法设置文件权限", ENOTSUP);
+    return fail(error, QT_TRANSLATE_NOOP("qv", "无法设置文件权限"), ENOTSUP);
 }
 bool FileSystem::setExactTimes(const std::string&, int64_t, int64_t, std::string* error) {
-    return fail(error, "无法设置文件时间", ENOTSUP);
+    return fail(error, QT_TRANSLATE_NOOP("qv", "无法设置文件时间"), ENOTSUP);
 }
 bool FileSystem::moveToTrash(const std::string&, std::string* error) {
     if (error)
-        *error = utf8ToGb("此文件系统没有回收站");
+        *error = trGb("此文件系统没有回收站");
     return false;
 }
 
@@ -845,7 +864,7 @@ bool FileSystem::readNames(const std::string& folder, FolderListing& out) {
 }
 
 bool FileSystem::readFolder(const std::string& folder, std::vector<DirEntry>& out, std::string* error) {
-    return listFolder(folder, out) || fail(error, "无法读取目录");
+    return listFolder(folder, out) || fail(error, QT_TRANSLATE_NOOP("qv", "无法读取目录"));
 }
 
 bool FileSystem::writeOutputFile(const std::string& path, const std::string& bytes, std::string* error) {
@@ -862,23 +881,23 @@ bool FileSystem::writeSettingsFile(const std::string& path, const std::string& b
 
 bool FileSystem::appendFile(const std::string& path, std::string_view bytes, std::string* error) {
     const int64_t size = fileSize(path);
-    return size >= 0 ? spliceFile(path, size, 0, bytes, error) : fail(error, "无法读取文件");
+    return size >= 0 ? spliceFile(path, size, 0, bytes, error) : fail(error, QT_TRANSLATE_NOOP("qv", "无法读取文件"));
 }
 
 bool FileSystem::overwriteRange(const std::string& path, int64_t offset, std::string_view expected,
                                 std::string_view bytes, std::string* error) {
     std::string now;
     if (expected.size() != bytes.size() || !readRange(path, offset, int64_t(expected.size()), now))
-        return fail(error, "无法写入文件", EINVAL);
+        return fail(error, QT_TRANSLATE_NOOP("qv", "无法写入文件"), EINVAL);
     if (now != expected)
-        return fail(error, "文件在读取之后被其他程序改动了，未改动");
+        return fail(error, QT_TRANSLATE_NOOP("qv", "文件在读取之后被其他程序改动了，未改动"));
     return spliceFile(path, offset, int64_t(bytes.size()), bytes, error);
 }
 
 bool FileSystem::spliceFile(const std::string& path, int64_t offset, int64_t length, std::string_view bytes,
                             std::string* error) {
     if (attributes(path) & attrReadOnly)
-        return fail(error, "文件是只读的，未改动");
+        return fail(error, QT_TRANSLATE_NOOP("qv", "文件是只读的，未改动"));
     std::string content;
     if (!readFile(path, content, error))
         return false;
@@ -886,7 +905,7 @@ bool FileSystem::spliceFile(const std::string& path, int64_t offset, int64_t len
     if (length < 0)
         length = size - offset;
     if (offset < 0 || offset > size || length < 0 || length > size - offset)
-        return fail(error, "改写的位置超出了文件末尾");
+        return fail(error, QT_TRANSLATE_NOOP("qv", "改写的位置超出了文件末尾"));
     content.replace(static_cast<size_t>(offset), static_cast<size_t>(length), bytes);
     return writeFileAtomic(path, content, error);
 }

@@ -1,6 +1,9 @@
 #include "platform/posix_io.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
+#include "platform/syscalls.h"
 
 #include <QString>
 
@@ -32,23 +35,23 @@ namespace {
 // Reasons users meet most, in their language; anything else in the system's words.
 std::string reasonText(int err) {
     switch (err) {
-    case ENOENT: return "找不到文件或目录";
-    case EEXIST: return "目标已存在";
+    case ENOENT: return trUtf8("找不到文件或目录");
+    case EEXIST: return trUtf8("目标已存在");
     case EACCES:
-    case EPERM: return "没有权限";
-    case ENOSPC: return "磁盘空间不足";
-    case EDQUOT: return "超出磁盘配额";
-    case EROFS: return "文件系统只读";
-    case ENOTDIR: return "路径中有一部分不是目录";
-    case EISDIR: return "这是一个目录";
-    case ENAMETOOLONG: return "名称过长";
-    case ENOTEMPTY: return "目录不为空";
-    case EBUSY: return "正在使用中";
-    case EFBIG: return "文件过大";
-    case ELOOP: return "符号链接层次过多";
-    case EIO: return "输入输出错误";
-    case ENOTSUP: return "文件系统不支持此操作";
-    case EINVAL: return "无效的操作（例如把目录移到它自己里面）";
+    case EPERM: return trUtf8("没有权限");
+    case ENOSPC: return trUtf8("磁盘空间不足");
+    case EDQUOT: return trUtf8("超出磁盘配额");
+    case EROFS: return trUtf8("文件系统只读");
+    case ENOTDIR: return trUtf8("路径中有一部分不是目录");
+    case EISDIR: return trUtf8("这是一个目录");
+    case ENAMETOOLONG: return trUtf8("名称过长");
+    case ENOTEMPTY: return trUtf8("目录不为空");
+    case EBUSY: return trUtf8("正在使用中");
+    case EFBIG: return trUtf8("文件过大");
+    case ELOOP: return trUtf8("符号链接层次过多");
+    case EIO: return trUtf8("输入输出错误");
+    case ENOTSUP: return trUtf8("文件系统不支持此操作");
+    case EINVAL: return trUtf8("无效的操作（例如把目录移到它自己里面）");
     default: return std::strerror(err);
     }
 }
@@ -72,7 +75,7 @@ std::string folderPart(const std::string& path) {
 
 bool writeAll(int fd, const char* data, size_t size) {
     while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
+        const ssize_t n = sys::write(fd, data, size);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -117,36 +120,36 @@ bool copyBytes(int in, int out, std::string* error) {
                 useRange = false; // offsets have advanced past what was copied; carry on from there
                 continue;
             }
-            return fail(error, "复制内容失败", errno);
+            return fail(error, QT_TRANSLATE_NOOP("qv", "复制内容失败"), errno);
         }
         if (buf.empty())
             buf.resize(kChunk);
-        const ssize_t n = ::read(in, buf.data(), buf.size());
+        const ssize_t n = sys::read(in, buf.data(), buf.size());
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return fail(error, "读取源文件失败", errno);
+            return fail(error, QT_TRANSLATE_NOOP("qv", "读取源文件失败"), errno);
         }
         if (n == 0)
             return true;
         if (!writeAll(out, buf.data(), static_cast<size_t>(n)))
-            return fail(error, "写入目标文件失败", errno);
+            return fail(error, QT_TRANSLATE_NOOP("qv", "写入目标文件失败"), errno);
     }
 }
 
 // Reads both files back and compares every byte.
 bool sameContent(int in, const std::string& copyPath, std::string* error) {
-    Fd copy(::open(copyPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    Fd copy(sys::open(copyPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
     if (!copy.valid())
-        return fail(error, "无法校验复制的文件", errno);
+        return fail(error, QT_TRANSLATE_NOOP("qv", "无法校验复制的文件"), errno);
     std::vector<char> a(kChunk), b(kChunk);
     for (off_t offset = 0;;) {
         const ssize_t na = readFull(in, a.data(), a.size(), offset);
         const ssize_t nb = readFull(copy.get(), b.data(), b.size(), offset);
         if (na < 0 || nb < 0)
-            return fail(error, "无法校验复制的文件", errno);
+            return fail(error, QT_TRANSLATE_NOOP("qv", "无法校验复制的文件"), errno);
         if (na != nb || std::memcmp(a.data(), b.data(), static_cast<size_t>(na)) != 0)
-            return fail(error, "复制后的内容与原文件不一致");
+            return fail(error, QT_TRANSLATE_NOOP("qv", "复制后的内容与原文件不一致"));
         if (na == 0)
             return true;
         offset += na;
@@ -168,9 +171,9 @@ std::string tempPattern(const std::string& path) {
 // can tell it is being written; its path goes to `tempPath`. -1 on failure.
 int createTempBeside(const std::string& path, std::string& tempPath, std::string* error) {
     std::string pattern = tempPattern(path);
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    const int fd = sys::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) {
-        fail(error, "无法创建临时文件", errno);
+        fail(error, QT_TRANSLATE_NOOP("qv", "无法创建临时文件"), errno);
         return -1;
     }
     ::flock(fd, LOCK_EX | LOCK_NB);
@@ -182,12 +185,12 @@ int createTempBeside(const std::string& path, std::string& tempPath, std::string
 int createTempFolderBeside(const std::string& path, std::string& tempPath, std::string* error) {
     std::string pattern = tempPattern(path);
     if (!::mkdtemp(pattern.data())) {
-        fail(error, "无法创建临时目录", errno);
+        fail(error, QT_TRANSLATE_NOOP("qv", "无法创建临时目录"), errno);
         return -1;
     }
-    const int fd = ::open(pattern.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = sys::open(pattern.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
-        fail(error, "无法创建临时目录", errno);
+        fail(error, QT_TRANSLATE_NOOP("qv", "无法创建临时目录"), errno);
         ::rmdir(pattern.c_str());
         return -1;
     }
@@ -197,9 +200,9 @@ int createTempFolderBeside(const std::string& path, std::string& tempPath, std::
 }
 
 void syncFolderOf(const std::string& path) {
-    Fd folder(::open(folderPart(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Fd folder(sys::open(folderPart(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.valid())
-        ::fsync(folder.get());
+        sys::fsync(folder.get());
 }
 
 void keepOwner(int fd, const struct stat& st) {
@@ -218,8 +221,8 @@ bool fillCopy(const Fd& in, const struct stat& st, const Fd& out, const std::str
     if (!copyBytes(in.get(), out.get(), error))
         return false;
     if (forMove) {
-        if (::fsync(out.get()) != 0)
-            return fail(error, "写入目标文件失败", errno);
+        if (sys::fsync(out.get()) != 0)
+            return fail(error, QT_TRANSLATE_NOOP("qv", "写入目标文件失败"), errno);
         if (!sameContent(in.get(), to, error))
             return false;
     }
@@ -227,26 +230,26 @@ bool fillCopy(const Fd& in, const struct stat& st, const Fd& out, const std::str
     keepOwner(out.get(), st);
     // Mode and times last: the times must follow every write, the mode may forbid writing.
     if (::fchmod(out.get(), st.st_mode & 01777) != 0)
-        return fail(error, "无法设置目标文件的权限", errno);
+        return fail(error, QT_TRANSLATE_NOOP("qv", "无法设置目标文件的权限"), errno);
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
     if (::futimens(out.get(), times) != 0)
-        return fail(error, "无法设置目标文件的时间", errno);
+        return fail(error, QT_TRANSLATE_NOOP("qv", "无法设置目标文件的时间"), errno);
     return true;
 }
 
 bool copyFile(const std::string& from, const std::string& to, const struct stat& st, bool forMove, bool& created,
               std::string* error) {
-    Fd in(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    Fd in(sys::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
     if (!in.valid())
-        return fail(error, "无法读取源文件", errno);
-    Fd out(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        return fail(error, QT_TRANSLATE_NOOP("qv", "无法读取源文件"), errno);
+    Fd out(sys::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (!out.valid())
-        return fail(error, "无法创建目标文件", errno);
+        return fail(error, QT_TRANSLATE_NOOP("qv", "无法创建目标文件"), errno);
     created = true;
     if (!fillCopy(in, st, out, to, forMove, error))
         return false;
     if (!out.close())
-        return fail(error, "写入目标文件失败", errno);
+        return fail(error, QT_TRANSLATE_NOOP("qv", "写入目标文件失败"), errno);
     return true;
 }
 
@@ -254,13 +257,13 @@ bool copyLink(const std::string& from, const std::string& to, const struct stat&
               std::string* error) {
     std::string target;
     if (!readLink(from, target))
-        return fail(error, "无法读取符号链接", errno);
+        return fail(error, QT_TRANSLATE_NOOP("qv", "无法读取符号链接"), errno);
     if (::symlink(target.c_str(), to.c_str()) != 0)
-        return fail(error, "无法创建符号链接", errno);
+        return fail(error, QT_TRANSLATE_NOOP("qv", "无法创建符号链接"), errno);
     created = true;
     std::string written;
     if (forMove && (!readLink(to, written) || written != target))
-        return fail(error, "复制后的符号链接与原链接不一致");
+        return fail(error, QT_TRANSLATE_NOOP("qv", "复制后的符号链接与原链接不一致"));
     if ((st.st_uid != ::geteuid() || st.st_gid != ::getegid()) && ::lchown(to.c_str(), st.st_uid, st.st_gid) != 0) {
         // best effort, as for files
     }
@@ -274,7 +277,7 @@ bool copyFolder(const std::string& from, const std::string& to, const struct sta
                 std::string* error, bool toMade = false) {
     DIR* dir = ::opendir(from.c_str());
     if (!dir)
-        return fail(error, "无法读取源目录", errno);
+        return fail(error, QT_TRANSLATE_NOOP("qv", "无法读取源目录"), errno);
     // Read the whole listing first so the copy never sees what it is creating.
     std::vector<std::pair<std::string, struct stat>> children;
     errno = 0;
@@ -295,10 +298,10 @@ bool copyFolder(const std::string& from, const std::string& to, const struct sta
         readError = errno;
     ::closedir(dir);
     if (readError)
-        return fail(error, "无法读取源目录", readError);
+        return fail(error, QT_TRANSLATE_NOOP("qv", "无法读取源目录"), readError);
 
     if (!toMade && ::mkdir(to.c_str(), 0700) != 0)
-        return fail(error, "无法创建目标目录", errno);
+        return fail(error, QT_TRANSLATE_NOOP("qv", "无法创建目标目录"), errno);
     created = true;
     for (const auto& [name, cst] : children) {
         bool childCreated = false;
@@ -306,18 +309,18 @@ bool copyFolder(const std::string& from, const std::string& to, const struct sta
             return false;
     }
     {
-        Fd in(::open(from.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        Fd out(::open(to.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        Fd in(sys::open(from.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        Fd out(sys::open(to.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (in.valid() && out.valid()) {
             copyUserXattrs(in.get(), out.get());
             keepOwner(out.get(), st);
         }
     }
     if (::chmod(to.c_str(), st.st_mode & 01777) != 0)
-        return fail(error, "无法设置目标目录的权限", errno);
+        return fail(error, QT_TRANSLATE_NOOP("qv", "无法设置目标目录的权限"), errno);
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
     if (::utimensat(AT_FDCWD, to.c_str(), times, 0) != 0)
-        return fail(error, "无法设置目标目录的时间", errno);
+        return fail(error, QT_TRANSLATE_NOOP("qv", "无法设置目标目录的时间"), errno);
     return true;
 }
 
@@ -329,7 +332,7 @@ bool copyTree(const std::string& from, const std::string& to, const struct stat&
         return copyFolder(from, to, st, forMove, created, error);
     if (S_ISLNK(st.st_mode))
         return copyLink(from, to, st, forMove, created, error);
-    return fail(error, "无法复制设备、管道或套接字文件");
+    return fail(error, QT_TRANSLATE_NOOP("qv", "无法复制设备、管道或套接字文件"));
 }
 
 // A folder copied into its own subtree would copy forever.
@@ -374,30 +377,30 @@ bool copyViaTemporary(const std::string& from, const struct stat& st, const std:
         return false;
     }
     if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
-        return fail(error, "无法复制设备、管道或套接字文件");
+        return fail(error, QT_TRANSLATE_NOOP("qv", "无法复制设备、管道或套接字文件"));
     if (S_ISDIR(st.st_mode) && landsInside(from, to))
-        return fail(error, "无法把目录复制到它自己里面");
+        return fail(error, QT_TRANSLATE_NOOP("qv", "无法把目录复制到它自己里面"));
     struct stat existing;
     if (::lstat(to.c_str(), &existing) == 0) // known before copying anything
-        return fail(error, "无法创建目标文件", EEXIST);
+        return fail(error, QT_TRANSLATE_NOOP("qv", "无法创建目标文件"), EEXIST);
     std::string temp;
     bool copied = false;
     if (S_ISREG(st.st_mode)) {
-        Fd in(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+        Fd in(sys::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
         if (!in.valid())
-            return fail(error, "无法读取源文件", errno);
+            return fail(error, QT_TRANSLATE_NOOP("qv", "无法读取源文件"), errno);
         Fd out(createTempBeside(to, temp, error));
         if (!out.valid())
             return false;
-        copied = fillCopy(in, st, out, temp, forMove, error) && (out.close() || fail(error, "写入目标文件失败", errno));
+        copied = fillCopy(in, st, out, temp, forMove, error) && (out.close() || fail(error, QT_TRANSLATE_NOOP("qv", "写入目标文件失败"), errno));
     } else {
         Fd lock(createTempFolderBeside(to, temp, error));
         if (!lock.valid())
             return false;
         bool created = false;
         copied = copyFolder(from, temp, st, forMove, created, error, true);
-        if (copied && forMove && ::fsync(lock.get()) != 0)
-            copied = fail(error, "写入目标目录失败", errno);
+        if (copied && forMove && sys::fsync(lock.get()) != 0)
+            copied = fail(error, QT_TRANSLATE_NOOP("qv", "写入目标目录失败"), errno);
     }
     if (copied && renameNoReplace(temp, to, error)) {
         if (forMove)
@@ -412,7 +415,7 @@ bool copyViaTemporary(const std::string& from, const struct stat& st, const std:
 
 bool moveAcross(const std::string& from, const struct stat& st, const std::string& to, std::string* error) {
     if (!removable(from, st))
-        return fail(error, "无法移动到其他磁盘：原文件不能删除", EACCES);
+        return fail(error, QT_TRANSLATE_NOOP("qv", "无法移动到其他磁盘：原文件不能删除"), EACCES);
     if (!copyViaTemporary(from, st, to, true, error))
         return false;
     std::string removeError;
@@ -423,19 +426,19 @@ bool moveAcross(const std::string& from, const struct stat& st, const std::strin
         // that both are there.
         const bool copyRemoved = removeEntry(to, nullptr);
         if (error)
-            *error = utf8ToGb(copyRemoved ? "无法移动到其他磁盘：" : "无法移动到其他磁盘（目标位置的副本也未能删除）：") +
+            *error = (copyRemoved ? trGb("无法移动到其他磁盘：") : trGb("无法移动到其他磁盘（目标位置的副本也未能删除）：")) +
                      removeError;
         return false;
     }
     if (error)
-        *error = utf8ToGb("已复制到目标位置，但原目录未能完全删除：") + removeError;
+        *error = trGb("已复制到目标位置，但原目录未能完全删除：") + removeError;
     return false;
 }
 
 // One rename that never replaces `to`, also where the file system lacks RENAME_NOREPLACE (there
 // with a check just before); errno tells why it failed.
 bool moveOnce(const std::string& from, const std::string& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+    if (sys::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
         return true;
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
         return false;
@@ -444,7 +447,7 @@ bool moveOnce(const std::string& from, const std::string& to) {
         errno = EEXIST;
         return false;
     }
-    return ::rename(from.c_str(), to.c_str()) == 0;
+    return sys::rename(from.c_str(), to.c_str()) == 0;
 }
 
 // `to` is `from` itself under another case, on a file system that ignores case. The system takes
@@ -460,16 +463,16 @@ bool renameCaseOnly(const std::string& from, const std::string& to, std::string*
         if (!moveOnce(from, temp)) {
             if (errno == EEXIST)
                 continue;
-            return fail(error, "无法改名", errno);
+            return fail(error, QT_TRANSLATE_NOOP("qv", "无法改名"), errno);
         }
         if (moveOnce(temp, to))
             return true;
         const int e = errno;
         if (!moveOnce(temp, from))
-            return fail(error, "无法改名，项目现在的名称是 " + std::string(lastComponent(temp)), e);
-        return fail(error, "无法改名", e);
+            return fail(error, QT_TRANSLATE_NOOP("qv", "无法改名，项目现在的名称是 ") + std::string(lastComponent(temp)), e);
+        return fail(error, QT_TRANSLATE_NOOP("qv", "无法改名"), e);
     }
-    return fail(error, "无法改名", EEXIST);
+    return fail(error, QT_TRANSLATE_NOOP("qv", "无法改名"), EEXIST);
 }
 
 // Whether `to` was found only as `from` under another case: both in one folder, equal but for
@@ -500,12 +503,12 @@ bool foundUnderAnotherCase(const std::string& from, const std::string& to) {
 bool renameOntoExisting(const std::string& from, const struct stat& fs, const std::string& to, std::string* error) {
     struct stat ts;
     if (::lstat(to.c_str(), &ts) != 0)
-        return fail(error, "无法改名", errno);
+        return fail(error, QT_TRANSLATE_NOOP("qv", "无法改名"), errno);
     const bool sameInode =
         ts.st_dev == fs.st_dev && ts.st_ino == fs.st_ino && (S_ISDIR(ts.st_mode) || ts.st_nlink == 1);
     if (sameInode || foundUnderAnotherCase(from, to))
         return renameCaseOnly(from, to, error);
-    return fail(error, "无法改名", EEXIST);
+    return fail(error, QT_TRANSLATE_NOOP("qv", "无法改名"), EEXIST);
 }
 
 // For file systems without RENAME_NOREPLACE (some network and FUSE ones).
@@ -515,35 +518,35 @@ bool renameWithoutNoReplace(const std::string& from, const struct stat& fs, cons
     if (::lstat(to.c_str(), &ts) == 0)
         return renameOntoExisting(from, fs, to, error);
     if (errno != ENOENT)
-        return fail(error, "无法改名", errno);
+        return fail(error, QT_TRANSLATE_NOOP("qv", "无法改名"), errno);
     if (!S_ISDIR(fs.st_mode)) {
         if (::link(from.c_str(), to.c_str()) == 0) {
             if (::unlink(from.c_str()) == 0)
                 return true;
             const int e = errno;
             ::unlink(to.c_str());
-            return fail(error, "无法改名", e);
+            return fail(error, QT_TRANSLATE_NOOP("qv", "无法改名"), e);
         }
         if (errno == EEXIST)
-            return fail(error, "无法改名", EEXIST);
+            return fail(error, QT_TRANSLATE_NOOP("qv", "无法改名"), EEXIST);
         if (errno == EXDEV)
             return moveAcross(from, fs, to, error);
         // No hard links here: fall back to the rename checked above.
     }
-    if (::rename(from.c_str(), to.c_str()) == 0)
+    if (sys::rename(from.c_str(), to.c_str()) == 0)
         return true;
     if (errno == EXDEV)
         return moveAcross(from, fs, to, error);
-    return fail(error, "无法改名", errno);
+    return fail(error, QT_TRANSLATE_NOOP("qv", "无法改名"), errno);
 }
 
 } // namespace
 
 bool fail(std::string* error, std::string_view actionUtf8, int err) {
     if (error) {
-        std::string text(actionUtf8);
+        std::string text = trUtf8(actionUtf8);
         if (err)
-            text += "：" + reasonText(err);
+            text += trUtf8("：") + reasonText(err);
         *error = utf8ToGb(text);
     }
     return false;
@@ -551,12 +554,12 @@ bool fail(std::string* error, std::string_view actionUtf8, int err) {
 
 Fd::~Fd() {
     if (m_fd >= 0)
-        ::close(m_fd);
+        sys::close(m_fd);
 }
 
 bool Fd::close() {
     const int fd = std::exchange(m_fd, -1);
-    return fd < 0 || ::close(fd) == 0;
+    return fd < 0 || sys::close(fd) == 0;
 }
 
 std::string_view lastComponent(std::string_view path) {
@@ -599,16 +602,16 @@ mode_t currentUmask() {
 
 bool renameNoReplace(const std::string& from, const std::string& to, std::string* error) {
     if (from.empty() || to.empty())
-        return fail(error, "无法改名", ENOENT);
+        return fail(error, QT_TRANSLATE_NOOP("qv", "无法改名"), ENOENT);
     struct stat fs;
     if (samePathText(from, to))
-        return ::lstat(from.c_str(), &fs) == 0 || fail(error, "无法改名", errno);
+        return ::lstat(from.c_str(), &fs) == 0 || fail(error, QT_TRANSLATE_NOOP("qv", "无法改名"), errno);
     // The plain case costs one system call; the source is examined only when it fails.
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+    if (sys::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
         return true;
     const int renameError = errno;
     if (::lstat(from.c_str(), &fs) != 0)
-        return fail(error, "无法改名", errno);
+        return fail(error, QT_TRANSLATE_NOOP("qv", "无法改名"), errno);
     switch (const int e = renameError) {
     case EEXIST:
         return renameOntoExisting(from, fs, to, error);
@@ -619,32 +622,32 @@ bool renameNoReplace(const std::string& from, const std::string& to, std::string
     case ENOTSUP:
         return renameWithoutNoReplace(from, fs, to, error);
     default:
-        return fail(error, "无法改名", e);
+        return fail(error, QT_TRANSLATE_NOOP("qv", "无法改名"), e);
     }
 }
 
 bool copyEntry(const std::string& from, const std::string& to, bool forMove, std::string* error) {
     struct stat st;
     if (::lstat(from.c_str(), &st) != 0)
-        return fail(error, "无法复制", errno);
+        return fail(error, QT_TRANSLATE_NOOP("qv", "无法复制"), errno);
     return copyViaTemporary(from, st, to, forMove, error);
 }
 
 bool removeEntry(const std::string& path, std::string* error) {
     struct stat st;
     if (::lstat(path.c_str(), &st) != 0)
-        return fail(error, "无法删除", errno);
+        return fail(error, QT_TRANSLATE_NOOP("qv", "无法删除"), errno);
     if (!S_ISDIR(st.st_mode))
-        return ::unlink(path.c_str()) == 0 || fail(error, "无法删除", errno);
+        return ::unlink(path.c_str()) == 0 || fail(error, QT_TRANSLATE_NOOP("qv", "无法删除"), errno);
     std::error_code ec;
     std::filesystem::remove_all(std::filesystem::path(path), ec);
-    return !ec || fail(error, "无法删除", ec.value());
+    return !ec || fail(error, QT_TRANSLATE_NOOP("qv", "无法删除"), ec.value());
 }
 
 bool writeTempBeside(const std::string& path, const std::string& bytes, mode_t mode, const struct stat* like,
                      std::string& tempPath, std::string* error) {
     return writeTempBeside(
-        path, [&](int fd) { return writeFully(fd, bytes) || fail(error, "写入文件失败", errno); }, mode, like,
+        path, [&](int fd) { return writeFully(fd, bytes) || fail(error, QT_TRANSLATE_NOOP("qv", "写入文件失败"), errno); }, mode, like,
         tempPath, error);
 }
 
@@ -662,18 +665,18 @@ bool writeTempBeside(const std::string& path, const std::function<bool(int fd)>&
     if (!fill(out.get()))
         return abandon(nullptr, 0);
     if (like) {
-        Fd original(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+        Fd original(sys::open(path.c_str(), O_RDONLY | O_CLOEXEC));
         if (original.valid())
             copyUserXattrs(original.get(), out.get());
         keepOwner(out.get(), *like);
     }
     // The mode last: changing the owner clears set-id bits.
     if (::fchmod(out.get(), mode) != 0)
-        return abandon("无法设置文件权限", errno);
-    if (::fsync(out.get()) != 0)
-        return abandon("写入文件失败", errno);
+        return abandon(QT_TRANSLATE_NOOP("qv", "无法设置文件权限"), errno);
+    if (sys::fsync(out.get()) != 0)
+        return abandon(QT_TRANSLATE_NOOP("qv", "写入文件失败"), errno);
     if (!out.close())
-        return abandon("写入文件失败", errno);
+        return abandon(QT_TRANSLATE_NOOP("qv", "写入文件失败"), errno);
     return true;
 }
 
@@ -685,11 +688,11 @@ bool copyRangeTo(int in, int64_t offset, int64_t count, int out, std::string* er
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return fail(error, "读取文件失败", errno);
+            return fail(error, QT_TRANSLATE_NOOP("qv", "读取文件失败"), errno);
         if (n == 0)
-            return fail(error, "读取文件失败：文件在改写时变短了");
+            return fail(error, QT_TRANSLATE_NOOP("qv", "读取文件失败：文件在改写时变短了"));
         if (!writeAll(out, buf.data(), static_cast<size_t>(n)))
-            return fail(error, "写入文件失败", errno);
+            return fail(error, QT_TRANSLATE_NOOP("qv", "写入文件失败"), errno);
         offset += n;
         count -= n;
     }
@@ -701,12 +704,12 @@ bool writeFully(int fd, std::string_view data) {
 }
 
 bool installTemp(const std::string& tempPath, const std::string& path, bool replace, std::string* error) {
-    const bool moved = replace ? ::rename(tempPath.c_str(), path.c_str()) == 0
+    const bool moved = replace ? sys::rename(tempPath.c_str(), path.c_str()) == 0
                                : renameNoReplace(tempPath, path, error);
     if (!moved) {
         const int e = errno;
         ::unlink(tempPath.c_str());
-        return replace ? fail(error, "无法写入文件", e) : false;
+        return replace ? fail(error, QT_TRANSLATE_NOOP("qv", "无法写入文件"), e) : false;
     }
     // The new name must be on disk too before the old content is gone for good.
     syncFolderOf(path);
@@ -728,16 +731,16 @@ void beforeChange(const std::string& path) {
 // The user's file at `path` opened for a change where it lies; -1 when it must not be changed.
 int openForChange(const std::string& path, int flags, std::string* error) {
     // O_NONBLOCK: a named pipe with the file's name must not hold the run.
-    Fd fd(::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC));
+    Fd fd(sys::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC));
     struct stat st;
     if (!fd.valid())
-        fail(error, "无法打开文件", errno);
+        fail(error, QT_TRANSLATE_NOOP("qv", "无法打开文件"), errno);
     else if (::fstat(fd.get(), &st) != 0)
-        fail(error, "无法读取文件", errno);
+        fail(error, QT_TRANSLATE_NOOP("qv", "无法读取文件"), errno);
     else if (!S_ISREG(st.st_mode))
-        fail(error, "无法写入文件：不是普通文件");
+        fail(error, QT_TRANSLATE_NOOP("qv", "无法写入文件：不是普通文件"));
     else if (!(st.st_mode & S_IWUSR))
-        fail(error, "文件是只读的，未改动");
+        fail(error, QT_TRANSLATE_NOOP("qv", "文件是只读的，未改动"));
     else
         return fd.release();
     return -1;
@@ -754,7 +757,7 @@ bool appendInPlace(const std::string& path, std::string_view bytes, std::string*
     beforeChange(path);
     off_t start = -1, end = -1; // of what this call wrote, while it is one stretch
     for (std::string_view rest = bytes; !rest.empty();) {
-        const ssize_t n = ::write(fd.get(), rest.data(), rest.size());
+        const ssize_t n = sys::write(fd.get(), rest.data(), rest.size());
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -763,8 +766,8 @@ bool appendInPlace(const std::string& path, std::string_view bytes, std::string*
             struct stat st;
             const bool alone = start >= 0 && ::fstat(fd.get(), &st) == 0 && st.st_size == end;
             if (alone && ::ftruncate(fd.get(), start) == 0)
-                return fail(error, "追加写入失败，文件未改动", e);
-            return fail(error, start >= 0 ? "追加写入失败，只写入了一部分" : "追加写入失败", e);
+                return fail(error, QT_TRANSLATE_NOOP("qv", "追加写入失败，文件未改动"), e);
+            return fail(error, start >= 0 ? QT_TRANSLATE_NOOP("qv", "追加写入失败，只写入了一部分") : QT_TRANSLATE_NOOP("qv", "追加写入失败"), e);
         }
         const off_t at = ::lseek(fd.get(), 0, SEEK_CUR);
         if (start < 0 || at - n == end) {
@@ -775,28 +778,28 @@ bool appendInPlace(const std::string& path, std::string_view bytes, std::string*
         }
         rest.remove_prefix(static_cast<size_t>(n));
     }
-    if (::fdatasync(fd.get()) != 0)
-        return fail(error, "写入文件失败", errno);
-    return fd.close() || fail(error, "写入文件失败", errno);
+    if (sys::fdatasync(fd.get()) != 0)
+        return fail(error, QT_TRANSLATE_NOOP("qv", "写入文件失败"), errno);
+    return fd.close() || fail(error, QT_TRANSLATE_NOOP("qv", "写入文件失败"), errno);
 }
 
 bool overwriteInPlace(const std::string& path, int64_t offset, std::string_view expected, std::string_view bytes,
                       std::string* error) {
     if (expected.size() != bytes.size() || offset < 0)
-        return fail(error, "无法写入文件", EINVAL);
+        return fail(error, QT_TRANSLATE_NOOP("qv", "无法写入文件"), EINVAL);
     Fd fd(openForChange(path, O_RDWR, error));
     if (!fd.valid())
         return false;
     std::string now(expected.size(), '\0');
     const ssize_t got = readFull(fd.get(), now.data(), now.size(), static_cast<off_t>(offset));
     if (got < 0)
-        return fail(error, "无法读取文件", errno);
+        return fail(error, QT_TRANSLATE_NOOP("qv", "无法读取文件"), errno);
     if (static_cast<size_t>(got) != now.size() || now != expected)
-        return fail(error, "文件在读取之后被其他程序改动了，未改动");
+        return fail(error, QT_TRANSLATE_NOOP("qv", "文件在读取之后被其他程序改动了，未改动"));
     beforeChange(path);
     auto put = [&](std::string_view data) {
         for (size_t done = 0; done < data.size();) {
-            const ssize_t n = ::pwrite(fd.get(), data.data() + done, data.size() - done,
+            const ssize_t n = sys::pwrite(fd.get(), data.data() + done, data.size() - done,
                                        static_cast<off_t>(offset + static_cast<int64_t>(done)));
             if (n < 0 && errno == EINTR)
                 continue;
@@ -809,11 +812,11 @@ bool overwriteInPlace(const std::string& path, int64_t offset, std::string_view 
     if (!put(bytes)) {
         const int e = errno;
         const bool restored = put(expected);
-        return fail(error, restored ? "写入文件失败，文件未改动" : "写入文件失败，文件可能已损坏", e);
+        return fail(error, restored ? QT_TRANSLATE_NOOP("qv", "写入文件失败，文件未改动") : QT_TRANSLATE_NOOP("qv", "写入文件失败，文件可能已损坏"), e);
     }
-    if (::fdatasync(fd.get()) != 0)
-        return fail(error, "写入文件失败", errno);
-    return fd.close() || fail(error, "写入文件失败", errno);
+    if (sys::fdatasync(fd.get()) != 0)
+        return fail(error, QT_TRANSLATE_NOOP("qv", "写入文件失败"), errno);
+    return fd.close() || fail(error, QT_TRANSLATE_NOOP("qv", "写入文件失败"), errno);
 }
 
 bool replaceIfUnchanged(const std::string& tempPath, const std::string& path, const struct stat& original,
@@ -838,18 +841,18 @@ namespace {
 // else the usual mode of a new file. A symbolic link or anything but a regular file is refused.
 bool outputTarget(const std::string& path, mode_t& mode, std::string* error) {
     if (path.empty() || lastComponent(path).empty() || path.back() == '/')
-        return fail(error, "无法写入文件", ENOENT);
+        return fail(error, QT_TRANSLATE_NOOP("qv", "无法写入文件"), ENOENT);
     struct stat st;
     if (::lstat(path.c_str(), &st) != 0) {
         if (errno != ENOENT)
-            return fail(error, "无法写入文件", errno);
+            return fail(error, QT_TRANSLATE_NOOP("qv", "无法写入文件"), errno);
         mode = 0666 & ~currentUmask();
         return true;
     }
     if (S_ISLNK(st.st_mode))
         return fail(error, kLinkRefused);
     if (!S_ISREG(st.st_mode))
-        return fail(error, "无法写入文件", S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+        return fail(error, QT_TRANSLATE_NOOP("qv", "无法写入文件"), S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
     // Someone else's file lends nothing: a planted file must not make ours writable to its owner.
     mode = st.st_uid == ::geteuid() ? st.st_mode & 07777 : 0666 & ~currentUmask();
     return true;
@@ -875,14 +878,14 @@ bool writeSettingsFile(const std::string& path, const std::string& bytes, std::s
     }
     const uid_t user = ::geteuid();
     if (st.st_uid != user)
-        return fail(error, "无法写入文件：符号链接不属于当前用户");
+        return fail(error, QT_TRANSLATE_NOOP("qv", "无法写入文件：符号链接不属于当前用户"));
     struct stat target;
     if (::stat(path.c_str(), &target) != 0)
-        return fail(error, "无法写入文件：符号链接指向的文件无法访问", errno);
+        return fail(error, QT_TRANSLATE_NOOP("qv", "无法写入文件：符号链接指向的文件无法访问"), errno);
     if (!S_ISREG(target.st_mode))
-        return fail(error, "无法写入文件", S_ISDIR(target.st_mode) ? EISDIR : EINVAL);
+        return fail(error, QT_TRANSLATE_NOOP("qv", "无法写入文件"), S_ISDIR(target.st_mode) ? EISDIR : EINVAL);
     if (target.st_uid != user)
-        return fail(error, "无法写入文件：符号链接指向的文件不属于当前用户");
+        return fail(error, QT_TRANSLATE_NOOP("qv", "无法写入文件：符号链接指向的文件不属于当前用户"));
     if (!(target.st_mode & S_IWUSR))
         return fail(error, kReadOnlyRefused);
     // The resolved path must still be the file that was checked; the rename then replaces that
@@ -891,7 +894,7 @@ bool writeSettingsFile(const std::string& path, const std::string& bytes, std::s
     struct stat now;
     if (resolved.empty() || ::lstat(resolved.c_str(), &now) != 0 || !S_ISREG(now.st_mode) ||
         now.st_dev != target.st_dev || now.st_ino != target.st_ino)
-        return fail(error, "无法写入文件：符号链接在写入时被改动");
+        return fail(error, QT_TRANSLATE_NOOP("qv", "无法写入文件：符号链接在写入时被改动"));
     std::string temp;
     return writeTempBeside(resolved, bytes, target.st_mode & 07777, &target, temp, error) &&
            installTemp(temp, resolved, true, error);
@@ -909,7 +912,7 @@ bool isLiveTemporary(int folderFd, std::string_view name) {
     if (!isOwnTemporaryName(name))
         return false;
     // O_NONBLOCK and the type test: a pipe or a device with such a name is never opened for long.
-    Fd fd(::openat(folderFd, std::string(name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    Fd fd(sys::openat(folderFd, std::string(name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat st;
     if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)))
         return false;
@@ -929,10 +932,10 @@ bool AppendFile::create(const std::string& path, mode_t mode, std::string_view f
     Fd out(createTempBeside(path, temp, error));
     if (!out.valid())
         return false;
-    const bool written = writeAll(out.get(), firstBytes.data(), firstBytes.size()) || fail(error, "写入文件失败", errno);
-    if (!written || ::fchmod(out.get(), mode) != 0 || ::fsync(out.get()) != 0) {
+    const bool written = writeAll(out.get(), firstBytes.data(), firstBytes.size()) || fail(error, QT_TRANSLATE_NOOP("qv", "写入文件失败"), errno);
+    if (!written || ::fchmod(out.get(), mode) != 0 || sys::fsync(out.get()) != 0) {
         if (written)
-            fail(error, "写入文件失败", errno);
+            fail(error, QT_TRANSLATE_NOOP("qv", "写入文件失败"), errno);
         ::unlink(temp.c_str());
         return false;
     }
@@ -945,28 +948,28 @@ bool AppendFile::create(const std::string& path, mode_t mode, std::string_view f
 
 bool AppendFile::openForAppend(const std::string& path, std::string* error) {
     (void)close(nullptr); // as in the destructor: an owner that cares closes the earlier file first
-    m_fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
-    return m_fd >= 0 || fail(error, "无法打开文件", errno);
+    m_fd = sys::open(path.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+    return m_fd >= 0 || fail(error, QT_TRANSLATE_NOOP("qv", "无法打开文件"), errno);
 }
 
 bool AppendFile::append(std::string_view bytes, std::string* error) {
     if (m_fd < 0)
-        return fail(error, "写入文件失败", EBADF);
-    return writeAll(m_fd, bytes.data(), bytes.size()) || fail(error, "写入文件失败", errno);
+        return fail(error, QT_TRANSLATE_NOOP("qv", "写入文件失败"), EBADF);
+    return writeAll(m_fd, bytes.data(), bytes.size()) || fail(error, QT_TRANSLATE_NOOP("qv", "写入文件失败"), errno);
 }
 
 bool AppendFile::sync(std::string* error) {
     if (m_fd < 0)
-        return fail(error, "写入文件失败", EBADF);
-    return ::fdatasync(m_fd) == 0 || fail(error, "写入文件失败", errno);
+        return fail(error, QT_TRANSLATE_NOOP("qv", "写入文件失败"), EBADF);
+    return sys::fdatasync(m_fd) == 0 || fail(error, QT_TRANSLATE_NOOP("qv", "写入文件失败"), errno);
 }
 
 bool AppendFile::close(std::string* error) {
     if (m_fd < 0)
         return true;
     const int fd = std::exchange(m_fd, -1);
-    const bool synced = ::fsync(fd) == 0 || fail(error, "写入文件失败", errno);
-    return (::close(fd) == 0 || fail(error, "写入文件失败", errno)) && synced;
+    const bool synced = sys::fsync(fd) == 0 || fail(error, QT_TRANSLATE_NOOP("qv", "写入文件失败"), errno);
+    return (sys::close(fd) == 0 || fail(error, QT_TRANSLATE_NOOP("qv", "写入文件失败"), errno)) && synced;
 }
 
 bool ensurePrivateFolder(const std::string& path, std::string* error) {
@@ -977,35 +980,35 @@ bool ensurePrivateFolder(const std::string& path, std::string* error) {
         if (!parent.empty())
             std::filesystem::create_directories(std::filesystem::path(parent), ec);
         if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
-            return fail(error, "无法创建目录", errno);
+            return fail(error, QT_TRANSLATE_NOOP("qv", "无法创建目录"), errno);
         if (::lstat(path.c_str(), &st) != 0)
-            return fail(error, "无法创建目录", errno);
+            return fail(error, QT_TRANSLATE_NOOP("qv", "无法创建目录"), errno);
     }
     if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
-        return fail(error, "无法使用目录：它不是当前用户的目录（可能是一个符号链接）");
+        return fail(error, QT_TRANSLATE_NOOP("qv", "无法使用目录：它不是当前用户的目录（可能是一个符号链接）"));
     return true;
 }
 
 bool FileLock::tryLock(const std::string& path, std::string* error) {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    Fd fd(sys::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (!fd.valid())
-        return fail(error, "无法打开文件", errno);
+        return fail(error, QT_TRANSLATE_NOOP("qv", "无法打开文件"), errno);
     if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
-        return fail(error, "文件正被另一个任务使用", errno);
+        return fail(error, QT_TRANSLATE_NOOP("qv", "文件正被另一个任务使用"), errno);
     if (m_fd >= 0)
-        ::close(m_fd);
+        sys::close(m_fd);
     m_fd = fd.release();
     return true;
 }
 
 FileLock::~FileLock() {
     if (m_fd >= 0)
-        ::close(m_fd);
+        sys::close(m_fd);
 }
 
 FolderLocks::~FolderLocks() {
     for (const int fd : m_fds)
-        ::close(fd);
+        sys::close(fd);
 }
 
 bool FolderLocks::lock(const std::string& folder, std::string& busy) {
@@ -1013,7 +1016,7 @@ bool FolderLocks::lock(const std::string& folder, std::string& busy) {
     constexpr size_t kMostLocks = 768;
     if (m_fds.size() >= kMostLocks)
         return true;
-    Fd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Fd fd(sys::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!fd.valid())
         return true;
     if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {

@@ -1,5 +1,7 @@
 #include "print/print_request.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 #include "print/formula.h"
 
@@ -33,7 +35,7 @@ std::string applyPrintRequest(const PrintRequest& request, const std::array<bool
     // The titles a formula or a sum may name: the printed columns, then each formula as added.
     std::vector<std::string> printTitles;
     if (settings.sequenceColumn)
-        printTitles.push_back(utf8ToGb("序号"));
+        printTitles.push_back(trGb("序号"));
     for (int c : settings.printColumns)
         printTitles.push_back(utf8ToGb(kColumnTitles[c]));
     if (settings.sizeBytesColumn)

@@ -1,5 +1,7 @@
 #include "print/report.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 #include "core/text.h"
 #include "filelist/file_list.h"
@@ -187,7 +189,7 @@ ReportTable buildReportTable(const PrintSettings& s, const ListSnapshot& list) {
     for (size_t i = 0, f = 0; i < sources.size(); ++i) {
         const int c = sources[i];
         if (c == kSequence)
-            t.columns.push_back({utf8ToGb("序号"), kSequenceWidth, CellAlign::centre});
+            t.columns.push_back({trGb("序号"), kSequenceWidth, CellAlign::centre});
         else if (c == kSizeBytes)
             t.columns.push_back({utf8ToGb(kSizeBytesTitle), kFormulaWidth, CellAlign::right});
         else if (c == kFormula)
@@ -243,7 +245,7 @@ ReportTable buildReportTable(const PrintSettings& s, const ListSnapshot& list) {
         row.kind = RowKind::total;
         row.height = rowHeight;
         row.cells.assign(columnCount, "-----");
-        row.cells[0] = utf8ToGb("统计");
+        row.cells[0] = trGb("统计");
         row.backgrounds.assign(columnCount, kNoColour);
         const int decimals = decimalsOf(s.statisticDecimals);
         for (size_t c = 0; c < columnCount; ++c) {

@@ -1,8 +1,11 @@
 #include "settings/control_table.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 #include "core/paths.h"
 #include "core/text.h"
+#include "engine/panel_traits.h"
 #include "engine/pipeline.h"
 
 #include <QDir>
@@ -12,6 +15,8 @@
 #include <cstdio>
 #include <ctime>
 #include <initializer_list>
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 
 namespace qv {
@@ -35,9 +40,9 @@ class TableBuilder {
 public:
     explicit TableBuilder(std::vector<ControlInfo>& out) : m_out(out) {}
 
-    void panel(int index, const char* section) {
+    void panel(int index) {
         m_panel = index;
-        m_section = section;
+        m_section = panelTraits(index).section;
     }
     void key(const char* key) {
         m_key = key;
@@ -120,7 +125,7 @@ void scopeRadios(TableBuilder& b, const char* group, const char* whole, const ch
 }
 
 void filterPanel(TableBuilder& b) {
-    b.panel(panelFilter, "过滤配置");
+    b.panel(panelFilter);
     b.singleKey("允许过滤");
     b.check("选择框允许过滤", "在输入文件时应用以下规则过滤文件(否则直接输入全部文件)");
     b.key("按属性");
@@ -169,7 +174,7 @@ void filterPanel(TableBuilder& b) {
 }
 
 void numberingPanel(TableBuilder& b) {
-    b.panel(panelNumbering, "递增配置");
+    b.panel(panelNumbering);
     b.key("主名部分");
     b.radio("单选框前缀不变", "主名方式", "主名保持不变", true);
     b.radio("单选框原前缀递增", "主名方式", "在原主名的基础上递增重命名");
@@ -198,7 +203,7 @@ void numberingPanel(TableBuilder& b) {
 }
 
 void replaceAndDeletePanels(TableBuilder& b) {
-    b.panel(panelReplace, "替换配置");
+    b.panel(panelReplace);
     b.key("全部");
     scopeRadios(b, "替换范围", "单选框替换文件名", "单选框替换主名", "单选框替换扩展名");
     b.edit("编辑框替换源", "将其中的");
@@ -206,7 +211,7 @@ void replaceAndDeletePanels(TableBuilder& b) {
     b.check("选择框替换区分大小写", "区分大小写   替换次数(小1替换全部)：");
     b.number("编辑框替换次数", "");
 
-    b.panel(panelDelete, "删除配置");
+    b.panel(panelDelete);
     b.key("全部");
     scopeRadios(b, "删除范围", "单选框删除文件名", "单选框删除主名", "单选框删除扩展名");
     b.radio("单选框删除目标字符串", "删除目标", "字符串", true);
@@ -221,7 +226,7 @@ void replaceAndDeletePanels(TableBuilder& b) {
 }
 
 void convertPanel(TableBuilder& b) {
-    b.panel(panelConvert, "转换配置");
+    b.panel(panelConvert);
     b.key("全部");
     scopeRadios(b, "转换范围", "单选框转换文件名", "单选框转换主名", "单选框转换扩展名");
     b.combo("组合框数字到汉字", "", numeralItems);
@@ -237,7 +242,7 @@ void convertPanel(TableBuilder& b) {
 }
 
 void clearAndInsertPanels(TableBuilder& b) {
-    b.panel(panelClear, "清除配置");
+    b.panel(panelClear);
     b.key("全部");
     scopeRadios(b, "清除范围", "单选框清除文件名", "单选框清除主名", "单选框清除扩展名");
     b.check("选择框清除半角字符", "清除半角字符");
@@ -251,7 +256,7 @@ void clearAndInsertPanels(TableBuilder& b) {
     b.check("选择框清除小写字母", "清除小写字母");
     b.check("选择框清除大写字母", "清除大写字母");
 
-    b.panel(panelInsert, "插入配置");
+    b.panel(panelInsert);
     b.key("全部");
     scopeRadios(b, "插入范围", "单选框插入文件名", "单选框插入主名", "单选框插入扩展名");
     b.combo("组合框插入方向", "", {"从左边算起", "从右边算起"});
@@ -262,7 +267,7 @@ void clearAndInsertPanels(TableBuilder& b) {
 }
 
 void attributeAndTimePanels(TableBuilder& b) {
-    b.panel(panelAttributes, "属性配置");
+    b.panel(panelAttributes);
     b.key("全部");
     b.check("选择框属性存档", "32.存档");
     b.check("选择框属性目录", "16.目录");
@@ -270,7 +275,7 @@ void attributeAndTimePanels(TableBuilder& b) {
     b.check("选择框属性隐藏", "2.隐藏");
     b.check("选择框属性只读", "1.只读");
 
-    b.panel(panelTimes, "时间配置");
+    b.panel(panelTimes);
     b.key("全部");
     for (const std::string kind : {"创建", "访问", "修改"}) {
         const std::string t = kind + "时间";
@@ -285,7 +290,7 @@ void attributeAndTimePanels(TableBuilder& b) {
 }
 
 void tagPanel(TableBuilder& b) {
-    b.panel(panelTags, "标签配置");
+    b.panel(panelTags);
     b.key("全部");
     b.radio("单选框版本1", "标签版本", "MP3_ID3v1");
     b.radio("单选框版本2", "标签版本", "MP3_ID3v2", true);
@@ -317,7 +322,7 @@ void tagPanel(TableBuilder& b) {
 }
 
 void pinyinExtractRegexPanels(TableBuilder& b) {
-    b.panel(panelPinyin, "拼音配置");
+    b.panel(panelPinyin);
     b.key("全部");
     scopeRadios(b, "拼音范围", "单选框拼音文件名", "单选框拼音主名", "单选框拼音扩展名");
     b.radio("单选框拼音全部大写", "拼音大小写", "全部大写");
@@ -330,14 +335,14 @@ void pinyinExtractRegexPanels(TableBuilder& b) {
     expression.metaInput = true;
     expression.hint = "? 代表转换后的拼音结果，可配合元变量使用";
 
-    b.panel(panelExtract, "提取配置");
+    b.panel(panelExtract);
     b.key("全部");
     b.radio("单选框提取网页标题", "提取来源", "以网页标题更改网页文件名");
     b.radio("单选框提取行文本", "提取来源", "以第 N 行文本更改文本文件名", true);
     b.edit("编辑框提取行号", "行号(留空则首行)：");
     b.check("选择框空则取下一行", "若指定行空则取下一行");
 
-    b.panel(panelRegex, "正则配置");
+    b.panel(panelRegex);
     b.key("全部");
     scopeRadios(b, "正则范围", "单选框正则文件名", "单选框正则主名", "单选框正则扩展名");
     b.edit("编辑框正则_匹配", "匹配：");
@@ -347,12 +352,12 @@ void pinyinExtractRegexPanels(TableBuilder& b) {
 }
 
 void taskPanels(TableBuilder& b) {
-    b.panel(panelPath, "路径配置");
+    b.panel(panelPath);
     b.key("全部");
     b.edit("编辑框目录路径", "指定新目录路径：", "[父目录]/[主名]").metaInput = true;
     b.combo("组合框目录操作", "然后", {"移动文件", "复制文件", "创建链接"});
 
-    b.panel(panelAppend, "文本配置");
+    b.panel(panelAppend);
     b.key("全部");
     b.combo("组合框文本追加位置", "在        的",
             {"头部", "尾部", "指定行开头", "指定行结尾", "指定位置(字节)", "指定位置(字符)"});
@@ -360,7 +365,7 @@ void taskPanels(TableBuilder& b) {
     b.check("选择框清空内容", "仅清空内容");
     b.lines("编辑框追加的文本", "插入文本：").metaInput = true;
 
-    b.panel(panelSplit, "分割配置");
+    b.panel(panelSplit);
     b.key("全部");
     b.combo("组合框分割类型", "分割类型：", {"相隔字节数", "相隔字符数", "标志字符串"});
     b.number("编辑框分割参数", "", "5000");
@@ -370,7 +375,7 @@ void taskPanels(TableBuilder& b) {
     b.unstored();
     b.edit("分割标志字符串", "标志字符串").hasWidget = false;
 
-    b.panel(panelCreate, "创建配置");
+    b.panel(panelCreate);
     b.key("全部");
     b.edit("编辑框路径符", "路径分割符(默认换行符)：");
     b.radio("单选框创建文件", "创建类型", "创建文件", true);
@@ -382,7 +387,7 @@ void taskPanels(TableBuilder& b) {
     // Edited through the button 按钮编辑路径列表 and the text input dialog.
     b.lines("路径列表", "编辑路径列表...").hasWidget = false;
 
-    b.panel(panelMetaVariables, "元变量配置");
+    b.panel(panelMetaVariables);
     b.key("全部");
     b.check("选择框启用元变量", "启用元变量", true);
     b.edit("编辑框元变量测试", "输入试试：").metaInput = true;
@@ -391,7 +396,7 @@ void taskPanels(TableBuilder& b) {
 // The list of steps itself is kept by the settings store beside this key (see panel_ini in
 // settings_store.h); the box chooses the panel the next step copies.
 void stepsPanel(TableBuilder& b) {
-    b.panel(panelSteps, "组合配置");
+    b.panel(panelSteps);
     b.key("全部");
     b.combo("组合框组合步骤面板", "添加步骤：",
             {"递增", "替换", "删除", "转换", "清除", "插入", "属性", "时间", "标签", "拼音", "提取", "正则", "路径", "文本",
@@ -399,9 +404,94 @@ void stepsPanel(TableBuilder& b) {
             1);
 }
 
+// What enables, shows and previews the controls, and what their choices bring with them.
+void controlRules(std::vector<ControlInfo>& controls) {
+    const auto c = [&controls](const std::string& name) -> ControlInfo& {
+        for (ControlInfo& info : controls)
+            if (info.name == name)
+                return info;
+        std::fprintf(stderr, "control table: a rule names the unknown control %s\n", name.c_str());
+        std::abort();
+    };
+    // The filter: the master switch, each rule's box, each rule's controls.
+    const char* const master = "选择框允许过滤";
+    const std::pair<const char*, std::vector<const char*>> filterRules[] = {
+        {"选择框按属性",
+         {"选择框按属性只读", "选择框按属性隐藏", "选择框按属性系统", "选择框按属性目录", "选择框按属性存档",
+          "选择框包含属性", "选择框按属性取反"}},
+        {"选择框按日期", {"组合框按日期时间类型", "日期框按日期数据", "组合框按日期方向", "选择框按日期取反"}},
+        {"选择框按大小", {"组合框按大小方向", "编辑框按大小数值", "组合框按大小单位", "选择框按大小取反"}},
+        {"选择框按通配", {"编辑框按通配元文本", "选择框按通配区分大小写", "选择框按通配模糊匹配", "选择框按通配取反"}},
+        {"选择框按正则", {"编辑框按正则元文本", "选择框按正则忽略大小写", "选择框按正则精确匹配", "选择框按正则取反"}},
+        {"选择框按乱码", {"选择框按乱码取反"}},
+    };
+    for (const auto& [box, ruled] : filterRules) {
+        c(box).enabledBy = {master};
+        for (const char* name : ruled)
+            c(name).enabledBy = {master, box};
+    }
+    for (const char* name : {"选择框拖放_忽略文件", "选择框拖放_忽略目录", "选择框拖放_忽略首层目录", "选择框拖放_应用到目录树输入"})
+        c(name).enabledBy = {"选择框拖放_遍历子目录"};
+
+    // The tag slots ID3v1 has no room for.
+    for (const int slot : {3, 4, 8, 11, 12, 13})
+        for (const char* prefix : {"选择框标签", "编辑框标签"})
+            c(prefix + std::to_string(slot)).enabledBy = {"!单选框版本1"};
+
+    // The joiners of code conversion item 7 (转换 and the tag conversion).
+    for (const std::string suffix : {"", "1"})
+        for (const char* joiner : {"编辑框头连接符", "编辑框尾连接符"}) {
+            ControlInfo& j = c(joiner + suffix);
+            j.shownBy = "组合框内码转换" + suffix;
+            j.shownAt = 7;
+        }
+
+    // Choices that change what the panel does rather than its result do not preview.
+    // Choosing the panel of the next step changes no result either.
+    for (const char* name : {"单选框删除目标字符串", "单选框删除目标位置", "单选框标签读出", "单选框标签写入",
+                             "单选框标签转换", "单选框标签复制", "单选框拼音文件名", "组合框组合步骤面板"})
+        c(name).startsPreview = false;
+    // An expression previews once both of its halves are there.
+    for (const char* name : {"编辑框正则_匹配", "编辑框正则_替换", "选择框正则_区分大小写", "选择框正则_全局匹配"})
+        c(name).previewNeeds = {"编辑框正则_匹配", "编辑框正则_替换"};
+    // A time's boxes preview while that time is to be changed.
+    for (ControlInfo& info : controls)
+        for (const std::string kind : {"创建时间", "访问时间", "修改时间"})
+            if (info.panel == panelTimes && info.name.find(kind) != std::string::npos && info.name != "选择框修改" + kind)
+                info.previewNeeds = {"选择框修改" + kind};
+
+    // Where a choice takes the focus, what it comes with.
+    c("单选框新前缀递增").focusOnSelect = c("单选框前缀统一").focusOnSelect = "编辑框新前缀";
+    c("单选框新后缀递增").focusOnSelect = c("单选框后缀统一").focusOnSelect = "编辑框新后缀";
+    ControlInfo& prefix = c("单选框前缀统一");
+    prefix.noteTitle = "Vextal小贴士";
+    prefix.note = "允许使用元变量来完全定义主名。另外，【*】符号为递增标志，允许与元变量配合使用。扩展名也同样！";
+    ControlInfo& swap = c("选择框交换标签版本");
+    swap.noteTitle = "Vextal小贴士";
+    swap.note = "当ID3v1中不存在某标签信息时读取ID3v2的对应标签信息代替,反过来也一样。\r\n\r\n如：假若选择的是ID3v1"
+                "模式，当ID3v1里的【歌曲名】标签信息不存在时，就用ID3v2里的【歌曲名】标签信息来代替。";
+    // A position to delete at is a whole number.
+    c("编辑框删除源").integerWhen = "单选框删除目标位置";
+    for (const char* name : {"单选框标签读出", "单选框标签写入", "单选框标签转换", "单选框标签复制"})
+        c(name).pageControl = "选择夹标签";
+}
+
+// The names a control's rules read (a leading "!" taken off).
+std::vector<std::string> ruleInputs(const ControlInfo& info) {
+    std::vector<std::string> out;
+    for (const std::string& n : info.enabledBy)
+        out.push_back(n.starts_with('!') ? n.substr(1) : n);
+    out.insert(out.end(), info.previewNeeds.begin(), info.previewNeeds.end());
+    for (const std::string* n : {&info.shownBy, &info.integerWhen})
+        if (!n->empty())
+            out.push_back(*n);
+    return out;
+}
+
 struct Tables {
     std::vector<ControlInfo> controls;
     std::map<std::string, const ControlInfo*, std::less<>> byName;
+    std::map<std::string, std::vector<const ControlInfo*>, std::less<>> ruledBy;
     std::vector<PanelKey> keys[kPanelCount];
     std::string sections[kPanelCount];
 };
@@ -421,8 +511,11 @@ const Tables& tables() {
         pinyinExtractRegexPanels(b);
         taskPanels(b);
         stepsPanel(b);
+        controlRules(init.controls);
         for (const ControlInfo& c : init.controls) {
             init.byName.emplace(c.name, &c);
+            for (const std::string& input : ruleInputs(c))
+                init.ruledBy[input].push_back(&c);
             if (c.ini.section.empty())
                 continue;
             init.sections[c.panel] = c.ini.section;
@@ -466,7 +559,7 @@ bool isInteger(std::string_view text) {
     return true;
 }
 
-std::string inQuotes(std::string_view text) { return "“" + std::string(text) + "”"; }
+std::string inQuotes(std::string_view text) { return trUtf8("“%1”", {std::string(text)}); }
 
 } // namespace
 
@@ -504,6 +597,69 @@ std::vector<const ControlInfo*> radioGroup(const ControlInfo& radio) {
         if (c->kind == ControlKind::radio && c->group == radio.group && c != &radio)
             out.push_back(c);
     return out;
+}
+
+int radioIndex(const ControlInfo& radio) {
+    int index = 0;
+    for (const ControlInfo* c : panelControls(radio.panel)) {
+        if (c == &radio)
+            return index;
+        if (c->kind == ControlKind::radio && c->group == radio.group)
+            ++index;
+    }
+    return -1;
+}
+
+namespace {
+// A rule's condition on one control: on for boxes ("!": off), filled in for edit boxes.
+bool holds(const std::string& condition, const PanelState& state) {
+    if (condition.starts_with('!'))
+        return !state.flag(condition.substr(1));
+    const ControlInfo* c = findControl(condition);
+    return c && (c->kind == ControlKind::edit ? !state.text(condition).empty() : state.flag(condition));
+}
+} // namespace
+
+bool controlInEffect(const ControlInfo& control, const PanelState& state) {
+    return std::all_of(control.enabledBy.begin(), control.enabledBy.end(),
+                       [&](const std::string& n) { return holds(n, state); });
+}
+
+bool controlShown(const ControlInfo& control, const PanelState& state) {
+    return control.shownBy.empty() || state.index(control.shownBy) == control.shownAt;
+}
+
+bool changeStartsPreview(const ControlInfo& control, const PanelState& state) {
+    if (!panelTraits(control.panel).autoPreviews || !control.startsPreview)
+        return false;
+    // A radio box reports twice (one off, one on); only the box that came on counts.
+    if (control.kind == ControlKind::radio && !state.flag(control.name))
+        return false;
+    return std::all_of(control.previewNeeds.begin(), control.previewNeeds.end(),
+                       [&](const std::string& n) { return holds(n, state); });
+}
+
+bool takesIntegers(const ControlInfo& control, const PanelState& state) {
+    return control.integerInput || (!control.integerWhen.empty() && state.flag(control.integerWhen));
+}
+
+std::string noEffectReason(const ControlInfo& control, int panel, const PanelState& state) {
+    const PanelTraits& own = panelTraits(control.panel);
+    if (control.panel != panel && own.runs())
+        return trUtf8("它属于面板%1，而这次运行用的是%2", {inQuotes(own.caption), inQuotes(panelTraits(panel).caption)});
+    for (const std::string& n : control.enabledBy)
+        if (!holds(n, state))
+            return n.starts_with('!') ? trUtf8("%1开着时它不起作用", {inQuotes(n.substr(1))})
+                                      : trUtf8("%1关着时它不起作用", {inQuotes(n)});
+    if (!controlShown(control, state))
+        return trUtf8("除非%1为 %2，否则它不起作用", {inQuotes(control.shownBy), std::to_string(control.shownAt)});
+    return {};
+}
+
+const std::vector<const ControlInfo*>& controlsRuledBy(std::string_view name) {
+    static const std::vector<const ControlInfo*> none;
+    const auto it = tables().ruledBy.find(name);
+    return it == tables().ruledBy.end() ? none : it->second;
 }
 
 const char* controlKindName(ControlKind kind) {
@@ -553,8 +709,8 @@ std::string setControlFromUser(PanelState& state, std::string_view name, Utf8Vie
     const std::string_view value = typed.bytes(); // for the ASCII syntax of numbers, dates, booleans
     const ControlInfo* c = findControl(name);
     if (!c)
-        return "未知的控件" + inQuotes(name) + "（用 --list-controls 列出全部控件）";
-    const std::string where = "控件" + inQuotes(c->name);
+        return trUtf8("未知的控件%1（用 --list-controls 列出全部控件）", {inQuotes(name)});
+    const std::string where = trUtf8("控件%1", {inQuotes(c->name)});
     switch (c->kind) {
     case ControlKind::check:
     case ControlKind::radio:
@@ -566,7 +722,7 @@ std::string setControlFromUser(PanelState& state, std::string_view name, Utf8Vie
             setControl(state, *c, "0");
             return {};
         }
-        return where + "只接受 真/假、true/false 或 1/0，而不是" + inQuotes(value);
+        return trUtf8("%1只接受 真/假、true/false 或 1/0，而不是%2", {where, inQuotes(value)});
     case ControlKind::combo: {
         const int count = static_cast<int>(c->items.size());
         for (int i = 0; i < count; ++i)
@@ -584,8 +740,8 @@ std::string setControlFromUser(PanelState& state, std::string_view name, Utf8Vie
         std::string items;
         for (int i = 0; i < count; ++i)
             items += (i ? "，" : "") + std::to_string(i) + " " + c->items[i];
-        return where + "的序号须在 0 到 " + std::to_string(count - 1) + " 之间，而不是" + inQuotes(value) + "（" +
-               items + "）";
+        return trUtf8("%1的序号须在 0 到 %2 之间，而不是%3（%4）",
+                      {where, std::to_string(count - 1), inQuotes(value), items});
     }
     case ControlKind::date: {
         int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
@@ -594,15 +750,15 @@ std::string setControlFromUser(PanelState& state, std::string_view name, Utf8Vie
         const int n = std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail);
         const bool shapeOk = (n == 3 && text.size() == 10) || n == 6;
         if (!shapeOk || !isValidDate(y, mo, d) || h > 23 || mi > 59 || s > 59 || h < 0 || mi < 0 || s < 0)
-            return where + "的日期须写成 YYYY-MM-DD 或 YYYY-MM-DD HH:MM:SS，而不是" + inQuotes(value);
+            return trUtf8("%1的日期须写成 YYYY-MM-DD 或 YYYY-MM-DD HH:MM:SS，而不是%2", {where, inQuotes(value)});
         state.setDate(c->name, parseDateText(text));
         return {};
     }
     case ControlKind::edit:
         if (value.find_first_of("\r\n") != std::string_view::npos)
-            return where + "是单行编辑框，不能含有换行";
+            return trUtf8("%1是单行编辑框，不能含有换行", {where});
         if (c->integerInput && !value.empty() && !isInteger(value))
-            return where + "只接受整数，而不是" + inQuotes(value);
+            return trUtf8("%1只接受整数，而不是%2", {where, inQuotes(value)});
         setControl(state, *c, toEngineText(typed));
         return {};
     case ControlKind::lineList: {
@@ -619,7 +775,7 @@ std::string applyAssignment(PanelState& state, Utf8View assignment) {
     const std::string_view text = assignment.bytes();
     const size_t eq = text.find('=');
     if (eq == std::string_view::npos)
-        return "设置须写成 控件名=值，而不是" + inQuotes(text);
+        return trUtf8("设置须写成 控件名=值，而不是%1", {inQuotes(text)});
     return setControlFromUser(state, text.substr(0, eq), Utf8View(text.substr(eq + 1)));
 }
 
@@ -690,6 +846,7 @@ const std::vector<ProgramOption>& programOptions() {
         {"撤销", "保留历史", K::boolean, "真", "保留更名历史（假：只保留当前列表的最后一次更名）"},
         {"撤销", "历史次数", K::text, "50", "更名历史至少保留的次数"},
         {"撤销", "历史天数", K::text, "30", "更名历史至少保留的天数"},
+        {"界面", "语言", K::text, "", "界面语言：zh_CN 简体中文，zh_TW 繁體中文，en English，空为跟随系统（下次启动生效）"},
     };
     return options;
 }

@@ -38,6 +38,26 @@ struct ControlInfo {
     bool metaInput = false;    // the edit box has the meta-variable input assistant
     bool hasWidget = true;     // false: a value kept without a box of its own (edited by a dialog)
     IniPlace ini;
+
+    // The rules of the control, which the window applies and the CLI and the tests ask.
+    // In effect only while every box named here is on (a leading "!": off); else disabled in the
+    // window, and a --set of it is said to have no effect.
+    std::vector<std::string> enabledBy;
+    // Shown only while the combo box `shownBy` has the index `shownAt`.
+    std::string shownBy;
+    int shownAt = -1;
+    // A change of it starts the automatic preview (a radio box: only the box that came on), while
+    // every control named in `previewNeeds` is on (boxes) or filled in (edit boxes).
+    bool startsPreview = true;
+    std::vector<std::string> previewNeeds;
+    // A radio box that, when it comes on, moves the focus to this control.
+    std::string focusOnSelect;
+    // A radio or check box that, when it comes on, shows this note.
+    std::string noteTitle, note;
+    // An edit box that takes a whole number (shown centred) while this box is on.
+    std::string integerWhen;
+    // A radio box that brings forward the page of this page control at its place in its group.
+    std::string pageControl;
 };
 
 // One stored key of a panel: its controls in field order.
@@ -59,6 +79,24 @@ const std::vector<PanelKey>& panelKeys(int panel);
 const std::string& panelSection(int panel);
 // The other radio boxes of a radio box's group.
 std::vector<const ControlInfo*> radioGroup(const ControlInfo& radio);
+// A radio box's place in its group, from 0.
+int radioIndex(const ControlInfo& radio);
+
+// Whether `control` is in effect under `state` (its enabledBy rule).
+bool controlInEffect(const ControlInfo& control, const PanelState& state);
+// Whether `control` is shown under `state` (its shownBy rule).
+bool controlShown(const ControlInfo& control, const PanelState& state);
+// Whether a change of `control` to its value in `state` starts the automatic preview (the
+// panel's traits first: a panel that does not preview by itself never does).
+bool changeStartsPreview(const ControlInfo& control, const PanelState& state);
+// Whether `control` takes whole numbers under `state`.
+bool takesIntegers(const ControlInfo& control, const PanelState& state);
+// Why a value given for `control` changes nothing in a run of `panel` under `state` (UTF-8, for
+// the command line's warning); empty when it may. The filter's and the meta-variables' controls
+// act in every run.
+std::string noEffectReason(const ControlInfo& control, int panel, const PanelState& state);
+// The controls whose rules read `name`.
+const std::vector<const ControlInfo*>& controlsRuledBy(std::string_view name);
 
 const char* controlKindName(ControlKind kind); // "check", "radio", "combo", "edit", "date", "lines"
 

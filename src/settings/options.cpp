@@ -101,6 +101,10 @@ bool storeColourScheme(SettingsStore& store, int scheme) {
     return store.writeValue("菜单风格", "配色方案", std::to_string(scheme >= 1 && scheme <= 6 ? scheme : 1));
 }
 
+bool storeLanguage(SettingsStore& store, const std::string& setting) {
+    return store.writeValue("界面", "语言", setting);
+}
+
 bool storeTreeWidth(SettingsStore& store, int width) {
     return store.writeValue("目录树", "宽度", std::to_string(std::max(0, width)));
 }

@@ -66,5 +66,7 @@ bool storeWindowRect(SettingsStore& store, const WindowRect& rect);
 bool storeColourScheme(SettingsStore& store, int scheme);
 bool storeTreeWidth(SettingsStore& store, int width);
 bool storeLastFolder(SettingsStore& store, const std::string& folder);
+// 界面/语言: "zh_CN", "zh_TW", "en", or empty to follow the system (read at start-up).
+bool storeLanguage(SettingsStore& store, const std::string& setting);
 
 } // namespace qv

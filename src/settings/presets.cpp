@@ -3,6 +3,8 @@
 #include "core/codec.h"
 #include "core/text.h"
 #include "core/version.h"
+#include "core/translate.h"
+#include "engine/panel_traits.h"
 #include "engine/pipeline.h"
 #include "engine/steps.h"
 #include "platform/filesystem.h"
@@ -29,10 +31,10 @@ std::string shown(const fs::path& path) { return gbToUtf8(diskToGb(path.native()
 // The panels whose sections a preset of `panel` holds.
 std::vector<int> sectionsOf(int panel, const PanelState& state) {
     std::vector<int> out{panel};
-    bool expands = expandsMetaVariables(panel);
-    if (panel == panelSteps)
+    bool expands = panelTraits(panel).expandsMeta;
+    if (panelTraits(panel).composesSteps)
         for (const StepEntry& step : readSteps(state))
-            expands = expands || expandsMetaVariables(step.panel);
+            expands = expands || panelTraits(step.panel).expandsMeta;
     if (expands)
         out.push_back(panelMetaVariables);
     return out;
@@ -64,17 +66,17 @@ std::vector<std::string> unknownKeys(const IniDocument& doc) {
         int keysOf = panel;
         if (step > 0 && step <= stepCount) {
             const std::string stepValue = doc.value(stepsSection, g(kStepKeyPrefix + std::to_string(step))).value_or("");
-            keysOf = panelNamed(gbToUtf8(stepValue.substr(0, stepValue.find(",,,"))));
+            keysOf = panelWithCaption(gbToUtf8(stepValue.substr(0, stepValue.find(",,,"))));
             if (keysOf < 0)
                 continue; // the step itself is reported by the list's reader
         } else if (name != kHeader && panel < 0) {
-            out.push_back("[" + name + "]（整节）");
+            out.push_back(trUtf8("[%1]（整节）", {name}));
             continue;
         }
         for (const std::string& key : doc.keys(section)) {
             const std::string k = gbToUtf8(key);
             bool known = name == kHeader ? (k == kPanelKey || k == kVersionKey) : knowsKey(keysOf, k);
-            if (!known && panel == panelSteps && k.compare(0, kStepKeyPrefix.size(), kStepKeyPrefix) == 0) {
+            if (!known && panelTraits(panel).composesSteps && k.compare(0, kStepKeyPrefix.size(), kStepKeyPrefix) == 0) {
                 const long long index = integerValue(k.substr(kStepKeyPrefix.size()));
                 known = k == kStepCountKey || (index >= 1 && index <= stepCount &&
                                                k == kStepKeyPrefix + std::to_string(index));
@@ -104,7 +106,7 @@ bool makePresetFolder(std::string& error) {
     std::string why;
     if (posix::ensurePrivateFolder(presetFolder().native(), &why))
         return true;
-    error = "无法建立方案文件夹 " + shown(presetFolder()) + "：" + why;
+    error = trUtf8("无法建立方案文件夹 %1：%2", {shown(presetFolder()), why});
     return false;
 }
 
@@ -153,10 +155,10 @@ PresetLoad loadPreset(const fs::path& file, PanelState& state) {
     IniDocument doc;
     std::error_code ec;
     if (!fs::is_regular_file(file, ec) || !readIniFile(file, doc)) {
-        out.error = "无法读取方案文件 " + shown(file);
+        out.error = trUtf8("无法读取方案文件 %1", {shown(file)});
         return out;
     }
-    out.panel = panelNamed(gbToUtf8(doc.value(g(kHeader), g(kPanelKey)).value_or("")));
+    out.panel = panelWithCaption(gbToUtf8(doc.value(g(kHeader), g(kPanelKey)).value_or("")));
     bool any = false;
     for (int p = 0; p < kPanelCount; ++p) {
         const std::vector<std::string> sections = doc.sections();
@@ -169,7 +171,7 @@ PresetLoad loadPreset(const fs::path& file, PanelState& state) {
         any = true;
     }
     if (!any) {
-        out.error = "方案文件 " + shown(file) + " 里没有本程序认识的面板设置";
+        out.error = trUtf8("方案文件 %1 里没有本程序认识的面板设置", {shown(file)});
         return out;
     }
     const std::vector<std::string> more = unknownKeys(doc);
@@ -181,24 +183,24 @@ PresetLoad loadPreset(const fs::path& file, PanelState& state) {
 bool savePreset(std::string_view nameUtf8, int panel, const PanelState& state, std::string& error, fs::path* written) {
     const std::string file = presetFileName(nameUtf8);
     if (file.empty()) {
-        error = "方案名称不能为空";
+        error = trUtf8("方案名称不能为空");
         return false;
     }
     if (panel < 0 || panel >= kPanelCount || panelKeys(panel).empty()) {
-        error = "这个面板没有可保存的设置";
+        error = trUtf8("这个面板没有可保存的设置");
         return false;
     }
     if (!makePresetFolder(error))
         return false;
     IniDocument doc;
-    (void)doc.setValue(g(kHeader), g(kPanelKey), g(kPanelNames[panel]));
+    (void)doc.setValue(g(kHeader), g(kPanelKey), g(panelTraits(panel).caption));
     (void)doc.setValue(g(kHeader), g(kVersionKey), kProgramVersion);
     for (const int p : sectionsOf(panel, state))
         (void)writePanel(doc, p, state);
     const fs::path path = presetFolder() / file;
     std::string why;
     if (!fileSystem().writeSettingsFile(diskToGb(path.native()), doc.serialize(), &why)) {
-        error = "无法写入方案文件 " + shown(path) + "：" + gbToUtf8(why);
+        error = trUtf8("无法写入方案文件 %1：%2", {shown(path), gbToUtf8(why)});
         return false;
     }
     if (written)
@@ -209,15 +211,15 @@ bool savePreset(std::string_view nameUtf8, int panel, const PanelState& state, s
 bool renamePreset(std::string_view oldName, std::string_view newName, std::string& error) {
     const std::string from = presetFileName(oldName), to = presetFileName(newName);
     if (from.empty() || to.empty()) {
-        error = "方案名称不能为空";
+        error = trUtf8("方案名称不能为空");
         return false;
     }
     if (from == to)
         return true;
     std::string why;
     if (!fileSystem().rename(diskToGb((presetFolder() / from).native()), diskToGb((presetFolder() / to).native()), &why)) {
-        error = "无法把方案“" + std::string(oldName) + "”改名为“" + std::string(newName) + "”" +
-                (why.empty() ? std::string() : "：" + gbToUtf8(why));
+        error = why.empty() ? trUtf8("无法把方案“%1”改名为“%2”", {std::string(oldName), std::string(newName)})
+                            : trUtf8("无法把方案“%1”改名为“%2”：%3", {std::string(oldName), std::string(newName), gbToUtf8(why)});
         return false;
     }
     return true;
@@ -227,7 +229,8 @@ bool removePreset(std::string_view nameUtf8, std::string& error) {
     const std::string file = presetFileName(nameUtf8);
     std::string why;
     if (file.empty() || !fileSystem().remove(diskToGb((presetFolder() / file).native()), &why)) {
-        error = "无法删除方案“" + std::string(nameUtf8) + "”" + (why.empty() ? std::string() : "：" + gbToUtf8(why));
+        error = why.empty() ? trUtf8("无法删除方案“%1”", {std::string(nameUtf8)})
+                            : trUtf8("无法删除方案“%1”：%2", {std::string(nameUtf8), gbToUtf8(why)});
         return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "settings/run_settings.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 #include "engine/extract.h"
 #include "engine/tag_panel.h"
@@ -25,11 +27,11 @@ bool overrideOption(SettingsStore& store, std::string_view assignment, std::stri
         else if (typed == "假" || typed == "false" || typed == "0")
             value = iniFalseText();
         else {
-            error = "选项“" + std::string(name) + "”只接受 真/假、true/false 或 1/0，而不是“" + std::string(typed) + "”";
+            error = trUtf8("选项“%1”只接受 真/假、true/false 或 1/0，而不是“%2”", {std::string(name), std::string(typed)});
             return true;
         }
     } else if (value.find_first_of("\r\n") != std::string::npos) {
-        error = "选项“" + std::string(name) + "”的值不能含换行";
+        error = trUtf8("选项“%1”的值不能含换行", {std::string(name)});
         return true;
     }
     store.overrideValue(option->section, option->key, std::move(value));

@@ -1,7 +1,10 @@
 #include "settings/settings_store.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 #include "core/text.h"
+#include "engine/panel_traits.h"
 #include "engine/pipeline.h"
 #include "engine/steps.h"
 #include "platform/filesystem.h"
@@ -11,8 +14,6 @@
 #include <QFile>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 namespace qv {
 
@@ -223,10 +224,10 @@ void readStepList(const IniDocument& doc, PanelState& state, std::vector<std::st
         const std::string key = kStepKeyPrefix + std::to_string(i);
         const std::vector<std::string> fields = splitAll(doc.value(section, gbName(key)).value_or(""), fieldSeparator);
         StepEntry step;
-        step.panel = panelNamed(gbToUtf8(fields[0]));
+        step.panel = panelWithCaption(gbToUtf8(fields[0]));
         if (stepRole(step.panel) == StepRole::none) {
             if (unknown)
-                unknown->push_back("[" + panelSection(panelSteps) + "] " + key + "：未知的面板“" + gbToUtf8(fields[0]) + "”");
+                unknown->push_back(trUtf8("[%1] %2：未知的面板“%3”", {panelSection(panelSteps), key, gbToUtf8(fields[0])}));
             continue;
         }
         step.on = fields.size() < 2 || fields[1] != iniFalseText();
@@ -245,7 +246,7 @@ bool writeStepList(IniDocument& doc, const PanelState& state) {
     bool changed = doc.setValue(section, gbName(kStepCountKey), std::to_string(steps.size()));
     for (size_t i = 0; i < steps.size(); ++i) {
         const std::string key = kStepKeyPrefix + std::to_string(i + 1);
-        const std::string panel = 0 <= steps[i].panel && steps[i].panel < kPanelCount ? kPanelNames[steps[i].panel] : "";
+        const std::string panel = panelTraits(steps[i].panel).caption;
         changed |= doc.setValue(section, gbName(key),
                                 gbName(panel) + std::string(fieldSeparator) + (steps[i].on ? iniTrueText() : iniFalseText()));
         PanelState copy = defaultPanelState();
@@ -280,22 +281,23 @@ long long stepSectionIndex(std::string_view utf8) {
 
 void readPanel(const IniDocument& doc, int panel, PanelState& state, std::vector<std::string>* unknown) {
     readKeys(doc, panel, state, {});
-    if (panel == panelSteps)
+    if (panelTraits(panel).composesSteps)
         readStepList(doc, state, unknown);
 }
 
 bool writePanel(IniDocument& doc, int panel, const PanelState& state) {
     bool changed = writeKeys(doc, panel, state, {});
-    if (panel == panelSteps)
+    if (panelTraits(panel).composesSteps)
         changed |= writeStepList(doc, state);
     return changed;
 }
 
-bool readIniFile(const fs::path& path, IniDocument& doc) {
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+bool readIniFile(const fs::path& path, IniDocument& doc, std::string* error) {
+    std::string bytes;
+    if (!fileSystem().readFile(diskToGb(path.native()), bytes, error))
+        return false;
     doc.parse(decodeFileText(bytes).text);
-    return in.good() || in.eof();
+    return true;
 }
 
 const std::string& iniTrueText() {
@@ -350,8 +352,17 @@ void SettingsStore::refresh() {
         return;
     m_doc = IniDocument();
     m_dirty = false;
+    m_unreadable = false;
     if (now.exists) {
-        (void)readIniFile(path, m_doc);
+        std::string error;
+        if (!readIniFile(path, m_doc, &error)) {
+            // Tried again at the next access; meanwhile the defaults are in effect.
+            m_doc = IniDocument();
+            m_unreadable = true;
+            m_error = trUtf8("无法读取配置文件 %1：%2", {fromDisk(path), gbToUtf8(error)});
+            m_loadedFrom = path;
+            return;
+        }
     }
     m_loaded = true;
     m_loadedFrom = path;
@@ -360,13 +371,17 @@ void SettingsStore::refresh() {
 
 bool SettingsStore::flush() {
     const fs::path& path = m_loadedFrom;
+    if (m_unreadable) {
+        m_error = trUtf8("配置文件 %1 无法读取，未写入（以免丢失其中的设置）", {fromDisk(path)});
+        return false;
+    }
     std::error_code ec;
     if (path.has_parent_path())
         fs::create_directories(path.parent_path(), ec);
     std::string error;
     // engine text is GB18030 already
     if (!fileSystem().writeSettingsFile(diskToGb(path.native()), m_doc.serialize(), &error)) {
-        m_error = "无法写入配置文件 " + fromDisk(path) + "：" + gbToUtf8(error);
+        m_error = trUtf8("无法写入配置文件 %1：%2", {fromDisk(path), gbToUtf8(error)});
         return false;
     }
     m_error.clear();
@@ -384,7 +399,7 @@ bool SettingsStore::flushIfDirty() {
 
 bool SettingsStore::stageValue(std::string_view section, std::string_view key, std::string_view value) {
     if (value.find_first_of("\r\n") != std::string_view::npos) {
-        m_error = "配置值含有换行，未保存：[" + std::string(section) + "] " + std::string(key);
+        m_error = trUtf8("配置值含有换行，未保存：[%1] %2", {std::string(section), std::string(key)});
         return false;
     }
     if (m_doc.setValue(gbName(section), gbName(key), value))
@@ -483,7 +498,7 @@ bool SettingsStore::removeFile() {
     m_loaded = false;
     m_dirty = false;
     if (fs::exists(fs::symlink_status(path, ec))) {
-        m_error = "无法删除配置文件 " + fromDisk(path);
+        m_error = trUtf8("无法删除配置文件 %1", {fromDisk(path)});
         return false;
     }
     m_error.clear();

@@ -95,11 +95,14 @@ private:
     IniDocument m_doc;
     std::map<std::pair<std::string, std::string>, std::string> m_overrides; // (section, key) -> engine text
     bool m_dirty = false;
+    // The file is there but could not be read: it is never written over, so its settings survive.
+    bool m_unreadable = false;
     std::string m_error;
 };
 
-// Reads an INI file (GB18030 or UTF-8, CR LF or LF) into `doc`; false when it cannot be read.
-bool readIniFile(const std::filesystem::path& path, IniDocument& doc);
+// Reads an INI file (GB18030 or UTF-8, CR LF or LF) into `doc`; false, with the reason in
+// `error` (engine text), when it cannot be read.
+bool readIniFile(const std::filesystem::path& path, IniDocument& doc, std::string* error = nullptr);
 
 // One panel's keys in an INI document, as Quorvane.ini and presets store them. The 组合 panel also
 // keeps its list of steps: [组合配置] 步骤数 and 步骤<i> (panel,,,on), each step's copy of its panel's

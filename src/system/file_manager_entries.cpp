@@ -1,7 +1,10 @@
 #include "system/file_manager_entries.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 #include "platform/posix_io.h"
+#include "platform/syscalls.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -170,16 +173,16 @@ bool makeFolders(const std::string& folder, IntegrationResult& r) {
         if (S_ISDIR(st.st_mode))
             return true;
         std::string why;
-        posix::fail(&why, "无法创建目录", ENOTDIR);
-        return fail(r, why + utf8ToGb("：") + diskToGb(folder));
+        posix::fail(&why, QT_TRANSLATE_NOOP("qv", "无法创建目录"), ENOTDIR);
+        return fail(r, why + trGb("：") + diskToGb(folder));
     }
     const size_t slash = folder.find_last_of('/');
     if (slash != std::string::npos && slash > 0 && !makeFolders(folder.substr(0, slash), r))
         return false;
     if (::mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) {
         std::string why;
-        posix::fail(&why, "无法创建目录", errno);
-        return fail(r, why + utf8ToGb("：") + diskToGb(folder));
+        posix::fail(&why, QT_TRANSLATE_NOOP("qv", "无法创建目录"), errno);
+        return fail(r, why + trGb("：") + diskToGb(folder));
     }
     r.createdFolders.push_back(folder);
     return true;
@@ -190,11 +193,11 @@ bool isOurEntry(const std::string& path) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;
-    posix::Fd in(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    posix::Fd in(sys::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
     if (!in.valid())
         return false;
     char head[4096];
-    const ssize_t n = ::read(in.get(), head, sizeof head);
+    const ssize_t n = sys::read(in.get(), head, sizeof head);
     return n > 0 && std::string_view(head, static_cast<size_t>(n)).find(kMarker) != std::string_view::npos;
 }
 
@@ -237,12 +240,12 @@ QDomElement ucaAction(QDomDocument& doc, const std::string& program) {
 }
 
 bool readWhole(const std::string& path, std::string& bytes) {
-    posix::Fd in(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    posix::Fd in(sys::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
     if (!in.valid())
         return false;
     bytes.clear();
     char buf[65536];
-    for (ssize_t n; (n = ::read(in.get(), buf, sizeof buf)) != 0;) {
+    for (ssize_t n; (n = sys::read(in.get(), buf, sizeof buf)) != 0;) {
         if (n < 0)
             return false;
         bytes.append(buf, static_cast<size_t>(n));
@@ -254,7 +257,7 @@ bool readWhole(const std::string& path, std::string& bytes) {
 bool writeEntry(const std::string& path, const std::string& bytes, unsigned mode, IntegrationResult& r) {
     std::string temp, why;
     if (!posix::writeTempBeside(path, bytes, mode, nullptr, temp, &why) || !posix::installTemp(temp, path, true, &why))
-        return fail(r, why + utf8ToGb("：") + diskToGb(path)); // the reason survives a cut
+        return fail(r, why + trGb("：") + diskToGb(path)); // the reason survives a cut
     return true;
 }
 
@@ -264,11 +267,11 @@ bool updateUcaFile(const std::string& path, const std::string& program, Integrat
     const bool had = exists(path);
     if (had && !readWhole(path, existing)) {
         std::string why;
-        posix::fail(&why, "无法读取", errno);
-        return fail(r, why + utf8ToGb("：") + diskToGb(path));
+        posix::fail(&why, QT_TRANSLATE_NOOP("qv", "无法读取"), errno);
+        return fail(r, why + trGb("：") + diskToGb(path));
     }
     if (!mergedUcaXml(existing, program, merged, error))
-        return fail(r, error + utf8ToGb("：") + diskToGb(path));
+        return fail(r, error + trGb("：") + diskToGb(path));
     if (merged == existing || (!had && program.empty()))
         return false; // nothing of ours to take out
     return writeEntry(path, merged, 0644, r);
@@ -291,7 +294,7 @@ bool mergedUcaXml(const std::string& existing, const std::string& program, std::
             return false;
         }
         if (doc.documentElement().tagName() != QLatin1String("actions")) {
-            error = utf8ToGb("Thunar 的自定义动作文件的根元素不是 actions，未改动");
+            error = trGb("Thunar 的自定义动作文件的根元素不是 actions，未改动");
             return false;
         }
     }
@@ -365,25 +368,25 @@ unsigned installedFileManagers() {
 IntegrationResult addFileManagerEntries(const UserPlaces& places, const std::string& program, unsigned kinds) {
     IntegrationResult r;
     if (program.empty() || program[0] != '/' || program.find_first_of("\r\n") != std::string::npos) {
-        fail(r, utf8ToGb("程序路径无效：") + diskToGb(program));
+        fail(r, trGb("程序路径无效：") + diskToGb(program));
         return r;
     }
     for (const EntryFile& e : fileManagerEntries(places, program, kinds)) {
         // Nemo has no escape for "%" in its command line.
         if (e.kind == nemoAction && program.find('%') != std::string::npos) {
-            fail(r, utf8ToGb("程序路径含有 %，无法写入 Nemo 动作"));
+            fail(r, trGb("程序路径含有 %，无法写入 Nemo 动作"));
             continue;
         }
         if (e.kind == thunarAction) {
             // XML holds text, not bytes: a program path that is not UTF-8 cannot be written there.
             if (!isValidUtf8(program))
-                fail(r, utf8ToGb("程序路径不是 UTF-8，无法写入 Thunar 自定义动作"));
+                fail(r, trGb("程序路径不是 UTF-8，无法写入 Thunar 自定义动作"));
             else if (makeFolders(folderOfPath(e.path), r) && updateUcaFile(e.path, program, r))
                 r.files.push_back(e.path);
             continue;
         }
         if (exists(e.path) && !isOurEntry(e.path)) {
-            fail(r, utf8ToGb("已有同名文件，不是本程序写入的，未覆盖：") + diskToGb(e.path));
+            fail(r, trGb("已有同名文件，不是本程序写入的，未覆盖：") + diskToGb(e.path));
             continue;
         }
         if (!makeFolders(folderOfPath(e.path), r))
@@ -417,8 +420,8 @@ IntegrationResult removeFileManagerEntries(const UserPlaces& places, const std::
             continue; // absent, or somebody else's file of that name
         if (::unlink(e.path.c_str()) != 0) {
             std::string why;
-            posix::fail(&why, "无法删除", errno);
-            fail(r, why + utf8ToGb("：") + diskToGb(e.path));
+            posix::fail(&why, QT_TRANSLATE_NOOP("qv", "无法删除"), errno);
+            fail(r, why + trGb("：") + diskToGb(e.path));
             continue;
         }
         r.files.push_back(e.path);

@@ -1,5 +1,7 @@
 #include "system/power_actions.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 
 #include <QDBusConnectionInterface>
@@ -46,24 +48,24 @@ const SessionManager kSessionManagers[] = {
 
 std::string powerActionName(PowerAction action) {
     switch (action) {
-    case PowerAction::powerOff: return utf8ToGb("关机");
-    case PowerAction::reboot: return utf8ToGb("重启");
-    case PowerAction::logOff: return utf8ToGb("注销");
-    case PowerAction::suspend: return utf8ToGb("休眠");
-    case PowerAction::hibernate: return utf8ToGb("冬眠");
+    case PowerAction::powerOff: return trGb("关机");
+    case PowerAction::reboot: return trGb("重启");
+    case PowerAction::logOff: return trGb("注销");
+    case PowerAction::suspend: return trGb("休眠");
+    case PowerAction::hibernate: return trGb("冬眠");
     }
     return {};
 }
 
 std::string powerQuestion(PowerAction action, bool force) {
     const std::string name = powerActionName(action);
-    std::string text = utf8ToGb("您确定要") + name + utf8ToGb("吗?");
+    std::string text = trGb("您确定要%1吗?", {name});
     if (force)
-        text += utf8ToGb("\r\n\r\n由于您按下了Ctrl键，因此若选择是将强制") + name;
+        text += trGb("\r\n\r\n由于您按下了Ctrl键，因此若选择是将强制%1", {name});
     return text;
 }
 
-std::string powerFailureTitle() { return utf8ToGb("任务执行失败"); }
+std::string powerFailureTitle() { return trGb("任务执行失败"); }
 
 std::string powerFailureReason(const std::string& error) {
     // By the D-Bus error name at the start of the error text; the first that matches wins.
@@ -91,9 +93,9 @@ std::string powerFailureReason(const std::string& error) {
 }
 
 std::string powerFailureText(PowerAction action, const std::string& error) {
-    std::string text = powerActionName(action) + utf8ToGb("操作执行失败！");
+    std::string text = powerActionName(action) + trGb("操作执行失败！");
     if (const std::string reason = powerFailureReason(error); !reason.empty())
-        text += utf8ToGb("\r\n原因：") + reason;
+        text += trGb("\r\n原因：") + reason;
     return text;
 }
 

@@ -1,5 +1,7 @@
 #include "tasks/append_text.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 #include "core/paths.h"
 #include "core/text.h"
@@ -56,7 +58,7 @@ bool forEachPiece(const std::string& path, int64_t from, int64_t size, bool utf8
     for (int64_t at = from; at < size || !carry.empty();) {
         std::string piece;
         if (at < size && !fileSystem().readRange(path, at, kPiece, piece)) {
-            error = utf8ToGb("读取文件失败");
+            error = trGb("读取文件失败");
             return false;
         }
         const bool last = at + int64_t(piece.size()) >= size || piece.empty();
@@ -82,7 +84,7 @@ bool forEachPiece(const std::string& path, int64_t from, int64_t size, bool utf8
 std::optional<TextEncoding> probeEncoding(const std::string& path, int64_t size, std::string& error) {
     std::string head;
     if (!fileSystem().readRange(path, 0, 3, head)) {
-        error = utf8ToGb("读取文件失败");
+        error = trGb("读取文件失败");
         return std::nullopt;
     }
     const bool bom = head == "\xEF\xBB\xBF";
@@ -212,11 +214,11 @@ long long insertOffset(std::string_view content, long long n, bool atStart) {
 }
 
 void appendToFile(StepContext& ctx, const AppendSettings& settings) {
-    static const std::string notText = utf8ToGb("非文本文件，不能追加"), done = utf8ToGb("追加完毕"),
-                             failed = utf8ToGb("追加失败"), appendFailed = utf8ToGb("追加文本失败"),
-                             clearFailed = utf8ToGb("清空内容失败"),
-                             insideCharText = utf8ToGb("插入位置在一个字符的中间，文件未改动"),
-                             notEncodable = utf8ToGb("结果无法按文件原来的编码写回，文件未改动");
+    static const std::string notText = trGb("非文本文件，不能追加"), done = trGb("追加完毕"),
+                             failed = trGb("追加失败"), appendFailed = trGb("追加文本失败"),
+                             clearFailed = trGb("清空内容失败"),
+                             insideCharText = trGb("插入位置在一个字符的中间，文件未改动"),
+                             notEncodable = trGb("结果无法按文件原来的编码写回，文件未改动");
     if (ctx.mode != RunMode::renameMode)
         return;
     const std::string fullPath = ctx.fullPath();
@@ -241,7 +243,7 @@ void appendToFile(StepContext& ctx, const AppendSettings& settings) {
     // with little memory.
     const int64_t size = fs.fileSize(fullPath);
     if (size < 0)
-        return fail(utf8ToGb("无法读取文件"));
+        return fail(trGb("无法读取文件"));
     const std::optional<TextEncoding> encoding = probeEncoding(fullPath, size, error);
     if (!encoding)
         return fail(error);

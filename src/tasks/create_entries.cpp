@@ -1,5 +1,7 @@
 #include "tasks/create_entries.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 #include "core/paths.h"
 #include "core/run_control.h"
@@ -97,9 +99,8 @@ std::string planProblem(const CreateSettings& settings) {
     const long long room = fs.freeEntries(folder.empty() ? "/" : folder);
     if (room < 0 || settings.createLimit <= room)
         return {};
-    return utf8ToGb("创建上限 ") + std::to_string(settings.createLimit) +
-           utf8ToGb(" 超过了目标磁盘还能容纳的文件和目录数（") + std::to_string(room) +
-           utf8ToGb("），请减小创建上限");
+    return trGb("创建上限 %1 超过了目标磁盘还能容纳的文件和目录数（%2），请减小创建上限",
+                {std::to_string(settings.createLimit), std::to_string(room)});
 }
 
 long long listPlannedEntries(const CreateSettings& settings, FileList& list, bool automatic) {
@@ -115,21 +116,20 @@ long long listPlannedEntries(const CreateSettings& settings, FileList& list, boo
     if (const std::string problem = planProblem(settings); !problem.empty())
         addStatusRow(list, problem);
     else if (shown < plan.size())
-        addStatusRow(list, utf8ToGb("…… 共 ") + std::to_string(plan.size()) + utf8ToGb(" 项，预览只列出前 ") +
-                               std::to_string(shown) + utf8ToGb(" 项"));
+        addStatusRow(list, trGb("…… 共 %1 项，预览只列出前 %2 项", {std::to_string(plan.size()), std::to_string(shown)}));
     list.autoFitColumns();
     return plan.size();
 }
 
 int createEntries(const CreateSettings& settings, FileList& list, const LoadSettings& load, Task& task) {
-    static const std::string fileLabel = utf8ToGb("创建空白文件"), folderLabel = utf8ToGb("创建空白目录"),
-                             success = utf8ToGb("成功"), failure = utf8ToGb("失败"),
-                             notAbsolute = utf8ToGb("不是完整的路径");
+    static const std::string fileLabel = trGb("创建空白文件"), folderLabel = trGb("创建空白目录"),
+                             success = trGb("成功"), failure = trGb("失败"),
+                             notAbsolute = trGb("不是完整的路径");
     if (settings.useDynamicPath && settings.createLimit < 1)
         return 0;
     if (const std::string problem = planProblem(settings); !problem.empty()) {
         task.counters().addFailure(problem);
-        notifier().showBalloon(utf8ToGb("创建上限过大"), problem, 2);
+        task.notices().showBalloon(trGb("创建上限过大"), problem, 2);
         return 0;
     }
     const EntryPlan plan(settings);

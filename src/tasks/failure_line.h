@@ -7,5 +7,7 @@
 namespace qv {
 
 std::string failureLine(const std::string& name, const std::string& what, const std::string& reason = {});
+// The line of a rename that was not made: "【old】更改到【new】", a NUL of the new name shown as "\0".
+std::string renameFailureLine(const std::string& oldName, const std::string& newName, const std::string& reason = {});
 
 } // namespace qv

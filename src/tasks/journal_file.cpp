@@ -1,5 +1,7 @@
 #include "tasks/journal_file.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 #include "core/run_control.h"
 #include "platform/filesystem.h"
@@ -20,8 +22,6 @@ namespace {
 constexpr int kFormatVersion = 2;
 constexpr long long kSyncIntervalMs = 1000;
 
-std::string g(const char* utf8) { return utf8ToGb(utf8); }
-
 // Lines are written by hand and read by JsonLine: a million records must cost little.
 // 64-bit values are kept as decimal texts: JSON numbers are doubles.
 class LineWriter {
@@ -41,8 +41,11 @@ public:
         return *this;
     }
     LineWriter& identity(const char* key, const EntryIdentity& id) {
-        LineWriter(field(key)).big("dev", id.device).big("ino", id.inode).big("size", id.size).big("mtime", id.modifiedNs)
-            .big("born", id.bornNs).close();
+        LineWriter inner(field(key));
+        inner.big("dev", id.device).big("ino", id.inode).big("size", id.size).big("mtime", id.modifiedNs).big("born", id.bornNs);
+        if (id.folderInode != 0)
+            inner.big("dirdev", id.folderDevice).big("dir", id.folderInode);
+        inner.close();
         return *this;
     }
     LineWriter& time(const char* key, const CalendarTime& t) {
@@ -85,7 +88,8 @@ private:
 };
 
 EntryIdentity identityFrom(const JsonLine& o) {
-    return {o.unsignedText("dev"), o.unsignedText("ino"), o.signedText("size"), o.signedText("mtime"), o.signedText("born")};
+    return {o.unsignedText("dev"),   o.unsignedText("ino"),    o.signedText("size"), o.signedText("mtime"),
+            o.signedText("born"),    o.unsignedText("dirdev"), o.unsignedText("dir")};
 }
 
 CalendarTime timeFrom(const JsonLine& o) {
@@ -202,7 +206,7 @@ bool JournalWriter::create(const std::string& path, std::string& error, const Jo
     std::string why;
     // A journal names the user's files: it is private to its owner, wherever it is written.
     if (!m_file.create(gbToDisk(path), 0600, header, &why)) {
-        error = g("无法创建更名记录文件 ") + path + (why.empty() ? "" : g("：") + why);
+        error = trGb("无法创建更名记录文件 ") + path + (why.empty() ? "" : trGb("：") + why);
         return false;
     }
     m_pending.clear();
@@ -278,7 +282,7 @@ bool JournalWriter::syncNowAndThen(std::string* error) {
     try {
         m_sync = std::async(std::launch::async, [this] {
             std::string why;
-            return m_file.sync(&why) ? std::string() : why.empty() ? g("写入文件失败") : why;
+            return m_file.sync(&why) ? std::string() : why.empty() ? trGb("写入文件失败") : why;
         });
     } catch (const std::system_error&) {
         std::string why;
@@ -318,7 +322,7 @@ void JournalWriter::abandoned(uint64_t seq) {
 bool JournalWriter::close(std::string& error, bool stopped) {
     std::string syncError;
     if (!syncFinished(&syncError)) {
-        error = g("更名记录文件写入失败") + g("：") + syncError;
+        error = trGb("更名记录文件写入失败") + trGb("：") + syncError;
         (void)m_file.close(nullptr);
         return false;
     }
@@ -337,7 +341,7 @@ bool JournalWriter::close(std::string& error, bool stopped) {
     const bool closed = m_file.close(flushed ? &why : nullptr);
     if (flushed && closed)
         return true;
-    error = g("更名记录文件写入失败") + (why.empty() ? "" : g("：") + why);
+    error = trGb("更名记录文件写入失败") + (why.empty() ? "" : trGb("：") + why);
     return false;
 }
 
@@ -349,14 +353,14 @@ bool summarizeJournal(const std::string& path, JournalSummary& out, std::string&
     std::string head, tail;
     FileSystem& fs = fileSystem();
     if (!fs.readRange(path, 0, kHead, head)) {
-        error = g("无法读取更名记录文件: ") + path;
+        error = trGb("无法读取更名记录文件: ") + path;
         return false;
     }
     JsonLine o;
     const size_t firstEnd = head.find('\n');
     if (firstEnd == std::string::npos || !o.parse(std::string_view(head).substr(0, firstEnd)) ||
         o.text("format") != "quorvane-journal" || o.integer("version") != kFormatVersion) {
-        error = g("不是更名记录文件: ") + path;
+        error = trGb("不是更名记录文件: ") + path;
         return false;
     }
     out.header.startedMs = o.signedText("started");
@@ -366,7 +370,7 @@ bool summarizeJournal(const std::string& path, JournalSummary& out, std::string&
     const int64_t size = fs.fileSize(path);
     const int64_t from = std::max<int64_t>(0, size - kTail);
     if (from > 0 && !fs.readRange(path, from, kTail, tail)) {
-        error = g("无法读取更名记录文件: ") + path;
+        error = trGb("无法读取更名记录文件: ") + path;
         return false;
     }
     const std::string& last = from > 0 ? tail : head;
@@ -411,14 +415,14 @@ bool closeInterruptedJournal(const std::string& path, std::string& error) {
     std::string last;
     const int64_t size = fileSystem().fileSize(path);
     if (size <= 0 || !fileSystem().readRange(path, size - 1, 1, last) || last != "\n") {
-        error = g("更名记录文件的最后一行不完整，保持原样: ") + path;
+        error = trGb("更名记录文件的最后一行不完整，保持原样: ") + path;
         return false;
     }
     posix::AppendFile file;
     std::string why;
     if (file.openForAppend(gbToDisk(path), &why) && file.append(line, &why) && file.close(&why))
         return true;
-    error = g("更名记录文件写入失败") + (why.empty() ? "" : g("：") + why);
+    error = trGb("更名记录文件写入失败") + (why.empty() ? "" : trGb("：") + why);
     return false;
 }
 
@@ -430,8 +434,8 @@ bool JournalReader::open(const std::string& path, std::string& error) {
     m_after.clear();
     m_undone = m_closed = false;
     m_undoFailed = 0;
-    const std::string notJournal = g("不是更名记录文件: ") + path;
-    const std::string damaged = g("更名记录文件已损坏: ") + path;
+    const std::string notJournal = trGb("不是更名记录文件: ") + path;
+    const std::string damaged = trGb("更名记录文件已损坏: ") + path;
 
     // Read in chunks; a last line without its end is a write the run did not finish: ignored.
     // Lines are read where they lie in the chunk; only one cut by a chunk's end is copied.
@@ -453,7 +457,7 @@ bool JournalReader::open(const std::string& path, std::string& error) {
                 return false;
             }
             if (o.integer("version") != kFormatVersion) {
-                error = g("更名记录文件的版本不受支持: ") + path;
+                error = trGb("更名记录文件的版本不受支持: ") + path;
                 return false;
             }
             header = true;
@@ -485,7 +489,7 @@ bool JournalReader::open(const std::string& path, std::string& error) {
     };
     for (;;) {
         if (!fileSystem().readRange(path, static_cast<int64_t>(offset), kChunk, chunk)) {
-            error = g("无法读取更名记录文件: ") + path;
+            error = trGb("无法读取更名记录文件: ") + path;
             return false;
         }
         if (chunk.empty())
@@ -538,7 +542,7 @@ bool JournalReader::readRecord(size_t index, JournalItem& out, std::string* erro
     if (line.offset < m_chunkStart || end > m_chunkStart + m_chunk.size() ||
         !o.parse(std::string_view(m_chunk).substr(line.offset - m_chunkStart, line.length)) || !recordFrom(o, out.record)) {
         if (error)
-            *error = g("记录无效");
+            *error = trGb("记录无效");
         return false;
     }
     out.state = line.state;
@@ -551,7 +555,7 @@ bool JournalReader::lockForUndo(std::string& error) {
     std::string why;
     if (m_lock.tryLock(gbToDisk(m_path), &why))
         return true;
-    error = g("该更名记录正在被另一个任务使用（更名或撤销尚未结束），请稍后再试: ") + m_path;
+    error = trGb("该更名记录正在被另一个任务使用（更名或撤销尚未结束），请稍后再试: ") + m_path;
     return false;
 }
 
@@ -564,7 +568,7 @@ bool JournalReader::markUndone(std::string& error, int64_t restored, int64_t fai
         m_undone = true;
         return true;
     }
-    error = g("无法标记更名记录文件为已撤销") + (why.empty() ? "" : g("：") + why);
+    error = trGb("无法标记更名记录文件为已撤销") + (why.empty() ? "" : trGb("：") + why);
     return false;
 }
 

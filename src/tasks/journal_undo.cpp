@@ -1,5 +1,7 @@
 #include "tasks/journal_undo.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 #include "core/paths.h"
 #include "core/run_control.h"
@@ -18,8 +20,6 @@
 
 namespace qv {
 namespace {
-
-std::string g(const char* utf8) { return utf8ToGb(utf8); }
 
 // A journal may have been edited: a path undo acts on must be absolute and hold no "." or ".."
 // step, and its last step must be a name a run could have given.
@@ -79,7 +79,8 @@ public:
         for (size_t k = 0; k < stretch.records.size(); ++k) {
             const Ahead& a = stretch.records[k];
             if (!a.readable) {
-                fail(g("【第 ") + std::to_string(stretch.begin - k) + g(" 条记录】无法读取") + (a.why.empty() ? "" : g("：") + a.why));
+                fail(trGb("【第 %1 条记录】无法读取", {std::to_string(stretch.begin - k)}) +
+                     (a.why.empty() ? "" : trGb("：") + a.why));
                 continue;
             }
             if (a.item.state == JournalItem::abandoned)
@@ -89,7 +90,7 @@ public:
                 const EntryIdentity& id = std::visit([](const auto& r) -> const EntryIdentity& { return r.identity; }, rec);
                 if (const std::string why = m_changedLater(id); !why.empty()) {
                     const std::string& path = std::visit([](const auto& r) -> const std::string& { return r.path; }, rec);
-                    fail(g("【") + fileNameOf(path) + g("】：") + why);
+                    fail(trGb("【") + fileNameOf(path) + trGb("】：") + why);
                     continue;
                 }
             }
@@ -107,10 +108,13 @@ public:
     void fail(const std::string& line) { m_counters.addFailure(line); }
 
 private:
-    static std::string reason(const std::string& why) { return why.empty() ? std::string() : g("：") + why; }
-    static std::string invalid() { return g("：记录无效，未恢复"); }
-    static std::string replaced() { return g("：该位置已不是更名时的那个文件，未恢复"); }
-    static std::string busyFolder() { return g("：另一个更名或撤销任务正在处理该目录，未恢复"); }
+    static std::string reason(const std::string& why) { return why.empty() ? std::string() : trGb("：") + why; }
+    static std::string invalid() { return trGb("：记录无效，未恢复"); }
+    static std::string replaced() { return trGb("：该位置已不是更名时的那个文件，未恢复"); }
+    static std::string busyFolder() { return trGb("：另一个更名或撤销任务正在处理该目录，未恢复"); }
+    static std::string otherFolder(const EntryIdentity& id) {
+        return id.folderInode == 0 ? trGb("：记录没有所在目录的标识，未恢复") : trGb("：所在目录已不是更名时的那个目录，未恢复");
+    }
 
     // One writer per folder: each folder undo changes is locked when undo first meets it.
     bool lockFolder(std::string_view folder) {
@@ -123,7 +127,7 @@ private:
 
     void undoRecord(const NameRecord& rec, const JournalItem&) {
         // Made only for a failure: most records go back without a word.
-        const auto line = [&] { return g("【") + fileNameOf(rec.path) + g("】恢复到【") + rec.oldName + g("】"); };
+        const auto line = [&] { return trGb("【") + fileNameOf(rec.path) + trGb("】恢复到【") + rec.oldName + trGb("】"); };
         // The same rules as a run: the old name stays in the entry's folder.
         if (!isPlainAbsolutePath(rec.path) || !isAcceptableName(rec.oldName))
             return fail(line() + invalid());
@@ -133,7 +137,11 @@ private:
         if (!lockFolder(folder))
             return fail(line() + busyFolder());
         FolderSession& session = this->session();
-        // Judged on the disk as it is at this record's turn, right before the rename.
+        // Judged on the disk as it is at this record's turn, right before the rename: the folder
+        // the run renamed in, and the entry it renamed.
+        if (EntryStamp st; rec.identity.folderInode == 0 || !session.folderStamp(folder, st) ||
+                           st.device != rec.identity.folderDevice || st.inode != rec.identity.folderInode)
+            return fail(line() + otherFolder(rec.identity));
         if (!identityOf(session, folder, name, false).sameEntry(rec.identity)) {
             // Never renamed (a run killed before the change, or a change that failed).
             if (identityOf(session, folder, rec.oldName, false).sameEntry(rec.identity))
@@ -169,9 +177,11 @@ private:
 
     // Attributes and times changed the entry in place: they go back only to that entry.
     template <typename Record, typename Restore> bool restoreInPlace(const Record& rec, Restore restore) {
-        const std::string line = g("【") + fileNameOf(rec.path) + g("】");
+        const std::string line = trGb("【") + fileNameOf(rec.path) + trGb("】");
         if (!isPlainAbsolutePath(rec.path))
             return fail(line + invalid()), false;
+        if (!inRecordedFolder(rec.path, rec.identity))
+            return fail(line + otherFolder(rec.identity)), false;
         if (!identityOf(rec.path, true).sameEntry(rec.identity))
             return fail(line + replaced()), false;
         std::string why;
@@ -211,9 +221,11 @@ private:
 
     // Tags are written only into the MP3 file the run rewrote, as it is now.
     template <typename Record, typename Restore> void undoTag(const Record& rec, const JournalItem& item, Restore restore) {
-        const std::string line = g("【") + fileNameOf(rec.path) + g("】");
+        const std::string line = trGb("【") + fileNameOf(rec.path) + trGb("】");
         if (!isPlainAbsolutePath(rec.path) || asciiLower(extensionOf(rec.path)) != "mp3")
             return fail(line + invalid());
+        if (!inRecordedFolder(rec.path, rec.identity))
+            return fail(line + otherFolder(rec.identity));
         const EntryIdentity now = identityOf(rec.path, true);
         if (item.state == JournalItem::inFlight) {
             // The run was killed around this write: untouched files need nothing, and a file

@@ -1,5 +1,7 @@
 #include "tasks/list_export.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 #include "core/run_control.h"
 #include "core/text.h"
@@ -41,14 +43,15 @@ std::string exportFileBytes(const FileList& list, const ExportSettings& settings
 ExportResult exportList(const FileList& list, const ExportSettings& settings,
                         const std::function<std::string()>& chooseFile) {
     if (list.rowCount() == 0) {
-        notifier().showBalloon(utf8ToGb("无数据"), utf8ToGb("当前不存在可导出的表项信息。"), 2);
+        list.tasks().presenter().showBalloon(trGb("无数据"), trGb("当前不存在可导出的表项信息。"), 2);
         return ExportResult::noRows;
     }
     const std::string file = chooseFile ? chooseFile() : std::string();
     if (file.empty())
         return ExportResult::cancelled;
-    const bool written = fileSystem().writeOutputFile(file, exportFileBytes(list, settings));
-    notifier().showBalloon(utf8ToGb("导出"), utf8ToGb(written ? "导出成功" : "导出失败"), 1);
+    std::string why;
+    const bool written = fileSystem().writeOutputFile(file, exportFileBytes(list, settings), &why);
+    list.tasks().presenter().showBalloon(trGb("导出"), written ? trGb("导出成功") : trGb("导出失败：") + why, 1);
     return written ? ExportResult::written : ExportResult::failed;
 }
 

@@ -1,5 +1,7 @@
 #include "tasks/list_file_ops.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 #include "core/paths.h"
 #include "core/run_control.h"
@@ -16,10 +18,6 @@
 namespace qv {
 
 namespace {
-
-bool needsFolder(ListFileOp op) {
-    return op == ListFileOp::move || op == ListFileOp::copy || op == ListFileOp::createLink;
-}
 
 // Enables the list again however the work ends.
 class ListDisabled {
@@ -48,31 +46,35 @@ std::string folderEntry(const std::string& folder) {
 
 } // namespace
 
+bool listFileOpNeedsFolder(int code) {
+    const auto op = static_cast<ListFileOp>(code);
+    return op == ListFileOp::move || op == ListFileOp::copy || op == ListFileOp::createLink;
+}
+
 std::string listFileOpLabel(int code) {
-    static const std::string selected = utf8ToGb("所选择的文件或目录");
     switch (static_cast<ListFileOp>(code)) {
     case ListFileOp::move:
-        return utf8ToGb("移动") + selected;
+        return trGb("移动所选择的文件或目录");
     case ListFileOp::copy:
-        return utf8ToGb("复制") + selected;
+        return trGb("复制所选择的文件或目录");
     case ListFileOp::remove:
-        return utf8ToGb("删除") + selected;
+        return trGb("删除所选择的文件或目录");
     case ListFileOp::createLink:
-        return utf8ToGb("创建") + selected + utf8ToGb("的快捷方式");
+        return trGb("创建所选择的文件或目录的快捷方式");
     case ListFileOp::open:
-        return utf8ToGb("打开文件");
+        return trGb("打开文件");
     case ListFileOp::locate:
-        return utf8ToGb("定位文件");
+        return trGb("定位文件");
     case ListFileOp::locateParent:
-        return utf8ToGb("定位上级");
+        return trGb("定位上级");
     }
     return {};
 }
 
 std::string deleteQuestion(bool toTrash) {
     if (toTrash)
-        return utf8ToGb("确定要把所选择的文件或目录移到回收站吗？\r\n（可以从回收站还原）");
-    return utf8ToGb("确定要删除所选择的文件或目录吗？\r\n删除是永久的：它们不会进入回收站，也无法撤销！");
+        return trGb("确定要把所选择的文件或目录移到回收站吗？\r\n（可以从回收站还原）");
+    return trGb("确定要删除所选择的文件或目录吗？\r\n删除是永久的：它们不会进入回收站，也无法撤销！");
 }
 
 FileOpOutcome runListFileOp(int code, FileList& list, const std::string& lastFolder, const FileOpHooks& hooks,
@@ -87,13 +89,13 @@ FileOpOutcome runListFileOp(int code, FileList& list, const std::string& lastFol
     const auto op = static_cast<ListFileOp>(code);
     TaskRows rows(list, true);
     if (rows.rowCount() == 0) {
-        notifier().showBalloon(utf8ToGb("尚未选择文件"), utf8ToGb("您尚未选择文件，因此不能操作！"), 1);
+        task->notices().showBalloon(trGb("尚未选择文件"), trGb("您尚未选择文件，因此不能操作！"), 1);
         return out;
     }
     const long long start = nowMs();
 
     std::string target;
-    if (needsFolder(op)) {
+    if (listFileOpNeedsFolder(code)) {
         const std::string chosen = hooks.chooseFolder ? hooks.chooseFolder(label, lastFolder) : std::string();
         if (chosen.empty())
             return out;
@@ -101,14 +103,15 @@ FileOpOutcome runListFileOp(int code, FileList& list, const std::string& lastFol
         target = withTrailingSlash(chosen);
     } else if (op == ListFileOp::remove) {
         const std::string question = deleteQuestion(hooks.deleteToTrash);
-        if (!(hooks.confirm ? hooks.confirm(question) : notifier().ask(std::string(), question)))
+        // Asked by the front end; one that cannot ask deletes nothing.
+        if (!hooks.confirm || !hooks.confirm(question))
             return out;
     }
     out.ran = true;
 
-    static const std::string moveTo = utf8ToGb("移动到【"), copyTo = utf8ToGb("复制到【"), linkTo = utf8ToGb("链接到【"),
-                             close = utf8ToGb("】"), notDeleted = utf8ToGb("无法删除"),
-                             notOpened = utf8ToGb("无法打开"), notShown = utf8ToGb("无法定位");
+    static const std::string moveTo = trGb("移动到【"), copyTo = trGb("复制到【"), linkTo = trGb("链接到【"),
+                             close = trGb("】"), notDeleted = trGb("无法删除"),
+                             notOpened = trGb("无法打开"), notShown = trGb("无法定位");
     FileSystem& fs = fileSystem();
     std::vector<uint64_t> deleted;
     std::vector<std::string> failures;
@@ -165,15 +168,15 @@ FileOpOutcome runListFileOp(int code, FileList& list, const std::string& lastFol
         // Exactly the rows of the deleted entries go, wherever they now are in the list.
         list.removeEntries(deleted);
         out.elapsedMs = nowMs() - start;
-        out.summary = taskSummary(label + utf8ToGb("执行完毕"), out.processed, out.elapsedMs);
+        out.summary = taskSummary(label + trGb("执行完毕"), out.processed, out.elapsedMs);
     }
 
     out.failed = static_cast<int>(failures.size());
     for (const std::string& line : failures)
         out.failureLog += (out.failureLog.empty() ? "" : "\r\n") + line;
     if (out.failed > 0)
-        notifier().showTip(utf8ToGb("操作失败！"), utf8ToGb("有 ") + std::to_string(out.failed) +
-                                                     utf8ToGb(" 个项目操作失败！具体请看：\r\n\r\n") + out.failureLog);
+        task->notices().showTip(trGb("操作失败！"),
+                                trGb("有 %1 个项目操作失败！具体请看：\r\n\r\n", {std::to_string(out.failed)}) + out.failureLog);
     return out;
 }
 

@@ -28,7 +28,7 @@ struct FileOpHooks {
     // The folder browser of codes 1, 2 and 4: title and first folder -> the chosen folder, empty
     // when cancelled. Unset: those codes do nothing.
     std::function<std::string(const std::string& title, const std::string& initialFolder)> chooseFolder;
-    // The question before deleting; unset: notifier().ask with an empty title.
+    // The question before deleting; unset: nothing is deleted.
     std::function<bool(const std::string& question)> confirm;
     // Disables the list while the rows are worked on, and enables it again.
     std::function<void(bool enabled)> setListEnabled;
@@ -36,6 +36,8 @@ struct FileOpHooks {
     bool deleteToTrash = false;
 };
 
+// Whether code `code` needs a folder chosen (move, copy, shortcut).
+bool listFileOpNeedsFolder(int code);
 // The question asked before a delete (engine text); it says whether the delete is permanent.
 std::string deleteQuestion(bool toTrash);
 

@@ -1,5 +1,7 @@
 #include "tasks/list_find.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 #include "core/run_control.h"
 #include "core/text.h"
@@ -25,14 +27,14 @@ std::string findRowText(const FileEntry& row, const FindSettings& settings) {
 }
 
 int findInList(FileList& list, const FindSettings& settings) {
-    static const std::string empty = utf8ToGb("空");
+    static const std::string empty = trGb("空");
     if (settings.searchText.empty()) {
-        notifier().showBalloon(empty, utf8ToGb("查找源字符串不能为空"), 2);
+        list.tasks().presenter().showBalloon(empty, trGb("查找源字符串不能为空"), 2);
         return -1;
     }
     const std::vector<FileEntry> rows = list.entries();
     if (rows.empty()) {
-        notifier().showBalloon(empty, utf8ToGb("当前列表框中没有项目"), 2);
+        list.tasks().presenter().showBalloon(empty, trGb("当前列表框中没有项目"), 2);
         return -1;
     }
     const int count = static_cast<int>(rows.size());
@@ -44,13 +46,13 @@ int findInList(FileList& list, const FindSettings& settings) {
     if (settings.wildcard) {
         wildcard.emplace();
         if (!wildcard->prepare(settings.searchText, settings.caseSensitive, settings.fuzzy)) {
-            notifier().showBalloon(utf8ToGb("通配符有误"), wildcard->errorMessage(), 3);
+            list.tasks().presenter().showBalloon(trGb("通配符有误"), wildcard->errorMessage(), 3);
             return -1;
         }
     } else if (settings.regex) {
         regex.emplace();
         if (!regex->create(settings.searchText, !settings.caseSensitive, true, true)) {
-            notifier().showBalloon(utf8ToGb("正则表达式有误"), regex->errorMessage(), 3);
+            list.tasks().presenter().showBalloon(trGb("正则表达式有误"), regex->errorMessage(), 3);
             return -1;
         }
     }
@@ -73,12 +75,12 @@ int findInList(FileList& list, const FindSettings& settings) {
         list.deselectAll();
         list.setSelected(i - 1, true);
         lastFoundRow() = i;
-        notifier().showTip(utf8ToGb("找到项目"), utf8ToGb("于第 ") + std::to_string(i) +
-                                                   utf8ToGb(" 条找到匹配项目：\r\n\r\n") + rows[i - 1].cells[nameColumn] +
-                                                   utf8ToGb("\r\n\r\n在不修改条件的情况下再次查找则定位下一条..."));
+        list.tasks().presenter().showTip(
+            trGb("找到项目"), trGb("于第 %1 条找到匹配项目：\r\n\r\n%2\r\n\r\n在不修改条件的情况下再次查找则定位下一条...",
+                                   {std::to_string(i), rows[i - 1].cells[nameColumn]}));
         return i - 1;
     }
-    notifier().showBalloon(utf8ToGb("找不到"), utf8ToGb("已经找不到啦\r\n若继续查找或修改查找字符\r\n将从头开始查找。"), 2);
+    list.tasks().presenter().showBalloon(trGb("找不到"), trGb("已经找不到啦\r\n若继续查找或修改查找字符\r\n将从头开始查找。"), 2);
     lastFoundRow() = 0;
     return -1;
 }

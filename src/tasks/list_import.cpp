@@ -1,5 +1,7 @@
 #include "tasks/list_import.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 #include "core/paths.h"
 #include "core/run_control.h"
@@ -80,7 +82,7 @@ ImportOutcome importList(const std::string& file, Loader& loader, const LoadSett
         paths = importedPaths(bytes, base.empty() ? std::string("/") : base);
     }
     if (paths.empty()) {
-        notifier().showBalloon(utf8ToGb("格式错误"), utf8ToGb("您选择的文件格式错误或没有内容！导入失败！"), 3);
+        loader.list().tasks().presenter().showBalloon(trGb("格式错误"), trGb("您选择的文件格式错误或没有内容！导入失败！"), 3);
         return out;
     }
     out.paths = static_cast<int>(paths.size());

@@ -1,5 +1,7 @@
 #include "tasks/path_panel.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 #include "core/paths.h"
 #include "core/text.h"
@@ -28,8 +30,8 @@ std::string pathTarget(const PathSettings& settings, const std::string& fullPath
 }
 
 bool ensureFolderChain(const std::string& folder, std::string* error) {
-    static const std::string notAbsolute = utf8ToGb("不是完整的目录路径"),
-                             notFolder = utf8ToGb("路径中有一部分不是目录：");
+    static const std::string notAbsolute = trGb("不是完整的目录路径"),
+                             notFolder = trGb("路径中有一部分不是目录：");
     std::string path = folder;
     if (path.size() > 1 && path.back() == '/')
         path.pop_back();
@@ -59,8 +61,8 @@ bool ensureFolderChain(const std::string& folder, std::string* error) {
 }
 
 void applyPathPanel(StepContext& ctx, const PathSettings& settings) {
-    static const std::string invalid = utf8ToGb("无效的目录格式，无法预览或更名"), moveTo = utf8ToGb("移动到【"),
-                             copyTo = utf8ToGb("复制到【"), linkTo = utf8ToGb("链接到【"), close = utf8ToGb("】");
+    static const std::string invalid = trGb("无效的目录格式，无法预览或更名"), moveTo = trGb("移动到【"),
+                             copyTo = trGb("复制到【"), linkTo = trGb("链接到【"), close = trGb("】");
     const std::string fullPath = ctx.fullPath();
     const std::string target = pathTarget(settings, fullPath);
     if (target.empty()) {

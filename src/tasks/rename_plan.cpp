@@ -1,5 +1,7 @@
 #include "tasks/rename_plan.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 #include "core/paths.h"
 #include "engine/foreign_names.h"
@@ -11,17 +13,17 @@
 namespace qv {
 
 const std::string& sameTargetReason() {
-    static const std::string s = utf8ToGb("另有项目要更名为同一名称");
+    static const std::string s = trGb("另有项目要更名为同一名称");
     return s;
 }
 
 const std::string& targetTakenReason() {
-    static const std::string s = utf8ToGb("目标名称已被占用");
+    static const std::string s = trGb("目标名称已被占用");
     return s;
 }
 
 const std::string& caseTwinReason() {
-    static const std::string s = utf8ToGb("另有项目要更名为只有大小写不同的名称（目标文件系统不区分大小写）");
+    static const std::string s = trGb("另有项目要更名为只有大小写不同的名称（目标文件系统不区分大小写）");
     return s;
 }
 
@@ -52,73 +54,60 @@ private:
     uint32_t m_lastId = 0;
 };
 
-// Every name the renames move from or to, by folder, in one open-addressed table: which rename
-// leaves the name (source), the first that goes into it (target) and how many do.
-class NameTable {
+// The names of the renames as the tables compare them: as they are, or folded where the folder
+// ignores case (`folded` holds rename i's old and new names at 2i and 2i + 1, or is empty).
+class NameKeys {
 public:
-    static constexpr int kNone = -1;
-    struct Slot {
-        int source = kNone, target = kNone;
-        uint32_t hash = 0, targets = 0;
-        bool caseVariants = false; // the targets differ in case (folded names only)
-    };
-
-    // `folded`: for each rename, its old and new names folded (2i, 2i + 1) when its folder
-    // ignores case, else empty (the names are compared as they are).
-    NameTable(const std::vector<PlannedRename>& renames, const std::vector<uint32_t>& folderOf,
-              const std::vector<std::string>& folded)
-        : m_renames(renames), m_folderOf(folderOf), m_folded(folded) {
-        size_t size = 16;
-        while (size < renames.size() * 3) // two names per rename, the table at most two thirds full
-            size *= 2;
-        m_slots.resize(size);
-        m_mask = size - 1;
-    }
-
-    // The names of rename i as the table compares them.
+    NameKeys(const std::vector<PlannedRename>& renames, const std::vector<uint32_t>& folderOf,
+             const std::vector<std::string>& folded)
+        : m_renames(renames), m_folderOf(folderOf), m_folded(folded) {}
     std::string_view oldKey(size_t i) const { return m_folded.empty() ? m_renames[i].oldName : m_folded[2 * i]; }
     std::string_view newKey(size_t i) const { return m_folded.empty() ? m_renames[i].newName : m_folded[2 * i + 1]; }
-
-    // The slot of (folder, name), made empty when it is not in the table yet.
-    Slot& at(uint32_t folder, std::string_view name) {
-        const uint32_t hash = hashOf(folder, name);
-        for (size_t i = hash & m_mask;; i = (i + 1) & m_mask) {
-            Slot& slot = m_slots[i];
-            if (slot.source == kNone && slot.target == kNone) {
-                slot.hash = hash;
-                return slot;
-            }
-            if (slot.hash == hash && holds(slot, folder, name))
-                return slot;
-        }
-    }
-    // The slot of (folder, name); nullptr when no rename names it.
-    const Slot* find(uint32_t folder, std::string_view name) const {
-        const uint32_t hash = hashOf(folder, name);
-        for (size_t i = hash & m_mask;; i = (i + 1) & m_mask) {
-            const Slot& slot = m_slots[i];
-            if (slot.source == kNone && slot.target == kNone)
-                return nullptr;
-            if (slot.hash == hash && holds(slot, folder, name))
-                return &slot;
-        }
-    }
+    uint32_t folder(size_t i) const { return m_folderOf[i]; }
 
 private:
-    static uint32_t hashOf(uint32_t folder, std::string_view name) {
-        const size_t h = std::hash<std::string_view>{}(name) ^ (folder * 0x9E3779B97F4A7C15ull);
-        return static_cast<uint32_t>(h ^ (h >> 32));
-    }
-    bool holds(const Slot& slot, uint32_t folder, std::string_view name) const {
-        const int i = slot.source >= 0 ? slot.source : slot.target;
-        const auto r = static_cast<size_t>(i);
-        return m_folderOf[r] == folder && (slot.source >= 0 ? oldKey(r) : newKey(r)) == name;
-    }
-
     const std::vector<PlannedRename>& m_renames;
     const std::vector<uint32_t>& m_folderOf;
     const std::vector<std::string>& m_folded;
-    std::vector<Slot> m_slots;
+};
+
+// The renames by their old (or new) name in their folder: an open-addressed table of rename
+// numbers, at most half full, four bytes a slot; a name is compared where its rename keeps it.
+class RenameIndex {
+public:
+    RenameIndex(const NameKeys& keys, bool byNewName, size_t count) : m_keys(keys), m_byNewName(byNewName) {
+        size_t size = 16;
+        while (size < count * 2)
+            size *= 2;
+        m_slots.assign(size, kNone);
+        m_mask = size - 1;
+    }
+    // The first rename added under (folder, name); kNone when none.
+    int find(uint32_t folder, std::string_view name) const { return m_slots[slotOf(folder, name)]; }
+    // Adds rename i under its name unless one is there; returns the first rename under it.
+    int add(int i) {
+        int32_t& slot = m_slots[slotOf(m_keys.folder(i), keyOf(i))];
+        if (slot == kNone)
+            slot = i;
+        return slot;
+    }
+    static constexpr int32_t kNone = -1;
+
+private:
+    std::string_view keyOf(size_t i) const { return m_byNewName ? m_keys.newKey(i) : m_keys.oldKey(i); }
+    // The slot holding (folder, name), or the empty one where it would go.
+    size_t slotOf(uint32_t folder, std::string_view name) const {
+        const size_t h = std::hash<std::string_view>{}(name) ^ (folder * 0x9E3779B97F4A7C15ull);
+        for (size_t i = (h ^ (h >> 29)) & m_mask;; i = (i + 1) & m_mask) {
+            const int32_t r = m_slots[i];
+            if (r == kNone || (m_keys.folder(r) == folder && keyOf(r) == name))
+                return i;
+        }
+    }
+
+    const NameKeys& m_keys;
+    const bool m_byNewName;
+    std::vector<int32_t> m_slots;
     size_t m_mask = 0;
 };
 
@@ -152,41 +141,44 @@ RenamePlan planRenames(const std::vector<PlannedRename>& renames, const TakenNam
         }
     }
 
-    NameTable names(renames, folderOf, folded);
+    const NameKeys keys(renames, folderOf, folded);
+    RenameIndex sources(keys, false, renames.size()), targets(keys, true, renames.size());
+    // At the first rename into each name: how many go into it, and whether they differ in case.
+    std::vector<uint32_t> targetCount(n, 0);
+    std::vector<bool> caseVariants(n, false);
     for (int i = 0; i < n; ++i) {
-        NameTable::Slot& source = names.at(folderOf[i], names.oldKey(i));
-        if (source.source == NameTable::kNone)
-            source.source = i;
-        NameTable::Slot& target = names.at(folderOf[i], names.newKey(i));
-        if (target.target == NameTable::kNone)
-            target.target = i;
-        else if (renames[target.target].newName != renames[i].newName)
-            target.caseVariants = true;
-        ++target.targets;
+        (void)sources.add(i);
+        const int first = targets.add(i);
+        if (first != i && renames[first].newName != renames[i].newName)
+            caseVariants[first] = true;
+        ++targetCount[first];
     }
 
-    // dependsOn[i]: the rename that must free i's target first; dependent[j]: the one waiting on j
+    // waits[i]: another rename must free i's target first; dependent[j]: the one waiting on j
     // (targets are unique once duplicates are refused, so there is at most one). Where case is
     // ignored, a rename that changes only the case depends on itself: a cycle of one.
-    std::vector<int> dependsOn(n, -1), dependent(n, -1);
+    std::vector<bool> waits(n, false);
+    std::vector<int> dependent(n, -1);
     std::vector<Refusal> refused(n, Refusal::none);
     std::unordered_map<int, std::string> foreignReasons;
     for (int i = 0; i < n; ++i) {
-        const NameTable::Slot& target = *names.find(folderOf[i], names.newKey(i));
+        const int first = targets.find(folderOf[i], keys.newKey(i));
+        const int source = sources.find(folderOf[i], keys.newKey(i));
         const FolderNameRules* folderRules = rules.empty() ? nullptr : &rules[folderOf[i]];
         std::string problem;
         if (folderRules && folderRules->windowsNames && !(problem = foreignNameProblem(renames[i].newName)).empty()) {
             refused[i] = Refusal::foreignName;
-            foreignReasons[i] = utf8ToGb("目标文件系统（" + folderRules->fileSystem + "）不能保存此名称：") + problem;
-        } else if (target.targets > 1) {
-            refused[i] = target.caseVariants ? Refusal::caseTwin : Refusal::sameTarget;
-        } else if (target.source >= 0) {
-            dependsOn[i] = target.source;
-            dependent[target.source] = i;
+            foreignReasons[i] = trGb("目标文件系统（%1）不能保存此名称：%2", {utf8ToGb(folderRules->fileSystem), problem});
+        } else if (targetCount[first] > 1) {
+            refused[i] = caseVariants[first] ? Refusal::caseTwin : Refusal::sameTarget;
+        } else if (source != RenameIndex::kNone) {
+            waits[i] = true;
+            dependent[source] = i;
         } else if (exists(renames[i].folder, renames[i].newName)) {
             refused[i] = Refusal::targetTaken;
         }
     }
+    std::vector<uint32_t>().swap(targetCount); // the plan's steps take their room
     // A rename waiting on a refused one would find its target still taken.
     for (int i = 0; i < n; ++i)
         for (int j = i; refused[j] != Refusal::none && dependent[j] >= 0 && refused[dependent[j]] == Refusal::none;) {
@@ -216,7 +208,7 @@ RenamePlan planRenames(const std::vector<PlannedRename>& renames, const TakenNam
     std::vector<bool> done(n, false);
     // Chains, from their free end.
     for (int i = 0; i < n; ++i) {
-        if (refused[i] != Refusal::none || dependsOn[i] >= 0)
+        if (refused[i] != Refusal::none || waits[i])
             continue;
         RenameGroup group;
         group.first = static_cast<uint32_t>(plan.steps.size());
@@ -226,6 +218,9 @@ RenamePlan planRenames(const std::vector<PlannedRename>& renames, const TakenNam
         }
         close(group);
     }
+    const auto nameUsed = [&](uint32_t folder, const std::string& name) {
+        return sources.find(folder, name) != RenameIndex::kNone || targets.find(folder, name) != RenameIndex::kNone;
+    };
     // What is left are cycles. Each parks an entry under a name of its own (the number grows
     // with every try), one that no rename uses and nothing on disk holds.
     int parked = 0;
@@ -235,10 +230,9 @@ RenamePlan planRenames(const std::vector<PlannedRename>& renames, const TakenNam
         std::string name;
         do
             name = ".quorvane-swap-" + std::to_string(++parked);
-        while (names.find(folderOf[i], ignoresCase(folderOf[i]) ? caseFoldedName(name) : name) ||
+        while (nameUsed(folderOf[i], ignoresCase(folderOf[i]) ? caseFoldedName(name) : name) ||
                exists(renames[i].folder, name));
         RenameGroup group;
-        group.cycle = true;
         group.temporary = static_cast<int>(plan.temporaries.size());
         plan.temporaries.push_back(std::move(name));
         group.first = static_cast<uint32_t>(plan.steps.size());

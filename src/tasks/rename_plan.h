@@ -36,9 +36,9 @@ struct RenameStep {
 // The steps of one chain or cycle (steps[first, first + count) of the plan), to be made in this
 // order. When a step of a cycle fails, the steps made before it are taken back in reverse order.
 struct RenameGroup {
-    bool cycle = false;
     uint32_t first = 0, count = 0;
-    int temporary = -1; // a cycle's index into RenamePlan::temporaries
+    int temporary = -1; // a cycle's index into RenamePlan::temporaries; -1 for a chain
+    bool cycle() const { return temporary >= 0; }
 };
 
 struct RenameConflict {

@@ -1,5 +1,7 @@
 #include "tasks/run_controller.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 #include "platform/filesystem.h"
 #include "platform/posix_io.h"
@@ -59,8 +61,8 @@ RecordedRun runRecorded(RunMode mode, int panel, const PanelState& state, FileLi
             if (!folders.insert(folder).second)
                 continue;
             if (!locks.lock(gbToDisk(folder), busy)) {
-                out.outcome.error = utf8ToGb("另一个更名或撤销任务正在处理目录 ") + diskToGb(busy) +
-                                    utf8ToGb("，请等它结束后再试");
+                out.outcome.error = trGb("另一个更名或撤销任务正在处理目录 ") + diskToGb(busy) +
+                                    trGb("，请等它结束后再试");
                 return out;
             }
         }

@@ -1,5 +1,7 @@
 #include "tasks/run_history.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 #include "core/paths.h"
 #include "core/run_control.h"
@@ -53,12 +55,12 @@ std::string runTimeText(int64_t ms) {
 
 std::string runStateText(RunInfo::State state) {
     switch (state) {
-    case RunInfo::State::running: return g("进行中");
-    case RunInfo::State::done: return g("完成");
-    case RunInfo::State::stopped: return g("已停止");
-    case RunInfo::State::interrupted: return g("未完成");
-    case RunInfo::State::undone: return g("已撤销");
-    case RunInfo::State::partlyUndone: return g("部分撤销");
+    case RunInfo::State::running: return trGb("进行中");
+    case RunInfo::State::done: return trGb("完成");
+    case RunInfo::State::stopped: return trGb("已停止");
+    case RunInfo::State::interrupted: return trGb("未完成");
+    case RunInfo::State::undone: return trGb("已撤销");
+    case RunInfo::State::partlyUndone: return trGb("部分撤销");
     }
     return {};
 }
@@ -84,12 +86,12 @@ JournalFileUndo undoJournalFile(const std::string& path, EntryRows& rows, const 
     // restored is found back under its old name and passed over.
     if (journal.wasUndone() && journal.undoFailed() == 0) {
         out.refused = UndoRefusal::alreadyUndone;
-        out.error = g("这次更名已经撤销过了");
+        out.error = trGb("这次更名已经撤销过了");
         return out;
     }
     if (journal.recordCount() == 0) {
         out.refused = UndoRefusal::empty;
-        out.error = g("当前不能撤销，因为尚未有更名记录或更名记录已被删除！");
+        out.error = trGb("当前不能撤销，因为尚未有更名记录或更名记录已被删除！");
         return out;
     }
     out.outcome = undoJournal(journal, rows, changedLater);
@@ -118,7 +120,7 @@ bool RunHistory::createJournal(JournalWriter& writer, const JournalHeader& heade
         disk.pop_back();
     std::string why;
     if (!posix::ensurePrivateFolder(disk, &why)) {
-        error = g("无法创建更名历史目录 ") + m_folder + g("：") + why;
+        error = trGb("无法创建更名历史目录 ") + m_folder + trGb("：") + why;
         return false;
     }
     static int counter = 0;
@@ -255,8 +257,8 @@ LaterChange RunHistory::laterChanges(const std::string& id) const {
         const auto it = changed->find(e.entryKey());
         if (it == changed->end())
             return {};
-        return g("之后的更名（") + runTimeText(it->second.startedMs) + (it->second.panel.empty() ? "" : " " + it->second.panel) +
-               g("）又更改了它，未恢复");
+        return trGb("之后的更名（") + runTimeText(it->second.startedMs) + (it->second.panel.empty() ? "" : " " + it->second.panel) +
+               trGb("）又更改了它，未恢复");
     };
 }
 

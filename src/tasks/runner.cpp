@@ -1,123 +1,139 @@
 #include "tasks/runner.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 #include "core/paths.h"
-#include "core/side_thread.h"
 #include "core/text.h"
 #include "engine/attributes_times.h"
 #include "engine/code_conversion.h"
 #include "engine/convert.h"
 #include "engine/name_repair.h"
+#include "engine/panel_traits.h"
 #include "engine/tag_panel.h"
 #include "platform/filesystem.h"
 #include "tasks/failure_line.h"
 #include "tasks/journal_undo.h"
 #include "tasks/run_history.h"
+#include "tasks/rename_executor.h"
 #include "tasks/rename_plan.h"
 #include "tasks/task_panels.h"
 #include "tasks/task_rows.h"
 
 #include <algorithm>
-#include <memory>
-#include <optional>
-#include <span>
 #include <string_view>
 #include <unordered_map>
 
 namespace qv {
 namespace {
 
-std::string g(const char* utf8) { return utf8ToGb(utf8); }
-
 CreateTask& createTask() {
     static CreateTask task;
     return task;
 }
 
-std::string renameLine(const std::string& oldName, const std::string& newName, const std::string& reason = {}) {
-    return failureLine(oldName, g("更改到【") + newName + g("】"), reason);
-}
-
 // Whether a walk may go on: not stopped or interrupted, and the journal still writable.
 bool goesOn(Task& task) { return task.checkpoint() && !renameJournal().broken(); }
 
-// The names of one folder's listing, found by hashing: a flat table of entry numbers over the
-// listing's one block of names, with no string or node per name.
-class ListedNames {
-public:
-    explicit ListedNames(FolderListing listing) : m_listing(std::move(listing)) {
-        size_t room = 16;
-        while (room < m_listing.size() * 2)
-            room *= 2;
-        m_mask = room - 1;
-        m_slots.assign(room, kEmpty);
-        for (uint32_t i = 0; i < m_listing.size(); ++i)
-            m_slots[slotOf(m_listing.name(i))] = i;
-    }
-
-    bool contains(std::string_view name) const { return m_slots[slotOf(name)] != kEmpty; }
-
-private:
-    static constexpr uint32_t kEmpty = UINT32_MAX;
-
-    // The slot that holds the name, or the empty one where it would go.
-    size_t slotOf(std::string_view name) const {
-        const size_t h = std::hash<std::string_view>{}(name);
-        for (size_t i = (h ^ (h >> 29)) & m_mask;; i = (i + 1) & m_mask)
-            if (m_slots[i] == kEmpty || m_listing.name(m_slots[i]) == name)
-                return i;
-    }
-
-    FolderListing m_listing;
-    std::vector<uint32_t> m_slots;
-    size_t m_mask = 0;
-};
-
 // Whether a planned target is taken on disk. A folder that many renames go into is read once
 // (its names listed afresh, as files may have come since the load) instead of being asked name by
-// name; the rename itself never overwrites anyway.
+// name; the rename itself never overwrites anyway. Of a listing only what the plan asks is kept:
+// one bit per planned rename, found by its folder and new name in a flat table of rename numbers.
+// A name no rename goes into (a cycle's temporary name) is asked of the disk.
 class TakenNames {
 public:
-    TakenNames(FileSystem& fs, const std::vector<PlannedRename>& planned) : m_fs(fs) {
+    TakenNames(FileSystem& fs, const std::vector<PlannedRename>& planned) : m_fs(fs), m_planned(planned) {
         // Renames of one folder view one text and mostly follow each other.
+        m_folderOf.reserve(planned.size());
         std::string_view last;
-        int* count = nullptr;
+        Folder* folder = nullptr;
         for (const PlannedRename& r : planned) {
-            if (!count || r.folder.data() != last.data() || r.folder.size() != last.size())
-                count = &m_renamesInto[last = r.folder];
-            ++*count;
+            if (!folder || r.folder.data() != last.data() || r.folder.size() != last.size()) {
+                const auto [it, added] = m_folders.try_emplace(last = r.folder);
+                if (added)
+                    it->second.id = static_cast<uint32_t>(m_folders.size() - 1);
+                folder = &it->second;
+            }
+            ++folder->renames;
+            m_folderOf.push_back(folder->id);
         }
+        // Read before the plan is made, so a listing never shares the memory of a run with the plan.
+        for (auto& [text, f] : m_folders)
+            if (f.renames >= kReadFolderFrom)
+                read(text, f);
     }
 
     bool operator()(std::string_view folder, std::string_view name) {
-        if (!m_names || folder != m_namesFolder) {
-            m_names = nullptr;
-            if (const auto it = m_renamesInto.find(folder); it != m_renamesInto.end() && it->second >= kReadFolderFrom) {
-                auto [listed, added] = m_listed.try_emplace(std::string(folder));
-                if (added) {
-                    FolderListing names;
-                    // Else unlisted: asked name by name, as also where names are found whatever their case.
-                    if (!m_fs.nameRules(listed->first).caseInsensitive && m_fs.readNames(listed->first, names))
-                        listed->second.emplace(std::move(names));
-                }
-                if (listed->second) {
-                    m_names = &*listed->second;
-                    m_namesFolder = listed->first;
-                }
-            }
+        // Asked for the renames in plan order: mostly the folder asked last, by the same text.
+        if (folder.data() != m_lastText.data() || folder.size() != m_lastText.size()) {
+            const auto it = m_folders.find(folder);
+            m_last = it == m_folders.end() ? nullptr : &it->second;
+            m_lastText = folder;
         }
-        if (m_names)
-            return m_names->contains(name);
+        if (m_last && m_last->listed)
+            if (const int32_t r = m_slots[slotOf(m_last->id, name)]; r != kNone)
+                return m_taken[static_cast<size_t>(r)];
         return m_fs.exists(joinedPath(folder, name));
     }
 
 private:
     static constexpr int kReadFolderFrom = 32;
+    static constexpr int32_t kNone = -1;
+    struct Folder {
+        uint32_t id = 0;
+        int renames = 0;
+        bool listed = false;
+    };
+
+    // Lists the folder and marks the planned targets its listing holds. Else unlisted: asked
+    // name by name, as also where names are found whatever their case.
+    void read(std::string_view folder, Folder& f) {
+        const std::string path(folder);
+        FolderListing names;
+        if (m_fs.nameRules(path).caseInsensitive || !m_fs.readNames(path, names))
+            return;
+        if (m_slots.empty())
+            index();
+        for (size_t i = 0; i < names.size(); ++i)
+            if (const int32_t r = m_slots[slotOf(f.id, names.name(i))]; r != kNone)
+                m_taken[static_cast<size_t>(r)] = true;
+        f.listed = true;
+    }
+
+    // The planned renames by folder and new name (the first of each), at most half full.
+    void index() {
+        size_t room = 16;
+        while (room < m_planned.size() * 2)
+            room *= 2;
+        m_mask = room - 1;
+        m_slots.assign(room, kNone);
+        m_taken.assign(m_planned.size(), false);
+        for (size_t i = 0; i < m_planned.size(); ++i) {
+            int32_t& slot = m_slots[slotOf(m_folderOf[i], m_planned[i].newName)];
+            if (slot == kNone)
+                slot = static_cast<int32_t>(i);
+        }
+    }
+
+    // The slot holding (folder, name), or the empty one where it would go.
+    size_t slotOf(uint32_t folder, std::string_view name) const {
+        const size_t h = std::hash<std::string_view>{}(name) ^ (folder * 0x9E3779B97F4A7C15ull);
+        for (size_t i = (h ^ (h >> 29)) & m_mask;; i = (i + 1) & m_mask) {
+            const int32_t r = m_slots[i];
+            if (r == kNone || (m_folderOf[static_cast<size_t>(r)] == folder && m_planned[static_cast<size_t>(r)].newName == name))
+                return i;
+        }
+    }
+
     FileSystem& m_fs;
-    std::unordered_map<std::string_view, int> m_renamesInto; // views into the planned renames
-    std::unordered_map<std::string, std::optional<ListedNames>> m_listed;
-    const ListedNames* m_names = nullptr; // the listed folder asked last
-    std::string_view m_namesFolder;
+    const std::vector<PlannedRename>& m_planned;
+    std::unordered_map<std::string_view, Folder> m_folders; // views into the planned renames
+    std::vector<uint32_t> m_folderOf;                       // each planned rename's folder id
+    std::vector<int32_t> m_slots;
+    std::vector<bool> m_taken; // by planned rename: its new name is in its folder's listing
+    size_t m_mask = 0;
+    std::string_view m_lastText;
+    Folder* m_last = nullptr;
 };
 
 // Whether a computed name (as shown) asks for a rename of an entry now called `name`.
@@ -136,9 +152,15 @@ RenamePlan planAndMark(const std::vector<PlannedRename>& planned, const std::fun
     return plan;
 }
 
-// A name panel's run: every new name first (in list order, so numbering follows the list), then
-// the renames in an order that keeps each of them valid. False when it stopped early.
-bool runNamePanel(RunMode mode, RunSnapshot& snap, TaskRows& rows, FileList& list, Task& task) {
+// The renames a name run asks for, in list order (so numbering follows the list), and the row
+// of each. A preview shows every new name; a run refuses at once a name it can never give.
+struct Collected {
+    std::vector<PlannedRename> planned;
+    std::vector<int> rows;
+};
+
+// False when it stopped early.
+bool collectRenames(RunMode mode, RunSnapshot& snap, TaskRows& rows, Task& task, Collected& out) {
     RunCounters& counters = task.counters();
     const int count = rows.rowCount();
     const bool renaming = mode == RunMode::renameMode;
@@ -146,10 +168,8 @@ bool runNamePanel(RunMode mode, RunSnapshot& snap, TaskRows& rows, FileList& lis
     int checked = 0;
     for (int i = 0; i < count; ++i)
         checked += rows.isChecked(i) ? 1 : 0;
-    std::vector<PlannedRename> planned;
-    std::vector<int> plannedRow;
-    planned.reserve(checked);
-    plannedRow.reserve(checked);
+    out.planned.reserve(checked);
+    out.rows.reserve(checked);
     for (int i = 0; i < count; ++i) {
         if (!rows.isChecked(i))
             continue;
@@ -164,204 +184,20 @@ bool runNamePanel(RunMode mode, RunSnapshot& snap, TaskRows& rows, FileList& lis
         // counts what it reached.
         if (!renaming || isEmptyMark(shown)) {
             counters.addProcessed();
-            rows.setCellText(i, previewColumn, shown);
+            rows.setCellText(i, previewColumn, visibleName(shown));
             if (renaming || !asksRename(shown, ref.name))
                 continue;
         } else if (!isAcceptableName(shown)) {
             // A name holding "/" would move the entry elsewhere: refused like any failed rename.
             counters.addProcessed();
-            counters.addFailure(renameLine(ref.name, shown));
+            counters.addFailure(renameFailureLine(ref.name, shown));
             continue;
         } else if (shown == ref.name) {
             counters.addProcessed();
             continue; // renaming an entry to its own name changes nothing
         }
-        planned.push_back({*ref.folder, ref.name, std::move(shown)}); // TaskRows keeps every folder text it gave alive
-        plannedRow.push_back(i);
-    }
-
-    FileSystem& fs = fileSystem();
-    TakenNames taken(fs, planned);
-    const RenamePlan plan = planAndMark(
-        planned, [&](int rename) { return rows.entryId(plannedRow[rename]); }, list,
-        [&taken](std::string_view folder, std::string_view name) { return taken(folder, name); }, renaming);
-    if (!renaming)
-        return true;
-    for (const RenameConflict& c : plan.conflicts) {
-        counters.addProcessed();
-        counters.addFailure(renameLine(planned[c.rename].oldName, planned[c.rename].newName, c.reason));
-    }
-
-    RenameJournal& journal = renameJournal();
-    const long long base = count / 2;
-    long long made = 0;
-    struct Move {
-        std::string_view folder, from, to;
-    };
-    const auto moveOf = [&plan](const RenameGroup& group, const RenameStep& step, bool back) {
-        Move m{plan.folderOf(step), plan.fromName(group, step), plan.toName(group, step)};
-        if (back)
-            std::swap(m.from, m.to);
-        return m;
-    };
-    // Each real step is a record, written ahead so a killed run still knows of the change.
-    const auto recordOf = [&](const RenameStep& step, const Move& m, const EntryIdentity& identity) {
-        return NameRecord{rows.entryId(plannedRow[step.rename]), joinedPath(m.folder, m.to), std::string(m.from), identity};
-    };
-    // Makes a step whose record is begun, settles the record and moves the entry's row.
-    // Each folder as the run found it: a folder swapped for another (a link put in its place)
-    // since is not followed.
-    std::unordered_map<std::string_view, std::pair<uint64_t, uint64_t>> folders;
-    for (const PlannedRename& r : planned) {
-        if (const auto [it, added] = folders.try_emplace(r.folder); added) {
-            EntryStamp st;
-            std::string path(r.folder);
-            while (path.size() > 1 && path.back() == '/')
-                path.pop_back();
-            if (fs.stampOf(path, true, st))
-                it->second = {st.device, st.inode};
-        }
-    }
-    const auto sameFolder = [&folders](FolderSession& session, std::string_view folder) {
-        EntryStamp st;
-        const auto it = folders.find(folder);
-        return it == folders.end() || it->second.second == 0 ||
-               (session.folderStamp(folder, st) && st.device == it->second.first && st.inode == it->second.second);
-    };
-    const auto make = [&](FolderSession& session, const RenameStep& step, const Move& m, const EntryIdentity& identity,
-                          std::string* error) {
-        if (!sameFolder(session, m.folder)) {
-            journal.abandon();
-            if (error)
-                *error = g("所在目录已不是读入时的那个目录（已被移走或换成了链接），未更名");
-            return false;
-        }
-        // Checked at the moment of change: what was read ahead (and journalled) must still be
-        // there, else another program put something else at the name and it is left alone.
-        if (!identityOf(session, m.folder, m.from, false).sameEntry(identity)) {
-            journal.abandon();
-            if (error)
-                *error = g("该项目在读入后已被其他程序替换或移走，未更名");
-            return false;
-        }
-        if (!session.rename(m.folder, m.from, m.to, error)) {
-            journal.abandon();
-            return false;
-        }
-        journal.commit(identity); // a rename keeps the entry itself
-        const int row = plannedRow[step.rename];
-        rows.moveTo(row, *rows.ref(row).folder, std::string(m.to));
-        return true;
-    };
-
-    // The records of the next groups' steps are written ahead together, one write for up to
-    // kBatchSteps renames, and each batch finds its folders afresh: nothing found before it is
-    // trusted longer than a batch takes.
-    constexpr size_t kBatchSteps = 256;
-    const std::vector<RenameGroup>& groups = plan.groups;
-    // A batch: the groups up to `end`, the identity of every entry their steps move, and their
-    // records, numbered from `firstSeq` and formatted for the journal file.
-    struct Batch {
-        size_t end = 0;
-        std::vector<EntryIdentity> identities;
-        std::vector<JournalRecord> records;
-        RenameJournal::Formatted formatted;
-    };
-    const auto prepare = [&fs, &plan, &groups, &moveOf, &recordOf, &journal](size_t first, uint64_t firstSeq) {
-        Batch batch{first, {}, {}, {}};
-        size_t batchSteps = 0;
-        do
-            batchSteps += groups[batch.end++].count;
-        while (batch.end < groups.size() && batchSteps + groups[batch.end].count <= kBatchSteps);
-        const std::unique_ptr<FolderSession> session = fs.folderSession();
-        for (size_t i = first; i < batch.end; ++i) {
-            EntryIdentity parked;
-            for (const RenameStep& step : plan.stepsOf(groups[i])) {
-                const Move m = moveOf(groups[i], step, false);
-                // The entry that comes out of a cycle's temporary name is the one it parked there.
-                const EntryIdentity identity = step.via == RenameStep::Via::outOfTemporary
-                                                   ? parked
-                                                   : identityOf(*session, m.folder, m.from, false);
-                if (step.via == RenameStep::Via::intoTemporary)
-                    parked = identity;
-                batch.identities.push_back(identity);
-                batch.records.emplace_back(recordOf(step, m, identity));
-            }
-        }
-        batch.formatted = journal.formatAhead(firstSeq, batch.records);
-        return batch;
-    };
-    // The next batch's identities are read on a second thread while one batch is made: it reads
-    // no name that the batch before it renames (each name is left by one rename, a name is taken
-    // only after the rename leaving it, and folders are renamed after everything below them).
-    // Its records are formatted there too; they are used only if the batch before took no extra
-    // record (a cycle taking renames back ends its batch, and the next one is prepared afresh).
-    Batch next;
-    SideThread side; // declared after what its job uses, so it is finished first
-    for (size_t first = 0; first < groups.size();) {
-        if (!goesOn(task))
-            return false;
-        Batch batch;
-        if (side.busy()) {
-            side.wait();
-            batch = std::move(next);
-        } else {
-            batch = prepare(first, journal.nextSeq());
-        }
-        size_t end = batch.end;
-        if (end < groups.size()) {
-            const uint64_t nextSeq = journal.nextSeq() + batch.records.size();
-            (void)side.post([&next, &prepare, end, nextSeq] { next = prepare(end, nextSeq); }); // else the next batch reads its own
-        }
-        const std::vector<EntryIdentity>& identities = batch.identities;
-        const std::unique_ptr<FolderSession> session = fs.folderSession();
-        std::string batchError;
-        const bool written = journal.beginBatch(batch.records, batch.formatted, &batchError);
-        for (size_t i = first, at = 0; i < end; at += groups[i++].count) {
-            if (i > first && !goesOn(task)) {
-                while (journal.unsettled() > 0)
-                    journal.abandon(); // written ahead, never tried
-                return false;
-            }
-            const RenameGroup& group = groups[i];
-            const std::span<const RenameStep> steps = plan.stepsOf(group);
-            for (size_t k = 0; k < steps.size(); ++k) {
-                std::string error = batchError;
-                if (written && make(*session, steps[k], moveOf(group, steps[k], false), identities[at + k], &error))
-                    continue;
-                // The rest of the group waits on this entry's name: none of it can be made.
-                for (size_t rest = k + 1; written && rest < steps.size(); ++rest)
-                    journal.abandon();
-                if (group.cycle && k > 0) {
-                    // A cycle takes back what it made, so every entry keeps its name. The batch
-                    // ends here, so the records of the take-backs follow every record before them.
-                    while (journal.unsettled() > 0)
-                        journal.abandon();
-                    end = i + 1;
-                    side.wait(); // read for a batch that no longer starts there
-                    for (size_t back = k; back-- > 0;) {
-                        const Move m = moveOf(group, steps[back], true);
-                        const EntryIdentity identity = identityOf(*session, m.folder, m.from, false);
-                        if (journal.begin(recordOf(steps[back], m, identity)))
-                            (void)make(*session, steps[back], m, identity, nullptr);
-                    }
-                }
-                for (size_t rest = group.cycle ? 0 : k; rest < steps.size(); ++rest) {
-                    const RenameStep& failed = steps[rest];
-                    if (!failed.final())
-                        continue;
-                    const PlannedRename& r = planned[failed.rename];
-                    counters.addFailure(renameLine(r.oldName, r.newName, rest == k || group.cycle ? error : targetTakenReason()));
-                }
-                break;
-            }
-            for (const RenameStep& step : steps)
-                if (step.final())
-                    counters.addProcessed();
-            made += static_cast<long long>(steps.size());
-            task.setProgress(base + made * (count - base) / std::max<long long>(1, static_cast<long long>(planned.size())));
-        }
-        first = end;
+        out.planned.push_back({*ref.folder, ref.name, std::move(shown)}); // TaskRows keeps every folder text it gave alive
+        out.rows.push_back(i);
     }
     return true;
 }
@@ -384,13 +220,14 @@ bool walkEntries(RunMode mode, RunSnapshot& snap, TaskRows& rows, Task& task) {
 // undo takes both back). A preview shows the names only: the files are acted on by the run.
 bool runLastStep(RunMode mode, RunSnapshot& last, TaskRows& rows, FileList& list, Task& task, std::string& warning) {
     if (mode == RunMode::previewMode) {
-        warning += (warning.empty() ? "" : "\r\n") + g("最后一步“") + g(kPanelNames[last.panel]) +
-                   g("”作用于文件本身：预览只显示更名的结果，执行时才处理文件");
+        warning += (warning.empty() ? "" : "\r\n") +
+                   trGb("最后一步“%1”作用于文件本身：预览只显示更名的结果，执行时才处理文件",
+                        {trGb(panelTraits(last.panel).caption)});
         return true;
     }
     RunCounters& counters = task.counters();
     const int before = counters.processed();
-    if (last.panel == panelCreate) {
+    if (panelTraits(last.panel).work == PanelWork::ownWalk) {
         if (createTask())
             createTask()(mode, last.state, list, task);
         return goesOn(task);
@@ -401,14 +238,41 @@ bool runLastStep(RunMode mode, RunSnapshot& last, TaskRows& rows, FileList& list
     return done;
 }
 
+// A name panel's run: every new name first, then the renames in an order that keeps each of
+// them valid (rename_plan.h), made by the executor. False when it stopped early.
+bool runNamePanel(RunMode mode, RunSnapshot& snap, TaskRows& rows, FileList& list, Task& task) {
+    Collected c;
+    if (!collectRenames(mode, snap, rows, task, c))
+        return false;
+    const bool renaming = mode == RunMode::renameMode;
+    FileSystem& fs = fileSystem();
+    RenamePlan plan;
+    {
+        // The listings read for the plan are let go before the renames.
+        TakenNames taken(fs, c.planned);
+        plan = planAndMark(
+            c.planned, [&](int rename) { return rows.entryId(c.rows[rename]); }, list,
+            [&taken](std::string_view folder, std::string_view name) { return taken(folder, name); }, renaming);
+    }
+    if (!renaming)
+        return true;
+    RunCounters& counters = task.counters();
+    for (const RenameConflict& conflict : plan.conflicts) {
+        counters.addProcessed();
+        counters.addFailure(renameFailureLine(c.planned[conflict.rename].oldName, c.planned[conflict.rename].newName,
+                                              conflict.reason));
+    }
+    const int count = rows.rowCount();
+    RenameExecutor executor(plan, c.rows, rows, task, renameJournal(), fs, count / 2, count);
+    return executor.run();
+}
+
 // A repair that had to guess between readings that scored alike marks its previewed row with
 // the readings that were possible, for the user to check before the run.
 void markRepairTies(int panel, const PanelState& state, FileList& list, int rows) {
-    if (panel != panelConvert)
+    if (!repairsNames(panel, state))
         return;
     const ConvertSettings settings = readConvertSettings(state);
-    if (settings.codeConversion != repairGarbled)
-        return;
     for (int row = 0; row < rows; ++row) {
         const NameRepair repair = repairName(cutScope(list.cellText(row, nameColumn), settings.scope));
         if (repair.tied())
@@ -421,20 +285,23 @@ void markRepairTies(int panel, const PanelState& state, FileList& list, int rows
 void setCreateTask(CreateTask task) { createTask() = std::move(task); }
 
 std::string runSummary(RunMode mode, int processed, long long elapsedMs) {
-    return taskSummary(g(mode == RunMode::renameMode ? "更名完毕" : "预览完毕"), processed, elapsedMs);
+    return taskSummary(mode == RunMode::renameMode ? trGb("更名完毕") : trGb("预览完毕"), processed, elapsedMs);
 }
 
 std::string taskSummary(const std::string& head, int processed, long long elapsedMs) {
     const double average = processed > 0 ? static_cast<double>(elapsedMs) / processed : 0.0;
-    return head + "\r\n" + std::to_string(processed) +
-           g(" 个文件参与执行\r\n总耗时 ") + formatDuration(static_cast<double>(elapsedMs)) +
-           g("\r\n平均单文件耗时 ") + formatDuration(average);
+    return head + "\r\n" +
+           trGb("%1 个文件参与执行\r\n总耗时 %2\r\n平均单文件耗时 %3",
+                {std::to_string(processed), formatDuration(static_cast<double>(elapsedMs)), formatDuration(average)});
 }
 
 int previewListHead(int panel, const PanelState& state, FileList& list, RunCounters& counters) {
     list.clearConflicts();
     std::vector<std::string> newNames;
-    const int count = previewFirstRows(panel, state, list, counters, &newNames);
+    std::vector<TaskNotice> notices;
+    const int count = previewFirstRows(panel, state, list, counters, &newNames, &notices);
+    for (const TaskNotice& n : notices)
+        list.tasks().presenter().showBalloon(n.title, n.text, n.iconKind);
     markRepairTies(panel, state, list, count);
     std::vector<PlannedRename> planned;
     std::vector<uint64_t> entries;
@@ -470,27 +337,30 @@ RunOutcome startRun(RunMode mode, int panel, const PanelState& state, FileList& 
     RunOutcome out;
     const TaskScope task(list.tasks(), given, "更名");
     if (!task) {
-        out.error = g("当前有任务在执行，请先停止该任务！");
+        out.error = trGb("当前有任务在执行，请先停止该任务！");
         return out;
     }
     RunCounters& counters = task->counters();
     counters.reset(nowMs());
-    if (list.rowCount() == 0 && panel != panelCreate) {
-        notifier().showTip(g("尚未载入文件名"), g("您尚未载入待操作的文件名列表\r\n\r\n>>> 点击载入文件名到列表"));
-        out.error = g("您尚未载入待操作的文件名列表");
+    const PanelTraits& traits = panelTraits(panel);
+    if (list.rowCount() == 0 && traits.needsRows) {
+        task->notices().showTip(trGb("尚未载入文件名"), trGb("您尚未载入待操作的文件名列表\r\n\r\n>>> 点击载入文件名到列表"));
+        out.error = trGb("您尚未载入待操作的文件名列表");
         return out;
     }
-    if (panel == panelFilter) {
-        notifier().showBalloon(g("尚未指定更名类型"), g("您尚未选定控制面板里的焦点更名板块"), 2);
-        out.error = g("您尚未选定控制面板里的焦点更名板块");
+    if (!traits.startable) {
+        task->notices().showBalloon(trGb("尚未指定更名类型"), trGb("您尚未选定控制面板里的焦点更名板块"), 2);
+        out.error = trGb("您尚未选定控制面板里的焦点更名板块");
         return out;
     }
 
     RunSnapshot snap;
-    const bool walks = panel != panelMetaVariables && panel != panelCreate &&
-                       !(panel == panelAppend && mode == RunMode::previewMode);
+    const bool silent = mode == RunMode::previewMode && !traits.previews;
+    const bool walks = (traits.work == PanelWork::nameTransform || traits.work == PanelWork::entryStep) && !silent;
     if (walks) {
         snap = takeSnapshot(panel, state, list);
+        for (const TaskNotice& n : snap.notices)
+            task->notices().showBalloon(n.title, n.text, n.iconKind);
         if (!snap.transform && !snap.step && !snap.lastStep) {
             out.error = snap.error;
             return out;
@@ -504,13 +374,14 @@ RunOutcome startRun(RunMode mode, int panel, const PanelState& state, FileList& 
     counters.reset(nowMs());
     out.started = true;
 
-    if (panel == panelAppend && mode == RunMode::previewMode) {
-        notifier().showBalloon(g("追加文本"), g("追加文本不允许预览！"), 1);
-    } else if (panel == panelCreate) {
+    if (silent) {
+        if (traits.noPreviewTitle)
+            task->notices().showBalloon(trGb(traits.noPreviewTitle), trGb(traits.noPreviewText), 1);
+    } else if (traits.work == PanelWork::ownWalk) {
         if (createTask())
             createTask()(mode, state, list, *task);
         else
-            out.error = g("“创建”面板尚未实现 (not built yet)");
+            out.error = trGb("“创建”面板尚未实现 (not built yet)");
     } else if (walks) {
         TaskRows rows(list);
         task->setTotal(rows.rowCount());
@@ -527,10 +398,10 @@ RunOutcome startRun(RunMode mode, int panel, const PanelState& state, FileList& 
     out.failed = counters.failed();
     out.failureLog = counters.failureLog();
     out.summary = runSummary(mode, out.processed, out.elapsedMs);
-    notifier().showBalloon(g("任务已经完成"), out.summary, 1);
+    task->notices().showBalloon(trGb("任务已经完成"), out.summary, 1);
     if (out.failed > 0)
-        notifier().showTip(g("操作失败！"), g("有 ") + std::to_string(out.failed) + g(" 个项目无法更名！具体请看：\r\n\r\n") +
-                                              out.failureLog);
+        task->notices().showTip(trGb("操作失败！"),
+                                trGb("有 %1 个项目无法更名！具体请看：\r\n\r\n", {std::to_string(out.failed)}) + out.failureLog);
     return out;
 }
 
@@ -542,7 +413,7 @@ UndoOutcome undoLastRun(FileList& list, Task* given) {
     task->counters().reset(nowMs());
     RenameJournal& journal = renameJournal();
     if (!journal.holdsRun()) {
-        notifier().showBalloon(g("不能撤销"), g("当前不能撤销，因为尚未有更名记录或更名记录已被删除！"), 2);
+        task->notices().showBalloon(trGb("不能撤销"), trGb("当前不能撤销，因为尚未有更名记录或更名记录已被删除！"), 2);
         return out;
     }
     // Every record, newest first: a chain, a swap or a file renamed before its folder comes back
@@ -550,7 +421,7 @@ UndoOutcome undoLastRun(FileList& list, Task* given) {
     if (const std::string stored = journal.storedRun(); !stored.empty()) {
         const JournalFileUndo undo = undoJournalFile(stored, list);
         if (undo.refused != UndoRefusal::none) {
-            notifier().showBalloon(g("不能撤销"), undo.error, 2);
+            task->notices().showBalloon(trGb("不能撤销"), undo.error, 2);
             return out; // a busy journal stays the list's last run
         }
         out = undo.outcome;

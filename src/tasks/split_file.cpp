@@ -1,5 +1,7 @@
 #include "tasks/split_file.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 #include "core/paths.h"
 #include "core/run_control.h"
@@ -63,7 +65,7 @@ Outcome splitBytes(const StepContext& ctx, const std::string& fullPath, const Sp
     std::string bytes;
     while (true) {
         if (!fs.readRange(fullPath, offset, s.pieceSize, bytes)) {
-            static const std::string unreadable = utf8ToGb("无法读取文件");
+            static const std::string unreadable = trGb("无法读取文件");
             error = unreadable;
             return Outcome::failed;
         }
@@ -89,7 +91,7 @@ Outcome splitText(const StepContext& ctx, const std::string& fullPath, const Spl
     const DecodedText decoded = decodeFileText(bytes);
     const std::string& text = decoded.text;
     auto writePiece = [&](std::string_view piece) {
-        static const std::string notEncodable = utf8ToGb("分割出的文本无法按文件原来的编码写出");
+        static const std::string notEncodable = trGb("分割出的文本无法按文件原来的编码写出");
         std::string out;
         if (!encodePiece(piece, decoded.encoding, writer.count() == 0, out)) {
             error = notEncodable;
@@ -160,9 +162,9 @@ std::string piecePath(const std::string& expandedTemplate, long long k) {
 }
 
 void splitFile(StepContext& ctx, const SplitSettings& settings) {
-    static const std::string invalid = utf8ToGb("无效的目录格式，无法预览或更名"), number = utf8ToGb("【递增的数字】"),
-                             working = utf8ToGb("正在分割中..."), done = utf8ToGb("分割完毕"),
-                             stopped = utf8ToGb("分割停止"), failed = utf8ToGb("分割失败");
+    static const std::string invalid = trGb("无效的目录格式，无法预览或更名"), number = trGb("【递增的数字】"),
+                             working = trGb("正在分割中..."), done = trGb("分割完毕"),
+                             stopped = trGb("分割停止"), failed = trGb("分割失败");
     const std::string fullPath = ctx.fullPath();
     const std::string expanded = splitTemplate(settings, fullPath);
     if (expanded.empty()) {
@@ -192,11 +194,11 @@ void splitFile(StepContext& ctx, const SplitSettings& settings) {
 EntryStep prepareSplitFile(const PanelState& state, std::string& error) {
     SplitSettings settings = readSplitSettings(state);
     if (settings.splitKind != SplitKind::atMarker && settings.pieceSize < 1) {
-        error = utf8ToGb("按字节数和按字符数的分割参数不能为 0 或小于 0，若以此执行将会产生错误！");
+        error = trGb("按字节数和按字符数的分割参数不能为 0 或小于 0，若以此执行将会产生错误！");
         return {};
     }
     if (settings.splitKind == SplitKind::atMarker && settings.marker.empty()) {
-        error = utf8ToGb("尚未指定标志字符串：请先在“分割类型”中选择“标志字符串”并输入用作分割依据的字符串。");
+        error = trGb("尚未指定标志字符串：请先在“分割类型”中选择“标志字符串”并输入用作分割依据的字符串。");
         return {};
     }
     return [settings = std::move(settings)](StepContext& ctx) { splitFile(ctx, settings); };

@@ -1,5 +1,7 @@
 #include "update/update_check.h"
 
+#include "core/translate.h"
+
 #include "core/codec.h"
 #include "settings/settings_store.h"
 #include "update/http_fetch.h"
@@ -110,7 +112,7 @@ UpdateOutcome checkForUpdate(std::string_view releaseUrl, std::string_view ownVe
 }
 
 UpdateNotice updateStartNotice() {
-    return {UpdateNotice::Kind::balloon, utf8ToGb("检查更新"), utf8ToGb("正在检测 Quorvane 是否有最新发布版..."), 1,
+    return {UpdateNotice::Kind::balloon, trGb("检查更新"), trGb("正在检测 Quorvane 是否有最新发布版..."), 1,
             false};
 }
 
@@ -118,25 +120,25 @@ UpdateNotice updateNotice(const UpdateOutcome& outcome, std::string_view ownVers
     const std::string own(ownVersion);
     switch (outcome.status) {
     case UpdateStatus::newer:
-        return {UpdateNotice::Kind::tip, utf8ToGb("已有新版本"),
-                utf8ToGb("您的当前运行版本为：") + own + utf8ToGb("  检测到已发布新版本，最新版本为：") +
-                    shownVersion(outcome.remoteVersion) + utf8ToGb("\r\n点击下载更新 >>>"),
+        return {UpdateNotice::Kind::tip, trGb("已有新版本"),
+                trGb("您的当前运行版本为：") + own + trGb("  检测到已发布新版本，最新版本为：") +
+                    shownVersion(outcome.remoteVersion) + trGb("\r\n点击下载更新 >>>"),
                 1, true};
     case UpdateStatus::notNewer:
         if (!verbose)
             return {};
-        return {UpdateNotice::Kind::balloon, utf8ToGb("未发现新版本"),
-                utf8ToGb("您的当前运行版本为：") + own + utf8ToGb("  未检测到新版本！"), 1, false};
+        return {UpdateNotice::Kind::balloon, trGb("未发现新版本"),
+                trGb("您的当前运行版本为：") + own + trGb("  未检测到新版本！"), 1, false};
     case UpdateStatus::failed:
         if (!verbose)
             return {};
-        return {UpdateNotice::Kind::balloon, utf8ToGb("检查更新"),
-                utf8ToGb("检测最新版失败！请检查网络是否通畅以及有否被防火墙所阻止。"), 3, false};
+        return {UpdateNotice::Kind::balloon, trGb("检查更新"),
+                trGb("检测最新版失败！请检查网络是否通畅以及有否被防火墙所阻止。"), 3, false};
     case UpdateStatus::notConfigured:
         if (!verbose)
             return {};
-        return {UpdateNotice::Kind::balloon, utf8ToGb("检查更新"),
-                utf8ToGb("检测最新版失败！尚未设置发布页地址：请在 Quorvane.ini 的 [检查更新] 节写入 发布页=网址。"), 3,
+        return {UpdateNotice::Kind::balloon, trGb("检查更新"),
+                trGb("检测最新版失败！尚未设置发布页地址：请在 Quorvane.ini 的 [检查更新] 节写入 发布页=网址。"), 3,
                 false};
     }
     return {};

@@ -131,15 +131,15 @@ TEST_F(MainWindowTest, BusyWhileALoadAsksAboutTheUndoRecord) {
     w.action(QStringLiteral("&1、操作/&1、开始更名"))->trigger();
     settle();
 
-    // Reading again would drop the undo record: the load asks first, and is busy meanwhile.
+    // Reading again would drop the undo record: the load asks first, on the GUI thread, before
+    // its task begins (no worker waits on the answer).
     QString question, title;
     whenModal([&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         ASSERT_NE(box, nullptr);
         title = box->windowTitle();
         question = box->text();
-        w.startRun(RunMode::previewMode); // refused: a task is running
-        EXPECT_EQ(w.notices()->lastBalloonText(), QStringLiteral("当前有任务在执行，请先停止该任务！"));
+        EXPECT_FALSE(w.fileList().tasks().busy());
         box->button(QMessageBox::Cancel)->click();
     });
     w.action(QStringLiteral("&1、操作/&4、读入文件"))->trigger();
@@ -541,7 +541,8 @@ TEST(DesktopProgram, WithoutADisplayItSaysSoAndExitsOne) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(name);
-    env.insert("LANG", "C.UTF-8");
+    env.insert("LANG", "C.UTF-8"); // a C locale speaks English
+    env.remove("LANGUAGE");
     env.remove("LC_ALL");
     env.remove("LC_MESSAGES");
     p.setProcessEnvironment(env);

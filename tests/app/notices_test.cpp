@@ -149,7 +149,7 @@ TEST(Sounds, ClipsAreStereo16BitWaves) {
 }
 
 TEST(QtTexts, DialogButtonsAndEditMenusSpeakChinese) {
-    QTranslator* translator = installQtTranslations(*QCoreApplication::instance());
+    QTranslator* translator = installQtTranslations(*QCoreApplication::instance(), UiLanguage::simplified);
     ASSERT_NE(translator, nullptr) << "Qt's zh_CN translations are not installed";
     QMessageBox box;
     box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Yes | QMessageBox::No);

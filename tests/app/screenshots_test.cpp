@@ -4,6 +4,8 @@
 #include "app_fixture.h"
 
 #include "app/lists/file_list_model.h"
+#include "app/main/qt_translations.h"
+#include "core/translate.h"
 #include "app/lists/list_windows.h"
 #include "app/notices/notices.h"
 #include "app/previews/content_preview.h"
@@ -39,6 +41,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <filesystem>
 
@@ -326,8 +329,41 @@ TEST_F(Screenshots, MainWindowFirstStartOnASmallScreen) {
     w.action(QStringLiteral("&1、操作/&4、读入文件"))->trigger();
     settle();
     w.notices()->inWindowNotice()->hide();
-    EXPECT_TRUE(w.screen()->availableGeometry().contains(w.frameGeometry()));
+    // The window manager frames the window after the first placement; the window then fits the
+    // frame it was given.
+    EXPECT_TRUE(waitFor([&w] { return w.screen()->availableGeometry().contains(w.frameGeometry()); }, 5000))
+        << w.frameGeometry().x() << "," << w.frameGeometry().y() << " " << w.frameGeometry().width() << "x"
+        << w.frameGeometry().height();
     capture(QStringLiteral("main_window_small_screen.png"), w.screen()->geometry());
+}
+
+// The main window in English and in Traditional Chinese (docs/main_window_en.png,
+// main_window_zh_TW.png), with the same list and panel as main_window.png. Last of the run: texts
+// the libraries keep once made stay in the language they were first made in.
+TEST_F(Screenshots, MainWindowInEachLanguage) {
+    std::vector<std::string> files;
+    const char* places[] = {"西湖", "黄山", "鼓浪屿", "丽江", "桂林"};
+    for (int i = 1; i <= 32; ++i)
+        files.push_back("IMG_202404" + std::to_string(10 + i % 18) + "_" + places[i % 5] + ".jpg");
+    const QString folder = picturedFolder("春游相册", files);
+    for (UiLanguage language : {UiLanguage::english, UiLanguage::traditional}) {
+        ASSERT_TRUE(installProgramTranslation(language));
+        QTranslator* qt = installQtTranslations(*QCoreApplication::instance(), language);
+        MainWindow& w = startOnFolder(folder);
+        QTest::mouseClick(w.panelButton(panelReplace), Qt::LeftButton);
+        typeText(w.panelWindow()->findChild<QLineEdit*>(QStringLiteral("编辑框替换源")), QStringLiteral("IMG_"));
+        typeText(w.panelWindow()->findChild<QLineEdit*>(QStringLiteral("编辑框替换标")), QStringLiteral("春游_"));
+        w.listModel()->poll();
+        pump(200);
+        capture(QStringLiteral("main_window_%1.png").arg(QString::fromStdString(languageSetting(language))),
+                w.frameGeometry());
+        stop();
+        if (qt) {
+            QCoreApplication::removeTranslator(qt);
+            delete qt;
+        }
+    }
+    installProgramTranslation(UiLanguage::simplified);
 }
 
 } // namespace

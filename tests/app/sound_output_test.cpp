@@ -9,6 +9,7 @@
 #include "app/notices/sounds.h"
 #include "support/null_sink.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMediaPlayer>
 #include <QProcess>
@@ -57,6 +58,33 @@ TEST(MediaBackend, NoPlayerIsMadeWhenTheBackendIsUnusableAndTheUserIsToldOnce) {
     EXPECT_TRUE(said[0].contains(QStringLiteral("wavparse")));
 }
 
+// The bursts of sound in `samples`: [start, end) of each stretch whose 20 ms windows are loud,
+// stretches less than `gap` apart counting as one.
+std::vector<std::pair<size_t, size_t>> bursts(const std::vector<int16_t>& samples, size_t from, size_t gap) {
+    const size_t window = kSinkRate / 50;
+    std::vector<std::pair<size_t, size_t>> found;
+    for (size_t at = from; at + window <= samples.size(); at += window) {
+        if (NullSinkServer::rms(samples, at, window) <= kFloor)
+            continue;
+        if (!found.empty() && at <= found.back().second + gap)
+            found.back().second = at + window;
+        else
+            found.emplace_back(at, at + window);
+    }
+    return found;
+}
+
+// A 660 Hz tone, 44.1 kHz stereo, as `wav` and, through lame, as `mp3`; `length` is what follows
+// sox's "synth" before the tone (its seconds) and after it (further effects, from the third).
+bool makeTone(const QString& wav, const QString& mp3, const QStringList& length) {
+    QStringList sox = {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"), QStringLiteral("-c"),
+                       QStringLiteral("2"), QStringLiteral("-b"), QStringLiteral("16"), wav, QStringLiteral("synth"),
+                       length.front(), QStringLiteral("sine"), QStringLiteral("660"), QStringLiteral("vol"),
+                       QStringLiteral("0.5")};
+    sox += length.mid(1);
+    return runTool(QStringLiteral("sox"), sox) && runTool(QStringLiteral("lame"), {QStringLiteral("--quiet"), wav, mp3});
+}
+
 // The real player on the pinned backend, to a real sound server: both formats are heard, the
 // player starts them over at their end, and stopping silences them.
 TEST(MusicPreviewPlayer, LoopsWavAndMp3OnTheSoundServerAndStops) {
@@ -68,12 +96,7 @@ TEST(MusicPreviewPlayer, LoopsWavAndMp3OnTheSoundServerAndStops) {
     TempDir dir;
     const QString wav = QString::fromStdString((dir.path() / "tone.wav").string());
     const QString mp3 = QString::fromStdString((dir.path() / "tone.mp3").string());
-    ASSERT_TRUE(runTool(QStringLiteral("sox"), {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"),
-                                                QStringLiteral("-c"), QStringLiteral("2"), QStringLiteral("-b"),
-                                                QStringLiteral("16"), wav, QStringLiteral("synth"),
-                                                QStringLiteral("0.4"), QStringLiteral("sine"),
-                                                QStringLiteral("660"), QStringLiteral("vol"), QStringLiteral("0.5")}));
-    ASSERT_TRUE(runTool(QStringLiteral("lame"), {QStringLiteral("--quiet"), wav, mp3}));
+    ASSERT_TRUE(makeTone(wav, mp3, {QStringLiteral("0.4")}));
 
     for (const QString& file : {wav, mp3}) {
         SCOPED_TRACE(file.toStdString());
@@ -102,6 +125,79 @@ TEST(MusicPreviewPlayer, LoopsWavAndMp3OnTheSoundServerAndStops) {
         EXPECT_TRUE(said.isEmpty());
         ASSERT_GT(heard.size(), stoppedAt + at(0.5));
         EXPECT_LT(NullSinkServer::peakRms(heard, heard.size() - at(0.3), at(0.3)), kFloor) << "still playing";
+    }
+}
+
+// Known fault, not yet mended: on this sound server only the first pass or two of the loop are
+// heard although the player starts the clip over each time. Run it with
+// --gtest_also_run_disabled_tests while working on the loop.
+// The real player on the pinned backend, to a real sound server: both formats are heard in every
+// pass of the loop, the player starts them over at their end, and stopping silences them. The
+// clip is a 0.3 s tone and 0.5 s of silence, so each pass is a burst of its own in the recording.
+TEST(MusicPreviewPlayer, DISABLED_EveryPassOfTheLoopIsHeard) {
+    NullSinkServer sink;
+    if (!sink.ok())
+        GTEST_SKIP() << sink.why();
+    pinMediaBackend();
+    ASSERT_TRUE(mediaBackendStatus().usable) << mediaBackendStatus().message().toStdString();
+    TempDir dir;
+    const QString wav = QString::fromStdString((dir.path() / "tone.wav").string());
+    const QString mp3 = QString::fromStdString((dir.path() / "tone.mp3").string());
+    ASSERT_TRUE(makeTone(wav, mp3, {QStringLiteral("0.3"), QStringLiteral("pad"), QStringLiteral("0"), QStringLiteral("0.5")}));
+
+    for (const QString& file : {wav, mp3}) {
+        SCOPED_TRACE(file.toStdString());
+        QStringList said;
+        MusicPreviewPlayer player(mediaBackendStatus(), [&](const QString& text) { said << text; }, nullptr);
+        ASSERT_TRUE(sink.startRecording());
+        QElapsedTimer recording;
+        recording.start();
+        ASSERT_TRUE(player.play(file));
+        ASSERT_NE(player.player(), nullptr);
+        QString error;
+        int startsOver = 0;
+        qint64 last = 0;
+        QObject::connect(player.player(), &QMediaPlayer::errorOccurred,
+                         [&](QMediaPlayer::Error, const QString& text) { error = text; });
+        QObject::connect(player.player(), &QMediaPlayer::positionChanged, [&](qint64 position) {
+            startsOver += position + 100 < last;
+            last = position;
+        });
+        const std::optional<size_t> first = sink.waitForSound(0, 10000);
+        ASSERT_TRUE(first) << "nothing heard; " << error.toStdString();
+        // Played once, the clip would never start over; a loaded machine may take its time.
+        EXPECT_TRUE(waitFor([&] { return startsOver >= 3; }, 20000)) << "started over " << startsOver << " times";
+        const int passesStarted = startsOver + 1;
+        player.stop();
+        const double stoppedAfter = recording.nsecsElapsed() / 1e9;
+        // The recording reaches the file late on a busy machine: wait until it holds the moment
+        // of the stop and the quiet after it.
+        auto recordedSeconds = [&] { return static_cast<double>(sink.recorded().size()) / kSinkRate; };
+        const bool caughtUp = waitFor([&] { return recordedSeconds() > stoppedAfter + 0.6; }, 10000);
+        const double seconds = recording.nsecsElapsed() / 1e9;
+        const std::vector<int16_t> heard = sink.stopRecording();
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        EXPECT_TRUE(said.isEmpty());
+        if (!caughtUp)
+            GTEST_SKIP() << "the recording of the sound server's monitor fell behind on this machine ("
+                         << static_cast<double>(heard.size()) / kSinkRate << " s recorded in " << seconds
+                         << " s), so the passes cannot be told apart";
+        EXPECT_LT(NullSinkServer::peakRms(heard, heard.size() - at(0.3), at(0.3)), kFloor) << "still playing";
+        // Every pass the player started before the stop is a burst of about the tone's length (the
+        // last may be cut by the stop).
+        const auto passes = bursts(heard, *first, at(0.1));
+        int whole = 0;
+        for (size_t k = 0; k + 1 < passes.size(); ++k) {
+            const double length = static_cast<double>(passes[k].second - passes[k].first) / kSinkRate;
+            whole += length > 0.2 && length < 0.45;
+        }
+        std::string heardAt;
+        for (const auto& [from, to] : passes)
+            heardAt += " " + std::to_string(double(from) / kSinkRate) + "-" + std::to_string(double(to) / kSinkRate) + " s";
+        EXPECT_GE(static_cast<int>(passes.size()), passesStarted - 1)
+            << "passes heard " << passes.size() << " of " << passesStarted << " started before the stop at "
+            << stoppedAfter << " s; sound at" << heardAt;
+        EXPECT_EQ(whole, static_cast<int>(passes.size()) - 1) << "passes cut short or run together";
     }
 }
 

@@ -201,13 +201,26 @@ TEST_F(WindowDetailsTest, PanelButtonsGrowToTheirCaptionsInALargeFont) {
     large.setPointSizeF(design.pointSizeF() * 1.5);
     QApplication::setFont(large);
     MainWindow& w = start();
-    for (int p = 0; p < 18; ++p) {
+    w.resize(1000, 660);
+    QTest::mouseClick(w.panelButton(panelPinyin), Qt::LeftButton);
+    pump(100);
+    // The strip wraps onto more rows: every button lies whole inside it, and the open panel
+    // starts below it.
+    const QWidget* strip = w.findChild<QWidget*>(QStringLiteral("外形框_控制"));
+    ASSERT_NE(strip, nullptr);
+    const QRect stripArea(strip->mapTo(&w, QPoint()), strip->size());
+    for (int p = 0; p < kPanelCount; ++p) {
         QToolButton* b = w.panelButton(p);
         const int needed = QFontMetrics(b->font()).horizontalAdvance(b->text());
         EXPECT_GE(b->contentsRect().width() - 8, needed) << b->text().toStdString(); // 4 px padding each side
         EXPECT_GE(b->height(), QFontMetrics(b->font()).height()) << b->text().toStdString();
         EXPECT_TRUE(b->isVisible());
+        const QRect area(b->mapTo(&w, QPoint()), b->size());
+        EXPECT_TRUE(stripArea.contains(area)) << b->text().toStdString() << " at " << area.x() << "," << area.y()
+                                              << " outside the strip " << stripArea.width() << "x" << stripArea.height();
+        EXPECT_TRUE(b->parentWidget()->rect().contains(b->geometry())) << b->text().toStdString() << " is clipped";
     }
+    EXPECT_GE(w.panelWindow()->mapTo(&w, QPoint()).y(), stripArea.bottom()) << "the panel covers the strip";
     stop();
     QApplication::setFont(design);
 }

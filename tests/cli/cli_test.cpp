@@ -1,5 +1,6 @@
 // quorvane-cli driven as a user would: a real binary on a real folder.
 
+#include "support/fault_plan.h"
 #include "support/test_support.h"
 #include "core/codec.h"
 
@@ -11,15 +12,16 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
+#include <utility>
 
 #include <linux/capability.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -34,8 +36,10 @@ struct Result {
 
 // `asUser`: without the power to pass over file permissions that root has, so an unreadable
 // folder is unreadable to the program even when the tests run as root.
+// `faultPlan` (FaultPlan::parse): run the test build of the program with that plan in force.
 Result runCli(const std::vector<std::string>& args, const qv::test::TempDir& home, const std::string& cwd = {},
-              bool asUser = false, const std::string& input = {}) {
+              bool asUser = false, const std::string& input = {}, const std::string& faultPlan = {},
+              const QProcessEnvironment& extra = {}) {
     QProcess p;
     if (asUser)
         p.setChildProcessModifier([] {
@@ -46,11 +50,14 @@ Result runCli(const std::vector<std::string>& args, const qv::test::TempDir& hom
         p.setWorkingDirectory(QString::fromStdString(cwd));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_CONFIG_HOME", QString::fromStdString((home.path() / ".config").string()));
+    if (!faultPlan.empty())
+        env.insert("QV_FAULT_PLAN", QString::fromStdString(faultPlan));
+    env.insert(extra);
     p.setProcessEnvironment(env);
     QStringList list;
     for (const auto& a : args)
         list << QString::fromStdString(a);
-    p.start(QString(QV_BIN_DIR) + "/quorvane-cli", list);
+    p.start(QString(QV_BIN_DIR) + (faultPlan.empty() ? "/quorvane-cli" : "/quorvane-cli-faults"), list);
     p.waitForStarted();
     p.write(input.data(), static_cast<qint64>(input.size()));
     p.closeWriteChannel();
@@ -58,6 +65,12 @@ Result runCli(const std::vector<std::string>& args, const qv::test::TempDir& hom
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput().toStdString(),
             p.readAllStandardError().toStdString()};
 }
+
+using qv::test::Call;
+using qv::test::Fault;
+
+// A fault plan as the test build of the program takes it (QV_FAULT_PLAN).
+std::string plan(const Fault& fault) { return qv::test::FaultPlan::format({fault}); }
 
 class CliTest : public ::testing::Test {
 protected:
@@ -148,20 +161,44 @@ TEST_F(CliTest, SaveWritesTheSettingsAndIniReadsThem) {
     EXPECT_EQ(r.out, "report.txt\ty.txt\n");
 }
 
-TEST_F(CliTest, SaveOnAFullDiskFailsAndKeepsTheSettings) {
+// A full or failing disk under the settings file: --save fails with the reason and the file
+// stays as it was, with nothing left beside it. Through the fault table always; on a real full
+// tmpfs too where one can be mounted.
+TEST_F(CliTest, SaveOnAFullOrFailingDiskFailsAndKeepsTheSettings) {
+    struct Case {
+        const char* what;
+        std::string folder, plan;
+        const char* reason;
+    };
+    const std::string cfg = (dir.path() / "cfg").string();
+    std::vector<Case> cases = {
+        {"a full disk", cfg, plan(Fault::fail(Call::write, ENOSPC, 1, Fault::kEvery, "Quorvane.ini")), "磁盘空间不足"},
+        {"a disk full half way through a write", cfg,
+         plan(Fault::fail(Call::write, ENOSPC, 1, Fault::kEvery, "Quorvane.ini", true)), "磁盘空间不足"},
+        {"a failing sync", cfg, plan(Fault::fail(Call::fsync, EIO, 1, 1, "Quorvane.ini")), "输入输出错误"},
+        {"a failing rename", cfg, plan(Fault::fail(Call::rename, EIO, 1, 1, "Quorvane.ini")), "输入输出错误"},
+    };
     qv::test::SmallTmpfs disk(64 * 1024);
-    if (!disk.mounted())
-        GTEST_SKIP() << "mounting a tmpfs is not permitted here";
-    const std::string ini = (disk.path() / "Quorvane.ini").string();
-    Result r = runCli({"--ini", ini, "--set", "编辑框替换源=old", "--save"}, dir);
-    ASSERT_EQ(r.status, 0) << r.err;
-    const auto before = qv::test::TempDir::readFile(ini);
-    ASSERT_FALSE(before.empty());
-    disk.fill();
-    r = runCli({"--ini", ini, "--set", "编辑框替换源=" + std::string(40000, 'n'), "--save"}, dir);
-    EXPECT_NE(r.status, 0);
-    EXPECT_NE(r.err.find("cannot write the settings file"), std::string::npos) << r.err;
-    EXPECT_EQ(qv::test::TempDir::readFile(ini), before);
+    if (disk.mounted())
+        cases.push_back({"a real full tmpfs", disk.path().string(), {}, "磁盘空间不足"});
+    for (const Case& c : cases) {
+        std::filesystem::create_directories(c.folder);
+        const std::string ini = c.folder + "/Quorvane.ini";
+        Result r = runCli({"--ini", ini, "--set", "编辑框替换源=old", "--save"}, dir);
+        ASSERT_EQ(r.status, 0) << c.what << r.err;
+        const auto before = qv::test::TempDir::readFile(ini);
+        ASSERT_FALSE(before.empty());
+        if (c.plan.empty())
+            disk.fill();
+        r = runCli({"--ini", ini, "--set", "编辑框替换源=" + std::string(40000, 'n'), "--save"}, dir, {}, false, {},
+                   c.plan);
+        EXPECT_NE(r.status, 0) << c.what;
+        EXPECT_NE(r.err.find("无法写入配置文件"), std::string::npos) << c.what << r.err;
+        EXPECT_NE(r.err.find(c.reason), std::string::npos) << c.what << r.err;
+        EXPECT_EQ(qv::test::TempDir::readFile(ini), before) << c.what;
+        for (const auto& e : std::filesystem::directory_iterator(c.folder))
+            EXPECT_TRUE(e.path().filename() == "Quorvane.ini" || e.path().filename() == "filler") << c.what << e.path();
+    }
 }
 
 TEST_F(CliTest, SaveLeavesAReadOnlySettingsFileAlone) {
@@ -205,7 +242,7 @@ TEST_F(CliTest, UnreadableFoldersAreReportedAndFailTheRun) {
                        (dir.path() / "shut").string(), folder()},
                       dir, {}, true);
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("cannot read " + (dir.path() / "shut").string()), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("无法读取 " + (dir.path() / "shut").string()), std::string::npos) << r.err;
     EXPECT_TRUE(has("a.txt"));
 
     // A sub-folder: the rest is done, the folder is named and the run fails.
@@ -240,6 +277,15 @@ TEST_F(CliTest, ImportsTheOutputOfFindAndExportsTheList) {
 
     r = runCli({"--import", (dir.path() / "out.txt").string() + ".missing"}, dir);
     EXPECT_EQ(r.status, 2);
+
+    // The disk fills while the list is written again: the reason is told and the list stays.
+    const std::string before = dir.read("out.txt");
+    r = runCli({"--import", "../list.txt", "--export", exported}, dir, folder(), false, {},
+               plan(Fault::fail(Call::write, ENOSPC, 1, Fault::kEvery, "out.txt")));
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.err.find("导出失败：写入文件失败：磁盘空间不足"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("无法把列表写入"), std::string::npos) << r.err;
+    EXPECT_EQ(dir.read("out.txt"), before);
 }
 
 TEST_F(CliTest, CreateTakesNoPathAndLoadsWhatItMade) {
@@ -340,7 +386,7 @@ TEST_F(CliTest, AJournalIsUndoneOnlyOnce) {
     std::filesystem::rename(dir.path() / "d" / "a.txt", dir.path() / "d" / "b.txt");
     const Result r = runCli({"--undo", journal}, dir);
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("already undone"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("已经撤销过"), std::string::npos) << r.err;
     EXPECT_TRUE(has("b.txt") && !has("a.txt"));
 }
 
@@ -356,36 +402,82 @@ int journalRecords(const std::filesystem::path& journal) {
     return n;
 }
 
-// A run over many files is stopped by `signal` once some records are in the journal; whatever
-// was renamed by then comes back with --undo.
+// Both ends of a pipe, closed when it goes; a child started meanwhile inherits the end that
+// `childEnd` names (0 the read end, 1 the write end) and not the other.
+struct Pipe {
+    int read = -1, write = -1;
+    explicit Pipe(int childEnd) {
+        int fds[2];
+        if (::pipe(fds) == 0) {
+            read = fds[0];
+            write = fds[1];
+            ::fcntl(fds[1 - childEnd], F_SETFD, FD_CLOEXEC);
+        }
+    }
+    ~Pipe() {
+        for (const int fd : {read, write})
+            if (fd >= 0)
+                ::close(fd);
+    }
+};
+
+// A run over many files is held at a barrier right after its 1000th rename, stopped there by
+// `signal`, and whatever was renamed by then comes back with --undo.
 void stopMidRunThenUndo(const qv::test::TempDir& dir, int signal) {
     constexpr int kFiles = 4000;
     for (int i = 0; i < kFiles; ++i)
         dir.write("d/file_" + std::to_string(i) + ".txt", std::to_string(i));
     const auto journal = dir.path() / "run.journal";
+    Pipe paused(1), resume(0);
+    ASSERT_TRUE(paused.read >= 0 && resume.read >= 0);
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_CONFIG_HOME", QString::fromStdString((dir.path() / ".config").string()));
+    Fault barrier;
+    barrier.call = Call::renameat2;
+    barrier.nth = 1000;
+    barrier.pathHolds = "/d/file_";
+    barrier.notifyFd = paused.write;
+    barrier.resumeFd = resume.read;
+    env.insert("QV_FAULT_PLAN", QString::fromStdString(plan(barrier)));
     p.setProcessEnvironment(env);
-    p.start(QString(QV_BIN_DIR) + "/quorvane-cli",
+    p.start(QString(QV_BIN_DIR) + "/quorvane-cli-faults",
             {"--panel", "替换", "--set", "编辑框替换源=file", "--set", "编辑框替换标=done", "--apply", "--journal",
              QString::fromStdString(journal.string()), QString::fromStdString((dir.path() / "d").string())});
     ASSERT_TRUE(p.waitForStarted());
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (journalRecords(journal) < 20 && p.state() == QProcess::Running && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    if (p.state() == QProcess::Running && p.processId() > 0)
-        ::kill(static_cast<pid_t>(p.processId()), signal);
-    p.waitForFinished(30000);
-    const bool stopped = p.exitStatus() == QProcess::CrashExit || p.exitCode() == 128 + signal;
-    if (signal == SIGINT && stopped) {
-        EXPECT_EQ(p.exitCode(), 130);
+    // Only the child holds the write end now: a child that ends early closes the pipe.
+    ::close(std::exchange(paused.write, -1));
+    ::close(std::exchange(resume.read, -1));
+    pollfd at{paused.read, POLLIN, 0};
+    char byte = 0;
+    const bool held = ::poll(&at, 1, 120000) == 1 && ::read(paused.read, &byte, 1) == 1;
+    ASSERT_TRUE(held) << "the run never reached its 1000th rename: " << p.readAllStandardError().toStdString();
+
+    // Stopped mid-run, as the files on disk show.
+    int renamed = 0, left = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path() / "d")) {
+        const std::string name = e.path().filename().string();
+        renamed += name.rfind("done_", 0) == 0;
+        left += name.rfind("file_", 0) == 0;
+    }
+    ASSERT_GT(renamed, 0);
+    ASSERT_GT(left, 0);
+    ASSERT_EQ(renamed + left, kFiles);
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(p.processId()), signal), 0);
+    ::close(std::exchange(resume.write, -1)); // lets a run that lives on go past the barrier
+    ASSERT_TRUE(p.waitForFinished(60000));
+    if (signal == SIGKILL) {
+        EXPECT_EQ(p.exitStatus(), QProcess::CrashExit);
+    } else {
+        EXPECT_EQ(p.exitCode(), 128 + signal);
         std::ifstream in(journal);
         std::string last, line;
         while (std::getline(in, line))
             last = line;
         EXPECT_EQ(last.rfind("{\"closed\":", 0), 0u) << "an interrupted run closes its journal: " << last;
     }
+    EXPECT_GE(journalRecords(journal), renamed);
     const Result r = runCli({"--undo", journal.string()}, dir);
     EXPECT_EQ(r.status, 0) << r.err.substr(0, 2000);
     for (int i = 0; i < kFiles; ++i)
@@ -410,41 +502,47 @@ TEST_F(CliTest, AClosedOutputPipeIsReportedAndTheRunCompletes) {
                         cli, QString::fromStdString(journal), QString::fromStdString(folder())});
     ASSERT_TRUE(p.waitForFinished(60000));
     const std::string err = p.readAllStandardError().toStdString();
-    EXPECT_NE(err.find("cannot write the output"), std::string::npos) << err.substr(0, 500);
+    EXPECT_NE(err.find("无法写出结果"), std::string::npos) << err.substr(0, 500);
     EXPECT_TRUE(has("a_very_long_file_name_for_the_pipe_2999.txt"));
     EXPECT_EQ(journalRecords(journal), 3000);
 }
 
+// The journal's disk fills up during a run: the run stops with the reason, every rename made is
+// in the journal and --undo takes all of them back. Through the fault table always (the third
+// write of the journal, a batch of records, meets a full disk half way); on a real 128 KiB tmpfs
+// too where one can be mounted.
 TEST_F(CliTest, AFullDiskStopsTheRunWithEveryRenameJournalled) {
-    // The journal on a tiny file system of its own; needs the right to mount one.
-    const auto small = dir.path() / "small";
-    std::filesystem::create_directory(small);
-    const std::string mount = "mount -t tmpfs -o size=64k tmpfs '" + small.string() + "' 2>/dev/null";
-    if (std::system(mount.c_str()) != 0)
-        GTEST_SKIP() << "cannot mount a small file system here";
-    struct Unmount {
-        std::string path;
-        ~Unmount() {
-            if (std::system(("umount '" + path + "'").c_str()) != 0)
-                ADD_FAILURE() << "could not unmount " << path;
-        }
-    } unmount{small.string()};
     constexpr int kFiles = 2000;
-    for (int i = 0; i < kFiles; ++i)
-        dir.write("d/file_" + std::to_string(i) + ".txt", std::to_string(i));
-    const std::string journal = (small / "run.journal").string();
-    Result r = runCli({"--panel", "替换", "--set", "编辑框替换源=file", "--set", "编辑框替换标=done", "--apply",
-                       "--journal", journal, folder()},
-                      dir);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("journal could not be written"), std::string::npos) << r.err.substr(0, 1000);
-    EXPECT_NE(r.err.find("磁盘空间不足"), std::string::npos);
-    EXPECT_TRUE(has("file_" + std::to_string(kFiles - 1) + ".txt")) << "the run stopped early";
+    struct Case {
+        const char* what;
+        std::string folder, plan;
+    };
+    std::vector<Case> cases = {{"the fault table", (dir.path() / "journals").string(),
+                                plan(Fault::fail(Call::write, ENOSPC, 3, Fault::kEvery, "run.journal", true))}};
+    qv::test::SmallTmpfs small(128 * 1024); // more than one batch of records, far less than the run
+    if (small.mounted())
+        cases.push_back({"a real tmpfs", small.path().string(), {}});
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(dir.path() / "d");
+        for (int i = 0; i < kFiles; ++i)
+            dir.write("d/file_" + std::to_string(i) + ".txt", std::to_string(i));
+        std::filesystem::create_directories(c.folder);
+        const std::string journal = c.folder + "/run.journal";
+        Result r = runCli({"--panel", "替换", "--set", "编辑框替换源=file", "--set", "编辑框替换标=done", "--apply",
+                           "--journal", journal, folder()},
+                          dir, {}, false, {}, c.plan);
+        EXPECT_EQ(r.status, 1) << c.what;
+        EXPECT_NE(r.err.find("无法写入日志，更名已停止"), std::string::npos) << c.what << r.err.substr(0, 1000);
+        EXPECT_NE(r.err.find("磁盘空间不足"), std::string::npos) << c.what;
+        EXPECT_TRUE(has("file_" + std::to_string(kFiles - 1) + ".txt")) << c.what << ": the run went on";
+        EXPECT_TRUE(has("done_0.txt")) << c.what << ": nothing was renamed before the disk filled" << r.err.substr(0, 1000);
 
-    r = runCli({"--undo", journal}, dir);
-    EXPECT_EQ(r.status, 0) << r.err.substr(0, 1000);
-    for (int i = 0; i < kFiles; ++i)
-        ASSERT_EQ(dir.read("d/file_" + std::to_string(i) + ".txt"), std::to_string(i)) << i;
+        r = runCli({"--undo", journal}, dir);
+        EXPECT_EQ(r.status, 0) << c.what << r.err.substr(0, 1000);
+        for (int i = 0; i < kFiles; ++i)
+            ASSERT_EQ(dir.read("d/file_" + std::to_string(i) + ".txt"), std::to_string(i)) << c.what << i;
+        std::filesystem::remove(journal);
+    }
 }
 
 } // namespace
@@ -493,7 +591,7 @@ TEST_F(CliTest, PrintPdfOfThreeHundredRowsWithFormulaAndStatistics) {
         EXPECT_GT(at, pages[p].find("文件名称")) << p;
         EXPECT_NE(pages[p].find("中间"), std::string::npos) << p;
     }
-    EXPECT_NE(r.err.find("300 rows on " + std::to_string(pages.size()) + " pages"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("300 行共 " + std::to_string(pages.size()) + " 页"), std::string::npos) << r.err;
 }
 
 TEST_F(CliTest, PrintOptionsAreCheckedBeforeAnythingChanges) {
@@ -668,13 +766,13 @@ TEST_F(CliTest, OptionsParseAsGnuToolsParseThem) {
         std::vector<std::string> args;
         const char* said;
     } errors[] = {
-        {{"--panel"}, "--panel needs a value"},
-        {{"-p"}, "-p needs a value"},
-        {{"--json=yes", folder()}, "--json takes no value"},
-        {{"-rx", folder()}, "unknown option: -x"},
-        {{"--bogus=1"}, "unknown option: --bogus"},
-        {{"--export-encoding=latin1", "--export=x", folder()}, "utf-8 or gbk"},
-        {{"--export-encoding=utf-8", folder()}, "need --export FILE"},
+        {{"--panel"}, "--panel 需要一个值"},
+        {{"-p"}, "-p 需要一个值"},
+        {{"--json=yes", folder()}, "--json 不带值"},
+        {{"-rx", folder()}, "未知的选项：-x"},
+        {{"--bogus=1"}, "未知的选项：--bogus"},
+        {{"--export-encoding=latin1", "--export=x", folder()}, "只能是 utf-8 或 gbk"},
+        {{"--export-encoding=utf-8", folder()}, "需要 --export 文件"},
     };
     for (const auto& e : errors) {
         const Result r = runCli(e.args, dir);
@@ -718,7 +816,7 @@ TEST_F(CliTest, QuietLeavesOnlyRowsAndErrors) {
     EXPECT_TRUE(has("b.txt"));
     r = runCli({"--quiet", (dir.path() / "none").string()}, dir);
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("no such file"), std::string::npos);
+    EXPECT_NE(r.err.find("没有这个文件或目录"), std::string::npos);
 }
 
 TEST_F(CliTest, AClosedOutputEndsAPreviewQuietly) {
@@ -751,7 +849,7 @@ TEST_F(CliTest, AClosedOutputEndsAPreviewQuietly) {
     ::waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 141) << said;
-    EXPECT_EQ(said.find("cannot write"), std::string::npos) << said;
+    EXPECT_EQ(said.find("无法写"), std::string::npos) << said;
     EXPECT_EQ(said.find("Broken pipe"), std::string::npos) << said;
 }
 
@@ -764,8 +862,8 @@ TEST_F(CliTest, ImportDecodesEachLineAndTellsLinesNamingNothing) {
     const Result r = runCli({"--import", (dir.path() / "list.txt").string()}, dir);
     EXPECT_EQ(r.status, 1) << r.err;
     EXPECT_EQ(r.out, "中文.txt\t空\n乙.txt\t空\n");
-    EXPECT_NE(r.err.find("names nothing: " + folder() + "/gone.txt"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("1 of 3 entries name nothing"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("指向的项目不存在：" + folder() + "/gone.txt"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("3 项中有 1 项指向的项目不存在"), std::string::npos) << r.err;
 }
 
 TEST_F(CliTest, NamesThatAreNotUtf8KeepTheirBytesInEveryOutput) {
@@ -828,7 +926,7 @@ TEST_F(CliTest, PresetsAreSavedListedLoadedAndOverriddenBySet) {
 
     r = runCli({"--preset", "没有", folder()}, dir);
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("no preset 没有"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("没有方案 没有"), std::string::npos) << r.err;
 }
 
 TEST_F(CliTest, APresetOfAnotherVersionRunsWithAReportAndStepsFilesRunTheirList) {
@@ -849,5 +947,46 @@ TEST_F(CliTest, APresetOfAnotherVersionRunsWithAReportAndStepsFilesRunTheirList)
     EXPECT_TRUE(has("照片_1.jpg")) << r.out << r.err;
     r = runCli({"--steps", (dir.path() / "future.ini").string(), folder()}, dir);
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("no list of steps"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("里没有步骤列表"), std::string::npos) << r.err;
+}
+
+// The CLI speaks one language: that of LANGUAGE, or of [界面] 语言 in the settings file, which
+// wins. Option errors, messages composed in the libraries and the summary all follow it.
+TEST_F(CliTest, SpeaksTheChosenLanguageOnly) {
+    dir.write("d/IMG_1.jpg");
+    const auto language = [](const char* name) {
+        QProcessEnvironment env;
+        env.insert("LANGUAGE", name);
+        return env;
+    };
+    const struct {
+        const char* language;
+        std::vector<std::string> args;
+        std::vector<const char*> said;
+    } cases[] = {
+        {"en", {"--bogus"}, {"quorvane-cli: unknown option: --bogus (see --help)"}},
+        {"en", {"--set", "编辑框没有这个=1", folder()}, {"unknown control “编辑框没有这个” (--list-controls lists them all)"}},
+        {"en", {"-p2", "-s", "编辑框替换源=IMG_", "-s", "编辑框替换标=P_", folder()}, {"Preview finished", "Files processed: 1"}},
+        {"en", {"--undo-run", "nothing"}, {"no run nothing in the run history (see --history)"}},
+        {"zh_TW", {"--bogus"}, {"未知的選項：--bogus"}},
+        {"zh_TW", {"-p2", "-s", "编辑框替换源=IMG_", "-s", "编辑框替换标=P_", folder()}, {"預覽完畢"}},
+        {"zh_CN", {"--bogus"}, {"未知的选项：--bogus"}},
+    };
+    for (const auto& c : cases) {
+        const Result r = runCli(c.args, dir, {}, false, {}, {}, language(c.language));
+        for (const char* said : c.said)
+            EXPECT_NE(r.err.find(said), std::string::npos) << c.language << ": " << r.err;
+        // No Chinese word in an English run but the control name given (【】 frame the titles).
+        if (std::string(c.language) == "en") {
+            for (const QChar ch : QString::fromStdString(r.err).remove(QStringLiteral("编辑框没有这个"))) {
+                ASSERT_FALSE(ch.unicode() >= 0x4E00 && ch.unicode() <= 0x9FFF) << "Chinese in an English run: " << r.err;
+            }
+        }
+    }
+    // The stored choice wins over the environment; the JSON keys stay English.
+    dir.write(".config/Quorvane/Quorvane.ini", "[界面]\r\n语言=en\r\n");
+    const Result r = runCli({"--json", "-p2", "-s", "编辑框替换源=IMG_", "-s", "编辑框替换标=P_", folder()}, dir, {}, false,
+                            {}, {}, language("zh_CN"));
+    EXPECT_NE(r.err.find("Preview finished"), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("\"preview\":"), std::string::npos) << r.out;
 }

@@ -103,6 +103,23 @@ TEST(PinyinTest, SplitsARunIntoItsLikeliestWords) {
         {"令狐冲着急", "ling hu chong zhao ji"},
         {"为了省亲", "wei le xing qin"},
         {"中国银行行长", "zhong guo yin hang hang zhang"},
+        // a listed word reads whole rather than as a shorter word in it and a character
+        {"一行人出发", "yi xing ren chu fa"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pinyinText(gb(c.part), pinyin(PinyinCase::allLower)), gb(c.expected)) << c.part;
+}
+
+TEST(PinyinTest, WordReadingsMergedFromTheSources) {
+    const struct {
+        const char* part;
+        const char* expected;
+    } cases[] = {
+        {"会稽山", "kuai ji shan"}, // the sources that know the reading outvote those that fill in 会 hui
+        {"尉迟恭", "yu chi gong"},  // a rarely scored word with a reading of its own
+        {"妖女", "yao nv"},         // a source that types u for u-umlaut
+        {"收率", "shou lv"},
+        {"进谏", "jin jian"}, // a source's slip (zhi jian) that is no reading of 进
     };
     for (const auto& c : cases)
         EXPECT_EQ(pinyinText(gb(c.part), pinyin(PinyinCase::allLower)), gb(c.expected)) << c.part;
@@ -110,7 +127,7 @@ TEST(PinyinTest, SplitsARunIntoItsLikeliestWords) {
 
 TEST(PinyinTest, ReadsCommonWordsAsACarefulReaderDoes) {
     // The list holds rare place names and readings the word sources get wrong too, so not all
-    // of it comes out right; the share may only go up (bench/pinyin_words_bench prints it).
+    // of it comes out right; 98% of it must (bench/pinyin_words_bench prints the share).
     int right = 0;
     std::string wrong;
     for (const auto& w : test::kCommonWordReadings) {
@@ -121,7 +138,7 @@ TEST(PinyinTest, ReadsCommonWordsAsACarefulReaderDoes) {
             wrong += std::string(w.word) + ": " + got + "; ";
     }
     const int total = static_cast<int>(std::size(test::kCommonWordReadings));
-    EXPECT_GE(right * 100, total * 96) << right << " of " << total << " right; wrong: " << wrong;
+    EXPECT_GE(right * 100, total * 98) << right << " of " << total << " right; wrong: " << wrong;
 }
 
 TEST(PinyinTest, InitialsFromTheMostFrequentReading) {

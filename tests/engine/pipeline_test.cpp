@@ -62,78 +62,23 @@ protected:
     RenameJournal journal;
 };
 
-TEST_F(PipelineTest, ANulInANewNameShowsEscapedInThePreviewAndTheLog) {
-    add("n.txt");
-    results()[gb("n.txt")] = std::string("ab\0cd", 5); // a line of a file may hold a NUL
-    runAll(RunMode::previewMode);
-    EXPECT_EQ(rows.cellText(0, previewColumn), "ab\\0cd");
-    runAll(RunMode::renameMode);
-    EXPECT_EQ(counters.failed(), 1);
-    EXPECT_EQ(counters.failureLog(), gb("【n.txt】更改到【ab\\0cd】"));
-    EXPECT_TRUE(onDisk("n.txt"));
-}
-
-TEST_F(PipelineTest, EmptyOrLiteralEmptyResultIsNeverApplied) {
-    add("a.txt");
-    add("b.txt");
-    results()["a.txt"] = "";
-    results()["b.txt"] = gb("空");
-    runAll(RunMode::renameMode);
-    EXPECT_EQ(counters.processed(), 2);
-    EXPECT_EQ(counters.failed(), 0);
-    EXPECT_EQ(rows.cellText(0, previewColumn), gb("空"));
-    EXPECT_EQ(rows.cellText(1, previewColumn), gb("空"));
-    EXPECT_TRUE(onDisk("a.txt") && onDisk("b.txt"));
-    EXPECT_FALSE(journal.holdsRun());
-}
-
-TEST_F(PipelineTest, PreviewWritesThePreviewCellOnly) {
-    add("a.txt");
+// Renames of the name panels are made by the task runner (tests/tasks/runner_test.cpp).
+TEST_F(PipelineTest, PreviewShowsTheNewNameOnlyWithEmptyAndNulVisible) {
+    for (const char* name : {"a.txt", "b.txt", "c.txt", "n.txt"})
+        add(name);
     results()["a.txt"] = "z.txt";
+    results()["b.txt"] = "";
+    results()["c.txt"] = gb("空");
+    results()["n.txt"] = std::string("ab\0cd", 5); // a line of a file may hold a NUL
     runAll(RunMode::previewMode);
     EXPECT_EQ(rows.cellText(0, previewColumn), "z.txt");
+    EXPECT_EQ(rows.cellText(1, previewColumn), gb("空"));
+    EXPECT_EQ(rows.cellText(2, previewColumn), gb("空"));
+    EXPECT_EQ(rows.cellText(3, previewColumn), "ab\\0cd");
     EXPECT_EQ(rows.cellText(0, nameColumn), "a.txt");
-    EXPECT_TRUE(onDisk("a.txt"));
-}
-
-TEST_F(PipelineTest, CollisionFailsTheSecondRowAndKeepsBothFiles) {
-    add("a.txt");
-    add("b.txt");
-    results()["a.txt"] = gb("同名.txt");
-    results()["b.txt"] = gb("同名.txt");
-    runAll(RunMode::renameMode);
-    EXPECT_EQ(counters.processed(), 2);
-    EXPECT_EQ(counters.failed(), 1);
-    EXPECT_EQ(counters.failureLog(), gb("【b.txt】更改到【同名.txt】"));
-    EXPECT_TRUE(onDisk("同名.txt") && onDisk("b.txt"));
-    EXPECT_EQ(rows.cellText(0, nameColumn), gb("同名.txt"));
-    EXPECT_EQ(rows.cellText(1, nameColumn), "b.txt");
-    ASSERT_EQ(journal.names().size(), 1u);
-    EXPECT_EQ(journal.names()[0].oldName, "a.txt");
-    EXPECT_EQ(journal.names()[0].path, dir.gbFolder() + gb("同名.txt"));
-}
-
-TEST_F(PipelineTest, NamesThatWouldMoveTheEntryFail) {
-    add("a.txt");
-    add("b.txt");
-    add("c.txt");
-    results()["a.txt"] = "../escaped.txt";
-    results()["b.txt"] = "sub/b.txt";
-    results()["c.txt"] = "..";
-    runAll(RunMode::renameMode);
-    EXPECT_EQ(counters.failed(), 3);
-    EXPECT_TRUE(onDisk("a.txt") && onDisk("b.txt") && onDisk("c.txt"));
-    EXPECT_FALSE(std::filesystem::exists(dir.path().parent_path() / "escaped.txt"));
-}
-
-TEST_F(PipelineTest, LaterStepsSeeTheNewName) {
-    add("a.txt");
-    results()["a.txt"] = "b.txt";
-    results()["b.txt"] = "c.txt";
-    runAll(RunMode::renameMode);
-    runAll(RunMode::renameMode);
-    EXPECT_EQ(rows.cellText(0, nameColumn), "c.txt");
-    EXPECT_TRUE(onDisk("c.txt"));
+    EXPECT_EQ(counters.processed(), 4);
+    EXPECT_TRUE(onDisk("a.txt") && onDisk("n.txt"));
+    EXPECT_FALSE(journal.holdsRun());
 }
 
 TEST_F(PipelineTest, PreviewOfFirstRowsStopsAtTwenty) {

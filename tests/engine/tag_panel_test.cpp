@@ -93,7 +93,7 @@ TEST_F(TagPanelTest, ComplementOnReadFillsOnlyEmptyFieldsOfTheChosenVersion) {
     EXPECT_EQ(prepareTags(path("a.mp3"), s).name, "A .mp3");
 }
 
-TEST_F(TagPanelTest, ReadModeRenamesAfterTheTags) {
+TEST_F(TagPanelTest, ReadModePreviewsNamesFromTheTags) {
     Id3v2Tag v2;
     v2.title = "A";
     v2.artist = "B";
@@ -107,12 +107,7 @@ TEST_F(TagPanelTest, ReadModeRenamesAfterTheTags) {
     EXPECT_EQ(rows.cellText(0, previewColumn), "A - B.mp3");
     EXPECT_EQ(rows.cellText(1, previewColumn), gb("空"));
     EXPECT_EQ(rows.cellText(2, previewColumn), gb("空"));
-
-    run(RunMode::renameMode);
-    EXPECT_TRUE(std::filesystem::exists(dir.path() / "A - B.mp3"));
-    EXPECT_EQ(rows.cellText(0, nameColumn), "A - B.mp3");
-    ASSERT_EQ(journal.names().size(), 1u);
-    EXPECT_EQ(journal.names()[0].oldName, "track01.mp3");
+    // The renames themselves are the runner's (NamesReadFromTagsAreOrderedLikeTheNamePanels).
 }
 
 TEST_F(TagPanelTest, WriteCreatesAnId3v2TagThatUndoRemovesAgain) {
@@ -120,13 +115,14 @@ TEST_F(TagPanelTest, WriteCreatesAnId3v2TagThatUndoRemovesAgain) {
     writeBoth("a.mp3", &v1, nullptr);
     const std::string original = dir.read("a.mp3");
     addFile("b.txt", "x");
-    addFile("c.mp3", test::mp3Audio()); // no tag: nothing to write, the entry fails
+    addFile("c.mp3", test::mp3Audio()); // no tag at all: the write gives it its first
     state.setFlag("单选框标签写入", true);
     state.setFlag("选择框标签10", true);
     state.set("编辑框标签10", "17");
 
     run(RunMode::previewMode);
     EXPECT_EQ(rows.cellText(0, previewColumn), gb("流派:17"));
+    EXPECT_EQ(rows.cellText(2, previewColumn), gb("流派:17"));
 
     counters.reset(0);
     run(RunMode::renameMode);
@@ -135,18 +131,30 @@ TEST_F(TagPanelTest, WriteCreatesAnId3v2TagThatUndoRemovesAgain) {
                                     std::string("\x00\x00\x00\x05\x00\x00\x00", 7) + "(17)" +
                                     std::string(126, '\0');
     EXPECT_EQ(dir.read("a.mp3"), expectedTag + original);
+    EXPECT_EQ(dir.read("c.mp3"), expectedTag + test::mp3Audio());
     EXPECT_EQ(counters.processed(), 3); // each entry counted once
-    EXPECT_EQ(counters.failed(), 1);
-    EXPECT_EQ(counters.failureLog(), "c.mp3");
+    EXPECT_EQ(counters.failed(), 0) << counters.failureLog();
     for (int r = 0; r < 3; ++r)
         EXPECT_EQ(rows.cellText(r, previewColumn), gb("空"));
-    EXPECT_EQ(dir.read("c.mp3"), test::mp3Audio());
 
     const std::vector<TagV2Record> records = journal.tagsV2();
-    ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0].oldRegion, ""); // the run created the tag
-    ASSERT_TRUE(undoTagV2Record(records[0]));
+    ASSERT_EQ(records.size(), 2u);
+    for (const TagV2Record& record : records) {
+        EXPECT_EQ(record.oldRegion, ""); // the run created the tag
+        ASSERT_TRUE(undoTagV2Record(record));
+    }
     EXPECT_EQ(dir.read("a.mp3"), original);
+    EXPECT_EQ(dir.read("c.mp3"), test::mp3Audio());
+}
+
+// Converting needs a tag to convert: a file without one fails and the log says why.
+TEST_F(TagPanelTest, ConvertOnAFileWithoutTagsFailsWithTheReason) {
+    addFile("c.mp3", test::mp3Audio());
+    state.setFlag("单选框标签转换", true);
+    run(RunMode::renameMode);
+    EXPECT_EQ(counters.failed(), 1);
+    EXPECT_EQ(counters.failureLog(), gb("c.mp3（文件没有ID3标签）"));
+    EXPECT_EQ(dir.read("c.mp3"), test::mp3Audio());
 }
 
 TEST_F(TagPanelTest, ComplementCopyWritesBothTagsAndUndoGivesThemBack) {

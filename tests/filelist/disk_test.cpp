@@ -23,8 +23,6 @@ namespace {
 
 class Quiet : public Notifier {
 public:
-    Quiet() { setNotifier(this); }
-    ~Quiet() override { setNotifier(nullptr); }
     void showBalloon(const std::string&, const std::string&, int) override {}
 };
 

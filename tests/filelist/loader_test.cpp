@@ -20,8 +20,6 @@ namespace {
 // Records the notices and answers questions as the test says.
 class RecordingNotifier : public Notifier {
 public:
-    RecordingNotifier() { setNotifier(this); }
-    ~RecordingNotifier() override { setNotifier(nullptr); }
     void showBalloon(const std::string& title, const std::string& text, int iconKind) override {
         balloons.push_back({title, text, iconKind});
     }
@@ -46,7 +44,10 @@ public:
 
 class LoaderTest : public ::testing::Test {
 protected:
-    void SetUp() override { renameJournal().clear(); }
+    void SetUp() override {
+        renameJournal().clear();
+        list.tasks().setPresenter(&notices);
+    }
     void TearDown() override { renameJournal().clear(); }
     void stopCurrentTask() {
         if (const auto task = list.tasks().current())
@@ -346,17 +347,14 @@ TEST_F(LoaderTest, TreeReadLoadsFilesThenFolders) {
     EXPECT_FALSE(list.tasks().busy()) << "a load's own task ends with it";
 }
 
-TEST_F(LoaderTest, TreeReadAsksBeforeDiscardingTheJournal) {
+// The question before dropping the journal is the front end's, asked before the load's task:
+// the load itself (on a worker) never waits on an answer.
+TEST_F(LoaderTest, TreeReadNeverWaitsOnAQuestion) {
     makeTree();
     holdJournal();
     notices.answer = false;
-    EXPECT_FALSE(loader.loadFromTree("/r", settings).loaded);
-    EXPECT_EQ(notices.questions, (Paths{gb("更名记录已存在！")}));
-    EXPECT_TRUE(renameJournal().holdsRun()) << "Cancel leaves the journal";
-    EXPECT_EQ(list.rowCount(), 0);
-
-    notices.answer = true;
     EXPECT_TRUE(loader.loadFromTree("/r", settings).loaded);
+    EXPECT_TRUE(notices.questions.empty());
     EXPECT_FALSE(renameJournal().holdsRun());
 }
 

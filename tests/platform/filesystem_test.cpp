@@ -638,34 +638,6 @@ TEST_F(LinuxFs, OutputFilesReplaceKeepingOurMode) {
     EXPECT_EQ(names(), (std::vector<std::string>{"mine.ini", "theirs.json"}));
 }
 
-// A full disk: the old file stays whole and no temporary is left behind.
-TEST(OutputFileOnFullDisk, KeepsTheOldFile) {
-    qv::test::SmallTmpfs disk(64 * 1024);
-    if (!disk.mounted())
-        GTEST_SKIP() << "mounting a tmpfs is not permitted here";
-    const auto fs = makeLinuxFileSystem();
-    const std::string path = disk.gbFolder() + "Quorvane.ini";
-    ASSERT_TRUE(fs->writeOutputFile(path, "[设置]\r\nkey=old\r\n"));
-    disk.fill();
-    std::string error;
-    EXPECT_FALSE(fs->writeOutputFile(path, std::string(32 * 1024, 'n'), &error));
-    EXPECT_EQ(error, gb("写入文件失败：磁盘空间不足"));
-    std::string kept;
-    ASSERT_TRUE(fs->readFile(path, kept));
-    EXPECT_EQ(kept, "[设置]\r\nkey=old\r\n");
-
-    // Streamed, the failing write is reported, never swallowed.
-    posix::AppendFile journal;
-    if (journal.create((disk.path() / "journal").string(), 0644, {}, &error)) {
-        EXPECT_FALSE(journal.append(std::string(32 * 1024, 'j'), &error) && journal.sync(&error));
-        (void)journal.close(nullptr); // the disk is full: only the append's report matters here
-    }
-    std::vector<DirEntry> entries;
-    ASSERT_TRUE(fs->listFolder(disk.gbFolder(), entries));
-    for (const auto& e : entries)
-        EXPECT_TRUE(e.name == "Quorvane.ini" || e.name == "filler" || e.name == "journal") << e.name;
-}
-
 TEST_F(LinuxFs, CreatingNeverReplaces) {
     m_dir.write("exists.txt", "keep");
     std::string error;

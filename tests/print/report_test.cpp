@@ -5,9 +5,14 @@
 #include "print/print_settings.h"
 #include "print/render/report_painter.h"
 #include "print/report.h"
+#include "support/fault_plan.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iterator>
+#include <optional>
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -358,16 +363,38 @@ TEST(PrintConfig, ReadsUtf8AndLfAndSkipsBadValues) {
     EXPECT_FALSE(loadPrintConfig(dir.gbFolder() + "missing.txt", s));
 }
 
+// A write that fails keeps the old file whole, with the reason: a folder in the way of the file,
+// a full disk, a sync that fails.
 TEST(PrintConfig, FailedWriteKeepsTheOldFile) {
-    TempDir dir;
-    const auto path = dir.write("cfg/打印配置.txt", "[打印设置]\r\n标题=旧\r\n");
-    PrintSettings s;
-    s.title = gb("新");
-    // A folder in the way of the temporary file's rename: the target is a folder.
-    std::string error;
-    EXPECT_FALSE(savePrintConfig(dir.gbFolder() + "cfg", s, &error));
-    EXPECT_FALSE(error.empty());
-    EXPECT_EQ(dir.read("cfg/打印配置.txt"), "[打印设置]\r\n标题=旧\r\n");
+    using test::Call;
+    using test::Fault;
+    struct Case {
+        const char* what;
+        const char* target; // under the temporary folder
+        std::optional<Fault> fault;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a folder in the way", "cfg", std::nullopt, "无法写入文件：这是一个目录"},
+        {"a full disk", "cfg/打印配置.txt", Fault::fail(Call::write, ENOSPC, 1, Fault::kEvery), "写入文件失败：磁盘空间不足"},
+        {"a failing sync", "cfg/打印配置.txt", Fault::fail(Call::fsync, EIO), "写入文件失败：输入输出错误"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        dir.write("cfg/打印配置.txt", "[打印设置]\r\n标题=旧\r\n");
+        PrintSettings s;
+        s.title = gb("新");
+        std::string error;
+        std::optional<test::FaultPlan> plan;
+        if (c.fault)
+            plan.emplace(std::vector<Fault>{*c.fault});
+        EXPECT_FALSE(savePrintConfig(dir.gbFolder() + gb(c.target), s, &error)) << c.what;
+        plan.reset();
+        EXPECT_EQ(error, "无法写入 " + gbToUtf8(dir.gbFolder()) + c.target + "：" + c.reason) << c.what;
+        EXPECT_EQ(dir.read("cfg/打印配置.txt"), "[打印设置]\r\n标题=旧\r\n") << c.what;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path() / "cfg"),
+                                std::filesystem::directory_iterator()), 1) << c.what;
+    }
 }
 
 // Fonts need a GUI application (on the offscreen platform in the tests).

@@ -248,7 +248,9 @@ TEST(ControlTable, DisplayValueAndProgramOptions) {
     EXPECT_EQ(displayValue(*findControl("选择框启用元变量"), "1"), "真");
     EXPECT_EQ(displayValue(*findControl("编辑框追加的文本"), gb("甲\r\n乙")), "甲\n乙");
 
-    EXPECT_EQ(programOptions().size(), 44u);
+    EXPECT_EQ(programOptions().size(), 45u);
+    // The interface language: empty follows the system.
+    EXPECT_EQ(optionDefault(*findOption("界面", "语言")), "");
     // The run history: on, the newest 50 runs and every run of 30 days.
     EXPECT_EQ(optionDefault(*findOption("撤销", "保留历史")), gb("真"));
     EXPECT_EQ(optionDefault(*findOption("撤销", "历史次数")), "50");

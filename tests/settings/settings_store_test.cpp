@@ -2,12 +2,14 @@
 
 #include "core/codec.h"
 #include "engine/pipeline.h"
+#include "support/fault_plan.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -262,6 +264,54 @@ TEST(SettingsStore, SeesChangesMadeOnDiskAndSurvivesWriteFailures) {
     EXPECT_TRUE(store.removeFile());
     EXPECT_FALSE(std::filesystem::exists(store.file()));
     EXPECT_EQ(store.readOption("菜单风格", "配色方案"), "1");
+}
+
+// A full or failing disk under the settings file: the save fails with the reason, the file stays
+// as it was with nothing beside it, and the value holds for this run. A file that cannot be read
+// is never written over, so none of its settings are lost.
+TEST(SettingsStore, AFullOrFailingDiskKeepsTheFile) {
+    using test::Call;
+    using test::Fault;
+    TempDir dir;
+    const std::string before = utf8ToGb("[菜单风格]\r\n配色方案=3\r\n");
+    writeBytes(defaultSettingsFile(), before);
+    const auto onlyTheFile = [] {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(defaultSettingsFile().parent_path()))
+            names.push_back(e.path().filename().string());
+        return names == std::vector<std::string>{"Quorvane.ini"};
+    };
+    struct Case {
+        const char* what;
+        Fault fault;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a full disk", Fault::fail(Call::write, ENOSPC, 1, Fault::kEvery, "Quorvane.ini"), "写入文件失败：磁盘空间不足"},
+        {"a failing sync", Fault::fail(Call::fsync, EIO, 1, 1, "Quorvane.ini"), "写入文件失败：输入输出错误"},
+        {"a failing rename", Fault::fail(Call::rename, EIO, 1, 1, "Quorvane.ini"), "无法写入文件：输入输出错误"},
+    };
+    for (const Case& c : cases) {
+        SettingsStore store;
+        {
+            test::FaultPlan plan({c.fault});
+            EXPECT_FALSE(store.writeValue("菜单风格", "配色方案", "4")) << c.what;
+            EXPECT_GT(plan.struck(0), 0) << c.what;
+        }
+        EXPECT_EQ(store.lastError(), "无法写入配置文件 " + defaultSettingsFile().string() + "：" + c.reason) << c.what;
+        EXPECT_EQ(store.readValue("菜单风格", "配色方案"), "4") << c.what;
+        EXPECT_EQ(readBytes(defaultSettingsFile()), before) << c.what;
+        EXPECT_TRUE(onlyTheFile()) << c.what;
+    }
+
+    test::FaultPlan plan({Fault::fail(Call::read, EIO, 1, Fault::kEvery, "Quorvane.ini")});
+    SettingsStore store;
+    EXPECT_EQ(store.readValue("菜单风格", "配色方案", "1"), "1");
+    EXPECT_EQ(store.lastError(), "无法读取配置文件 " + defaultSettingsFile().string() + "：无法读取文件：输入输出错误");
+    EXPECT_FALSE(store.writeValue("菜单风格", "配色方案", "4"));
+    EXPECT_NE(store.lastError().find("无法读取，未写入"), std::string::npos) << store.lastError();
+    EXPECT_EQ(readBytes(defaultSettingsFile()), before);
+    EXPECT_TRUE(onlyTheFile());
 }
 
 TEST(SettingsStore, PointedAtAnotherFile) {

@@ -27,6 +27,8 @@ public:
 
     bool ok() const { return m_ok; }
     const std::string& why() const { return m_why; }
+    // The daemon's process id, so a benchmark can tell what the server spends on a stream.
+    qint64 daemonPid() const { return m_daemon.processId(); }
 
     // Records the sink's monitor (mono, 16 bits, kSinkRate) until stopRecording(); returns once
     // the recording stream is connected. The server may hand over the first moments late or not

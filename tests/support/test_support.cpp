@@ -15,6 +15,13 @@
 #include <vector>
 
 namespace qv::test {
+namespace {
+
+// Every test asserts the Simplified Chinese source texts, whatever the machine's locale (CI runs
+// with no LANG at all); the programs a test starts inherit it. Translation tests pick their own.
+[[maybe_unused]] const bool g_simplifiedChinese = [] { return setenv("LANGUAGE", "zh_CN", 1) == 0; }();
+
+} // namespace
 
 TempDir::TempDir() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "quorvane-test-XXXXXX").string();

@@ -1,6 +1,7 @@
 #include "system/file_manager_entries.h"
 
 #include "core/codec.h"
+#include "support/fault_plan.h"
 #include "support/test_support.h"
 
 #include <QDomDocument>
@@ -193,6 +194,32 @@ TEST_F(EntriesTest, AFailedWriteIsReported) {
         ::chmod(m_places.dataHome.c_str(), 0755);
         EXPECT_FALSE(r.ok);
         EXPECT_TRUE(r.files.empty());
+    }
+}
+
+// A full or failing disk while the user's own Thunar actions are rewritten: the reason is
+// reported and their file stays as it was, with nothing left beside it.
+TEST_F(EntriesTest, AFullOrFailingDiskKeepsTheUsersActions) {
+    const fs::path uca = entryFor(thunarAction);
+    fs::create_directories(uca.parent_path());
+    const std::string mine = "<actions><action><name>mine</name><unique-id>1234-1</unique-id></action></actions>\n";
+    std::ofstream(uca) << mine;
+    const std::pair<test::Fault, const char*> cases[] = {
+        {test::Fault::fail(test::Call::write, ENOSPC, 1, test::Fault::kEvery, "uca.xml"), "磁盘空间不足"},
+        {test::Fault::fail(test::Call::fsync, EIO, 1, 1, "uca.xml"), "输入输出错误"},
+        {test::Fault::fail(test::Call::read, EIO, 1, 1, "uca.xml"), "输入输出错误"},
+    };
+    for (const auto& [fault, reason] : cases) {
+        IntegrationResult r;
+        {
+            test::FaultPlan plan({fault});
+            r = addFileManagerEntries(m_places, m_program, thunarAction);
+        }
+        EXPECT_FALSE(r.ok) << reason;
+        EXPECT_NE(gbToUtf8(r.error).find(reason), std::string::npos) << gbToUtf8(r.error);
+        EXPECT_NE(gbToUtf8(r.error).find("uca.xml"), std::string::npos) << gbToUtf8(r.error);
+        EXPECT_EQ(readAll(uca.string()), mine);
+        EXPECT_EQ(std::distance(fs::directory_iterator(uca.parent_path()), fs::directory_iterator()), 1);
     }
 }
 

@@ -1,10 +1,13 @@
 #include "task_fixture.h"
 
+#include "support/fault_plan.h"
+
 #include "core/codec.h"
 #include "tasks/create_entries.h"
 #include "tasks/runner.h"
 
 #include <filesystem>
+#include <optional>
 
 using namespace qv;
 using namespace qv::test;
@@ -97,27 +100,43 @@ TEST_F(CreateEntriesTest, AHugeLimitIsPlannedLazilyAndPreviewedByItsFirstRows) {
     EXPECT_TRUE(last == "…… 共 2000000000 项，预览只列出前 1000 项" || last.find("创建上限 2000000000") == 0) << last;
 }
 
-// A limit beyond what the file system can hold is refused whole, before anything is made.
+// A limit beyond what the file system can hold is refused whole, before anything is made: on a
+// disk that the fault table says has room for 64 entries, and on a real tmpfs of 64 entries where
+// one can be mounted.
 TEST_F(CreateEntriesTest, ALimitBeyondTheDiskIsRefused) {
+    const std::filesystem::path roomy = dir.path() / "small";
+    std::filesystem::create_directories(roomy);
+    struct Disk {
+        const char* what;
+        std::filesystem::path folder;
+        bool table;
+    };
+    std::vector<Disk> disks = {{"the fault table", roomy, true}};
     SmallTmpfs small(1 << 20, 64);
-    if (!small.mounted())
-        GTEST_SKIP() << "mounting a tmpfs is not permitted here";
-    kind("单选框创建目录");
-    state.setFlag("选择框动态路径", true);
-    state.set("编辑框动态路径", small.gbFolder() + gb("sub/*.txt")); // the nearest existing folder counts
-    state.set("编辑框创建上限", "100");
-    run(RunMode::previewMode);
-    ASSERT_EQ(list.rowCount(), 101);
-    EXPECT_EQ(cell(100, previewColumn).find("创建上限 100 超过了目标磁盘还能容纳的文件和目录数"), 0u);
+    if (small.mounted())
+        disks.push_back({"a real tmpfs", small.path(), false});
+    for (const Disk& d : disks) {
+        std::optional<test::FaultPlan> plan;
+        if (d.table)
+            plan.emplace(std::vector<test::Fault>{test::Fault::room(d.folder.string(), 64)});
+        kind("单选框创建目录");
+        state.setFlag("选择框动态路径", true);
+        // the nearest existing folder counts
+        state.set("编辑框动态路径", diskToGb(d.folder.string()) + gb("/sub/*.txt"));
+        state.set("编辑框创建上限", "100");
+        run(RunMode::previewMode);
+        ASSERT_EQ(list.rowCount(), 101) << d.what;
+        EXPECT_EQ(cell(100, previewColumn).find("创建上限 100 超过了目标磁盘还能容纳的文件和目录数"), 0u) << d.what;
 
-    const RunOutcome out = run(RunMode::renameMode);
-    EXPECT_EQ(out.failed, 1);
-    EXPECT_EQ(gbToUtf8(out.failureLog).find("创建上限 100"), 0u) << gbToUtf8(out.failureLog);
-    EXPECT_TRUE(std::filesystem::is_empty(small.path()));
+        const RunOutcome out = run(RunMode::renameMode);
+        EXPECT_EQ(out.failed, 1) << d.what;
+        EXPECT_EQ(gbToUtf8(out.failureLog).find("创建上限 100"), 0u) << d.what << gbToUtf8(out.failureLog);
+        EXPECT_TRUE(std::filesystem::is_empty(d.folder)) << d.what;
 
-    state.set("编辑框创建上限", "20");
-    EXPECT_EQ(run(RunMode::renameMode).failed, 0);
-    EXPECT_TRUE(std::filesystem::is_directory(small.path() / "sub" / "20.txt"));
+        state.set("编辑框创建上限", "20");
+        EXPECT_EQ(run(RunMode::renameMode).failed, 0) << d.what;
+        EXPECT_TRUE(std::filesystem::is_directory(d.folder / "sub" / "20.txt")) << d.what;
+    }
 }
 
 TEST_F(CreateEntriesTest, ACustomSeparatorAndNothingToDo) {

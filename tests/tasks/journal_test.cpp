@@ -2,6 +2,7 @@
 // same rules as a run.
 
 #include "core/codec.h"
+#include "core/paths.h"
 #include "engine/id3.h"
 #include "support/mp3_fixture.h"
 #include "tasks/journal_file.h"
@@ -27,12 +28,6 @@ protected:
         discardJournal();
         clearInterrupt();
     }
-    // Renames row `row` to `name` through the run's own tail, journalled in the program's journal.
-    bool renameRow(int row, const std::string& nameUtf8) {
-        RunCounters counters;
-        finishName(RunMode::renameMode, row, gb(nameUtf8), list, counters, renameJournal());
-        return counters.failed() == 0;
-    }
     std::string journalPath() const { return dir.gbFolder() + "run.journal"; }
     std::vector<std::string> namesOnDisk(const std::string& sub = {}) const {
         std::vector<std::string> names;
@@ -52,14 +47,15 @@ TEST_F(JournalTest, ChainsAndAFolderAfterItsFileUndoWhole) {
     // f1→f0, f2→f1, f3→f2: undone in recorded order the chain would collide at every step.
     for (const char* name : {"f1", "f2", "f3"})
         addFile(name, name);
-    ASSERT_TRUE(renameRow(0, "f0"));
-    ASSERT_TRUE(renameRow(1, "f1"));
-    ASSERT_TRUE(renameRow(2, "f2"));
     // A file renamed, then its folder.
     addFile("d/a.txt", "A");
     const int folderRow = list.addEntry(dir.gbFolder() + "d");
-    ASSERT_TRUE(renameRow(3, "b.txt"));
-    ASSERT_TRUE(renameRow(folderRow, "e"));
+    list.setChecked(folderRow, true);
+    MappedNames mapped;
+    mapped.names = {{"f1", "f0"}, {"f2", "f1"}, {"f3", "f2"}, {"a.txt", "b.txt"}, {"d", "e"}};
+    const RunOutcome run = startRun(RunMode::renameMode, MappedNames::kPanel, PanelState{}, list);
+    ASSERT_EQ(run.failed, 0) << gbToUtf8Text(run.failureLog);
+    ASSERT_EQ(renameJournal().names().size(), 5u);
     ASSERT_TRUE(existsOnDisk("e/b.txt"));
 
     const UndoOutcome out = undoLastRun(list);
@@ -103,7 +99,7 @@ protected:
         const std::filesystem::path target = source.parent_path() / to;
         std::filesystem::rename(source, target);
         const std::string path = diskToGb(target.string());
-        journal.add(NameRecord{0, path, gb(source.filename().string()), identityOf(path, false)});
+        journal.add(NameRecord{0, path, gb(source.filename().string()), withFolder(identityOf(path, false), path)});
     }
     // Every file below `sub` with its bytes.
     std::map<std::string, std::string> tree(const std::string& sub) const {
@@ -260,6 +256,56 @@ TEST_F(JournalTest, EditedRecordsCannotMoveFilesOrTagOtherFiles) {
     EXPECT_EQ(dir.read("d/run.sh"), "#!/bin/sh\necho hi\n");
 }
 
+
+// A record names the folder the run acted in. Identities copied from stat into an edited journal
+// (a hard link of the same file in another folder, a record with no folder at all, a folder put
+// in the place of the one the run renamed in) move nothing.
+TEST_F(JournalTest, RecordsActOnlyInTheFolderTheRunActedIn) {
+    addFile("a.txt", "A");
+    addFile("b.txt", "B");
+    dir.write("other/.keep");
+    ASSERT_EQ(startRun(RunMode::renameMode, panelReplace, replaceState(".txt", ".md"), list).failed, 0);
+    std::vector<NameRecord> real = renameJournal().names();
+    ASSERT_EQ(real.size(), 2u);
+    const std::string other = dir.gbFolder() + "other/";
+    ASSERT_EQ(::link((dir.path() / "a.md").c_str(), (dir.path() / "other/a.md").c_str()), 0);
+    ASSERT_EQ(::link((dir.path() / "b.md").c_str(), (dir.path() / "other/b.md").c_str()), 0);
+
+    RenameJournal edited;
+    NameRecord linked = real[0]; // the run's own identity, folder included, at the link's path
+    linked.path = other + fileNameOf(real[0].path);
+    edited.add(linked);
+    NameRecord bare = real[1];
+    bare.path = other + fileNameOf(real[1].path);
+    bare.identity = identityOf(bare.path, false); // what stat says, and no folder
+    edited.add(bare);
+    AttributeRecord attributes{0, other + "a.md", 0, 0600, true, withFolder(identityOf(other + "a.md", true), path("a.md"))};
+    edited.add(attributes);
+    UndoOutcome out = undoJournal(edited, list);
+    EXPECT_EQ(out.restored, 0);
+    EXPECT_EQ(out.failed, 3);
+    const std::string log = gbToUtf8Text(out.failureLog);
+    EXPECT_NE(log.find("所在目录已不是更名时的那个目录"), std::string::npos) << log;
+    EXPECT_NE(log.find("记录没有所在目录的标识"), std::string::npos) << log;
+
+    // The run's folder moved away and another put in its place, holding links of the same files.
+    const std::filesystem::path run = dir.path();
+    const std::string moved = run.string() + ".moved";
+    std::filesystem::rename(run, moved);
+    std::filesystem::create_directory(run);
+    ASSERT_EQ(::link((moved + "/a.md").c_str(), (run / "a.md").c_str()), 0);
+    out = undoJournal(renameJournal(), list);
+    EXPECT_EQ(out.restored, 0);
+    EXPECT_EQ(out.failed, 2) << gbToUtf8Text(out.failureLog);
+    EXPECT_TRUE(std::filesystem::exists(run / "a.md"));
+    EXPECT_FALSE(std::filesystem::exists(run / "a.txt"));
+    std::filesystem::remove_all(run);
+    std::filesystem::rename(moved, run);
+    // Where the run acted, the same journal still undoes.
+    out = undoJournal(renameJournal(), list);
+    EXPECT_EQ(out.restored, 2) << gbToUtf8Text(out.failureLog);
+    EXPECT_EQ(dir.read("a.txt"), "A");
+}
 TEST_F(JournalTest, ReadOnlyUndoGivesBackTheWholeMode) {
     addFile("shared.txt");
     ::chmod((dir.path() / "shared.txt").c_str(), 0666);

@@ -1,6 +1,7 @@
 #include "task_fixture.h"
 
 #include "core/codec.h"
+#include "support/fault_plan.h"
 #include "tasks/list_export.h"
 #include "tasks/list_find.h"
 #include "tasks/list_import.h"
@@ -61,6 +62,29 @@ TEST_F(ListIoTest, ExportWritesTheTakenRowsWithoutAFinalBreak) {
     const std::string root = dir.gbFolder();
     EXPECT_EQ(dir.read("out.txt"), root + "a\r\n" + root + "b\r\n" + root + gb("中")); // GB18030 on disk
     EXPECT_TRUE(notices.sawBalloon("导出"));
+}
+
+// An export that meets a full or failing disk says why and keeps the file it would replace.
+TEST_F(ListIoTest, AFailedExportSaysWhyAndKeepsTheOldFile) {
+    addFile("a");
+    dir.write("out.txt", "old list");
+    const auto entries =
+        std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator());
+    const std::pair<Fault, const char*> cases[] = {
+        {Fault::fail(Call::write, ENOSPC, 1, Fault::kEvery, "out.txt"), "导出失败：写入文件失败：磁盘空间不足"},
+        {Fault::fail(Call::fsync, EIO, 1, 1, "out.txt"), "导出失败：写入文件失败：输入输出错误"},
+        {Fault::fail(Call::rename, EIO, 1, 1, "out.txt"), "导出失败：无法写入文件：输入输出错误"},
+    };
+    for (const auto& [fault, message] : cases) {
+        notices.balloons.clear();
+        FaultPlan plan({fault});
+        EXPECT_EQ(exportList(list, {}, [&] { return path("out.txt"); }), ExportResult::failed) << message;
+        ASSERT_EQ(notices.balloons.size(), 1u);
+        EXPECT_EQ(notices.balloons[0].text, message);
+        EXPECT_EQ(dir.read("out.txt"), "old list");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()),
+                  entries) << "no temporary is left";
+    }
 }
 
 TEST_F(ListIoTest, AnEmptyListOrACancelledDialogExportsNothing) {

@@ -259,6 +259,19 @@ TEST_F(RenameOrderTest, CollisionsAreMarkedAndRefusedWhileTheRestProceeds) {
     EXPECT_EQ(dir.read("many/.f59"), "59");
 }
 
+// Where many renames go into one folder, the run reads the folder's listing instead of asking
+// name by name: a target held by a file outside the list is still found taken.
+TEST_F(RenameOrderTest, AFolderReadWholeStillFindsATakenTarget) {
+    for (int i = 0; i < 40; ++i)
+        addFile("f" + std::to_string(i), "x");
+    dir.write("pf7", "stays");
+    const RunOutcome run = startRun(RunMode::renameMode, panelInsert, insertAtLeft("p"), list);
+    EXPECT_EQ(run.failed, 1) << gbToUtf8(run.failureLog);
+    EXPECT_EQ(gbToUtf8(list.conflict(7)), "目标名称已被占用");
+    EXPECT_EQ(dir.read("pf7"), "stays");
+    EXPECT_TRUE(existsOnDisk("f7") && existsOnDisk("pf39") && !existsOnDisk("f39"));
+}
+
 TEST_F(RenameOrderTest, TheAutomaticPreviewMarksCollisionsAmongItsRows) {
     // x.md and X.md onto one name; xq.md onto yq.md, which stays.
     for (const char* f : {"x.md", "X.md", "xq.md", "yq.md", "xc.md"})
@@ -369,7 +382,7 @@ TEST(RenamePlan, NamesMeetOnlyInTheSameFolderWhateverTextHoldsIt) {
     EXPECT_EQ(fromPath(plan, plan.groups[0], chain[0]) + ">" + toPath(plan, plan.groups[0], chain[0]), "/d/b>/d/c");
     EXPECT_EQ(fromPath(plan, plan.groups[0], chain[1]) + ">" + toPath(plan, plan.groups[0], chain[1]), "/d/a>/d/b");
     const RenameGroup& swap = plan.groups.back();
-    ASSERT_TRUE(swap.cycle);
+    ASSERT_TRUE(swap.cycle());
     EXPECT_EQ(plan.stepsOf(swap).size(), 3u);
     EXPECT_EQ(firstTarget(plan, plan.groups.size() - 1), "/d/.quorvane-swap-1");
 }
@@ -423,7 +436,7 @@ TEST(RenamePlan, DeeperFoldersGoFirstAndTheSwapNameIsFree) {
         return f == "/t/e/e1/" && n == ".quorvane-swap-1";
     });
     ASSERT_EQ(plan.groups.size(), 3u);
-    ASSERT_TRUE(plan.groups[0].cycle);
+    ASSERT_TRUE(plan.groups[0].cycle());
     EXPECT_EQ(firstTarget(plan, 0), "/t/e/e1/.quorvane-swap-2");
     const RenameGroup& cycle = plan.groups[0];
     const auto steps = plan.stepsOf(cycle);

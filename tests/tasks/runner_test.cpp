@@ -117,6 +117,56 @@ TEST_F(RunnerTest, RefusalsChangeNothing) {
     EXPECT_TRUE(notices.sawBalloon("当前有任务"));
 }
 
+// What a name panel's run makes of the names it computes: none of these may change the entry.
+TEST_F(RunnerTest, NamesThatCannotBeGivenAreShownOrRefusedAndNothingMoves) {
+    struct Case {
+        const char* name;
+        std::string newName;
+        const char* preview;     // the preview cell, UTF-8
+        const char* failureLine; // the run's failure line (UTF-8), empty when it is no failure
+    };
+    const std::vector<Case> cases = {
+        {"e.txt", "", "空", ""},                                  // no new name
+        {"m.txt", gb("空"), "空", ""},                            // the literal mark
+        {"n.txt", std::string("ab\0cd", 5), "ab\\0cd", "【n.txt】更改到【ab\\0cd】"}, // a NUL, shown escaped
+        {"u.txt", "../escaped.txt", "../escaped.txt", "【u.txt】更改到【../escaped.txt】"},
+        {"s.txt", "sub/s.txt", "sub/s.txt", "【s.txt】更改到【sub/s.txt】"},
+        {"p.txt", "..", "..", "【p.txt】更改到【..】"},
+    };
+    MappedNames mapped;
+    for (const Case& c : cases) {
+        addFile(c.name);
+        mapped.names[c.name] = c.newName;
+    }
+    RunOutcome out = startRun(RunMode::previewMode, MappedNames::kPanel, PanelState{}, list);
+    for (size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(cell(static_cast<int>(i), previewColumn), cases[i].preview) << cases[i].name;
+
+    out = startRun(RunMode::renameMode, MappedNames::kPanel, PanelState{}, list);
+    EXPECT_EQ(out.processed, static_cast<int>(cases.size()));
+    std::string expectedLog;
+    for (const Case& c : cases) {
+        EXPECT_TRUE(existsOnDisk(c.name)) << c.name;
+        if (*c.failureLine)
+            expectedLog += (expectedLog.empty() ? "" : "\r\n") + std::string(c.failureLine);
+    }
+    EXPECT_EQ(out.failed, 4);
+    EXPECT_EQ(gbToUtf8(out.failureLog), expectedLog);
+    EXPECT_EQ(cell(0, previewColumn), "空");
+    EXPECT_FALSE(std::filesystem::exists(dir.path().parent_path() / "escaped.txt"));
+    EXPECT_FALSE(renameJournal().holdsRun());
+}
+
+TEST_F(RunnerTest, ALaterRunSeesTheNamesTheRunBeforeGave) {
+    addFile("a.txt");
+    MappedNames mapped;
+    mapped.names = {{"a.txt", "b.txt"}, {"b.txt", "c.txt"}};
+    ASSERT_EQ(startRun(RunMode::renameMode, MappedNames::kPanel, PanelState{}, list).failed, 0);
+    ASSERT_EQ(startRun(RunMode::renameMode, MappedNames::kPanel, PanelState{}, list).failed, 0);
+    EXPECT_EQ(cell(0, nameColumn), "c.txt");
+    EXPECT_TRUE(existsOnDisk("c.txt") && !existsOnDisk("a.txt") && !existsOnDisk("b.txt"));
+}
+
 TEST_F(RunnerTest, UncheckedRowsAreSkippedAndNotCounted) {
     addFile("a.txt");
     addFile("b.txt");

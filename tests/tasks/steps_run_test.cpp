@@ -3,6 +3,8 @@
 
 #include "core/codec.h"
 #include "engine/steps.h"
+#include "tasks/run_controller.h"
+#include "tasks/run_history.h"
 #include "tasks/runner.h"
 #include "tasks/task_fixture.h"
 
@@ -105,6 +107,7 @@ TEST_F(StepsRunTest, RefusedListsSayWhy) {
         {"all off", {replaceStep("a", "b", false)}, "没有启用的步骤"},
         {"files first", {{panelAttributes, true, attributes}, replaceStep("a", "b")}, "只能作为最后一步"},
         {"not a step", {{panelFilter, true, {}}}, "不是可组合的面板"},
+        {"a list inside a list", {{panelSteps, true, {}}}, "不是可组合的面板"},
     };
     for (const Case& c : cases) {
         const RunOutcome out = startRun(RunMode::renameMode, panelSteps, stepsState(c.steps), list);
@@ -118,22 +121,42 @@ TEST_F(StepsRunTest, RefusedListsSayWhy) {
     EXPECT_TRUE(existsOnDisk("b.txt"));
 }
 
+// Through the run controller, as both front ends run it: one journal in the run history holds
+// the renames and the file step, and one undo takes both back.
 TEST_F(StepsRunTest, AFileStepComesLastAfterTheRenamesAndOneUndoTakesBothBack) {
     addFile("a.txt");
+    addFile("c.txt");
     PanelState attributes;
     attributes.setFlag("选择框属性只读", true);
     const PanelState state = stepsState({replaceStep("a", "b"), {panelAttributes, true, attributes}});
-    const RunOutcome out = startRun(RunMode::renameMode, panelSteps, state, list);
+    RunHistory history(dir.gbFolder() + "state/");
+    RunJournalPlan plan;
+    plan.history = &history;
+    plan.header = {epochMs(), gb("组合"), dir.gbFolder(), "test"};
+    const RecordedRun recorded = runRecorded(RunMode::renameMode, panelSteps, state, list, nullptr, plan);
+    const RunOutcome& out = recorded.outcome;
     ASSERT_TRUE(out.started) << gbToUtf8(out.error);
-    EXPECT_EQ(out.processed, 1); // renamed and then made read-only: one entry
+    EXPECT_EQ(out.processed, 2); // a renamed and then made read-only counts once
     EXPECT_EQ(out.failed, 0) << gbToUtf8(out.failureLog);
     struct stat st {};
     ASSERT_EQ(::stat((dir.path() / "b.txt").c_str(), &st), 0);
     EXPECT_FALSE(st.st_mode & S_IWUSR);
+    ASSERT_EQ(::stat((dir.path() / "c.txt").c_str(), &st), 0);
+    EXPECT_FALSE(st.st_mode & S_IWUSR);
+    ASSERT_FALSE(recorded.historyId.empty());
+    EXPECT_EQ(history.runs().size(), 1u);
+
     const UndoOutcome undo = undoLastRun(list);
-    EXPECT_EQ(undo.restored, 2);
+    EXPECT_EQ(undo.restored, 3); // one rename, two attribute changes
     ASSERT_EQ(::stat((dir.path() / "a.txt").c_str(), &st), 0);
     EXPECT_TRUE(st.st_mode & S_IWUSR);
+    ASSERT_EQ(::stat((dir.path() / "c.txt").c_str(), &st), 0);
+    EXPECT_TRUE(st.st_mode & S_IWUSR);
+    RunInfo info;
+    ASSERT_TRUE(history.find(recorded.historyId, info));
+    EXPECT_EQ(info.state, RunInfo::State::undone);
+    renameJournal().attach(nullptr, true);
+    discardJournal();
 }
 
 } // namespace

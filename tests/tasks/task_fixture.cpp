@@ -66,9 +66,35 @@ bool RefusingFileSystem::writeNewFile(const std::string& p, const std::string& b
     return m_real->writeNewFile(p, b, e);
 }
 
-TaskTest::TaskTest() { setNotifier(&notices); }
+TaskTest::TaskTest() { list.tasks().setPresenter(&notices); }
 
-TaskTest::~TaskTest() { setNotifier(nullptr); }
+TaskTest::~TaskTest() { list.tasks().setPresenter(nullptr); }
+
+namespace {
+
+std::map<std::string, std::string>& mappedNames() {
+    static std::map<std::string, std::string> names;
+    return names;
+}
+
+NameTransform mappedTransform(const PanelState&, std::string&) {
+    return [](const std::string& name, const std::string&) {
+        const auto it = mappedNames().find(name);
+        return it == mappedNames().end() ? std::string() : it->second;
+    };
+}
+
+} // namespace
+
+MappedNames::MappedNames() : names(mappedNames()), m_saved(nameTransformFactory(kPanel)) {
+    names.clear();
+    registerNameTransform(kPanel, &mappedTransform);
+}
+
+MappedNames::~MappedNames() {
+    registerNameTransform(kPanel, m_saved);
+    names.clear();
+}
 
 PanelState replaceState(const std::string& from, const std::string& to) {
     PanelState s;

@@ -4,6 +4,7 @@
 
 #include "core/panel_state.h"
 #include "core/run_control.h"
+#include "engine/panel_registry.h"
 #include "filelist/file_list.h"
 #include "platform/filesystem.h"
 #include "support/test_support.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -80,6 +82,22 @@ private:
 
 // The replace panel replacing `from` by `to` in whole names (UTF-8 texts).
 PanelState replaceState(const std::string& from, const std::string& to);
+
+// While it lives, the delete panel stands in for any name panel: each name (engine text) found in
+// `names` gets the name mapped to it, any other none. A run of it goes through startRun as every
+// name panel's run does.
+class MappedNames {
+public:
+    MappedNames();
+    ~MappedNames();
+    MappedNames(const MappedNames&) = delete;
+    MappedNames& operator=(const MappedNames&) = delete;
+    static constexpr int kPanel = panelDelete;
+    std::map<std::string, std::string>& names;
+
+private:
+    NameTransformFactory m_saved;
+};
 
 // A temporary folder, a list over it and captured notices, for one test.
 class TaskTest : public ::testing::Test {

@@ -1,4 +1,5 @@
 #include "app/dialogs/about_window.h"
+#include "core/translate.h"
 
 #include "app/main/app_icon.h"
 
@@ -33,8 +34,7 @@ QPixmap banner() {
 } // namespace
 
 QString AboutWindow::description() {
-    return QStringLiteral(
-        "Vextal系列之Quorvane v2.2.2.0125\n"
+    return Tr::tr("Vextal系列之Quorvane v2.2.2.0125\n"
         "一款面向中文用户的批量文件更名工具，同时可修改文件属性、文件时间和MP3标签，"
         "移动、复制或链接文件，向文本文件追加文本，分割文件以及创建空白文件和目录。\n\n"
         "主要功能：\n"
@@ -49,7 +49,7 @@ QString AboutWindow::description() {
 
 AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutWindow"));
-    setWindowTitle(QStringLiteral("关于 Quorvane"));
+    setWindowTitle(Tr::tr("关于 Quorvane"));
     setWindowIcon(appIcon());
     setFixedSize(454, 412);
     m_text = new QPlainTextEdit(this);

@@ -2,6 +2,7 @@
 
 #include "app/notices/notices.h"
 #include "core/codec.h"
+#include "core/translate.h"
 #include "platform/desktop.h"
 #include "settings/presets.h"
 
@@ -18,9 +19,9 @@ namespace qv {
 
 PresetWindow::PresetWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("管理方案窗口"));
-    setWindowTitle(QStringLiteral("管理方案"));
+    setWindowTitle(Tr::tr("管理方案"));
     auto* layout = new QVBoxLayout(this);
-    auto* where = new QLabel(QStringLiteral("方案保存在 %1，可以作为文件拷给别人。")
+    auto* where = new QLabel(Tr::tr("方案保存在 %1，可以作为文件拷给别人。")
                                  .arg(QString::fromStdString(presetFolder().string()).toHtmlEscaped()));
     where->setObjectName(QStringLiteral("标签方案位置"));
     where->setWordWrap(true);
@@ -30,11 +31,11 @@ PresetWindow::PresetWindow(QWidget* parent) : QDialog(parent) {
     m_list->setObjectName(QStringLiteral("列表框方案"));
     body->addWidget(m_list, 1);
     auto* buttons = new QVBoxLayout;
-    m_rename = new QPushButton(QStringLiteral("改名(&R)..."));
+    m_rename = new QPushButton(Tr::tr("改名(&R)..."));
     m_rename->setObjectName(QStringLiteral("按钮方案改名"));
-    m_remove = new QPushButton(QStringLiteral("删除(&D)"));
+    m_remove = new QPushButton(Tr::tr("删除(&D)"));
     m_remove->setObjectName(QStringLiteral("按钮方案删除"));
-    auto* folder = new QPushButton(QStringLiteral("打开文件夹(&O)"));
+    auto* folder = new QPushButton(Tr::tr("打开文件夹(&O)"));
     folder->setObjectName(QStringLiteral("按钮方案文件夹"));
     for (QPushButton* b : {m_rename, m_remove, folder})
         buttons->addWidget(b);
@@ -47,7 +48,7 @@ PresetWindow::PresetWindow(QWidget* parent) : QDialog(parent) {
     connect(m_list, &QListWidget::currentRowChanged, this, [this] { updateButtons(); });
     connect(m_rename, &QPushButton::clicked, this, [this] {
         bool ok = false;
-        const QString name = QInputDialog::getText(this, QStringLiteral("方案改名"), QStringLiteral("新的名称："),
+        const QString name = QInputDialog::getText(this, Tr::tr("方案改名"), Tr::tr("新的名称："),
                                                    QLineEdit::Normal, QString::fromStdString(selectedName()), &ok);
         if (ok)
             renameSelected(name);
@@ -114,7 +115,7 @@ bool PresetWindow::removeSelected(bool asked) {
     const std::string name = selectedName();
     if (name.empty())
         return false;
-    if (asked && modalMessage(this, QStringLiteral("确定要删除方案“%1”吗？删除后不能恢复。").arg(QString::fromStdString(name)),
+    if (asked && modalMessage(this, Tr::tr("确定要删除方案“%1”吗？删除后不能恢复。").arg(QString::fromStdString(name)),
                               QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Question, windowTitle(),
                               QMessageBox::Cancel) != QMessageBox::Ok)
         return false;

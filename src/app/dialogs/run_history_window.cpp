@@ -1,4 +1,5 @@
 #include "app/dialogs/run_history_window.h"
+#include "core/translate.h"
 
 #include "core/codec.h"
 
@@ -23,24 +24,24 @@ int64_t runChangeCount(const RunInfo& run) {
 RunHistoryWindow::RunHistoryWindow(RunHistory& history, std::function<void(const std::string&)> undo, QWidget* parent)
     : QDialog(parent), m_history(history), m_undoRun(std::move(undo)) {
     setObjectName(QStringLiteral("更名历史"));
-    setWindowTitle(QStringLiteral("更名历史"));
+    setWindowTitle(Tr::tr("更名历史"));
     setModal(false);
     m_list = new QTreeWidget(this);
     m_list->setObjectName(QStringLiteral("列表更名历史"));
-    m_list->setAccessibleName(QStringLiteral("更名历史"));
+    m_list->setAccessibleName(Tr::tr("更名历史"));
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
-    m_list->setHeaderLabels({QStringLiteral("时间"), QStringLiteral("面板"), QStringLiteral("目录"),
-                             QStringLiteral("更改数"), QStringLiteral("状态"), QStringLiteral("程序")});
+    m_list->setHeaderLabels({Tr::tr("时间"), Tr::tr("面板"), Tr::tr("目录"),
+                             Tr::tr("更改数"), Tr::tr("状态"), Tr::tr("程序")});
     m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_where = new QLabel(this);
     m_where->setObjectName(QStringLiteral("标签历史位置"));
     m_where->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_undo = new QPushButton(QStringLiteral("撤销所选更名(&U)"), this);
+    m_undo = new QPushButton(Tr::tr("撤销所选更名(&U)"), this);
     m_undo->setObjectName(QStringLiteral("按钮撤销所选更名"));
-    auto* refresh = new QPushButton(QStringLiteral("刷新(&R)"), this);
+    auto* refresh = new QPushButton(Tr::tr("刷新(&R)"), this);
     refresh->setObjectName(QStringLiteral("按钮刷新历史"));
-    auto* close = new QPushButton(QStringLiteral("关闭(&C)"), this);
+    auto* close = new QPushButton(Tr::tr("关闭(&C)"), this);
     close->setObjectName(QStringLiteral("按钮关闭历史"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_where, 1);
@@ -79,7 +80,7 @@ void RunHistoryWindow::refresh() {
         item->setData(1, Qt::UserRole, static_cast<int>(r.state));
         item->setToolTip(2, gbToQString(h.folder));
     }
-    m_where->setText(QStringLiteral("保存在 %1").arg(gbToQString(m_history.folder())));
+    m_where->setText(Tr::tr("保存在 %1").arg(gbToQString(m_history.folder())));
     if (!keep.empty())
         selectRun(keep);
     if (!m_list->currentItem() && m_list->topLevelItemCount() > 0)
@@ -112,9 +113,9 @@ void RunHistoryWindow::undoSelected() {
         return;
     // Said before anything changes: entries a later run changed again stay as they are.
     const int later = m_history.countChangedLater(id);
-    QString text = QStringLiteral("确定要撤销所选的这次更名吗？");
+    QString text = Tr::tr("确定要撤销所选的这次更名吗？");
     if (later > 0)
-        text += QStringLiteral("\n\n其中 %1 个项目在之后的更名中又被更改，撤销时将跳过它们（失败列表中会逐一说明原因）。").arg(later);
+        text += Tr::tr("\n\n其中 %1 个项目在之后的更名中又被更改，撤销时将跳过它们（失败列表中会逐一说明原因）。").arg(later);
     QMessageBox box(QMessageBox::Question, windowTitle(), text, QMessageBox::Ok | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("撤销历史询问"));
     box.setDefaultButton(QMessageBox::Cancel);

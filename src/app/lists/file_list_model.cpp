@@ -1,4 +1,5 @@
 #include "app/lists/file_list_model.h"
+#include "core/translate.h"
 
 #include "core/codec.h"
 #include "engine/name_repair.h"
@@ -53,7 +54,7 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
                 return gbToQString(trail).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         if (column == nameColumn && isGarbledOnDisk(m_list.cellText(row, column)))
             return gbToQString(m_list.cellText(row, column)) +
-                   QStringLiteral("\n文件名不是 UTF-8：磁盘上的字节原样保留，“转换”面板的“修复乱码”可修复");
+                   Tr::tr("\n文件名不是 UTF-8：磁盘上的字节原样保留，“转换”面板的“修复乱码”可修复");
         return gbToQString(m_list.cellText(row, column));
     case Qt::BackgroundRole:
         if (!m_list.conflict(row).empty())
@@ -120,7 +121,7 @@ QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation != Qt::Horizontal || section < 0 || section >= kColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
-        return gbToQString(m_list.headerTitle(section));
+        return trText(gbToQString(m_list.headerTitle(section)));
     return {};
 }
 

@@ -1,4 +1,5 @@
 #include "app/lists/list_windows.h"
+#include "core/translate.h"
 
 #include "app/notices/notices.h"
 #include "core/codec.h"
@@ -34,7 +35,7 @@ QString chooseListFile(QWidget* parent, const QString& title, bool save) {
     dialog.setObjectName(QStringLiteral("通用对话框导入导出"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilters({QStringLiteral("文本文件(*.txt *.ini *.inf)"), QStringLiteral("所有文件(*)")});
+    dialog.setNameFilters({Tr::tr("文本文件(*.txt *.ini *.inf)"), Tr::tr("所有文件(*)")});
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
@@ -43,25 +44,25 @@ QString chooseListFile(QWidget* parent, const QString& title, bool save) {
 
 FindWindow::FindWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
     setObjectName(QStringLiteral("FindWindow"));
-    setWindowTitle(QStringLiteral("查找表项"));
+    setWindowTitle(Tr::tr("查找表项"));
     m_column = named(new QComboBox, "组合框查找列");
-    m_column->addItems({QStringLiteral("文件名称"), QStringLiteral("文件预览"), QStringLiteral("文件大小"),
-                        QStringLiteral("文件类型"), QStringLiteral("文件属性"), QStringLiteral("创建时间"),
-                        QStringLiteral("访问时间"), QStringLiteral("修改时间"), QStringLiteral("所属目录")});
-    m_allColumns = named(new QCheckBox(QStringLiteral("查找全部列")), "选择框查找全部列");
+    m_column->addItems({Tr::tr("文件名称"), Tr::tr("文件预览"), Tr::tr("文件大小"),
+                        Tr::tr("文件类型"), Tr::tr("文件属性"), Tr::tr("创建时间"),
+                        Tr::tr("访问时间"), Tr::tr("修改时间"), Tr::tr("所属目录")});
+    m_allColumns = named(new QCheckBox(Tr::tr("查找全部列")), "选择框查找全部列");
     m_text = named(new QLineEdit, "编辑框查找字符串");
     m_text->setMinimumWidth(220);
-    m_wildcard = named(new QCheckBox(QStringLiteral("应用通配符")), "选择框应用通配符");
-    m_regex = named(new QCheckBox(QStringLiteral("应用正则")), "选择框应用正则");
-    m_caseSensitive = named(new QCheckBox(QStringLiteral("区分大小写")), "选择框区分大小写");
-    m_fuzzy = named(new QCheckBox(QStringLiteral("模糊匹配")), "选择框模糊匹配");
-    auto* find = named(new QPushButton(QStringLiteral("查找")), "按钮查找");
+    m_wildcard = named(new QCheckBox(Tr::tr("应用通配符")), "选择框应用通配符");
+    m_regex = named(new QCheckBox(Tr::tr("应用正则")), "选择框应用正则");
+    m_caseSensitive = named(new QCheckBox(Tr::tr("区分大小写")), "选择框区分大小写");
+    m_fuzzy = named(new QCheckBox(Tr::tr("模糊匹配")), "选择框模糊匹配");
+    auto* find = named(new QPushButton(Tr::tr("查找")), "按钮查找");
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("查找指定列：")), 0, 0);
+    grid->addWidget(new QLabel(Tr::tr("查找指定列：")), 0, 0);
     grid->addWidget(m_column, 0, 1);
     grid->addWidget(m_allColumns, 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("查找字符串：")), 1, 0);
+    grid->addWidget(new QLabel(Tr::tr("查找字符串：")), 1, 0);
     grid->addWidget(m_text, 1, 1, 1, 2);
     auto* options = new QHBoxLayout;
     for (QWidget* w : {static_cast<QWidget*>(m_wildcard), static_cast<QWidget*>(m_regex),
@@ -100,42 +101,42 @@ FindSettings FindWindow::settings() const {
 ExportConfigWindow::ExportConfigWindow(NoticeCenter* notices, QWidget* parent)
     : QWidget(parent, Qt::Tool), m_notices(notices) {
     setObjectName(QStringLiteral("ExportConfigWindow"));
-    setWindowTitle(QStringLiteral("配置导出参数"));
+    setWindowTitle(Tr::tr("配置导出参数"));
     auto* shape = named(new QFrame, "外形框1");
     shape->setFrameShape(QFrame::StyledPanel);
-    m_all = named(new QRadioButton(QStringLiteral("全部")), "单选框全部");
-    m_selected = named(new QRadioButton(QStringLiteral("被选择")), "单选框被选择");
-    m_checked = named(new QRadioButton(QStringLiteral("被勾选")), "单选框被勾选");
+    m_all = named(new QRadioButton(Tr::tr("全部")), "单选框全部");
+    m_selected = named(new QRadioButton(Tr::tr("被选择")), "单选框被选择");
+    m_checked = named(new QRadioButton(Tr::tr("被勾选")), "单选框被勾选");
     auto* rows = new QHBoxLayout(shape);
     rows->addWidget(m_all);
     rows->addWidget(m_selected);
     rows->addWidget(m_checked);
-    m_fullPath = named(new QRadioButton(QStringLiteral("完整路径")), "单选框完整路径");
-    m_template = named(new QRadioButton(QStringLiteral("自由组合：")), "单选框自由组合");
+    m_fullPath = named(new QRadioButton(Tr::tr("完整路径")), "单选框完整路径");
+    m_template = named(new QRadioButton(Tr::tr("自由组合：")), "单选框自由组合");
     m_templateText = named(new QLineEdit, "编辑框导出组合");
     auto* columns = new QButtonGroup(this);
     columns->addButton(m_fullPath);
     columns->addButton(m_template);
-    const QString helpText = QStringLiteral("列索引前加“#”代表该列，如“#1”代表第1列、“#9”代表第9列。各列之间可由任意字符串"
+    const QString helpText = Tr::tr("列索引前加“#”代表该列，如“#1”代表第1列、“#9”代表第9列。各列之间可由任意字符串"
                                             "连接，如“#1 - #9”。在导入时程序只会识别“完整路径”模式。");
     // GBK with CR LF is what the original program wrote and what Windows tools read; UTF-8 with
     // LF is what Linux tools read.
-    m_gbk = named(new QRadioButton(QStringLiteral("GBK（CR LF 换行，Windows 程序读取）")), "单选框导出GBK");
-    m_utf8 = named(new QRadioButton(QStringLiteral("UTF-8（LF 换行，Linux 程序读取）")), "单选框导出UTF8");
+    m_gbk = named(new QRadioButton(Tr::tr("GBK（CR LF 换行，Windows 程序读取）")), "单选框导出GBK");
+    m_utf8 = named(new QRadioButton(Tr::tr("UTF-8（LF 换行，Linux 程序读取）")), "单选框导出UTF8");
     auto* encodings = new QButtonGroup(this);
     encodings->addButton(m_gbk);
     encodings->addButton(m_utf8);
     auto* help = named(new QLabel(helpText), "标签3");
     help->hide();
-    auto* unclear = named(new QPushButton(QStringLiteral("什么意思？")), "按钮不懂");
-    auto* apply = named(new QPushButton(QStringLiteral("应用")), "按钮应用");
-    auto* ok = named(new QPushButton(QStringLiteral("确定")), "按钮确定");
-    auto* now = named(new QPushButton(QStringLiteral("立即导出")), "按钮立即导出");
+    auto* unclear = named(new QPushButton(Tr::tr("什么意思？")), "按钮不懂");
+    auto* apply = named(new QPushButton(Tr::tr("应用")), "按钮应用");
+    auto* ok = named(new QPushButton(Tr::tr("确定")), "按钮确定");
+    auto* now = named(new QPushButton(Tr::tr("立即导出")), "按钮立即导出");
 
     auto* v = new QVBoxLayout(this);
-    v->addWidget(new QLabel(QStringLiteral("导出项目：")));
+    v->addWidget(new QLabel(Tr::tr("导出项目：")));
     v->addWidget(shape);
-    v->addWidget(new QLabel(QStringLiteral("导出列：")));
+    v->addWidget(new QLabel(Tr::tr("导出列：")));
     v->addWidget(m_fullPath);
     auto* templateRow = new QHBoxLayout;
     templateRow->addWidget(m_template);
@@ -143,7 +144,7 @@ ExportConfigWindow::ExportConfigWindow(NoticeCenter* notices, QWidget* parent)
     templateRow->addWidget(unclear);
     v->addLayout(templateRow);
     v->addWidget(help);
-    v->addWidget(new QLabel(QStringLiteral("文件编码：")));
+    v->addWidget(new QLabel(Tr::tr("文件编码：")));
     auto* encodingRow = new QHBoxLayout;
     encodingRow->addWidget(m_gbk);
     encodingRow->addWidget(m_utf8);
@@ -157,14 +158,14 @@ ExportConfigWindow::ExportConfigWindow(NoticeCenter* notices, QWidget* parent)
     v->addLayout(buttons);
 
     connect(unclear, &QPushButton::clicked, this,
-            [this, helpText] { m_notices->tip(QStringLiteral("您懂了吗？"), helpText); });
+            [this, helpText] { m_notices->tip(Tr::tr("您懂了吗？"), helpText); });
     connect(apply, &QPushButton::clicked, this, [this] {
         if (store())
-            m_notices->balloon(QStringLiteral("已保存"), QStringLiteral("已经保存当前配置！"), 1);
+            m_notices->balloon(Tr::tr("已保存"), Tr::tr("已经保存当前配置！"), 1);
     });
     connect(ok, &QPushButton::clicked, this, [this] {
         if (store()) {
-            m_notices->balloon(QStringLiteral("已保存"), QStringLiteral("已经保存当前配置！"), 1);
+            m_notices->balloon(Tr::tr("已保存"), Tr::tr("已经保存当前配置！"), 1);
             close();
         }
     });
@@ -197,7 +198,7 @@ bool ExportConfigWindow::store() {
         s.writeValue("导出", "文件编码", m_utf8->isChecked() ? "UTF-8" : "GBK"))
         return true;
     // The settings file refused (a full disk, a read-only folder): say so rather than "已保存".
-    m_notices->balloon(QStringLiteral("保存失败"), QString::fromStdString(s.lastError()), 3);
+    m_notices->balloon(Tr::tr("保存失败"), QString::fromStdString(s.lastError()), 3);
     return false;
 }
 

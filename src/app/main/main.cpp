@@ -4,7 +4,9 @@
 #include "app/notices/media_backend.h"
 #include "app/main/qt_translations.h"
 #include "app/main/single_instance.h"
+#include "core/translate.h"
 #include "core/version.h"
+#include "settings/settings_store.h"
 #include "platform/desktop.h"
 #include "system/file_manager_entries.h"
 
@@ -27,12 +29,6 @@ const char* environment(const char* name) {
     return value ? value : "";
 }
 
-bool chineseLocale() {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
-        if (*environment(name))
-            return std::string(environment(name)).rfind("zh", 0) == 0;
-    return false;
-}
 
 // Qt aborts when its platform finds no display; the usual cause is told here instead. A platform
 // chosen by QT_QPA_PLATFORM (offscreen, vnc, ...) other than xcb and wayland is left to Qt.
@@ -93,10 +89,14 @@ int main(int argc, char* argv[]) {
             paths.push_back(qv::launchArgumentPath(a)); // Nemo passes a file URI
     }
     if (!displayAvailable()) {
-        std::fputs(chineseLocale() ? "quorvane：没有可用的图形显示（DISPLAY 与 WAYLAND_DISPLAY 均未设置）。"
-                                     "无显示环境下请使用 quorvane-cli。\n"
-                                   : "quorvane: no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                                     "quorvane-cli works without one.\n",
+        // No application yet, so no catalogue: the one message in each language.
+        const qv::UiLanguage language = qv::chosenLanguage(qv::settingsStore().readOption("界面", "语言"));
+        std::fputs(language == qv::UiLanguage::simplified
+                       ? "quorvane：没有可用的图形显示（DISPLAY 与 WAYLAND_DISPLAY 均未设置）。无显示环境下请使用 quorvane-cli。\n"
+                   : language == qv::UiLanguage::traditional
+                       ? "quorvane：沒有可用的圖形顯示（DISPLAY 與 WAYLAND_DISPLAY 均未設定）。無顯示環境下請使用 quorvane-cli。\n"
+                       : "quorvane: no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                         "quorvane-cli works without one.\n",
                    stderr);
         return 1;
     }
@@ -107,7 +107,10 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QString::fromLatin1(qv::kProgramVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quorvane.Quorvane"));
     QApplication::setQuitOnLastWindowClosed(false); // the tray icon may keep the program alive
-    qv::installQtTranslations(app);
+    // The language of the INI file's 界面/语言, else the system's; a change applies at the next start.
+    const qv::UiLanguage language = qv::chosenLanguage(qv::settingsStore().readOption("界面", "语言"));
+    qv::installProgramTranslation(language);
+    qv::installQtTranslations(app, language);
     // Documents and links open through the desktop's own handlers.
     // Workers may ask; the desktop services are used on the GUI thread.
     const auto desktop = qv::makeLinuxDesktop([](const QUrl& url) {

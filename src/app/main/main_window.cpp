@@ -1,4 +1,5 @@
 #include "app/main/main_window.h"
+#include "core/translate.h"
 
 #include "app/dialogs/about_window.h"
 #include "app/main/app_icon.h"
@@ -19,6 +20,7 @@
 #include "core/codec.h"
 #include "core/paths.h"
 #include "core/version.h"
+#include "engine/panel_traits.h"
 #include "engine/pipeline.h"
 #include "platform/desktop.h"
 #include "settings/options.h"
@@ -58,39 +60,11 @@
 namespace qv {
 namespace {
 
-struct PanelButtonInfo {
-    const char* name;
-    const char* caption;
-    const char* tip;
-};
-
-const PanelButtonInfo kPanelButtons[kPanelCount] = {
-    {"控制_过滤", "过滤", "开启强大的过滤系统，对输入过程执行过滤"},
-    {"控制_递增", "递增", "以递增为主，兼具其他增强功能，修改文件名的前缀和后缀"},
-    {"控制_替换", "替换", "将文件名中的指定字符串替换为新字符串"},
-    {"控制_删除", "删除", "复合型，能根据文件名中某字符串或特定位置删除其两边字符串或将两边字符串调换"},
-    {"控制_转换", "转换", "转换文件名中的数字、字母、繁简、内码等的"},
-    {"控制_清除", "清除", "对文件名中半角和全角的数字、字母、符号和所有字符进行清除"},
-    {"控制_插入", "插入", "在文件名中的任何位置和任意方向插入任意字符"},
-    {"控制_属性", "属性", "修改文件的属性"},
-    {"控制_时间", "时间", "修改文件名的创建时间、访问时间和修改时间"},
-    {"控制_标签", "标签", "MP3的ID3标签，支持四大子功能：读出标签、写入标签、转换标签、复制标签"},
-    {"控制_拼音", "拼音", "转换文件名中的汉字为拼音并按指定格式输出"},
-    {"控制_提取", "提取", "提取文本文件的指定行和网页文件的标题修改文件名"},
-    {"控制_正则", "正则", "应用高级的正则表达式修改文件名"},
-    {"控制_路径", "路径", "更改文件的目录路径"},
-    {"控制_文本", "文本", "在文本文件的特定位置追加新文本"},
-    {"控制_分割", "分割", "在文本文件的特定位置追加新文本"},
-    {"控制_创建", "创建", "在文本文件的特定位置追加新文本"},
-    {"控制_元变量", "元变量", "首创中文元变量和首拼智能输入"},
-    {"控制_组合", "组合", "把几个面板按顺序组合成一次更名：一次预览、一次更名、一次撤销"},
-};
-
 std::string gbPathOf(const QString& path) { return diskToGb(QFile::encodeName(path).toStdString()); }
 
 } // namespace
 
-QString MainWindow::caption() { return QStringLiteral("Vextal系列之Quorvane v") + QString::fromLatin1(kProgramVersion); }
+QString MainWindow::caption() { return Tr::tr("Vextal系列之Quorvane v") + QString::fromLatin1(kProgramVersion); }
 
 QString specialFolderPath(int kind) {
     auto location = [](QStandardPaths::StandardLocation l) { return QStandardPaths::writableLocation(l); };
@@ -142,7 +116,7 @@ MainWindow::MainWindow(std::vector<std::string> diskPaths, QWidget* parent)
         QIcon::setThemeName(QStringLiteral("Adwaita"));
 
     m_notices = new NoticeCenter(this);
-    setNotifier(m_notices);
+    m_list.tasks().setPresenter(m_notices);
     m_exitHandler = [](int code) {
         // The process ends here; a task still at work must not hold it up.
         std::fflush(nullptr);
@@ -172,7 +146,7 @@ MainWindow::MainWindow(std::vector<std::string> diskPaths, QWidget* parent)
 
 MainWindow::~MainWindow() {
     // Workers may still report; from here on notices go nowhere near the widgets.
-    setNotifier(nullptr);
+    m_list.tasks().setPresenter(nullptr);
     if (const std::shared_ptr<Task> task = m_list.tasks().current())
         task->stop();
     m_updateAbort = true; // an update request ends within a second
@@ -198,8 +172,8 @@ void MainWindow::buildWidgets() {
     m_tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_tree->header()->setStretchLastSection(false);
     m_tree->installEventFilter(this);
-    m_tree->setToolTip(QStringLiteral("双击或按回车键读入目录下的文件；目录有变化时自动刷新，也可按 F5 刷新"));
-    m_tree->setAccessibleName(QStringLiteral("目录树"));
+    m_tree->setToolTip(Tr::tr("双击或按回车键读入目录下的文件；目录有变化时自动刷新，也可按 F5 刷新"));
+    m_tree->setAccessibleName(Tr::tr("目录树"));
     // Expanded folders are watched so folders made or removed elsewhere show up; a bounded number,
     // as each watch costs an inotify slot.
     m_treeWatcher = new QFileSystemWatcher(this);
@@ -230,15 +204,15 @@ void MainWindow::buildWidgets() {
     m_panels->hide();
     column->addWidget(m_panels);
     m_view = new ListView(m_model, m_right);
-    m_view->setAccessibleName(QStringLiteral("文件列表"));
+    m_view->setAccessibleName(Tr::tr("文件列表"));
     m_view->setTabKeyNavigation(false); // Tab leaves the list; the arrow keys move between rows
     column->addWidget(m_view, 1);
     m_metaInput = createMetaInputAssistant(this, m_panels);
     installLyricsEditor(this, m_panels);
 
-    m_readingPane = new BusyPane(QStringLiteral("图片框读入"), QStringLiteral("正在读入文件列表..."),
+    m_readingPane = new BusyPane(QStringLiteral("图片框读入"), Tr::tr("正在读入文件列表..."),
                                  QStringLiteral("超级按钮读入停止"), QStringLiteral("超级按钮读入暂停"), m_right);
-    m_renamePane = new BusyPane(QStringLiteral("图片框更名"), QStringLiteral("正在执行任务..."),
+    m_renamePane = new BusyPane(QStringLiteral("图片框更名"), Tr::tr("正在执行任务..."),
                                 QStringLiteral("超级按钮更名停止"), QStringLiteral("超级按钮更名暂停"), m_right);
 
     m_splitter->addWidget(m_tree);
@@ -266,8 +240,9 @@ void MainWindow::buildPanelStrip() {
     m_strip->setObjectName(QStringLiteral("外形框_控制"));
     m_strip->setFrameShape(QFrame::NoFrame);
     // The buttons grow to their captions in any font and wrap onto a second row in a narrow
-    // window rather than pushing the window off the screen.
-    QSizePolicy stripPolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // window rather than pushing the window off the screen. Not a fixed height: that would hold
+    // the strip to one row's height whatever its rows need.
+    QSizePolicy stripPolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     stripPolicy.setHeightForWidth(true);
     m_strip->setSizePolicy(stripPolicy);
     auto* row = new QHBoxLayout(m_strip);
@@ -277,12 +252,12 @@ void MainWindow::buildPanelStrip() {
     buttons->setObjectName(QStringLiteral("板块按钮"));
     buttons->setSizePolicy(stripPolicy);
     auto* flow = new FlowLayout(buttons, 1);
-    row->addWidget(buttons, 1, Qt::AlignTop);
+    row->addWidget(buttons, 1); // as tall as the strip: a second row of buttons stays inside it
     for (int p = 0; p < kPanelCount; ++p) {
         auto* b = new QToolButton(buttons);
-        b->setObjectName(QString::fromUtf8(kPanelButtons[p].name));
-        b->setText(QString::fromUtf8(kPanelButtons[p].caption));
-        b->setToolTip(QString::fromUtf8(kPanelButtons[p].tip));
+        b->setObjectName(QString::fromUtf8(panelTraits(p).button));
+        b->setText(trText(panelTraits(p).caption));
+        b->setToolTip(trText(panelTraits(p).tip));
         b->setAccessibleName(b->text());
         b->setAccessibleDescription(b->toolTip());
         b->setCheckable(true);
@@ -299,15 +274,15 @@ void MainWindow::buildPanelStrip() {
     }
     m_previewButton = new QToolButton(m_strip);
     m_previewButton->setObjectName(QStringLiteral("超级按钮_预览"));
-    m_previewButton->setText(QStringLiteral("自动预览"));
-    m_previewButton->setToolTip(QStringLiteral("快速设置是否自动预览"));
+    m_previewButton->setText(Tr::tr("自动预览"));
+    m_previewButton->setToolTip(Tr::tr("快速设置是否自动预览"));
     m_previewButton->setCheckable(true);
     m_previewButton->setChecked(true);
     m_previewButton->setMinimumHeight(32);
     m_saveButton = new QToolButton(m_strip);
     m_saveButton->setObjectName(QStringLiteral("超级按钮_保存"));
-    m_saveButton->setText(QStringLiteral("保存配置"));
-    m_saveButton->setToolTip(QStringLiteral("保存当前板块配置参数。右击则保存全部板块配置参数。"));
+    m_saveButton->setText(Tr::tr("保存配置"));
+    m_saveButton->setToolTip(Tr::tr("保存当前板块配置参数。右击则保存全部板块配置参数。"));
     m_saveButton->setMinimumHeight(32);
     m_saveButton->installEventFilter(this);
     row->addWidget(m_previewButton, 0, Qt::AlignTop);
@@ -471,8 +446,8 @@ void MainWindow::savePanels(bool all, bool quiet) {
         m_panels->savePanel(currentPanel());
     if (!quiet)
         m_notices->balloon(
-            QStringLiteral("保存配置 OK"),
-            QStringLiteral("如正常退出，是无需手动保存的，增加手动保存功能，是为了防止意外情况导致的配置无法保存，"
+            Tr::tr("保存配置 OK"),
+            Tr::tr("如正常退出，是无需手动保存的，增加手动保存功能，是为了防止意外情况导致的配置无法保存，"
                            "您只要点击一下“保存配置”按钮，即可立即保存当前板块的所有配置，而无需等到程序结束时才自动保存。"
                            "\r\n注意，单击仅是保存当前板块，若想保存全部板块配置，请右击按钮。"),
             1);
@@ -627,10 +602,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 bool MainWindow::queryClose() {
     const bool ask = action(QStringLiteral("&3、功能/&3、退出询问"))->isChecked();
     if (ask || busyQuietly()) {
-        m_notices->balloon(QStringLiteral("关闭询问"),
-                           QStringLiteral("您可以单击菜单[增强功能]-[退出程序时询问]\r\n来决定下次关闭时是否询问。"), 1);
-        const QString suffix = isTaskRunning() ? QStringLiteral("（正在执行任务中...）") : QString();
-        if (modalMessage(this, QStringLiteral("您确定要退出程序吗？") + suffix, QMessageBox::Yes | QMessageBox::No,
+        m_notices->balloon(Tr::tr("关闭询问"),
+                           Tr::tr("您可以单击菜单[增强功能]-[退出程序时询问]\r\n来决定下次关闭时是否询问。"), 1);
+        const QString suffix = isTaskRunning() ? Tr::tr("（正在执行任务中...）") : QString();
+        if (modalMessage(this, Tr::tr("您确定要退出程序吗？") + suffix, QMessageBox::Yes | QMessageBox::No,
                          QMessageBox::Question) != QMessageBox::Yes)
             return false;
     }
@@ -655,11 +630,10 @@ void MainWindow::endProcess(int code) {
 void MainWindow::restoreDefaults() {
     SettingsStore& store = settingsStore();
     if (!store.removeFile()) {
-        modalMessage(this, QStringLiteral("配置还原失败！"), QMessageBox::Ok, QMessageBox::Warning);
+        modalMessage(this, Tr::tr("配置还原失败！"), QMessageBox::Ok, QMessageBox::Warning);
         return;
     }
-    const QString text = QStringLiteral(
-        "配置已还原。您必须要重新启动才能重新初始化。请问现在是否重新启动?\r\n\r\n"
+    const QString text = Tr::tr("配置已还原。您必须要重新启动才能重新初始化。请问现在是否重新启动?\r\n\r\n"
         "(也可手动启动，但是必须在退出时选择直接退出，即退出时不保存配置。因为默认是保存退出的，如不选直接退出，"
         "则程序就会在退出时自动保存当前组件状态的，这样便无法还原配置了。直接退出请点菜单【信息】-【直接退出】)");
     if (modalMessage(this, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Question) != QMessageBox::Ok)

@@ -235,6 +235,11 @@ private:
     void layoutMainWindow();
     void paintMenus(int scheme);
     int titleBarHeight() const;
+    // `rect` (client area) moved and shrunk so the whole frame is on `screen`; `centred` puts it
+    // in the middle (the first start's design size).
+    QRect fittedToScreen(QRect rect, const QScreen& screen, bool centred) const;
+    // Places the window again once the window manager has framed it (checked every 50 ms).
+    void fitWhenFramed(bool centred, int triesLeft);
     void tintToolbarIcons();
     void styleStrip();
     QAction* addItem(QMenu* menu, const QString& path, const QString& caption, std::function<void()> handler,
@@ -292,7 +297,7 @@ private:
     static constexpr int kMaxWatchedFolders = 256;
     QWidget* m_right = nullptr;
     QFrame* m_strip = nullptr;
-    QToolButton* m_panelButtons[19] = {};
+    QToolButton* m_panelButtons[kPanelCount] = {};
     QToolButton* m_previewButton = nullptr;
     QToolButton* m_saveButton = nullptr;
     PanelWindow* m_panels = nullptr;

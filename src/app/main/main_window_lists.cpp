@@ -1,6 +1,7 @@
 // The main window's find and export: the windows, their menu items and the workers they start.
 
 #include "app/lists/file_list_model.h"
+#include "core/translate.h"
 #include "app/lists/list_view.h"
 #include "app/lists/list_windows.h"
 #include "app/main/main_window.h"
@@ -37,7 +38,7 @@ void MainWindow::exportListNow(const QString& chosen) {
     }
     QString path = chosen;
     if (path.isEmpty())
-        path = chooseListFile(this, QStringLiteral("导出列表到文本文件"), true);
+        path = chooseListFile(this, Tr::tr("导出列表到文本文件"), true);
     if (path.isEmpty())
         return;
     const std::string file = diskToGb(QFile::encodeName(path).toStdString());
@@ -101,10 +102,10 @@ void MainWindow::extractLyrics(const QString& chosen) {
     const std::string lyrics = selectedLyrics(); // taken now: a preview may change it meanwhile
     QString path = chosen;
     if (path.isEmpty()) {
-        QFileDialog dialog(this, QStringLiteral("保存MP3音乐内置歌词文件到本地："));
+        QFileDialog dialog(this, Tr::tr("保存MP3音乐内置歌词文件到本地："));
         dialog.setObjectName(QStringLiteral("通用对话框保存歌词文件"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setNameFilters({QStringLiteral("所有文件(*)"), QStringLiteral("文本文件(*.txt)")});
+        dialog.setNameFilters({Tr::tr("所有文件(*)"), Tr::tr("文本文件(*.txt)")});
         dialog.setDefaultSuffix(QStringLiteral("txt"));
         dialog.selectFile(QFileInfo(gbToQString(name)).completeBaseName());
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

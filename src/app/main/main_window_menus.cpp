@@ -1,6 +1,7 @@
 // MainWindow: menus, toolbar, program options and the start-up jobs.
 
 #include "app/main/app_icon.h"
+#include "core/translate.h"
 #include "app/previews/content_preview.h"
 #include "app/lists/file_list_model.h"
 #include "app/lists/list_view.h"
@@ -33,11 +34,18 @@
 namespace qv {
 namespace {
 
-const char* const kColumnMenuCaptions[kColumnCount] = {"",         "文件预览", "文件大小", "文件类型", "文件属性",
-                                                       "创建日期", "访问日期", "修改日期", "所属目录"};
-const char* const kSpecialFolderCaptions[11] = {"我的文档",   "我的收藏夹",     "系统桌面",       "系统字体",
-                                                "开始菜单组", "程序菜单组",     "启动菜单组",     "程序数据目录",
-                                                "Windows安装目录", "Windows系统目录", "临时文件目录"};
+const char* const kColumnMenuCaptions[kColumnCount] = {"",
+                                                       QT_TRANSLATE_NOOP("qv", "文件预览"),
+                                                       QT_TRANSLATE_NOOP("qv", "文件大小"),
+                                                       QT_TRANSLATE_NOOP("qv", "文件类型"),
+                                                       QT_TRANSLATE_NOOP("qv", "文件属性"),
+                                                       QT_TRANSLATE_NOOP("qv", "创建日期"),
+                                                       QT_TRANSLATE_NOOP("qv", "访问日期"),
+                                                       QT_TRANSLATE_NOOP("qv", "修改日期"),
+                                                       QT_TRANSLATE_NOOP("qv", "所属目录")};
+const char* const kSpecialFolderCaptions[11] = {QT_TRANSLATE_NOOP("qv", "我的文档"),   QT_TRANSLATE_NOOP("qv", "我的收藏夹"),     QT_TRANSLATE_NOOP("qv", "系统桌面"),       QT_TRANSLATE_NOOP("qv", "系统字体"),
+                                                QT_TRANSLATE_NOOP("qv", "开始菜单组"), QT_TRANSLATE_NOOP("qv", "程序菜单组"),     QT_TRANSLATE_NOOP("qv", "启动菜单组"),     QT_TRANSLATE_NOOP("qv", "程序数据目录"),
+                                                QT_TRANSLATE_NOOP("qv", "Windows安装目录"), QT_TRANSLATE_NOOP("qv", "Windows系统目录"), QT_TRANSLATE_NOOP("qv", "临时文件目录")};
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -57,7 +65,7 @@ bool MainWindow::storedBool(const char* section, const char* key) {
 
 QAction* MainWindow::addItem(QMenu* menu, const QString& path, const QString& caption, std::function<void()> handler,
                              bool checkable, bool checked) {
-    QAction* a = menu->addAction(caption);
+    QAction* a = menu->addAction(trText(caption));
     a->setObjectName(caption);
     a->setCheckable(checkable);
     a->setChecked(checked);
@@ -81,102 +89,102 @@ QAction* MainWindow::addToggle(QMenu* menu, const QString& path, const QString& 
 void MainWindow::buildMenus() {
     QMenuBar* bar = menuBar();
     auto top = [&](const QString& caption) {
-        QMenu* m = bar->addMenu(caption);
+        QMenu* m = bar->addMenu(trText(caption));
         m->setObjectName(caption);
         m_menus.insert(caption, m);
         return m;
     };
     auto sub = [&](QMenu* parent, const QString& path, const QString& caption) {
-        QMenu* m = parent->addMenu(caption);
+        QMenu* m = parent->addMenu(trText(caption));
         m->setObjectName(caption);
         m_menus.insert(path + QLatin1Char('/') + caption, m);
         return m;
     };
 
     // &1、操作
-    const QString op = u("&1、操作");
+    const QString op = trKey("&1、操作");
     QMenu* opMenu = top(op);
-    addItem(opMenu, op, u("&1、开始更名"), [this] { startRun(RunMode::renameMode); });
-    addItem(opMenu, op, u("&2、撤销更名"), [this] { undoLastRun(); });
-    addItem(opMenu, op, u("更名历史(&H)..."), [this] { showRunHistory(); });
-    addItem(opMenu, op, u("&3、预览效果"), [this] { startRun(RunMode::previewMode); });
-    addItem(opMenu, op, u("&4、读入文件"), [this] { loadFromTree(); });
+    addItem(opMenu, op, trKey("&1、开始更名"), [this] { startRun(RunMode::renameMode); });
+    addItem(opMenu, op, trKey("&2、撤销更名"), [this] { undoLastRun(); });
+    addItem(opMenu, op, trKey("更名历史(&H)..."), [this] { showRunHistory(); });
+    addItem(opMenu, op, trKey("&3、预览效果"), [this] { startRun(RunMode::previewMode); });
+    addItem(opMenu, op, trKey("&4、读入文件"), [this] { loadFromTree(); });
     opMenu->addSeparator();
-    addItem(opMenu, op, u("&5、全部选中"), [this] { m_list.checkAll(); m_model->poll(); });
-    addItem(opMenu, op, u("&6、全部不选"), [this] { m_list.uncheckAll(); m_model->poll(); });
-    addItem(opMenu, op, u("&7、全部反选"), [this] { m_list.invertChecks(); m_model->poll(); });
+    addItem(opMenu, op, trKey("&5、全部选中"), [this] { m_list.checkAll(); m_model->poll(); });
+    addItem(opMenu, op, trKey("&6、全部不选"), [this] { m_list.uncheckAll(); m_model->poll(); });
+    addItem(opMenu, op, trKey("&7、全部反选"), [this] { m_list.invertChecks(); m_model->poll(); });
     opMenu->addSeparator();
-    const char* const fileOps[] = {"&8、移动文件", "&9、复制文件", "&1、删除文件", "&2、创建链接",
-                                   "&3、打开文件", "&4、定位文件", "&5、访问上级"};
+    const char* const fileOps[] = {QT_TRANSLATE_NOOP("qv", "&8、移动文件"), QT_TRANSLATE_NOOP("qv", "&9、复制文件"), QT_TRANSLATE_NOOP("qv", "&1、删除文件"), QT_TRANSLATE_NOOP("qv", "&2、创建链接"),
+                                   QT_TRANSLATE_NOOP("qv", "&3、打开文件"), QT_TRANSLATE_NOOP("qv", "&4、定位文件"), QT_TRANSLATE_NOOP("qv", "&5、访问上级")};
     for (int code = 1; code <= 7; ++code)
         addItem(opMenu, op, u(fileOps[code - 1]), [this, code] { runFileOp(code); });
-    const QString copyPath = op + u("/&6、复制表项");
-    QMenu* copyMenu = sub(opMenu, op, u("&6、复制表项"));
+    const QString copyPath = op + QStringLiteral("/&6、复制表项");
+    QMenu* copyMenu = sub(opMenu, op, trKey("&6、复制表项"));
     for (int c = 0; c < kColumnCount; ++c)
-        addItem(copyMenu, copyPath, c == 0 ? u("文件名称") : u(kColumnMenuCaptions[c]), [this, c] { copyCells(c); });
-    addItem(copyMenu, copyPath, u("整列数据"), [this] { copyCells(kCopyWholeRow); });
-    addItem(copyMenu, copyPath, u("完整路径"), [this] { copyCells(kCopyFullPath); });
+        addItem(copyMenu, copyPath, c == 0 ? trKey("文件名称") : u(kColumnMenuCaptions[c]), [this, c] { copyCells(c); });
+    addItem(copyMenu, copyPath, trKey("整列数据"), [this] { copyCells(kCopyWholeRow); });
+    addItem(copyMenu, copyPath, trKey("完整路径"), [this] { copyCells(kCopyFullPath); });
     opMenu->addSeparator();
-    addItem(opMenu, op, u("&7、全选项目 Ctrl + A"), [this] { m_view->selectAllRows(); });
-    addItem(opMenu, op, u("&8、不选项目 Ctrl + S"), [this] { m_view->deselectAllRows(); });
-    addItem(opMenu, op, u("&9、反选项目 Ctrl + D"), [this] { m_view->invertRowSelection(); });
+    addItem(opMenu, op, trKey("&7、全选项目 Ctrl + A"), [this] { m_view->selectAllRows(); });
+    addItem(opMenu, op, trKey("&8、不选项目 Ctrl + S"), [this] { m_view->deselectAllRows(); });
+    addItem(opMenu, op, trKey("&9、反选项目 Ctrl + D"), [this] { m_view->invertRowSelection(); });
 
     // &2、视图
-    const QString view = u("&2、视图");
+    const QString view = trKey("&2、视图");
     QMenu* viewMenu = top(view);
-    addToggle(viewMenu, view, u("&1、显示工具"), "工具条", "是否显示", true, [this](bool on) {
+    addToggle(viewMenu, view, trKey("&1、显示工具"), "工具条", "是否显示", true, [this](bool on) {
         m_toolbar->setVisible(on);
         layoutMainWindow();
     });
-    addToggle(viewMenu, view, u("&2、显示状态"), "状态条", "是否显示", true, [this](bool on) {
+    addToggle(viewMenu, view, trKey("&2、显示状态"), "状态条", "是否显示", true, [this](bool on) {
         statusBar()->setVisible(on);
         layoutMainWindow();
     });
-    addToggle(viewMenu, view, u("&3、位于前端"), "保持前端", "是否保持", true, [this](bool on) {
+    addToggle(viewMenu, view, trKey("&3、位于前端"), "保持前端", "是否保持", true, [this](bool on) {
         setWindowFlag(Qt::WindowStaysOnTopHint, on);
         show();
     });
-    const QString widthPath = view + u("/&4、调节列度");
-    QMenu* widthMenu = sub(viewMenu, view, u("&4、调节列度"));
-    addToggle(widthMenu, widthPath, u("&1、自动调节"), "列宽调节", "自动调节", true,
+    const QString widthPath = view + QStringLiteral("/&4、调节列度");
+    QMenu* widthMenu = sub(viewMenu, view, trKey("&4、调节列度"));
+    addToggle(widthMenu, widthPath, trKey("&1、自动调节"), "列宽调节", "自动调节", true,
               [this](bool on) { m_list.setAutoFitEnabled(on); });
-    addItem(widthMenu, widthPath, u("&2、立即调节"), [this] { fitColumnsNow(); });
-    const QString columnPath = view + u("/&5、选择列...");
-    QMenu* columnMenu = sub(viewMenu, view, u("&5、选择列..."));
+    addItem(widthMenu, widthPath, trKey("&2、立即调节"), [this] { fitColumnsNow(); });
+    const QString columnPath = view + QStringLiteral("/&5、选择列...");
+    QMenu* columnMenu = sub(viewMenu, view, trKey("&5、选择列..."));
     for (int c = 1; c < kColumnCount; ++c) {
         QAction* a = addItem(columnMenu, columnPath, u(kColumnMenuCaptions[c]), {}, true,
                              FileList::columnShownByDefault(c));
         connect(a, &QAction::triggered, this, [this, c] { toggleColumnItem(c); });
     }
-    const QString findPath = view + u("/&6、查找表项");
-    QMenu* findMenu = sub(viewMenu, view, u("&6、查找表项"));
-    addItem(findMenu, findPath, u("&1、查找..."), [this] { toggleFindWindow(); })->setShortcut(QKeySequence::Find);
-    addItem(findMenu, findPath, u("&2、下一个"), [this] { findNext(); })->setShortcut(QKeySequence(Qt::Key_F3));
-    const QString schemePath = view + u("/&7、菜单风格");
-    QMenu* schemeMenu = sub(viewMenu, view, u("&7、菜单风格"));
+    const QString findPath = view + QStringLiteral("/&6、查找表项");
+    QMenu* findMenu = sub(viewMenu, view, trKey("&6、查找表项"));
+    addItem(findMenu, findPath, trKey("&1、查找..."), [this] { toggleFindWindow(); })->setShortcut(QKeySequence::Find);
+    addItem(findMenu, findPath, trKey("&2、下一个"), [this] { findNext(); })->setShortcut(QKeySequence(Qt::Key_F3));
+    const QString schemePath = view + QStringLiteral("/&7、菜单风格");
+    QMenu* schemeMenu = sub(viewMenu, view, trKey("&7、菜单风格"));
     m_schemeGroup = new QActionGroup(this);
     for (int n = 1; n <= kColourSchemeCount; ++n) {
         QAction* a = addItem(schemeMenu, schemePath, colourSchemeCaption(n), [this, n] { applyColourScheme(n); }, true,
                              n == 1);
         m_schemeGroup->addAction(a);
     }
-    const QString previewPath = view + u("/&8、预览内容");
-    QMenu* previewMenu = sub(viewMenu, view, u("&8、预览内容"));
-    addToggle(previewMenu, previewPath, u("&1、预览图像文件"), "即时预览", "图像预览", true,
+    const QString previewPath = view + QStringLiteral("/&8、预览内容");
+    QMenu* previewMenu = sub(viewMenu, view, trKey("&8、预览内容"));
+    addToggle(previewMenu, previewPath, trKey("&1、预览图像文件"), "即时预览", "图像预览", true,
               [this](bool) { applyPreviewSwitches(); });
-    addToggle(previewMenu, previewPath, u("&2、预览音乐文件"), "即时预览", "音乐预览", true,
+    addToggle(previewMenu, previewPath, trKey("&2、预览音乐文件"), "即时预览", "音乐预览", true,
               [this](bool) { applyPreviewSwitches(); });
-    addToggle(previewMenu, previewPath, u("&3、预览文本文件"), "即时预览", "文本预览", true,
+    addToggle(previewMenu, previewPath, trKey("&3、预览文本文件"), "即时预览", "文本预览", true,
               [this](bool) { applyPreviewSwitches(); });
-    QAction* autoItem = addItem(previewMenu, previewPath, u("&4、自动更名预览"), {}, true, true);
+    QAction* autoItem = addItem(previewMenu, previewPath, trKey("&4、自动更名预览"), {}, true, true);
     connect(autoItem, &QAction::triggered, this, [this](bool on) { setAutoPreview(on); });
-    const QString mousePath = view + u("/&9、鼠标输入");
-    QMenu* mouseMenu = sub(viewMenu, view, u("&9、鼠标输入"));
-    addToggle(mouseMenu, mousePath, u("&1、单击输入"), "鼠标输入", "单击输入", false);
+    const QString mousePath = view + QStringLiteral("/&9、鼠标输入");
+    QMenu* mouseMenu = sub(viewMenu, view, trKey("&9、鼠标输入"));
+    addToggle(mouseMenu, mousePath, trKey("&1、单击输入"), "鼠标输入", "单击输入", false);
     // Folders give their "." entries only when asked, as file managers show them.
-    addToggle(viewMenu, view, u("显示隐藏文件"), "视图", "显示隐藏文件", false);
-    const QString goPath = view + u("/&1、转到目录");
-    QMenu* goMenu = sub(viewMenu, view, u("&1、转到目录"));
+    addToggle(viewMenu, view, trKey("显示隐藏文件"), "视图", "显示隐藏文件", false);
+    const QString goPath = view + QStringLiteral("/&1、转到目录");
+    QMenu* goMenu = sub(viewMenu, view, trKey("&1、转到目录"));
     for (int k = 1; k <= 11; ++k)
         addItem(goMenu, goPath, u(kSpecialFolderCaptions[k - 1]), [this, k] {
             selectTreeFolder(specialFolderPath(k),
@@ -184,44 +192,44 @@ void MainWindow::buildMenus() {
         });
 
     // &3、功能
-    const QString fn = u("&3、功能");
+    const QString fn = trKey("&3、功能");
     QMenu* fnMenu = top(fn);
-    const QString musicPath = fn + u("/&1、背景音乐");
-    QMenu* musicMenu = sub(fnMenu, fn, u("&1、背景音乐"));
-    addToggle(musicMenu, musicPath, u("&1、禁止播放"), "背景音乐", "是否播放", false,
+    const QString musicPath = fn + QStringLiteral("/&1、背景音乐");
+    QMenu* musicMenu = sub(fnMenu, fn, trKey("&1、背景音乐"));
+    addToggle(musicMenu, musicPath, trKey("&1、禁止播放"), "背景音乐", "是否播放", false,
               [this](bool off) { setMusicDisabled(off); });
-    addToggle(fnMenu, fn, u("&3、退出询问"), "程序操作", "关闭询问", false);
-    addToggle(fnMenu, fn, u("&5、Esc键退出"), "程序操作", "Esc退出", false);
-    addItem(fnMenu, fn, u("&7、提取歌词..."), [this] { extractLyrics(); });
-    addToggle(fnMenu, fn, u("删除到回收站(&T)"), "程序操作", "删除到回收站", false);
-    addToggle(fnMenu, fn, u("&0、ID3v2文本用UTF-16"), "MP3标签", "UTF16文本", false,
+    addToggle(fnMenu, fn, trKey("&3、退出询问"), "程序操作", "关闭询问", false);
+    addToggle(fnMenu, fn, trKey("&5、Esc键退出"), "程序操作", "Esc退出", false);
+    addItem(fnMenu, fn, trKey("&7、提取歌词..."), [this] { extractLyrics(); });
+    addToggle(fnMenu, fn, trKey("删除到回收站(&T)"), "程序操作", "删除到回收站", false);
+    addToggle(fnMenu, fn, trKey("&0、ID3v2文本用UTF-16"), "MP3标签", "UTF16文本", false,
               [this](bool on) { syncTagUtf16Box(on); });
-    const QString clearPath = fn + u("/&8、输入清空");
-    QMenu* clearMenu = sub(fnMenu, fn, u("&8、输入清空"));
-    addToggle(clearMenu, clearPath, u("&1、拖放列表前清空"), "输入文件", "拖放前清空", false);
-    addToggle(clearMenu, clearPath, u("&2、读入列表前清空"), "输入文件", "读入前清空", true);
-    addToggle(clearMenu, clearPath, u("&3、导入列表前清空"), "输入文件", "导入前清空", true);
-    addItem(clearMenu, clearPath, u("&4、立即清空列表项"), [this] {
+    const QString clearPath = fn + QStringLiteral("/&8、输入清空");
+    QMenu* clearMenu = sub(fnMenu, fn, trKey("&8、输入清空"));
+    addToggle(clearMenu, clearPath, trKey("&1、拖放列表前清空"), "输入文件", "拖放前清空", false);
+    addToggle(clearMenu, clearPath, trKey("&2、读入列表前清空"), "输入文件", "读入前清空", true);
+    addToggle(clearMenu, clearPath, trKey("&3、导入列表前清空"), "输入文件", "导入前清空", true);
+    addItem(clearMenu, clearPath, trKey("&4、立即清空列表项"), [this] {
         // The rows are what a task reports into; the list is cleared once it has finished.
         if (isTaskRunning())
             return;
         m_list.removeAllRows();
         m_model->poll();
     });
-    const QString listPath = fn + u("/&1、列表操作");
-    QMenu* listMenu = sub(fnMenu, fn, u("&1、列表操作"));
-    addItem(listMenu, listPath, u("&1、导出列表"), [this] { exportListNow(); });
-    addItem(listMenu, listPath, u("&2、导出配置..."), [this] { showExportConfig(); });
-    addItem(listMenu, listPath, u("&3、导入列表"), [this] { importList(); });
-    addItem(listMenu, listPath, u("&4、打印列表"), [this] { printList(); });
+    const QString listPath = fn + QStringLiteral("/&1、列表操作");
+    QMenu* listMenu = sub(fnMenu, fn, trKey("&1、列表操作"));
+    addItem(listMenu, listPath, trKey("&1、导出列表"), [this] { exportListNow(); });
+    addItem(listMenu, listPath, trKey("&2、导出配置..."), [this] { showExportConfig(); });
+    addItem(listMenu, listPath, trKey("&3、导入列表"), [this] { importList(); });
+    addItem(listMenu, listPath, trKey("&4、打印列表"), [this] { printList(); });
     fnMenu->addSeparator();
-    addItem(fnMenu, fn, u("&2、还原配置"), [this] { restoreDefaults(); });
+    addItem(fnMenu, fn, trKey("&2、还原配置"), [this] { restoreDefaults(); });
 
     // 方案: presets of the current panel or list of steps.
-    const QString presets = u("方案(&P)");
+    const QString presets = trKey("方案(&P)");
     QMenu* presetMenu = top(presets);
-    addItem(presetMenu, presets, u("保存方案(&S)..."), [this] { savePresetAsked(); });
-    QMenu* loadMenu = sub(presetMenu, presets, u("载入方案(&L)"));
+    addItem(presetMenu, presets, trKey("保存方案(&S)..."), [this] { savePresetAsked(); });
+    QMenu* loadMenu = sub(presetMenu, presets, trKey("载入方案(&L)"));
     connect(loadMenu, &QMenu::aboutToShow, this, [this, loadMenu] {
         loadMenu->clear();
         for (const PresetInfo& p : listPresets()) {
@@ -231,22 +239,51 @@ void MainWindow::buildMenus() {
         }
         if (!loadMenu->isEmpty())
             loadMenu->addSeparator();
-        QAction* fromFile = loadMenu->addAction(u("从文件载入(&F)..."));
+        QAction* fromFile = loadMenu->addAction(Tr::tr("从文件载入(&F)..."));
         connect(fromFile, &QAction::triggered, this, [this] {
-            const QString file = QFileDialog::getOpenFileName(this, u("载入方案"), QString(), u("方案 (*.ini);;所有文件 (*)"));
+            const QString file = QFileDialog::getOpenFileName(this, Tr::tr("载入方案"), QString(), Tr::tr("方案 (*.ini);;所有文件 (*)"));
             if (!file.isEmpty())
                 loadPresetFile(file);
         });
     });
-    addItem(presetMenu, presets, u("管理方案(&M)..."), [this] { showPresetManager(); });
+    addItem(presetMenu, presets, trKey("管理方案(&M)..."), [this] { showPresetManager(); });
 
     // &4、信息
-    const QString info = u("&4、信息");
+    const QString info = trKey("&4、信息");
     QMenu* infoMenu = top(info);
-    addItem(infoMenu, info, u("&1、关于信息"), [this] { showAbout(); });
+    addItem(infoMenu, info, trKey("&1、关于信息"), [this] { showAbout(); });
+    // The language of the windows and of quorvane-cli, read at start-up: a choice applies at the
+    // next start. Each item names its language in that language, so anyone can find their own.
+    const QString languagePath = info + QStringLiteral("/&3、界面语言");
+    QMenu* languageMenu = sub(infoMenu, info, trKey("&3、界面语言"));
+    auto* languages = new QActionGroup(languageMenu);
+    const std::string stored = settingsStore().readOption("界面", "语言");
+    const struct {
+        const char* caption;
+        const char* setting;
+    } choices[] = {{QT_TRANSLATE_NOOP("qv", "跟随系统"), ""}, // the others in their own words, untranslated
+                   {"简体中文", "zh_CN"},
+                   {"繁體中文", "zh_TW"},
+                   {"English", "en"}};
+    for (const auto& choice : choices) {
+        UiLanguage named = UiLanguage::simplified;
+        const bool known = languageFromSetting(stored, named);
+        QAction* a = addItem(languageMenu, languagePath, QString::fromUtf8(choice.caption), {}, true,
+                             *choice.setting ? known && languageSetting(named) == choice.setting : !known);
+        languages->addAction(a);
+        const std::string setting = choice.setting;
+        connect(a, &QAction::triggered, this, [this, setting] {
+            if (!storeLanguage(settingsStore(), setting)) {
+                m_notices->balloon(Tr::tr("界面语言"), Tr::tr("无法写入配置文件：") +
+                                                         QString::fromStdString(settingsStore().lastError()), 2);
+                return;
+            }
+            m_notices->balloon(Tr::tr("界面语言"), Tr::tr("新的界面语言在程序下次启动时生效。"), 1);
+        });
+    }
     infoMenu->addSeparator();
-    addItem(infoMenu, info, u("&1、保存退出"), [this] { queryClose(); });
-    addItem(infoMenu, info, u("&2、直接退出"), [this] {
+    addItem(infoMenu, info, trKey("&1、保存退出"), [this] { queryClose(); });
+    addItem(infoMenu, info, trKey("&2、直接退出"), [this] {
         m_closing = true;
         endProcess(0);
     });
@@ -269,21 +306,21 @@ void MainWindow::buildToolbar() {
         const char* item; // the menu item it stands for
     };
     const Button buttons[] = {
-        {0, "更名", "media-playback-start-symbolic", "&1、操作/&1、开始更名"},
-        {1, "撤销", "edit-undo-symbolic", "&1、操作/&2、撤销更名"},
-        {2, "预览", "view-reveal-symbolic", "&1、操作/&3、预览效果"},
-        {3, "读入", "document-open-symbolic", "&1、操作/&4、读入文件"},
+        {0, QT_TRANSLATE_NOOP("qv", "更名"), "media-playback-start-symbolic", "&1、操作/&1、开始更名"},
+        {1, QT_TRANSLATE_NOOP("qv", "撤销"), "edit-undo-symbolic", "&1、操作/&2、撤销更名"},
+        {2, QT_TRANSLATE_NOOP("qv", "预览"), "view-reveal-symbolic", "&1、操作/&3、预览效果"},
+        {3, QT_TRANSLATE_NOOP("qv", "读入"), "document-open-symbolic", "&1、操作/&4、读入文件"},
         {4, nullptr, nullptr, nullptr},
-        {5, "全选", "object-select-symbolic", "&1、操作/&5、全部选中"},
-        {6, "不选", "edit-clear-symbolic", "&1、操作/&6、全部不选"},
-        {7, "反选", "object-flip-horizontal-symbolic", "&1、操作/&7、全部反选"},
+        {5, QT_TRANSLATE_NOOP("qv", "全选"), "object-select-symbolic", "&1、操作/&5、全部选中"},
+        {6, QT_TRANSLATE_NOOP("qv", "不选"), "edit-clear-symbolic", "&1、操作/&6、全部不选"},
+        {7, QT_TRANSLATE_NOOP("qv", "反选"), "object-flip-horizontal-symbolic", "&1、操作/&7、全部反选"},
         {8, nullptr, nullptr, nullptr},
-        {9, "移动", "go-jump-symbolic", "&1、操作/&8、移动文件"},
-        {10, "复制", "edit-copy-symbolic", "&1、操作/&9、复制文件"},
-        {11, "删除", "edit-delete-symbolic", "&1、操作/&1、删除文件"},
-        {12, "调节", "zoom-fit-best-symbolic", "&2、视图/&4、调节列度/&2、立即调节"},
+        {9, QT_TRANSLATE_NOOP("qv", "移动"), "go-jump-symbolic", "&1、操作/&8、移动文件"},
+        {10, QT_TRANSLATE_NOOP("qv", "复制"), "edit-copy-symbolic", "&1、操作/&9、复制文件"},
+        {11, QT_TRANSLATE_NOOP("qv", "删除"), "edit-delete-symbolic", "&1、操作/&1、删除文件"},
+        {12, QT_TRANSLATE_NOOP("qv", "调节"), "zoom-fit-best-symbolic", "&2、视图/&4、调节列度/&2、立即调节"},
         {13, nullptr, nullptr, nullptr},
-        {14, "退出", "application-exit-symbolic", "&4、信息/&1、保存退出"},
+        {14, QT_TRANSLATE_NOOP("qv", "退出"), "application-exit-symbolic", "&4、信息/&1、保存退出"},
     };
     for (const Button& b : buttons) {
         if (!b.text) {
@@ -291,7 +328,7 @@ void MainWindow::buildToolbar() {
             continue;
         }
         QAction* item = action(u(b.item));
-        QAction* a = m_toolbar->addAction(tintedIcon(u(b.icon), palette().color(QPalette::ButtonText)), u(b.text));
+        QAction* a = m_toolbar->addAction(tintedIcon(u(b.icon), palette().color(QPalette::ButtonText)), trText(b.text));
         a->setProperty("iconName", u(b.icon));
         a->setObjectName(QStringLiteral("工具条按钮%1").arg(b.index));
         a->setProperty("index", b.index);
@@ -330,9 +367,9 @@ void MainWindow::setAutoPreview(bool on) {
 
 void MainWindow::applyPreviewSwitches() {
     const QString path = QStringLiteral("&2、视图/&8、预览内容/");
-    m_contentPreview->setSwitches({action(path + u("&1、预览图像文件"))->isChecked(),
-                                   action(path + u("&2、预览音乐文件"))->isChecked(),
-                                   action(path + u("&3、预览文本文件"))->isChecked()});
+    m_contentPreview->setSwitches({action(path + trKey("&1、预览图像文件"))->isChecked(),
+                                   action(path + trKey("&2、预览音乐文件"))->isChecked(),
+                                   action(path + trKey("&3、预览文本文件"))->isChecked()});
     m_contentPreview->previewRow(m_view->currentIndex().row());
 }
 
@@ -424,15 +461,14 @@ void MainWindow::restoreWindowRect(bool keepDesign) {
         setWindowState(windowState() | Qt::WindowMaximized);
         return;
     }
+    const bool design = stored.kind == WindowRect::Kind::designRect;
     QRect rect;
     const QScreen* screen = nullptr;
-    if (stored.kind == WindowRect::Kind::designRect) {
+    if (design) {
         // The design size, in the middle of the screen the window opens on, never larger than it
         // (a large font or 2x scaling must not put the status bar off the screen).
         screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
         rect = QRect(QPoint(), size());
-        if (screen)
-            rect.moveCenter(screen->availableGeometry().center());
     } else {
         rect = QRect(stored.left, stored.top, std::max(stored.width, minimumSizeHint().width()),
                      std::max(stored.height, minimumSizeHint().height()));
@@ -443,14 +479,41 @@ void MainWindow::restoreWindowRect(bool keepDesign) {
         if (!screen)
             screen = QGuiApplication::primaryScreen();
     }
-    if (screen) {
-        // The frame's sides and bottom must fit too (the title bar is placedOnScreen's part).
-        const QRect outer = frameGeometry(), inner = geometry();
-        const QMargins sides(std::max(0, inner.left() - outer.left()), 0, std::max(0, outer.right() - inner.right()),
-                             std::max(0, outer.bottom() - inner.bottom()));
-        rect = placedOnScreen(rect, screen->availableGeometry().marginsRemoved(sides), titleBarHeight());
-    }
+    if (screen)
+        rect = fittedToScreen(rect, *screen, design);
     setGeometry(rect);
+    // The window manager frames the window once it is mapped, often after this: a placement made
+    // with a guessed frame is made again with the real one.
+    const QString platform = QGuiApplication::platformName();
+    if (frameGeometry() == geometry() && platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
+        fitWhenFramed(design, 40);
+}
+
+QRect MainWindow::fittedToScreen(QRect rect, const QScreen& screen, bool centred) const {
+    // The frame's sides and bottom must fit too (the title bar is placedOnScreen's part).
+    const QRect outer = frameGeometry(), inner = geometry();
+    const QMargins sides(std::max(0, inner.left() - outer.left()), 0, std::max(0, outer.right() - inner.right()),
+                         std::max(0, outer.bottom() - inner.bottom()));
+    const QRect area = screen.availableGeometry().marginsRemoved(sides);
+    const int title = titleBarHeight();
+    if (centred) {
+        rect.setSize(rect.size().boundedTo(QSize(area.width(), area.height() - title)));
+        rect.moveCenter(area.center() + QPoint(0, title / 2));
+    }
+    return placedOnScreen(rect, area, title);
+}
+
+void MainWindow::fitWhenFramed(bool centred, int triesLeft) {
+    if (frameGeometry() == geometry()) {
+        if (triesLeft > 0)
+            QTimer::singleShot(50, this, [this, centred, triesLeft] { fitWhenFramed(centred, triesLeft - 1); });
+        return;
+    }
+    if (isMaximized() || isFullScreen() || !screen())
+        return;
+    const QRect fitted = fittedToScreen(centred ? QRect(QPoint(), size()) : geometry(), *screen(), centred);
+    if (fitted != geometry())
+        setGeometry(fitted);
 }
 
 void MainWindow::restoreOptions() {
@@ -458,37 +521,37 @@ void MainWindow::restoreOptions() {
     const ProgramSettings o = readProgramSettings(store);
     if (!o.statusBarShown) {
         statusBar()->hide();
-        action(u("&2、视图/&2、显示状态"))->setChecked(false);
+        action(QStringLiteral("&2、视图/&2、显示状态"))->setChecked(false);
     }
     if (!o.toolBarShown) {
         m_toolbar->hide();
-        action(u("&2、视图/&1、显示工具"))->setChecked(false);
+        action(QStringLiteral("&2、视图/&1、显示工具"))->setChecked(false);
     }
-    action(u("&2、视图/&3、位于前端"))->setChecked(o.keepOnTop);
+    action(QStringLiteral("&2、视图/&3、位于前端"))->setChecked(o.keepOnTop);
     setMusicDisabled(o.musicOff);
     if (!o.autoFitColumns) {
-        action(u("&2、视图/&4、调节列度/&1、自动调节"))->setChecked(false);
+        action(QStringLiteral("&2、视图/&4、调节列度/&1、自动调节"))->setChecked(false);
         m_list.setAutoFitEnabled(false);
     }
-    action(u("&3、功能/&3、退出询问"))->setChecked(o.askOnClose);
-    action(u("&3、功能/&0、ID3v2文本用UTF-16"))->setChecked(store.readOptionBool("MP3标签", "UTF16文本"));
+    action(QStringLiteral("&3、功能/&3、退出询问"))->setChecked(o.askOnClose);
+    action(QStringLiteral("&3、功能/&0、ID3v2文本用UTF-16"))->setChecked(store.readOptionBool("MP3标签", "UTF16文本"));
     syncTagUtf16Box(store.readOptionBool("MP3标签", "UTF16文本"));
     if (o.escCloses)
-        action(u("&3、功能/&5、Esc键退出"))->setChecked(true);
-    action(u("&3、功能/删除到回收站(&T)"))->setChecked(o.deleteToTrash);
-    action(u("&3、功能/&8、输入清空/&1、拖放列表前清空"))->setChecked(o.clearBeforeDrop);
-    action(u("&3、功能/&8、输入清空/&2、读入列表前清空"))->setChecked(o.clearBeforeRead);
-    action(u("&3、功能/&8、输入清空/&3、导入列表前清空"))->setChecked(o.clearBeforeImport);
+        action(QStringLiteral("&3、功能/&5、Esc键退出"))->setChecked(true);
+    action(QStringLiteral("&3、功能/删除到回收站(&T)"))->setChecked(o.deleteToTrash);
+    action(QStringLiteral("&3、功能/&8、输入清空/&1、拖放列表前清空"))->setChecked(o.clearBeforeDrop);
+    action(QStringLiteral("&3、功能/&8、输入清空/&2、读入列表前清空"))->setChecked(o.clearBeforeRead);
+    action(QStringLiteral("&3、功能/&8、输入清空/&3、导入列表前清空"))->setChecked(o.clearBeforeImport);
     if (!o.autoPreview) {
-        action(u("&2、视图/&8、预览内容/&4、自动更名预览"))->setChecked(false);
+        action(QStringLiteral("&2、视图/&8、预览内容/&4、自动更名预览"))->setChecked(false);
         m_previewButton->setChecked(false);
     }
-    action(u("&2、视图/&8、预览内容/&1、预览图像文件"))->setChecked(o.previewImages);
-    action(u("&2、视图/&8、预览内容/&2、预览音乐文件"))->setChecked(o.previewMusic);
-    action(u("&2、视图/&8、预览内容/&3、预览文本文件"))->setChecked(o.previewText);
+    action(QStringLiteral("&2、视图/&8、预览内容/&1、预览图像文件"))->setChecked(o.previewImages);
+    action(QStringLiteral("&2、视图/&8、预览内容/&2、预览音乐文件"))->setChecked(o.previewMusic);
+    action(QStringLiteral("&2、视图/&8、预览内容/&3、预览文本文件"))->setChecked(o.previewText);
     m_contentPreview->setSwitches({o.previewImages, o.previewMusic, o.previewText});
-    action(u("&2、视图/&9、鼠标输入/&1、单击输入"))->setChecked(o.singleClickLoad);
-    action(u("&2、视图/显示隐藏文件"))->setChecked(o.showHidden);
+    action(QStringLiteral("&2、视图/&9、鼠标输入/&1、单击输入"))->setChecked(o.singleClickLoad);
+    action(QStringLiteral("&2、视图/显示隐藏文件"))->setChecked(o.showHidden);
     paintMenus(o.colourScheme);
     if (o.treeWidth > 0)
         setTreeWidth(o.treeWidth);
@@ -509,9 +572,9 @@ void MainWindow::syncTagUtf16Box(bool on) {
 void MainWindow::finishStartup() {
     m_list.hideUncheckedColumns();
     m_model->poll();
-    m_notices->addTrayIcon(windowIcon(), menu(u("&4、信息")));
-    m_notices->balloon(QStringLiteral("已经就绪"),
-                       QStringLiteral("程序已处于就绪状态。您可开始更名之旅啦！\r\nVextal工作室 ") +
+    m_notices->addTrayIcon(windowIcon(), menu(trKey("&4、信息")));
+    m_notices->balloon(Tr::tr("已经就绪"),
+                       Tr::tr("程序已处于就绪状态。您可开始更名之旅啦！\r\nVextal工作室 ") +
                            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
                        1);
     m_startupDone = true;

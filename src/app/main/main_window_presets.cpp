@@ -5,6 +5,8 @@
 #include "app/notices/notices.h"
 #include "app/panels/panel_window.h"
 #include "core/codec.h"
+#include "core/translate.h"
+#include "engine/panel_traits.h"
 #include "engine/pipeline.h"
 #include "settings/control_table.h"
 #include "settings/presets.h"
@@ -20,13 +22,13 @@ namespace qv {
 void MainWindow::savePresetAsked() {
     const int panel = currentPanel();
     if (panelKeys(panel).empty()) {
-        m_notices->balloon(QStringLiteral("保存方案"), QStringLiteral("请先打开要保存设置的面板（或“组合”面板）"), 2);
+        m_notices->balloon(Tr::tr("保存方案"), Tr::tr("请先打开要保存设置的面板（或“组合”面板）"), 2);
         return;
     }
     bool ok = false;
     const QString name =
-        QInputDialog::getText(this, QStringLiteral("保存方案"),
-                              QStringLiteral("把“%1”面板的设置保存为方案，名称：").arg(QString::fromUtf8(kPanelNames[panel])),
+        QInputDialog::getText(this, Tr::tr("保存方案"),
+                              Tr::tr("把“%1”面板的设置保存为方案，名称：").arg(trText(panelTraits(panel).caption)),
                               QLineEdit::Normal, QString(), &ok);
     if (ok)
         savePresetNamed(name.trimmed());
@@ -36,18 +38,18 @@ bool MainWindow::savePresetNamed(const QString& name, bool askReplace) {
     const std::string utf8 = name.toStdString();
     const std::string file = presetFileName(utf8);
     if (askReplace && !file.empty() && QFile::exists(QFile::decodeName(QByteArray::fromStdString((presetFolder() / file).native())))) {
-        if (modalMessage(this, QStringLiteral("方案“%1”已经存在，要用现在的设置替换它吗？").arg(name),
-                         QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Question, QStringLiteral("保存方案"),
+        if (modalMessage(this, Tr::tr("方案“%1”已经存在，要用现在的设置替换它吗？").arg(name),
+                         QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Question, Tr::tr("保存方案"),
                          QMessageBox::Cancel) != QMessageBox::Ok)
             return false;
     }
     m_panels->finishStepEdit();
     std::string error;
     if (!savePreset(utf8, currentPanel(), m_panels->state(), error)) {
-        m_notices->balloon(QStringLiteral("保存方案"), QString::fromStdString(error), 3);
+        m_notices->balloon(Tr::tr("保存方案"), QString::fromStdString(error), 3);
         return false;
     }
-    m_notices->balloon(QStringLiteral("保存方案"), QStringLiteral("已保存方案“%1”").arg(name), 1);
+    m_notices->balloon(Tr::tr("保存方案"), Tr::tr("已保存方案“%1”").arg(name), 1);
     return true;
 }
 
@@ -56,7 +58,7 @@ bool MainWindow::loadPresetFile(const QString& file) {
     PanelState state = m_panels->state();
     const PresetLoad load = loadPreset(std::filesystem::path(QFile::encodeName(file).toStdString()), state);
     if (!load.loaded) {
-        m_notices->balloon(QStringLiteral("载入方案"), QString::fromStdString(load.error), 3);
+        m_notices->balloon(Tr::tr("载入方案"), QString::fromStdString(load.error), 3);
         return false;
     }
     m_panels->applyState(state);
@@ -66,8 +68,8 @@ bool MainWindow::loadPresetFile(const QString& file) {
     }
     // Not a modal box: the preset is in effect already, the list is for reading.
     if (!load.unknown.empty())
-        m_notices->tip(QStringLiteral("方案里有本版本不认识的设置"),
-                       QStringLiteral("方案已载入，以下设置已跳过：\r\n\r\n") +
+        m_notices->tip(Tr::tr("方案里有本版本不认识的设置"),
+                       Tr::tr("方案已载入，以下设置已跳过：\r\n\r\n") +
                            QString::fromStdString(unknownKeysText(load.unknown)).replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
     autoPreview();
     return true;

@@ -1,6 +1,7 @@
 // MainWindow: the update check, the file managers' context-menu entries and the power actions.
 
 #include "app/main/main_window.h"
+#include "core/translate.h"
 #include "app/notices/notices.h"
 #include "core/codec.h"
 #include "settings/settings_store.h"
@@ -25,14 +26,14 @@ const QString kUpdateItem = QStringLiteral("&4、信息/&4、检查更新");
 const QString kPowerPath = QStringLiteral("&3、功能/&6、关闭电脑");
 const QString kNoAskItem = QStringLiteral("&3、功能/&6、关闭电脑/&6、以上操作都不予询问");
 
-const char* const kPowerCaptions[5] = {"&1、关闭系统并断开电源", "&2、关闭系统然后重新启动", "&3、注销当前用户",
-                                       "&4、让系统处于随时可恢复的休眠状态", "&5、让系统就像动物一样冬眠"};
+const char* const kPowerCaptions[5] = {QT_TRANSLATE_NOOP("qv", "&1、关闭系统并断开电源"), QT_TRANSLATE_NOOP("qv", "&2、关闭系统然后重新启动"), QT_TRANSLATE_NOOP("qv", "&3、注销当前用户"),
+                                       QT_TRANSLATE_NOOP("qv", "&4、让系统处于随时可恢复的休眠状态"), QT_TRANSLATE_NOOP("qv", "&5、让系统就像动物一样冬眠")};
 
-const char* const kPowerHelp =
-    "注意：“休眠”把系统挂起到内存，“冬眠”把系统挂起到硬盘，冬眠需要系统已配置足够的交换空间。\r\n\r\n"
+const char* const kPowerHelp = QT_TRANSLATE_NOOP(
+    "qv", "注意：“休眠”把系统挂起到内存，“冬眠”把系统挂起到硬盘，冬眠需要系统已配置足够的交换空间。\r\n\r\n"
     "在有些时候因为某些因素的阻碍会导致关闭失败，这时您就需要在单击菜单命令的同时按下Ctrl键来强制关闭！\r\n\r\n"
     "默认情况下在您单击关闭系统菜单命令时，程序都会弹出信息框来询问您是否确定操作，如果您不愿意每次都提示，"
-    "可以勾选【以上操作都不予询问】菜单项，这样以后就不会再提示啦！";
+    "可以勾选【以上操作都不予询问】菜单项，这样以后就不会再提示啦！");
 
 // The folders adding the entries created, as stored: engine text joined by ";;;".
 std::vector<std::string> storedFolders() {
@@ -68,7 +69,8 @@ void placeBefore(QMenu* menu, QAction* a, QAction* before) {
 // The first item of `menu` whose caption is `caption`, or its first separator when empty.
 QAction* itemOf(QMenu* menu, const QString& caption) {
     for (QAction* a : menu->actions())
-        if (caption.isEmpty() ? a->isSeparator() : a->text() == caption)
+        if (caption.isEmpty() ? a->isSeparator()
+                              : a->objectName() == caption || (a->menu() && a->menu()->objectName() == caption))
             return a;
     return nullptr;
 }
@@ -76,15 +78,15 @@ QAction* itemOf(QMenu* menu, const QString& caption) {
 } // namespace
 
 void MainWindow::buildSystemMenus() {
-    const QString fn = u("&3、功能");
+    const QString fn = trKey("&3、功能");
     QMenu* fnMenu = menu(fn);
-    QAction* clearItem = itemOf(fnMenu, u("&8、输入清空"));
+    QAction* clearItem = itemOf(fnMenu, trKey("&8、输入清空"));
 
-    QAction* autoCheck = addToggle(fnMenu, fn, u("&4、启动时检查更新"), "检查更新", "自动检查", true);
-    placeBefore(fnMenu, autoCheck, itemOf(fnMenu, u("&5、Esc键退出")));
+    QAction* autoCheck = addToggle(fnMenu, fn, trKey("&4、启动时检查更新"), "检查更新", "自动检查", true);
+    placeBefore(fnMenu, autoCheck, itemOf(fnMenu, trKey("&5、Esc键退出")));
 
-    QMenu* power = new QMenu(u("&6、关闭电脑"), fnMenu);
-    power->setObjectName(power->title());
+    QMenu* power = new QMenu(Tr::tr("&6、关闭电脑"), fnMenu);
+    power->setObjectName(QStringLiteral("&6、关闭电脑"));
     m_menus.insert(kPowerPath, power);
     for (int code = 1; code <= 5; ++code)
         addItem(power, kPowerPath, u(kPowerCaptions[code - 1]), [this, code] {
@@ -92,22 +94,22 @@ void MainWindow::buildSystemMenus() {
         });
     power->addSeparator();
     // Stored inverted: 关闭系统/是否提示 says whether to ask.
-    QAction* noAsk = addItem(power, kPowerPath, u("&6、以上操作都不予询问"), {}, true, false);
+    QAction* noAsk = addItem(power, kPowerPath, trKey("&6、以上操作都不予询问"), {}, true, false);
     connect(noAsk, &QAction::triggered, this, [this](bool on) { storeToggle("关闭系统", "是否提示", !on); });
-    addItem(power, kPowerPath, u("&7、说明"), [this] { m_notices->tip(u("操作提示"), u(kPowerHelp)); });
+    addItem(power, kPowerPath, trKey("&7、说明"), [this] { m_notices->tip(Tr::tr("操作提示"), trText(kPowerHelp)); });
     fnMenu->insertMenu(clearItem, power);
 
-    const QString shellPath = fn + u("/&9、集成右键");
-    QMenu* shell = new QMenu(u("&9、集成右键"), fnMenu);
-    shell->setObjectName(shell->title());
+    const QString shellPath = fn + QStringLiteral("/&9、集成右键");
+    QMenu* shell = new QMenu(Tr::tr("&9、集成右键"), fnMenu);
+    shell->setObjectName(QStringLiteral("&9、集成右键"));
     m_menus.insert(shellPath, shell);
-    addItem(shell, shellPath, u("&1、添加右键菜单"), [this] { addContextMenuEntries(); });
-    addItem(shell, shellPath, u("&2、删除右键菜单"), [this] { removeContextMenuEntries(); });
-    fnMenu->insertMenu(itemOf(fnMenu, u("&1、列表操作")), shell);
+    addItem(shell, shellPath, trKey("&1、添加右键菜单"), [this] { addContextMenuEntries(); });
+    addItem(shell, shellPath, trKey("&2、删除右键菜单"), [this] { removeContextMenuEntries(); });
+    fnMenu->insertMenu(itemOf(fnMenu, trKey("&1、列表操作")), shell);
 
-    const QString info = u("&4、信息");
+    const QString info = trKey("&4、信息");
     QMenu* infoMenu = menu(info);
-    QAction* check = addItem(infoMenu, info, u("&4、检查更新"), [this] { checkForUpdate(true); });
+    QAction* check = addItem(infoMenu, info, trKey("&4、检查更新"), [this] { checkForUpdate(true); });
     placeBefore(infoMenu, check, itemOf(infoMenu, QString()));
 
     // 时钟1: the quiet check about two seconds after start, once per run.
@@ -160,8 +162,8 @@ void MainWindow::addContextMenuEntries() {
     const std::string program = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
     const unsigned kinds = installedFileManagers();
     if (kinds == 0) {
-        m_notices->balloon(u("添加失败"),
-                           u("没有找到可添加右键菜单的文件管理器（Nautilus、Caja、Nemo、Dolphin、Thunar、"
+        m_notices->balloon(Tr::tr("添加失败"),
+                           Tr::tr("没有找到可添加右键菜单的文件管理器（Nautilus、Caja、Nemo、Dolphin、Thunar、"
                              "深度文件管理器、PCManFM-Qt）。"),
                            2);
         return;
@@ -173,15 +175,15 @@ void MainWindow::addContextMenuEntries() {
             folders.push_back(f);
     const bool stored = storeFolders(folders);
     if (!r.ok) {
-        m_notices->balloon(u("添加失败"), u("右键启动菜单项未能全部添加：") + gbToQString(r.error), 3);
+        m_notices->balloon(Tr::tr("添加失败"), Tr::tr("右键启动菜单项未能全部添加：") + gbToQString(r.error), 3);
         return;
     }
     if (!stored) {
-        m_notices->balloon(u("添加失败"), u("右键启动菜单项已添加，但无法记录到配置文件：") +
+        m_notices->balloon(Tr::tr("添加失败"), Tr::tr("右键启动菜单项已添加，但无法记录到配置文件：") +
                                              QString::fromStdString(settingsStore().lastError()), 2);
         return;
     }
-    m_notices->balloon(u("添加完毕"), u("资源管理器的右键启动菜单项已添加！"), 1);
+    m_notices->balloon(Tr::tr("添加完毕"), Tr::tr("资源管理器的右键启动菜单项已添加！"), 1);
 }
 
 void MainWindow::removeContextMenuEntries() {
@@ -193,10 +195,10 @@ void MainWindow::removeContextMenuEntries() {
             left.push_back(f);
     storeFolders(left);
     if (!r.ok) {
-        m_notices->balloon(u("删除失败"), u("右键启动菜单项未能全部删除：") + gbToQString(r.error), 3);
+        m_notices->balloon(Tr::tr("删除失败"), Tr::tr("右键启动菜单项未能全部删除：") + gbToQString(r.error), 3);
         return;
     }
-    m_notices->balloon(u("删除完毕"), u("资源管理器的右键启动菜单项已删除！"), 1);
+    m_notices->balloon(Tr::tr("删除完毕"), Tr::tr("资源管理器的右键启动菜单项已删除！"), 1);
 }
 
 void MainWindow::runPowerAction(int code, bool force) {

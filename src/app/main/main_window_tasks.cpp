@@ -1,6 +1,8 @@
 // MainWindow: loads, runs, undo, the automatic preview and the busy panes.
 
+#include "engine/panel_traits.h"
 #include "app/notices/busy_pane.h"
+#include "core/translate.h"
 #include "app/lists/file_list_model.h"
 #include "app/lists/list_view.h"
 #include "app/lists/list_windows.h"
@@ -51,7 +53,7 @@ bool MainWindow::busyQuietly() const { return m_list.tasks().busy(); }
 std::shared_ptr<Task> MainWindow::beginTask(const char* labelUtf8) {
     std::shared_ptr<Task> task = m_list.tasks().begin(labelUtf8);
     if (!task)
-        m_notices->balloon(QStringLiteral("当前有任务"), QStringLiteral("当前有任务在执行，请先停止该任务！"), 2);
+        m_notices->balloon(Tr::tr("当前有任务"), Tr::tr("当前有任务在执行，请先停止该任务！"), 2);
     return task;
 }
 
@@ -67,7 +69,7 @@ void MainWindow::runTask(std::shared_ptr<Task> task, std::function<void()> work,
 bool MainWindow::isTaskRunning() {
     if (!busyQuietly())
         return false;
-    m_notices->balloon(QStringLiteral("当前有任务"), QStringLiteral("当前有任务在执行，请先停止该任务！"), 2);
+    m_notices->balloon(Tr::tr("当前有任务"), Tr::tr("当前有任务在执行，请先停止该任务！"), 2);
     return true;
 }
 
@@ -133,7 +135,13 @@ void MainWindow::loadFromTree() {
     if (folder.empty())
         return;
     const LoadSettings settings = loadSettings();
-    // Current from the first moment: the question about the undo record comes first.
+    // With the run history on, a load loses nothing: the question comes only without it, here,
+    // before the task.
+    if (journalDiscardLosesRun() &&
+        !m_notices->ask(trGb("更名记录已存在！"),
+                        trGb("您之前已经执行过一次更名操作，撤销记录已存在。\r\n您若现在读入文件列表的话，"
+                             "就会删除撤销记录，这将导致无法撤销上次更名操作！确定要读入吗？")))
+        return;
     std::shared_ptr<Task> task = beginTask("读入");
     if (!task)
         return;
@@ -201,16 +209,17 @@ void MainWindow::startRun(RunMode mode) {
         return;
     m_renamePane->pauseButton()->setChecked(false);
     const int panel = currentPanel();
-    if (m_list.rowCount() == 0 && panel != panelCreate) {
-        m_notices->tip(QStringLiteral("尚未载入文件名"), QStringLiteral("您尚未载入待操作的文件名列表\r\n\r\n>>> 点击载入文件名到列表"),
+    const PanelTraits& traits = panelTraits(panel);
+    if (m_list.rowCount() == 0 && traits.needsRows) {
+        m_notices->tip(Tr::tr("尚未载入文件名"), Tr::tr("您尚未载入待操作的文件名列表\r\n\r\n>>> 点击载入文件名到列表"),
                        QString(), [this] { loadFromTree(); });
         return;
     }
-    if (panel == panelFilter) {
-        m_notices->balloon(QStringLiteral("尚未指定更名类型"), QStringLiteral("您尚未选定控制面板里的焦点更名板块"), 2);
+    if (!traits.startable) {
+        m_notices->balloon(Tr::tr("尚未指定更名类型"), Tr::tr("您尚未选定控制面板里的焦点更名板块"), 2);
         return;
     }
-    if ((panel == panelNumbering || panel == panelSteps) && !m_list.isColumnShown(previewColumn))
+    if (traits.showsPreview && !m_list.isColumnShown(previewColumn))
         toggleColumnItem(previewColumn);
 
     std::shared_ptr<Task> task = beginTask("更名");
@@ -232,7 +241,7 @@ void MainWindow::startRun(RunMode mode) {
     plan.keepInHistory = settings.program.keepHistory;
     plan.keepRuns = settings.program.historyRuns;
     plan.keepDays = settings.program.historyDays;
-    plan.header = {epochMs(), utf8ToGb(kPanelNames[panel]),
+    plan.header = {epochMs(), utf8ToGb(panelTraits(panel).caption),
                    m_list.rowCount() > 0 ? m_list.cellText(0, folderColumn) : treeFolder(), "quorvane"};
     auto recorded = std::make_shared<RecordedRun>();
     Task* t = task.get();
@@ -248,12 +257,12 @@ void MainWindow::startRun(RunMode mode) {
                   if (outcome->started) {
                       setStatusText(gbToQString(outcome->summary));
                       if (!outcome->warning.empty())
-                          m_notices->balloon(QStringLiteral("设置有误"), gbToQString(outcome->warning), 2);
+                          m_notices->balloon(Tr::tr("设置有误"), gbToQString(outcome->warning), 2);
                   } else if (!outcome->error.empty()) {
-                      m_notices->balloon(QStringLiteral("无法执行"), gbToQString(outcome->error), 2);
+                      m_notices->balloon(Tr::tr("无法执行"), gbToQString(outcome->error), 2);
                   }
                   if (!recorded->journalError.empty())
-                      m_notices->balloon(QStringLiteral("更名记录"), gbToQString(recorded->journalError), 3);
+                      m_notices->balloon(Tr::tr("更名记录"), gbToQString(recorded->journalError), 3);
                   if (m_historyWindow && m_historyWindow->isVisible())
                       m_historyWindow->refresh();
                   m_list.autoFitColumns();
@@ -263,18 +272,18 @@ void MainWindow::startRun(RunMode mode) {
 
 void MainWindow::showUndoOutcome(const UndoOutcome& out, const std::string& refusal) {
     if (!refusal.empty()) {
-        m_notices->balloon(QStringLiteral("不能撤销"), gbToQString(refusal), 2);
+        m_notices->balloon(Tr::tr("不能撤销"), gbToQString(refusal), 2);
         return;
     }
     if (!out.undone)
         return;
     const QString counts = out.failed > 0
-                               ? QStringLiteral("撤销完毕：恢复 %1 项，%2 项未恢复").arg(out.restored).arg(out.failed)
-                               : QStringLiteral("撤销完毕：恢复 %1 项").arg(out.restored);
+                               ? Tr::tr("撤销完毕：恢复 %1 项，%2 项未恢复").arg(out.restored).arg(out.failed)
+                               : Tr::tr("撤销完毕：恢复 %1 项").arg(out.restored);
     setStatusText(counts);
-    m_notices->balloon(QStringLiteral("撤销完毕"), counts, out.failed > 0 ? 2 : 1);
+    m_notices->balloon(Tr::tr("撤销完毕"), counts, out.failed > 0 ? 2 : 1);
     if (out.failed > 0)
-        m_notices->tip(QStringLiteral("操作失败！"), QStringLiteral("有 %1 个项目无法撤销！具体请看：\r\n\r\n").arg(out.failed) +
+        m_notices->tip(Tr::tr("操作失败！"), Tr::tr("有 %1 个项目无法撤销！具体请看：\r\n\r\n").arg(out.failed) +
                                                        gbToQString(out.failureLog));
     if (m_historyWindow && m_historyWindow->isVisible())
         m_historyWindow->refresh();
@@ -310,7 +319,7 @@ void MainWindow::undoHistoryRun(const std::string& id) {
                 const bool refused = undo->refused != UndoRefusal::none;
                 showUndoOutcome(undo->outcome, refused ? undo->error : std::string());
                 if (!refused && !undo->error.empty())
-                    m_notices->balloon(QStringLiteral("更名记录"), gbToQString(undo->error), 2);
+                    m_notices->balloon(Tr::tr("更名记录"), gbToQString(undo->error), 2);
                 if (m_historyWindow)
                     m_historyWindow->refresh();
                 m_list.autoFitColumns();
@@ -337,8 +346,8 @@ void MainWindow::offerRecovery() {
     for (const RunInfo& r : unfinished)
         changes += runChangeCount(r);
     const RunInfo& newest = unfinished.front();
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("更名没有正常结束"),
-                                QStringLiteral("上次有 %1 次更名没有正常结束（程序被关闭、崩溃或断电），最近一次开始于 %2，"
+    auto* box = new QMessageBox(QMessageBox::Warning, Tr::tr("更名没有正常结束"),
+                                Tr::tr("上次有 %1 次更名没有正常结束（程序被关闭、崩溃或断电），最近一次开始于 %2，"
                                                "在 %3 的“%4”面板。\n\n这些更名已经做出了 %5 项更改。要撤销它们吗？")
                                     .arg(unfinished.size())
                                     .arg(QString::fromStdString(runTimeText(newest.summary.header.startedMs)), gbToQString(newest.summary.header.folder),
@@ -347,11 +356,11 @@ void MainWindow::offerRecovery() {
                                 QMessageBox::NoButton, this);
     box->setObjectName(QStringLiteral("恢复提示"));
     box->setAttribute(Qt::WA_DeleteOnClose);
-    QPushButton* undo = box->addButton(QStringLiteral("撤销这些更改(&U)"), QMessageBox::AcceptRole);
+    QPushButton* undo = box->addButton(Tr::tr("撤销这些更改(&U)"), QMessageBox::AcceptRole);
     undo->setObjectName(QStringLiteral("按钮恢复撤销"));
-    QPushButton* keep = box->addButton(QStringLiteral("保留更改(&K)"), QMessageBox::RejectRole);
+    QPushButton* keep = box->addButton(Tr::tr("保留更改(&K)"), QMessageBox::RejectRole);
     keep->setObjectName(QStringLiteral("按钮恢复保留"));
-    QPushButton* look = box->addButton(QStringLiteral("先查看(&L)"), QMessageBox::HelpRole);
+    QPushButton* look = box->addButton(Tr::tr("先查看(&L)"), QMessageBox::HelpRole);
     look->setObjectName(QStringLiteral("按钮恢复查看"));
     box->setDefaultButton(look);
     box->setEscapeButton(look);
@@ -393,7 +402,8 @@ void MainWindow::autoPreview() {
     if (!autoPreviewOn())
         return;
     const int panel = currentPanel();
-    if (panel == panelFilter || panel == panelAppend || panel == panelMetaVariables)
+    const PanelTraits& traits = panelTraits(panel);
+    if (!traits.autoPreviews)
         return;
     // A task owns the rows while it works; the preview waits for the next change. The preview
     // itself is a (short) task on the GUI thread.
@@ -405,7 +415,7 @@ void MainWindow::autoPreview() {
         const Task* task;
         ~EndTask() { list.tasks().end(task); }
     } end{m_list, task.get()};
-    if (panel == panelCreate) {
+    if (traits.work == PanelWork::ownWalk) {
         // The create panel lists what it would create in place of the rows.
         listPlannedEntries(readCreateSettings(m_panels->state()), m_list, true);
         m_list.autoFitColumns();
@@ -414,7 +424,7 @@ void MainWindow::autoPreview() {
     }
     if (m_list.rowCount() == 0)
         return;
-    if ((panel == panelNumbering || panel == panelSteps) && !m_list.isColumnShown(previewColumn))
+    if (traits.showsPreview && !m_list.isColumnShown(previewColumn))
         toggleColumnItem(previewColumn);
     previewListHead(panel, runSettings().state, m_list, m_previewCounters);
     m_list.autoFitColumns();
@@ -431,20 +441,21 @@ void MainWindow::runFileOp(int code) {
     const std::string lastFolder = settingsStore().readOption("文件操作", "最后目录");
     FileOpHooks hooks;
     hooks.deleteToTrash = runSettings().program.deleteToTrash;
-    // The folder browser and the list's enabled state belong to the GUI thread.
-    hooks.chooseFolder = [this](const std::string& title, const std::string& initial) {
-        std::string chosen;
-        QMetaObject::invokeMethod(
-            this,
-            [&] {
-                const QString folder = QFileDialog::getExistingDirectory(
-                    this, gbToQString(title), QFile::decodeName(QByteArray::fromStdString(gbToDisk(initial))));
-                if (!folder.isEmpty())
-                    chosen = diskToGb(QFile::encodeName(folder).toStdString());
-            },
-            Qt::BlockingQueuedConnection);
-        return chosen;
-    };
+    // The folder and the delete question are asked here, on the GUI thread, before the task:
+    // no worker waits on a dialog. With nothing selected the task says so and asks nothing.
+    if (!m_list.selectedRows().empty() && listFileOpNeedsFolder(code)) {
+        const QString folder = QFileDialog::getExistingDirectory(
+            this, gbToQString(listFileOpLabel(code)), QFile::decodeName(QByteArray::fromStdString(gbToDisk(lastFolder))));
+        if (folder.isEmpty())
+            return;
+        const std::string chosen = diskToGb(QFile::encodeName(folder).toStdString());
+        hooks.chooseFolder = [chosen](const std::string&, const std::string&) { return chosen; };
+    }
+    if (!m_list.selectedRows().empty() && code == static_cast<int>(ListFileOp::remove)) {
+        if (!m_notices->ask(std::string(), deleteQuestion(hooks.deleteToTrash)))
+            return;
+        hooks.confirm = [](const std::string&) { return true; };
+    }
     hooks.setListEnabled = [this](bool enabled) {
         QMetaObject::invokeMethod(m_view, [this, enabled] { m_view->setEnabled(enabled); }, Qt::QueuedConnection);
     };
@@ -469,7 +480,7 @@ void MainWindow::importList(const QString& chosen) {
         return;
     QString path = chosen;
     if (path.isEmpty())
-        path = chooseListFile(this, QStringLiteral("导入文本文件到列表"), false);
+        path = chooseListFile(this, Tr::tr("导入文本文件到列表"), false);
     if (path.isEmpty())
         return;
     const std::string file = diskToGb(QFile::encodeName(path).toStdString());

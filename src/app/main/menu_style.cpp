@@ -1,5 +1,7 @@
 #include "app/main/menu_style.h"
 
+#include "core/translate.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -18,12 +20,12 @@ struct Scheme {
 };
 
 const Scheme kSchemes[kColourSchemeCount] = {
-    {"&1、蓝色海洋", "#eaf2fc", "#c7dbf5", "#f6faff", "#d6e6fa", "#3d7fd1", "#10243e", "#ffffff"},
-    {"&2、灰色水泥", "#f2f2f2", "#d5d5d5", "#fafafa", "#e1e1e1", "#6e6e6e", "#222222", "#ffffff"},
-    {"&3、雅绿树林", "#edf7ec", "#c9e5c4", "#f7fcf6", "#d7ecd3", "#3f8f4a", "#17301a", "#ffffff"},
-    {"&4、粉红女孩", "#fdf0f5", "#f7cfe0", "#fff8fb", "#f9dce8", "#d6558f", "#4a1330", "#ffffff"},
-    {"&5、青春四射", "#fff6e6", "#ffd79a", "#fffaf2", "#ffe6bf", "#f08a00", "#3d2500", "#ffffff"},
-    {"&6、古朴纯然", "#f6f0e4", "#e0d2b6", "#fbf8f1", "#eadfca", "#8a6a3b", "#3b2c17", "#ffffff"},
+    {QT_TRANSLATE_NOOP("qv", "&1、蓝色海洋"), "#eaf2fc", "#c7dbf5", "#f6faff", "#d6e6fa", "#3d7fd1", "#10243e", "#ffffff"},
+    {QT_TRANSLATE_NOOP("qv", "&2、灰色水泥"), "#f2f2f2", "#d5d5d5", "#fafafa", "#e1e1e1", "#6e6e6e", "#222222", "#ffffff"},
+    {QT_TRANSLATE_NOOP("qv", "&3、雅绿树林"), "#edf7ec", "#c9e5c4", "#f7fcf6", "#d7ecd3", "#3f8f4a", "#17301a", "#ffffff"},
+    {QT_TRANSLATE_NOOP("qv", "&4、粉红女孩"), "#fdf0f5", "#f7cfe0", "#fff8fb", "#f9dce8", "#d6558f", "#4a1330", "#ffffff"},
+    {QT_TRANSLATE_NOOP("qv", "&5、青春四射"), "#fff6e6", "#ffd79a", "#fffaf2", "#ffe6bf", "#f08a00", "#3d2500", "#ffffff"},
+    {QT_TRANSLATE_NOOP("qv", "&6、古朴纯然"), "#f6f0e4", "#e0d2b6", "#fbf8f1", "#eadfca", "#8a6a3b", "#3b2c17", "#ffffff"},
 };
 
 const Scheme& scheme(int n) { return kSchemes[(n >= 1 && n <= kColourSchemeCount ? n : 1) - 1]; }

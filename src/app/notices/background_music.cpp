@@ -3,6 +3,7 @@
 #include "app/notices/sounds.h"
 
 #include <fluidsynth.h>
+#include <pulse/pulseaudio.h>
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <memory>
 #include <vector>
 
 namespace qv {
@@ -251,10 +255,10 @@ fluid_synth_t* loadedSynth(fluid_settings_t* settings) {
     return synth;
 }
 
-// The desktop's sound server first, the sound card itself last.
+// The first of `drivers` that opens: the desktop's sound server first, the sound card itself last.
 template <typename Make>
-fluid_audio_driver_t* openDriver(fluid_settings_t* settings, Make make) {
-    for (const char* name : {"pulseaudio", "pipewire", "alsa"}) {
+fluid_audio_driver_t* openDriver(fluid_settings_t* settings, std::initializer_list<const char*> drivers, Make make) {
+    for (const char* name : drivers) {
         fluid_settings_setstr(settings, "audio.driver", name);
         if (fluid_audio_driver_t* driver = make())
             return driver;
@@ -282,33 +286,176 @@ void writeCache(const std::string& path, const std::vector<int16_t>& pcm) {
 
 } // namespace
 
+bool BackgroundMusic::nextFrame(int16_t& left, int16_t& right) {
+    if (m_position >= m_loopFrames) {
+        m_position = 0;
+        m_firstPass = false;
+    }
+    const int64_t f = m_position;
+    if (f >= m_renderedFrames.load(std::memory_order_acquire))
+        return false; // the render has not got here yet: silence, and wait for it
+    int l = m_pcm[2 * f], r = m_pcm[2 * f + 1];
+    // From the second pass on, the last notes of the one before ring into it.
+    if (!m_firstPass && f < kTailFrames) {
+        l += m_pcm[2 * (m_loopFrames + f)];
+        r += m_pcm[2 * (m_loopFrames + f) + 1];
+    }
+    left = static_cast<int16_t>(std::clamp(l, -32768, 32767));
+    right = static_cast<int16_t>(std::clamp(r, -32768, 32767));
+    ++m_position;
+    return true;
+}
+
 int BackgroundMusic::fillFromPcm(void* self, int len, int, float*[], int nout, float* out[]) {
     auto* music = static_cast<BackgroundMusic*>(self);
     if (nout < 2)
         return FLUID_OK;
-    const int64_t rendered = music->m_renderedFrames.load(std::memory_order_acquire);
-    const int64_t loop = music->m_loopFrames;
-    const int16_t* pcm = music->m_pcm.data();
-    for (int i = 0; i < len; ++i) {
-        if (music->m_position >= loop) {
-            music->m_position = 0;
-            music->m_firstPass = false;
-        }
-        const int64_t f = music->m_position;
-        if (f >= rendered)
-            return FLUID_OK; // the render has not got here yet: silence, and wait for it
-        float left = pcm[2 * f], right = pcm[2 * f + 1];
-        // From the second pass on, the last notes of the one before ring into it.
-        if (!music->m_firstPass && f < kTailFrames) {
-            left += pcm[2 * (loop + f)];
-            right += pcm[2 * (loop + f) + 1];
-        }
-        out[0][i] = std::clamp(left / 32768.0f, -1.0f, 1.0f);
-        out[1][i] = std::clamp(right / 32768.0f, -1.0f, 1.0f);
-        ++music->m_position;
+    int16_t left = 0, right = 0;
+    for (int i = 0; i < len && music->nextFrame(left, right); ++i) {
+        out[0][i] = left / 32768.0f;
+        out[1][i] = right / 32768.0f;
     }
     return FLUID_OK;
 }
+
+namespace {
+
+// The loop's own PulseAudio stream. The piece is only copied, so a large buffer costs nothing
+// but latency nobody hears: the server asks for a quarter of a second at a time (four wake-ups
+// a second instead of the twenty of a synthesiser's periods). Stopping disconnects the stream,
+// which the server drops at once, however full its buffer is.
+constexpr int kBufferMs = 500;
+
+class PulseStream {
+public:
+    using Fill = std::function<void(int16_t* frames, size_t count)>;
+
+    // Connects to the desktop's sound server; false when there is none (the caller tries others).
+    bool open(int rate, Fill fill) {
+        m_fill = std::move(fill);
+        m_loop = pa_threaded_mainloop_new();
+        if (!m_loop)
+            return false;
+        m_context = pa_context_new(pa_threaded_mainloop_get_api(m_loop), "Quorvane");
+        if (!m_context)
+            return false;
+        pa_context_set_state_callback(m_context, &PulseStream::onContextState, this);
+        if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 ||
+            pa_threaded_mainloop_start(m_loop) < 0)
+            return false;
+        pa_threaded_mainloop_lock(m_loop);
+        bool ready = waitUntil([this] {
+            const pa_context_state_t state = pa_context_get_state(m_context);
+            return state == PA_CONTEXT_READY ? 1 : PA_CONTEXT_IS_GOOD(state) ? 0 : -1;
+        });
+        if (ready) {
+            const pa_sample_spec spec{PA_SAMPLE_S16LE, static_cast<uint32_t>(rate), 2};
+            pa_proplist* props = pa_proplist_new();
+            pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "music");
+            m_stream = pa_stream_new_with_proplist(m_context, "背景音乐", &spec, nullptr, props);
+            pa_proplist_free(props);
+            if (m_stream) {
+                pa_stream_set_state_callback(m_stream, &PulseStream::onStreamState, this);
+                pa_stream_set_write_callback(m_stream, &PulseStream::onWrite, this);
+                pa_buffer_attr attr{};
+                attr.maxlength = static_cast<uint32_t>(-1);
+                attr.tlength = static_cast<uint32_t>(pa_usec_to_bytes(kBufferMs * PA_USEC_PER_MSEC, &spec));
+                attr.prebuf = static_cast<uint32_t>(-1);
+                attr.minreq = static_cast<uint32_t>(-1);
+                attr.fragsize = static_cast<uint32_t>(-1);
+                ready = pa_stream_connect_playback(m_stream, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) == 0 &&
+                        waitUntil([this] {
+                            const pa_stream_state_t state = pa_stream_get_state(m_stream);
+                            return state == PA_STREAM_READY ? 1 : PA_STREAM_IS_GOOD(state) ? 0 : -1;
+                        });
+            } else {
+                ready = false;
+            }
+        }
+        pa_threaded_mainloop_unlock(m_loop);
+        return ready;
+    }
+
+    ~PulseStream() {
+        if (m_loop) {
+            pa_threaded_mainloop_lock(m_loop);
+            if (m_stream) {
+                pa_stream_set_write_callback(m_stream, nullptr, nullptr);
+                pa_stream_set_state_callback(m_stream, nullptr, nullptr);
+                pa_stream_disconnect(m_stream);
+                pa_stream_unref(m_stream);
+            }
+            if (m_context) {
+                pa_context_set_state_callback(m_context, nullptr, nullptr);
+                pa_context_disconnect(m_context);
+                pa_context_unref(m_context);
+            }
+            pa_threaded_mainloop_unlock(m_loop);
+            pa_threaded_mainloop_stop(m_loop);
+            pa_threaded_mainloop_free(m_loop);
+        }
+    }
+
+private:
+    // With the loop locked: waits until `progress` says ready (1) or failed (-1).
+    bool waitUntil(const std::function<int()>& progress) {
+        int now;
+        while ((now = progress()) == 0)
+            pa_threaded_mainloop_wait(m_loop);
+        return now > 0;
+    }
+    static void onContextState(pa_context*, void* self) { pa_threaded_mainloop_signal(static_cast<PulseStream*>(self)->m_loop, 0); }
+    static void onStreamState(pa_stream*, void* self) { pa_threaded_mainloop_signal(static_cast<PulseStream*>(self)->m_loop, 0); }
+    static void onWrite(pa_stream* stream, size_t bytes, void* self) {
+        void* data = nullptr;
+        if (pa_stream_begin_write(stream, &data, &bytes) < 0 || !data)
+            return;
+        const size_t frames = bytes / 4;
+        static_cast<PulseStream*>(self)->m_fill(static_cast<int16_t*>(data), frames);
+        pa_stream_write(stream, data, frames * 4, nullptr, 0, PA_SEEK_RELATIVE);
+    }
+
+    Fill m_fill;
+    pa_threaded_mainloop* m_loop = nullptr;
+    pa_context* m_context = nullptr;
+    pa_stream* m_stream = nullptr;
+};
+
+} // namespace
+
+namespace {
+
+// The piece rendered once through the synthesiser, chunk by chunk, into 16-bit stereo frames.
+class Render {
+public:
+    Render() : m_settings(new_fluid_settings()), m_synth(loadedSynth(m_settings)) {
+        m_player = m_synth ? new_fluid_player(m_synth) : nullptr;
+        const std::string midi = backgroundMusicMidi();
+        m_ok = m_player && fluid_player_add_mem(m_player, midi.data(), midi.size()) == FLUID_OK &&
+               fluid_player_play(m_player) == FLUID_OK; // once: the loop is made from the PCM
+    }
+    ~Render() {
+        if (m_player) {
+            fluid_player_stop(m_player);
+            delete_fluid_player(m_player);
+        }
+        if (m_synth)
+            delete_fluid_synth(m_synth);
+        delete_fluid_settings(m_settings);
+    }
+    Render(const Render&) = delete;
+    Render& operator=(const Render&) = delete;
+    bool ok() const { return m_ok; }
+    void write(int16_t* frames, int count) { fluid_synth_write_s16(m_synth, count, frames, 0, 2, frames, 1, 2); }
+
+private:
+    fluid_settings_t* m_settings;
+    fluid_synth_t* m_synth;
+    fluid_player_t* m_player = nullptr;
+    bool m_ok = false;
+};
+
+} // namespace
 
 void BackgroundMusic::playRendered() {
     quietFluid();
@@ -318,50 +465,61 @@ void BackgroundMusic::playRendered() {
     m_pcm.assign(static_cast<size_t>(2 * (m_loopFrames + kTailFrames)), 0);
     const std::string cache = renderedMusicPath();
     const bool cached = readCache(cache, m_pcm);
-    m_renderedFrames = cached ? m_loopFrames + kTailFrames : 0;
+    const int64_t total = m_loopFrames + kTailFrames;
+    m_renderedFrames = cached ? total : 0;
 
-    fluid_settings_t* settings = new_fluid_settings();
-    fluid_settings_setnum(settings, "synth.sample-rate", kRate);
-    // Large periods: the loop only copies samples, so fewer wake-ups cost less than low latency saves.
-    fluid_settings_setint(settings, "audio.period-size", 2048);
-    fluid_audio_driver_t* driver =
-        openDriver(settings, [&] { return new_fluid_audio_driver2(settings, &BackgroundMusic::fillFromPcm, this); });
-    if (driver && !cached) {
-        fluid_settings_t* renderSettings = new_fluid_settings();
-        fluid_synth_t* synth = loadedSynth(renderSettings);
-        fluid_player_t* player = synth ? new_fluid_player(synth) : nullptr;
-        bool complete = false;
-        const std::string midi = backgroundMusicMidi();
-        if (player && fluid_player_add_mem(player, midi.data(), midi.size()) == FLUID_OK) {
-            fluid_player_play(player); // once: the loop is made from the PCM
-            const int64_t total = m_loopFrames + kTailFrames;
-            constexpr int kChunk = 4096;
-            int64_t done = 0;
-            while (done < total && m_wanted) {
-                const int n = static_cast<int>(std::min<int64_t>(kChunk, total - done));
-                fluid_synth_write_s16(synth, n, m_pcm.data() + 2 * done, 0, 2, m_pcm.data() + 2 * done, 1, 2);
-                done += n;
-                m_renderedFrames.store(done, std::memory_order_release);
-            }
-            complete = done == total;
+    // Without the cache the render runs far ahead of the playing; the first moments are rendered
+    // before the stream starts, so its first buffer is music rather than silence.
+    std::unique_ptr<Render> render;
+    int64_t done = 0;
+    auto renderUpTo = [&](int64_t frames) {
+        constexpr int kChunk = 4096;
+        while (done < frames && m_wanted) {
+            const int n = static_cast<int>(std::min<int64_t>(kChunk, frames - done));
+            render->write(m_pcm.data() + 2 * done, n);
+            done += n;
+            m_renderedFrames.store(done, std::memory_order_release);
         }
-        if (player) {
-            fluid_player_stop(player);
-            delete_fluid_player(player);
-        }
-        if (synth)
-            delete_fluid_synth(synth);
-        delete_fluid_settings(renderSettings);
-        if (complete)
-            writeCache(cache, m_pcm);
+    };
+    if (!cached) {
+        render = std::make_unique<Render>();
+        if (!render->ok())
+            return;
+        renderUpTo(int64_t{kRate} * 2 * kBufferMs / 1000);
     }
-    if (driver) {
+
+    // The desktop's sound server through a stream of our own; other servers and the sound card
+    // through the synthesiser's drivers, which wake for every period.
+    auto pulse = std::make_unique<PulseStream>();
+    fluid_settings_t* settings = nullptr;
+    fluid_audio_driver_t* driver = nullptr;
+    if (!pulse->open(kRate, [this](int16_t* frames, size_t count) {
+            std::fill_n(frames, 2 * count, int16_t{0});
+            for (size_t i = 0; i < count && nextFrame(frames[2 * i], frames[2 * i + 1]); ++i) {
+            }
+        })) {
+        pulse.reset();
+        settings = new_fluid_settings();
+        fluid_settings_setnum(settings, "synth.sample-rate", kRate);
+        fluid_settings_setint(settings, "audio.period-size", 2048);
+        driver = openDriver(settings, {"pipewire", "alsa"},
+                            [&] { return new_fluid_audio_driver2(settings, &BackgroundMusic::fillFromPcm, this); });
+    }
+    if (pulse || driver) {
+        if (render) {
+            renderUpTo(total);
+            render.reset();
+            if (done == total)
+                writeCache(cache, m_pcm);
+        }
         std::unique_lock lock(m_mutex);
         m_wake.wait(lock, [this] { return !m_wanted; });
-        lock.unlock();
-        delete_fluid_audio_driver(driver);
     }
-    delete_fluid_settings(settings);
+    pulse.reset(); // the server drops what it still holds: silent at once
+    if (driver)
+        delete_fluid_audio_driver(driver);
+    if (settings)
+        delete_fluid_settings(settings);
     m_pcm = {};
 }
 
@@ -369,7 +527,12 @@ void BackgroundMusic::playLive() {
     quietFluid();
     fluid_settings_t* settings = new_fluid_settings();
     fluid_synth_t* synth = loadedSynth(settings);
-    fluid_audio_driver_t* driver = synth ? openDriver(settings, [&] { return new_fluid_audio_driver(settings, synth); }) : nullptr;
+    // Periods of 1024 frames rather than 64: a file played back needs no low latency, and each
+    // period wakes this process and the sound server.
+    fluid_settings_setint(settings, "audio.period-size", 1024);
+    fluid_audio_driver_t* driver =
+        synth ? openDriver(settings, {"pulseaudio", "pipewire", "alsa"}, [&] { return new_fluid_audio_driver(settings, synth); })
+              : nullptr;
     if (driver) {
         fluid_player_t* player = new_fluid_player(synth);
         fluid_player_add_mem(player, m_midi.data(), m_midi.size());

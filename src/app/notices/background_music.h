@@ -2,8 +2,9 @@
 // The main window's background music: a short piece of our own, kept as a standard MIDI file
 // (format 1, 3 tracks, 480 ticks per quarter note) and played in a loop through FluidSynth with
 // the General MIDI sound font. Synthesising it live costs a fifth of a core, so it is rendered
-// once into a PCM file under $XDG_CACHE_HOME and that loops: the render runs far ahead of the
-// playing, so the first start is as quick as a start from the cache. The content preview plays
+// once into a PCM file under $XDG_CACHE_HOME and that loops, on a PulseAudio stream with a large
+// buffer: the render runs far ahead of the playing, so the first start is as quick as a start
+// from the cache. The content preview plays
 // the user's MIDI files live through the same synthesiser. Playing runs on a thread of its own
 // and is silent where the system has no audio output.
 
@@ -49,6 +50,9 @@ private:
     void playRendered();
     void stopThread();
     bool mayPlay() const;
+    // The loop's next frame, from the audio thread; false (and the position kept) where the
+    // render has not got yet.
+    bool nextFrame(int16_t& left, int16_t& right);
     static int fillFromPcm(void* self, int len, int nfx, float* fx[], int nout, float* out[]);
 
     std::mutex m_mutex;

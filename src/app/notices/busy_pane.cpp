@@ -1,4 +1,5 @@
 #include "app/notices/busy_pane.h"
+#include "core/translate.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,10 +59,10 @@ BusyPane::BusyPane(const QString& name, const QString& caption, const QString& s
     top->addWidget(m_caption, 1);
     column->addLayout(top);
     auto* buttons = new QHBoxLayout;
-    m_pause = new QPushButton(QStringLiteral("暂停"), this);
+    m_pause = new QPushButton(Tr::tr("暂停"), this);
     m_pause->setObjectName(pauseName);
     m_pause->setCheckable(true);
-    m_stop = new QPushButton(QStringLiteral("停止"), this);
+    m_stop = new QPushButton(Tr::tr("停止"), this);
     m_stop->setObjectName(stopName);
     buttons->addStretch(1);
     buttons->addWidget(m_pause);

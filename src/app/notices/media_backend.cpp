@@ -1,4 +1,5 @@
 #include "app/notices/media_backend.h"
+#include "core/translate.h"
 
 #include <gst/gst.h>
 
@@ -9,9 +10,9 @@ void pinMediaBackend() { qputenv("QT_MEDIA_BACKEND", "gstreamer"); }
 QString MediaBackendStatus::message() const {
     if (usable)
         return {};
-    return QStringLiteral("无法预览音乐：缺少 GStreamer 组件 %1（请安装 gstreamer1.0-plugins-base、"
+    return Tr::tr("无法预览音乐：缺少 GStreamer 组件 %1（请安装 gstreamer1.0-plugins-base、"
                           "gstreamer1.0-plugins-good 与 gstreamer1.0-pulseaudio）")
-        .arg(missing.join(QStringLiteral("、")));
+        .arg(missing.join(Tr::tr("、")));
 }
 
 MediaBackendStatus checkMediaBackend(const std::function<bool(const char* element)>& hasElement) {

@@ -1,4 +1,5 @@
 #include "app/notices/notices.h"
+#include "core/translate.h"
 
 #include "app/widgets/text_lines.h"
 #include "app/notices/tip_window.h"
@@ -109,10 +110,7 @@ NoticeCenter::NoticeCenter(QWidget* window) : QObject(window), m_window(window) 
     connect(&m_trayWatch, &QTimer::timeout, this, &NoticeCenter::checkTray);
 }
 
-NoticeCenter::~NoticeCenter() {
-    if (&notifier() == this)
-        setNotifier(nullptr);
-}
+NoticeCenter::~NoticeCenter() = default;
 
 QString NoticeCenter::cutToBytes(const QString& text, int bytes) {
     std::string gb = qstringToGb(text);
@@ -223,7 +221,7 @@ void NoticeCenter::checkTray() {
                 [this](QSystemTrayIcon::ActivationReason reason) { emit trayActivated(static_cast<int>(reason)); });
     }
     m_tray->setIcon(m_trayIcon);
-    m_tray->setToolTip(QStringLiteral("程序名称：Quorvane\n程序开发：Vextal工作室\n操作提示：左击隐藏/显示,右击弹出菜单"));
+    m_tray->setToolTip(Tr::tr("程序名称：Quorvane\n程序开发：Vextal工作室\n操作提示：左击隐藏/显示,右击弹出菜单"));
     m_tray->setContextMenu(m_trayMenu);
     m_tray->show(); // a tray that came back docks the icon again
 }

@@ -1,4 +1,5 @@
 #include "app/notices/tip_window.h"
+#include "core/translate.h"
 
 #include "app/notices/sounds.h"
 #include "app/widgets/text_lines.h"
@@ -292,8 +293,8 @@ void TipWindow::finishHiding() {
         m_followUp = false;
         const QString releasePage = gbToQString(updateAddresses(settingsStore()).releaseUrl);
         if (!releasePage.isEmpty())
-            startTip(QStringLiteral("更新提示"),
-                     QStringLiteral("由于本软件的更新换代比较频繁，因此如果您想获得最新版的更完美体验，敬请随时关注软件最新版发布页。"
+            startTip(Tr::tr("更新提示"),
+                     Tr::tr("由于本软件的更新换代比较频繁，因此如果您想获得最新版的更完美体验，敬请随时关注软件最新版发布页。"
                                     "\r\n\r\n >>> 点击进入查看更新"),
                      releasePage, {}, false);
     }

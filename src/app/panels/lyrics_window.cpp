@@ -1,4 +1,5 @@
 #include "app/panels/lyrics_window.h"
+#include "core/translate.h"
 
 #include "app/panels/panel_window.h"
 #include "app/widgets/text_lines.h"
@@ -17,15 +18,15 @@ namespace qv {
 
 LyricsEditWindow::LyricsEditWindow(QLineEdit* target, QWidget* parent) : QDialog(parent), m_target(target) {
     setObjectName(QStringLiteral("LyricsEditWindow"));
-    setWindowTitle(QStringLiteral("编辑“歌词”标签信息"));
+    setWindowTitle(Tr::tr("编辑“歌词”标签信息"));
     m_edit = new QPlainTextEdit;
     m_edit->setObjectName(QStringLiteral("编辑框歌词"));
     m_edit->setPlainText(withLf(target->text()));
-    auto* ok = new QPushButton(QStringLiteral("确定"));
+    auto* ok = new QPushButton(Tr::tr("确定"));
     ok->setObjectName(QStringLiteral("按钮确定"));
     ok->setDefault(false);
     ok->setAutoDefault(false); // Enter is a line break in the lyrics
-    auto* cancel = new QPushButton(QStringLiteral("取消"));
+    auto* cancel = new QPushButton(Tr::tr("取消"));
     cancel->setObjectName(QStringLiteral("按钮取消"));
     cancel->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;

@@ -1,4 +1,5 @@
 #include "app/panels/meta_input_assistant.h"
+#include "core/translate.h"
 
 #include "app/panels/panel_window.h"
 #include "core/codec.h"

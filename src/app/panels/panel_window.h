@@ -5,6 +5,7 @@
 // autoPreviewWanted(). The panels' help links, dialogs and enabling rules live here too.
 
 #include "core/panel_state.h"
+#include "engine/pipeline.h"
 
 #include <QHash>
 #include <QString>
@@ -111,21 +112,23 @@ private:
     void changed(const std::string& name, std::string gbValue, bool userChange = true);
     // Sets a value as if the user had edited its control (automatic preview included).
     void changedByUser(const std::string& name, const std::string& gbValue);
-    bool startsAutoPreview(const ControlInfo& info, const std::string& value) const;
     void afterChange(const std::string& name);
+    void applyRules(const ControlInfo& info);
     // The enabled, shown and chosen states that follow other controls, all at once.
     void refreshDerived();
-    void refreshFilterEnabling();
-    void refreshTagSlots();
     void fillMetaVariables();
     void editWithDialog(const char* stateName, const QString& prompt, const QString& title, bool preview);
     void editTextTypes(const char* section);
 
     NoticeCenter* m_notices;
     QTabWidget* m_tabs;
-    QWidget* m_panelControls[19] = {};
+    QWidget* m_panelControls[kPanelCount] = {};
     PanelState m_state;
     QHash<QString, QWidget*> m_widgets;
+    // What goes with a control: the box holding it and its caption (shown and hidden with it),
+    // widgets that are enabled with it.
+    QHash<QString, QWidget*> m_outer;
+    QMultiHash<QString, QWidget*> m_companions;
     std::map<std::string, QButtonGroup*> m_groups;
     int m_loading = 0;
     int m_editedStep = -1;

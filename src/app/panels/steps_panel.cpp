@@ -4,6 +4,8 @@
 #include "app/panels/panel_window.h"
 
 #include "core/codec.h"
+#include "core/translate.h"
+#include "engine/panel_traits.h"
 #include "engine/pipeline.h"
 #include "engine/steps.h"
 #include "settings/control_table.h"
@@ -32,21 +34,21 @@ QString stepSummary(const StepEntry& step) {
         const std::string& value = step.settings.value(c->name);
         if (value == controlDefault(*c) || (c->kind == ControlKind::radio && value != "1"))
             continue;
-        const std::string caption = c->caption.empty() ? c->name : c->caption;
+        const QString caption = c->caption.empty() ? u(c->name) : trText(c->caption);
         if (c->kind == ControlKind::radio || (c->kind == ControlKind::check && value == "1"))
-            parts << u(caption);
+            parts << caption;
         else
-            parts << u(caption) + QStringLiteral("=") + u(displayValue(*c, value));
+            parts << caption + QStringLiteral("=") + u(displayValue(*c, value));
         if (parts.size() == 4)
             break;
     }
-    return parts.join(QStringLiteral("，"));
+    return parts.join(Tr::tr("，"));
 }
 
 } // namespace
 
 void PanelWindow::buildSteps() {
-    QGroupBox* g = group("分组框组合", QStringLiteral("组合"));
+    QGroupBox* g = group("分组框组合", Tr::tr("组合"));
     auto* v = new QVBoxLayout(g);
     auto* list = new QListWidget;
     list->setObjectName(QStringLiteral("列表框组合步骤"));
@@ -54,19 +56,21 @@ void PanelWindow::buildSteps() {
     list->setAccessibleName(QStringLiteral("组合步骤"));
     m_widgets.insert(list->objectName(), list);
     auto button = [this](const char* name, const char* caption, const char* tip) {
-        auto* b = new QPushButton(QString::fromUtf8(caption));
+        auto* b = new QPushButton(trText(caption));
         b->setObjectName(QString::fromUtf8(name));
-        b->setToolTip(QString::fromUtf8(tip));
+        b->setToolTip(trText(tip));
         m_widgets.insert(b->objectName(), b);
         return b;
     };
-    QPushButton* add = button("按钮组合添加步骤", "添加步骤", "把所选面板现在的设置作为一步加到最后");
-    QPushButton* open = button("按钮组合打开步骤", "打开", "在该步骤的面板里显示并修改它的设置；回到“组合”面板即存回");
-    QPushButton* up = button("按钮组合上移", "上移", "把所选步骤提前一步");
-    QPushButton* down = button("按钮组合下移", "下移", "把所选步骤推后一步");
-    QPushButton* remove = button("按钮组合移除", "移除", "从列表中移除所选步骤");
-    auto* note = new QLabel(QStringLiteral("各步骤按顺序作用于文件名，预览和更名都只需一次，撤销也只需一次；勾掉的步骤被跳过。"
-                                           "作用于文件本身的面板（属性、时间、标签、路径、文本、分割、创建）只能作为最后一步。"));
+    QPushButton* add = button("按钮组合添加步骤", QT_TRANSLATE_NOOP("qv", "添加步骤"),
+                              QT_TRANSLATE_NOOP("qv", "把所选面板现在的设置作为一步加到最后"));
+    QPushButton* open = button("按钮组合打开步骤", QT_TRANSLATE_NOOP("qv", "打开"),
+                               QT_TRANSLATE_NOOP("qv", "在该步骤的面板里显示并修改它的设置；回到“组合”面板即存回"));
+    QPushButton* up = button("按钮组合上移", QT_TRANSLATE_NOOP("qv", "上移"), QT_TRANSLATE_NOOP("qv", "把所选步骤提前一步"));
+    QPushButton* down = button("按钮组合下移", QT_TRANSLATE_NOOP("qv", "下移"), QT_TRANSLATE_NOOP("qv", "把所选步骤推后一步"));
+    QPushButton* remove = button("按钮组合移除", QT_TRANSLATE_NOOP("qv", "移除"), QT_TRANSLATE_NOOP("qv", "从列表中移除所选步骤"));
+    auto* note = new QLabel(Tr::tr("各步骤按顺序作用于文件名，预览和更名都只需一次，撤销也只需一次；勾掉的步骤被跳过。"
+                                   "作用于文件本身的面板（属性、时间、标签、路径、文本、分割、创建）只能作为最后一步。"));
     note->setObjectName(QStringLiteral("标签组合说明"));
     note->setWordWrap(true);
     note->setMinimumWidth(200);
@@ -124,15 +128,15 @@ void PanelWindow::refreshStepList() {
     for (size_t i = 0; i < steps.size(); ++i) {
         const StepEntry& step = steps[i];
         const bool known = step.panel >= 0 && step.panel < kPanelCount;
-        QString text = QStringLiteral("%1. %2").arg(i + 1).arg(known ? QString::fromUtf8(kPanelNames[step.panel]) : QStringLiteral("?"));
+        QString text = QStringLiteral("%1. %2").arg(i + 1).arg(known ? trText(panelTraits(step.panel).caption) : QStringLiteral("?"));
         if (const QString summary = known ? stepSummary(step) : QString(); !summary.isEmpty())
-            text += QStringLiteral("　") + summary;
+            text += QStringLiteral("  ") + summary;
         if (static_cast<int>(i) == m_editedStep)
-            text += QStringLiteral("　（正在编辑）");
+            text += QStringLiteral("  ") + Tr::tr("（正在编辑）");
         QListWidgetItem* item = list->item(static_cast<int>(i));
         item->setText(text);
         item->setCheckState(step.on ? Qt::Checked : Qt::Unchecked);
-        item->setToolTip(known && stepRole(step.panel) == StepRole::lastOnly ? QStringLiteral("作用于文件本身：只能作为最后一步")
+        item->setToolTip(known && stepRole(step.panel) == StepRole::lastOnly ? Tr::tr("作用于文件本身：只能作为最后一步")
                                                                              : QString());
     }
     list->setCurrentRow(std::min(current, list->count() - 1));
@@ -188,7 +192,7 @@ void PanelWindow::finishStepEdit() {
     const int index = m_editedStep;
     m_editedStep = -1;
     std::vector<StepEntry> steps = readSteps(m_state);
-    if (index < static_cast<int>(steps.size()) && steps[index].panel == m_editedPanel)
+    if (index < static_cast<int>(steps.size()) && m_editedPanel == steps[index].panel)
         for (const ControlInfo* c : panelControls(m_editedPanel))
             steps[index].settings.set(c->name, m_state.value(c->name));
     PanelState restored = m_state;

@@ -1,4 +1,5 @@
 #include "app/previews/content_preview.h"
+#include "core/translate.h"
 
 #include "app/notices/notices.h"
 #include "app/previews/preview_window.h"
@@ -127,10 +128,10 @@ PreviewResult readPreview(const PreviewRequest& request, const std::function<boo
         }
         break;
     case PreviewKind::shortcut:
-        out.statusText = QStringLiteral("指向目标：") + gbToQString(shortcutTarget(request.path));
+        out.statusText = Tr::tr("指向目标：") + gbToQString(shortcutTarget(request.path));
         break;
     case PreviewKind::font:
-        out.statusText = QStringLiteral("字体文件的内置名称：") + gbToQString(fontFaceName(request.path));
+        out.statusText = Tr::tr("字体文件的内置名称：") + gbToQString(fontFaceName(request.path));
         break;
     case PreviewKind::other:
         break;
@@ -138,7 +139,7 @@ PreviewResult readPreview(const PreviewRequest& request, const std::function<boo
     // A symbolic link is this system's shortcut: its target is worth showing whatever it points to,
     // unless the status bar already carries the tags.
     if (!out.statusText && !out.tagsRead && !fs.symlinkTarget(request.path).empty())
-        out.statusText = QStringLiteral("指向目标：") + gbToQString(shortcutTarget(request.path));
+        out.statusText = Tr::tr("指向目标：") + gbToQString(shortcutTarget(request.path));
     return out;
 }
 
@@ -228,8 +229,8 @@ void ContentPreview::apply(const PreviewResult& r) {
         if (r.tagsRead) {
             setSelectedLyrics(r.lyrics);
             if (!r.lyrics.empty() && m_host.notices)
-                m_host.notices->tip(r.name, QStringLiteral("歌词摘要：\r\n\r\n") + gbToQString(r.lyrics));
-            m_host.statusText(r.tagSummary.isEmpty() ? QStringLiteral("当前MP3文件没有任何标签信息") : r.tagSummary);
+                m_host.notices->tip(r.name, Tr::tr("歌词摘要：\r\n\r\n") + gbToQString(r.lyrics));
+            m_host.statusText(r.tagSummary.isEmpty() ? Tr::tr("当前MP3文件没有任何标签信息") : r.tagSummary);
         }
         if (m_switches.music)
             playMusic(r);

@@ -1,4 +1,5 @@
 #include "app/previews/preview_window.h"
+#include "core/translate.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -78,8 +79,8 @@ PreviewWindow::PreviewWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     m_text->setObjectName(QStringLiteral("编辑框预览"));
     m_text->setReadOnly(true); // typed characters go nowhere
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_tabs->addTab(m_picture, QStringLiteral("图像"));
-    m_tabs->addTab(m_text, QStringLiteral("文本"));
+    m_tabs->addTab(m_picture, Tr::tr("图像"));
+    m_tabs->addTab(m_text, Tr::tr("文本"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_tabs);
@@ -91,21 +92,21 @@ PreviewWindow::PreviewWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
 void PreviewWindow::showImage(const QString& name, const QImage& image, const QImage& shown) {
     m_picture->setImage(image, shown);
     m_tabs->setCurrentIndex(0);
-    setWindowTitle(name + QStringLiteral(" - 预览图像"));
+    setWindowTitle(name + Tr::tr(" - 预览图像"));
 }
 
 void PreviewWindow::showText(const QString& name, const QString& text) {
     QFont font = m_text->font();
     if (text.trimmed().isEmpty()) {
         font.setPointSize(50);
-        m_text->setPlainText(QStringLiteral("没有内容"));
+        m_text->setPlainText(Tr::tr("没有内容"));
     } else {
         font.setPointSize(9);
         m_text->setPlainText(text);
     }
     m_text->setFont(font);
     m_tabs->setCurrentIndex(1);
-    setWindowTitle(name + QStringLiteral(" - 预览文本。摘要信息（前10000）"));
+    setWindowTitle(name + Tr::tr(" - 预览文本。摘要信息（前10000）"));
 }
 
 void PreviewWindow::clearPicture() { m_picture->setImage(QImage()); }

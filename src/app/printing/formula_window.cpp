@@ -1,4 +1,5 @@
 #include "app/printing/formula_window.h"
+#include "core/translate.h"
 
 #include "app/notices/notices.h"
 #include "core/codec.h"
@@ -19,7 +20,7 @@ FormulaWindow::FormulaWindow(const std::vector<std::string>& printTitles, const 
     : QDialog(parent), m_printTitles(printTitles), m_formulas(formulas), m_editing(editing) {
     const bool edit = editing >= 0 && editing < static_cast<int>(formulas.size());
     setObjectName(edit ? QStringLiteral("FormulaEditWindow") : QStringLiteral("FormulaAddWindow"));
-    setWindowTitle(edit ? QStringLiteral("修改公式设置") : QStringLiteral("公式设置"));
+    setWindowTitle(edit ? Tr::tr("修改公式设置") : Tr::tr("公式设置"));
     setModal(true);
 
     auto* grid = new QGridLayout(this);
@@ -32,19 +33,19 @@ FormulaWindow::FormulaWindow(const std::vector<std::string>& printTitles, const 
     m_columns->setCurrentIndex(-1);
     m_formula = new QLineEdit(this);
     m_formula->setObjectName(QStringLiteral("公式编辑框"));
-    grid->addWidget(new QLabel(QStringLiteral("新增列名:"), this), 0, 0);
+    grid->addWidget(new QLabel(Tr::tr("新增列名:"), this), 0, 0);
     grid->addWidget(m_name, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("相关计算列:"), this), 1, 0);
+    grid->addWidget(new QLabel(Tr::tr("相关计算列:"), this), 1, 0);
     grid->addWidget(m_columns, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("公式:"), this), 2, 0);
+    grid->addWidget(new QLabel(Tr::tr("公式:"), this), 2, 0);
     grid->addWidget(m_formula, 2, 1);
-    grid->addWidget(new QLabel(QStringLiteral("运算符号说明:“+”、“-”、“*”、“/”、括号嵌套。"), this), 3, 0, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("公式样式:[第一列]*12(52+13)/(14-3)-[第三列]"), this), 4, 0, 1, 2);
+    grid->addWidget(new QLabel(Tr::tr("运算符号说明:“+”、“-”、“*”、“/”、括号嵌套。"), this), 3, 0, 1, 2);
+    grid->addWidget(new QLabel(Tr::tr("公式样式:[第一列]*12(52+13)/(14-3)-[第三列]"), this), 4, 0, 1, 2);
     auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton(QStringLiteral("确定"), this);
+    auto* ok = new QPushButton(Tr::tr("确定"), this);
     ok->setObjectName(QStringLiteral("确定"));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
+    auto* cancel = new QPushButton(Tr::tr("取消"), this);
     cancel->setObjectName(QStringLiteral("取消"));
     buttons->addStretch();
     buttons->addWidget(ok);
@@ -78,9 +79,9 @@ void FormulaWindow::confirm() {
         return;
     }
     const bool edit = objectName() == QLatin1String("FormulaEditWindow");
-    QString title = edit ? QStringLiteral("错误") : QStringLiteral("提示");
+    QString title = edit ? Tr::tr("错误") : Tr::tr("提示");
     if (problem == FormulaProblem::duplicateName)
-        title = edit ? QStringLiteral("警告") : QStringLiteral("错误");
+        title = edit ? Tr::tr("警告") : Tr::tr("错误");
     const auto icon = problem == FormulaProblem::duplicateName ? QMessageBox::Warning : QMessageBox::Information;
     modalMessage(this, QString::fromUtf8(formulaProblemText(problem)), QMessageBox::Ok, icon, title);
     if (problem == FormulaProblem::invalidFormula)

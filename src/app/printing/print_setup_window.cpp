@@ -1,4 +1,5 @@
 #include "app/printing/print_setup_window.h"
+#include "core/translate.h"
 
 #include "app/printing/formula_window.h"
 #include "app/notices/notices.h"
@@ -35,6 +36,17 @@ namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
+// Column titles are shown in the UI language; the print settings keep the Chinese title.
+constexpr int kTitleRole = Qt::UserRole + 1;
+
+QListWidgetItem* titleItem(const QString& title, QListWidget* list) {
+    auto* item = new QListWidgetItem(trText(title), list);
+    item->setData(kTitleRole, title);
+    return item;
+}
+
+QString titleOf(const QListWidgetItem* item) { return item->data(kTitleRole).toString(); }
+
 template <class W>
 W* named(W* widget, const char* name) {
     widget->setObjectName(u(name));
@@ -47,7 +59,7 @@ QColor colourOf(ColourValue v) { return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 
 ColourValue valueOf(const QColor& c) { return rgbValue(c.red(), c.green(), c.blue()); }
 
 const char* const kColourButtonNames[6] = {"标题颜色", "奇行色", "偶行色", "标题颜色1", "奇列色", "偶列色"};
-const char* const kColourLabels[3] = {"标题行颜色：", "奇数行颜色：", "偶数行颜色："};
+const char* const kColourLabels[3] = {QT_TRANSLATE_NOOP("qv", "标题行颜色："), QT_TRANSLATE_NOOP("qv", "奇数行颜色："), QT_TRANSLATE_NOOP("qv", "偶数行颜色：")};
 
 } // namespace
 
@@ -55,7 +67,7 @@ PrintBusyWindow::PrintBusyWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Q
     setObjectName(u("PrintBusyWindow"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel(u("正在生成预览，请稍候..."), this);
+    auto* label = new QLabel(Tr::tr("正在生成预览，请稍候..."), this);
     label->setAlignment(Qt::AlignCenter);
     layout->addWidget(label);
     setStyleSheet(QStringLiteral("QWidget#PrintBusyWindow { border: 1px solid palette(mid); }"));
@@ -65,7 +77,7 @@ PrintBusyWindow::PrintBusyWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Q
 PrintSetupWindow::PrintSetupWindow(FileList& list, double listFontPoints, QWidget* parent)
     : QDialog(parent), m_list(list), m_listFontPoints(listFontPoints) {
     setObjectName(u("PrintSetupWindow"));
-    setWindowTitle(u("打印预览设置"));
+    setWindowTitle(Tr::tr("打印预览设置"));
     setAttribute(Qt::WA_DeleteOnClose);
     m_titleFont = font();
     m_titleFont.setPointSizeF(16);
@@ -73,16 +85,16 @@ PrintSetupWindow::PrintSetupWindow(FileList& list, double listFontPoints, QWidge
 
     auto* layout = new QVBoxLayout(this);
     m_tabs = named(new QTabWidget(this), "选择夹1");
-    m_tabs->addTab(buildBasicPage(), u("基本设置"));
-    m_tabs->addTab(buildColumnsPage(), u("行列设置"));
-    m_tabs->addTab(buildTotalsPage(), u("统计/颜色"));
+    m_tabs->addTab(buildBasicPage(), Tr::tr("基本设置"));
+    m_tabs->addTab(buildColumnsPage(), Tr::tr("行列设置"));
+    m_tabs->addTab(buildTotalsPage(), Tr::tr("统计/颜色"));
     layout->addWidget(m_tabs);
     auto* bottom = new QHBoxLayout;
-    m_store = named(new QCheckBox(u("保存配置"), this), "保存配置");
+    m_store = named(new QCheckBox(Tr::tr("保存配置"), this), "保存配置");
     m_store->setChecked(true);
-    auto* previewButton = named(new QPushButton(u("打印预览"), this), "打印预览");
+    auto* previewButton = named(new QPushButton(Tr::tr("打印预览"), this), "打印预览");
     previewButton->setDefault(true);
-    auto* cancel = named(new QPushButton(u("取消"), this), "取消");
+    auto* cancel = named(new QPushButton(Tr::tr("取消"), this), "取消");
     bottom->addWidget(m_store);
     bottom->addStretch();
     bottom->addWidget(previewButton);
@@ -93,7 +105,7 @@ PrintSetupWindow::PrintSetupWindow(FileList& list, double listFontPoints, QWidge
 
     // The lists: every list column, checked for printing, none summed.
     for (int c = 0; c < kColumnCount; ++c) {
-        auto* item = new QListWidgetItem(u(kColumnTitles[c]), m_printColumns);
+        QListWidgetItem* item = titleItem(u(kColumnTitles[c]), m_printColumns);
         item->setData(Qt::UserRole, c);
         item->setCheckState(Qt::Checked);
     }
@@ -121,7 +133,7 @@ QWidget* PrintSetupWindow::buildBasicPage() {
     auto* page = new QWidget(this);
     auto* grid = new QGridLayout(page);
     m_title = lineEdit(page, "标题");
-    auto* fontButton = named(new QPushButton(u("字体"), page), "字体");
+    auto* fontButton = named(new QPushButton(Tr::tr("字体"), page), "字体");
     connect(fontButton, &QPushButton::clicked, this, [this] {
         QFontDialog dialog(m_titleFont, this);
         dialog.setObjectName(u("选择字体对话框"));
@@ -137,47 +149,47 @@ QWidget* PrintSetupWindow::buildBasicPage() {
     m_rowsPerPage = lineEdit(page, "行数");
     m_fontSize = lineEdit(page, "字体大小");
     m_fontSize->setText(QStringLiteral("30"));
-    m_centre = named(new QCheckBox(u("居中打印"), page), "居中打印");
+    m_centre = named(new QCheckBox(Tr::tr("居中打印"), page), "居中打印");
 
     int row = 0;
-    grid->addWidget(new QLabel(u("打印标题："), page), row, 0);
+    grid->addWidget(new QLabel(Tr::tr("打印标题："), page), row, 0);
     grid->addWidget(m_title, row, 1);
     grid->addWidget(fontButton, row++, 2);
-    grid->addWidget(new QLabel(u("页眉文字："), page), row, 0);
+    grid->addWidget(new QLabel(Tr::tr("页眉文字："), page), row, 0);
     grid->addWidget(m_header, row++, 1, 1, 2);
-    grid->addWidget(new QLabel(u("页脚文字："), page), row, 0);
+    grid->addWidget(new QLabel(Tr::tr("页脚文字："), page), row, 0);
     grid->addWidget(m_footer, row++, 1, 1, 2);
-    grid->addWidget(new QLabel(u("备注文字："), page), row, 0);
+    grid->addWidget(new QLabel(Tr::tr("备注文字："), page), row, 0);
     grid->addWidget(m_remark, row++, 1, 1, 2);
-    grid->addWidget(new QLabel(u("页号位置："), page), row, 0);
+    grid->addWidget(new QLabel(Tr::tr("页号位置："), page), row, 0);
     grid->addWidget(m_pageNumbers, row++, 1);
-    grid->addWidget(new QLabel(u("每页行数："), page), row, 0);
+    grid->addWidget(new QLabel(Tr::tr("每页行数："), page), row, 0);
     grid->addWidget(m_rowsPerPage, row, 1);
-    grid->addWidget(new QLabel(u("(空为自动分页)"), page), row++, 2);
-    grid->addWidget(new QLabel(u("字体大小："), page), row, 0);
+    grid->addWidget(new QLabel(Tr::tr("(空为自动分页)"), page), row++, 2);
+    grid->addWidget(new QLabel(Tr::tr("字体大小："), page), row, 0);
     grid->addWidget(m_fontSize, row, 1);
-    grid->addWidget(new QLabel(u("(可空)"), page), row++, 2);
+    grid->addWidget(new QLabel(Tr::tr("(可空)"), page), row++, 2);
 
-    auto* paperBox = new QGroupBox(u("纸张设置:"), page);
+    auto* paperBox = new QGroupBox(Tr::tr("纸张设置:"), page);
     auto* paperLayout = new QHBoxLayout(paperBox);
     m_paper = named(new QComboBox(paperBox), "纸张");
     for (const PaperSize& p : kPapers)
         m_paper->addItem(u(p.name));
     m_paper->setCurrentIndex(kDefaultPaper);
-    m_portrait = named(new QRadioButton(u("纵向"), paperBox), "纸张方向0");
-    m_landscape = named(new QRadioButton(u("横向"), paperBox), "纸张方向1");
+    m_portrait = named(new QRadioButton(Tr::tr("纵向"), paperBox), "纸张方向0");
+    m_landscape = named(new QRadioButton(Tr::tr("横向"), paperBox), "纸张方向1");
     m_portrait->setChecked(true);
     paperLayout->addWidget(m_paper, 1);
     paperLayout->addWidget(m_portrait);
     paperLayout->addWidget(m_landscape);
     grid->addWidget(paperBox, row++, 0, 1, 3);
 
-    auto* lineBox = new QGroupBox(u("线条类别:"), page);
+    auto* lineBox = new QGroupBox(Tr::tr("线条类别:"), page);
     auto* lineLayout = new QHBoxLayout(lineBox);
     const char* const lineNames[4] = {"线型1", "类别2", "线型3", "线型4"};
-    const char* const lineCaptions[4] = {"细线表格", "粗框表格", "只有横线", "只有外框"};
+    const char* const lineCaptions[4] = {QT_TRANSLATE_NOOP("qv", "细线表格"), QT_TRANSLATE_NOOP("qv", "粗框表格"), QT_TRANSLATE_NOOP("qv", "只有横线"), QT_TRANSLATE_NOOP("qv", "只有外框")};
     for (int i = 0; i < 4; ++i) {
-        m_lineStyles[i] = named(new QRadioButton(u(lineCaptions[i]), lineBox), lineNames[i]);
+        m_lineStyles[i] = named(new QRadioButton(trText(lineCaptions[i]), lineBox), lineNames[i]);
         lineLayout->addWidget(m_lineStyles[i]);
     }
     m_lineStyles[0]->setChecked(true);
@@ -192,12 +204,12 @@ QWidget* PrintSetupWindow::buildColumnsPage() {
     auto* page = new QWidget(this);
     auto* layout = new QHBoxLayout(page);
 
-    auto* printBox = new QGroupBox(u("选择打印列"), page);
+    auto* printBox = new QGroupBox(Tr::tr("选择打印列"), page);
     auto* printLayout = new QVBoxLayout(printBox);
     m_printColumns = named(new QListWidget(printBox), "显示列表框");
-    m_printAll = named(new QCheckBox(u("全选"), printBox), "打印列全选");
+    m_printAll = named(new QCheckBox(Tr::tr("全选"), printBox), "打印列全选");
     m_printAll->setChecked(true);
-    m_sequence = named(new QCheckBox(u("增加序号列"), printBox), "序号");
+    m_sequence = named(new QCheckBox(Tr::tr("增加序号列"), printBox), "序号");
     printLayout->addWidget(m_printColumns);
     printLayout->addWidget(m_printAll);
     printLayout->addWidget(m_sequence);
@@ -206,30 +218,30 @@ QWidget* PrintSetupWindow::buildColumnsPage() {
             m_printColumns->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
         m_statisticColumns->clear();
         for (int c = 0; c < kColumnCount; ++c)
-            (new QListWidgetItem(u(kColumnTitles[c]), m_statisticColumns))->setCheckState(Qt::Unchecked);
+            titleItem(u(kColumnTitles[c]), m_statisticColumns)->setCheckState(Qt::Unchecked);
     });
 
-    auto* formulaBox = new QGroupBox(u("自定义列"), page);
+    auto* formulaBox = new QGroupBox(Tr::tr("自定义列"), page);
     auto* formulaLayout = new QGridLayout(formulaBox);
     m_formulaList = named(new QTreeWidget(formulaBox), "自定义列表框");
-    m_formulaList->setHeaderLabels({u("列名"), u("公式")});
+    m_formulaList->setHeaderLabels({Tr::tr("列名"), Tr::tr("公式")});
     m_formulaList->setRootIsDecorated(false);
     m_formulaList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_formulaList, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QMenu menu(this);
-        menu.addAction(u("修改"), this, &PrintSetupWindow::editFormula);
-        menu.addAction(u("删除"), this, &PrintSetupWindow::removeFormula);
+        menu.addAction(Tr::tr("修改"), this, &PrintSetupWindow::editFormula);
+        menu.addAction(Tr::tr("删除"), this, &PrintSetupWindow::removeFormula);
         menu.exec(m_formulaList->viewport()->mapToGlobal(at));
     });
-    auto* add = named(new QPushButton(u("添加"), formulaBox), "添加");
+    auto* add = named(new QPushButton(Tr::tr("添加"), formulaBox), "添加");
     connect(add, &QPushButton::clicked, this, &PrintSetupWindow::addFormula);
     m_formulaDecimals = lineEdit(formulaBox, "新增列保留位数");
     m_formulaDecimals->setText(QStringLiteral("2"));
-    m_formulaThousands = named(new QCheckBox(u("千分位分隔"), formulaBox), "列千分符选择框");
+    m_formulaThousands = named(new QCheckBox(Tr::tr("千分位分隔"), formulaBox), "列千分符选择框");
     formulaLayout->addWidget(m_formulaList, 0, 0, 1, 4);
-    formulaLayout->addWidget(new QLabel(u("保留位数："), formulaBox), 1, 0);
+    formulaLayout->addWidget(new QLabel(Tr::tr("保留位数："), formulaBox), 1, 0);
     formulaLayout->addWidget(m_formulaDecimals, 1, 1);
-    formulaLayout->addWidget(new QLabel(u("( -3至3 )"), formulaBox), 1, 2);
+    formulaLayout->addWidget(new QLabel(Tr::tr("( -3至3 )"), formulaBox), 1, 2);
     formulaLayout->addWidget(add, 1, 3);
     formulaLayout->addWidget(m_formulaThousands, 2, 0, 1, 4);
 
@@ -243,11 +255,11 @@ QWidget* PrintSetupWindow::buildTotalsPage() {
     auto* layout = new QHBoxLayout(page);
     auto* left = new QVBoxLayout;
 
-    auto* totalBox = new QGroupBox(u("合计/统计行"), page);
+    auto* totalBox = new QGroupBox(Tr::tr("合计/统计行"), page);
     auto* totalLayout = new QHBoxLayout(totalBox);
-    m_noTotal = named(new QRadioButton(u("不打印"), totalBox), "不打合计");
-    m_countTotal = named(new QRadioButton(u("打印合计"), totalBox), "打合计");
-    m_statisticTotal = named(new QRadioButton(u("打印统计"), totalBox), "打统计");
+    m_noTotal = named(new QRadioButton(Tr::tr("不打印"), totalBox), "不打合计");
+    m_countTotal = named(new QRadioButton(Tr::tr("打印合计"), totalBox), "打合计");
+    m_statisticTotal = named(new QRadioButton(Tr::tr("打印统计"), totalBox), "打统计");
     m_noTotal->setChecked(true);
     for (QRadioButton* r : {m_noTotal, m_countTotal, m_statisticTotal}) {
         totalLayout->addWidget(r);
@@ -255,32 +267,32 @@ QWidget* PrintSetupWindow::buildTotalsPage() {
     }
     left->addWidget(totalBox);
 
-    auto* statisticBox = new QGroupBox(u("选择统计列"), page);
+    auto* statisticBox = new QGroupBox(Tr::tr("选择统计列"), page);
     auto* statisticLayout = new QGridLayout(statisticBox);
     m_statisticColumns = named(new QListWidget(statisticBox), "统计列表框");
-    m_statisticAll = named(new QCheckBox(u("全选"), statisticBox), "统计列全选");
+    m_statisticAll = named(new QCheckBox(Tr::tr("全选"), statisticBox), "统计列全选");
     connect(m_statisticAll, &QCheckBox::clicked, this, [this](bool on) {
         for (int i = 0; i < m_statisticColumns->count(); ++i)
             m_statisticColumns->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
     });
     m_statisticDecimals = lineEdit(statisticBox, "统计行保留位数");
     m_statisticDecimals->setText(QStringLiteral("2"));
-    m_statisticThousands = named(new QCheckBox(u("千分位分隔"), statisticBox), "统计千分符选择框");
+    m_statisticThousands = named(new QCheckBox(Tr::tr("千分位分隔"), statisticBox), "统计千分符选择框");
     statisticLayout->addWidget(m_statisticColumns, 0, 0, 1, 3);
     statisticLayout->addWidget(m_statisticAll, 1, 0, 1, 3);
-    statisticLayout->addWidget(new QLabel(u("保留位数:"), statisticBox), 2, 0);
+    statisticLayout->addWidget(new QLabel(Tr::tr("保留位数:"), statisticBox), 2, 0);
     statisticLayout->addWidget(m_statisticDecimals, 2, 1);
-    statisticLayout->addWidget(new QLabel(u("( -3至3 )"), statisticBox), 2, 2);
+    statisticLayout->addWidget(new QLabel(Tr::tr("( -3至3 )"), statisticBox), 2, 2);
     statisticLayout->addWidget(m_statisticThousands, 3, 0, 1, 3);
     left->addWidget(statisticBox, 1);
     layout->addLayout(left, 1);
 
-    auto* colourBox = new QGroupBox(u("背景颜色设置"), page);
+    auto* colourBox = new QGroupBox(Tr::tr("背景颜色设置"), page);
     auto* colourLayout = new QGridLayout(colourBox);
     const char* const schemeNames[4] = {"默认色", "自配色", "自定义行", "自定义列"};
-    const char* const schemeCaptions[4] = {"默认颜色", "自带配色", "自定义行", "自定义列"};
+    const char* const schemeCaptions[4] = {QT_TRANSLATE_NOOP("qv", "默认颜色"), QT_TRANSLATE_NOOP("qv", "自带配色"), QT_TRANSLATE_NOOP("qv", "自定义行"), QT_TRANSLATE_NOOP("qv", "自定义列")};
     for (int i = 0; i < 4; ++i) {
-        m_schemes[i] = named(new QRadioButton(u(schemeCaptions[i]), colourBox), schemeNames[i]);
+        m_schemes[i] = named(new QRadioButton(trText(schemeCaptions[i]), colourBox), schemeNames[i]);
         colourLayout->addWidget(m_schemes[i], i / 2, i % 2);
         connect(m_schemes[i], &QRadioButton::toggled, this, &PrintSetupWindow::updateEnabled);
     }
@@ -295,7 +307,7 @@ QWidget* PrintSetupWindow::buildTotalsPage() {
         colourLayout->addWidget(heading, row++, 0, 1, 2);
         for (int i = 0; i < 3; ++i) {
             const int index = group * 3 + i;
-            auto* label = new QLabel(u(kColourLabels[i]), colourBox);
+            auto* label = new QLabel(trText(kColourLabels[i]), colourBox);
             auto* button = named(new QPushButton(colourBox), kColourButtonNames[index]);
             button->setFixedSize(64, 22);
             showColour(button, initial[index]);
@@ -328,7 +340,7 @@ std::vector<std::string> PrintSetupWindow::checkedPrintTitles() const {
     std::vector<std::string> titles;
     for (int i = 0; i < m_printColumns->count(); ++i)
         if (m_printColumns->item(i)->checkState() == Qt::Checked)
-            titles.push_back(qstringToGb(m_printColumns->item(i)->text()));
+            titles.push_back(qstringToGb(titleOf(m_printColumns->item(i))));
     return titles;
 }
 
@@ -339,7 +351,7 @@ void PrintSetupWindow::fillStatisticList() {
     m_statisticColumns->clear();
     const bool all = m_statisticAll->isChecked();
     for (const std::string& t : titles)
-        (new QListWidgetItem(gbToQString(t), m_statisticColumns))->setCheckState(all ? Qt::Checked : Qt::Unchecked);
+        titleItem(gbToQString(t), m_statisticColumns)->setCheckState(all ? Qt::Checked : Qt::Unchecked);
 }
 
 void PrintSetupWindow::updateEnabled() {
@@ -388,7 +400,7 @@ PrintSettings PrintSetupWindow::settings() const {
                                                  : TotalRowKind::none;
     for (int i = 0; i < m_statisticColumns->count(); ++i)
         if (m_statisticColumns->item(i)->checkState() == Qt::Checked)
-            s.statisticColumns.push_back(qstringToGb(m_statisticColumns->item(i)->text()));
+            s.statisticColumns.push_back(qstringToGb(titleOf(m_statisticColumns->item(i))));
     s.statisticDecimals = qstringToGb(m_statisticDecimals->text().trimmed());
     s.statisticThousands = m_statisticThousands->isChecked();
     for (int i = 0; i < 4; ++i)
@@ -467,19 +479,20 @@ void PrintSetupWindow::editFormula() {
 void PrintSetupWindow::removeFormula() {
     QTreeWidgetItem* item = m_formulaList->currentItem();
     if (!item || !item->isSelected()) {
-        modalMessage(this, u("没有选择任何要删除的列名！"), QMessageBox::Ok, QMessageBox::Information, u("提示"));
+        modalMessage(this, Tr::tr("没有选择任何要删除的列名！"), QMessageBox::Ok, QMessageBox::Information, Tr::tr("提示"));
         return;
     }
     const int index = m_formulaList->indexOfTopLevelItem(item);
     const QString name = gbToQString(m_formulas[static_cast<size_t>(index)].name);
     m_formulas.erase(m_formulas.begin() + index);
     delete item;
-    for (QListWidgetItem* s : m_statisticColumns->findItems(name, Qt::MatchExactly))
-        delete s;
+    for (int i = m_statisticColumns->count() - 1; i >= 0; --i)
+        if (titleOf(m_statisticColumns->item(i)) == name)
+            delete m_statisticColumns->item(i);
 }
 
 void PrintSetupWindow::showProblem(const SetupProblem& problem) {
-    modalMessage(this, QString::fromStdString(problem.message), QMessageBox::Ok, QMessageBox::Information, u("提示"));
+    modalMessage(this, QString::fromStdString(problem.message), QMessageBox::Ok, QMessageBox::Information, Tr::tr("提示"));
     m_tabs->setCurrentIndex(static_cast<int>(problem.page));
     activateWindow();
     if (QWidget* w = findChild<QWidget*>(QString::fromStdString(problem.control)))
@@ -495,7 +508,7 @@ void PrintSetupWindow::preview() {
     if (s.storeSettings) {
         std::string error;
         if (!savePrintConfig(printConfigFile(), s, &error))
-            modalMessage(this, QString::fromStdString(error), QMessageBox::Ok, QMessageBox::Warning, u("警告"));
+            modalMessage(this, QString::fromStdString(error), QMessageBox::Ok, QMessageBox::Warning, Tr::tr("警告"));
     }
     if (const auto problem = checkSetupChoices(s)) {
         showProblem(*problem);
@@ -526,10 +539,10 @@ void PrintSetupWindow::preview() {
 
 void PrintSetupWindow::reportBuilt(const std::shared_ptr<ReportTable>& table, const PrintSettings& s) {
     for (const std::string& warning : table->warnings)
-        modalMessage(this, QString::fromStdString(warning), QMessageBox::Ok, QMessageBox::Information, u("提示"));
+        modalMessage(this, QString::fromStdString(warning), QMessageBox::Ok, QMessageBox::Information, Tr::tr("提示"));
     if (tableTooWide(*table, s) &&
-        modalMessage(this, u("列宽超过了设定纸张的宽度，确定将进行缩放打印，取消重新设置合适的纸张！"),
-                     QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Question, u("询问")) != QMessageBox::Ok) {
+        modalMessage(this, Tr::tr("列宽超过了设定纸张的宽度，确定将进行缩放打印，取消重新设置合适的纸张！"),
+                     QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Question, Tr::tr("询问")) != QMessageBox::Ok) {
         if (m_busy)
             m_busy->hide();
         m_tabs->setCurrentIndex(static_cast<int>(SetupPage::basic));
@@ -552,11 +565,11 @@ void PrintSetupWindow::openPreview(const ReportTable& table, const PageLayout& l
     }
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
-    printer.setDocName(u("打印列表"));
+    printer.setDocName(Tr::tr("打印列表"));
     applyPaper(printer, layout);
     QPrintPreviewDialog dialog(&printer, parentWidget());
     dialog.setObjectName(u("打印预览"));
-    dialog.setWindowTitle(u("打印预览"));
+    dialog.setWindowTitle(Tr::tr("打印预览"));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&table, &layout](QPrinter* p) {
         p->setFullPage(true);
         applyPaper(*p, layout);

@@ -1,4 +1,5 @@
 #include "app/widgets/text_input_dialog.h"
+#include "core/translate.h"
 
 #include "app/widgets/text_lines.h"
 #include "core/codec.h"
@@ -29,10 +30,10 @@ constexpr int kStripHeight = 40;
 } // namespace
 
 QString TextInputDialog::defaultPrompt() {
-    return QStringLiteral("请输入文本，或读入文本，编辑完毕后请按下 Ctrl + 回车键返回：");
+    return Tr::tr("请输入文本，或读入文本，编辑完毕后请按下 Ctrl + 回车键返回：");
 }
 
-QString TextInputDialog::defaultTitle() { return QStringLiteral("输入"); }
+QString TextInputDialog::defaultTitle() { return Tr::tr("输入"); }
 
 TextInputDialog::TextInputDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TextInputDialog"));
@@ -55,13 +56,13 @@ TextInputDialog::TextInputDialog(QWidget* parent) : QDialog(parent) {
 
     m_strip = new QFrame(this);
     m_strip->setObjectName(QStringLiteral("外形框按钮容器"));
-    m_open = new QPushButton(QStringLiteral("打开文本文件(&0)"), m_strip);
+    m_open = new QPushButton(Tr::tr("打开文本文件(&0)"), m_strip);
     m_open->setObjectName(QStringLiteral("按钮打开文件"));
-    m_save = new QPushButton(QStringLiteral("另存到文本文件(&1)"), m_strip);
+    m_save = new QPushButton(Tr::tr("另存到文本文件(&1)"), m_strip);
     m_save->setObjectName(QStringLiteral("按钮另存文件"));
-    m_confirm = new QPushButton(QStringLiteral("确认(&2)"), m_strip);
+    m_confirm = new QPushButton(Tr::tr("确认(&2)"), m_strip);
     m_confirm->setObjectName(QStringLiteral("按钮确认"));
-    m_cancel = new QPushButton(QStringLiteral("取消(&3)"), m_strip);
+    m_cancel = new QPushButton(Tr::tr("取消(&3)"), m_strip);
     m_cancel->setObjectName(QStringLiteral("按钮取消"));
     for (QPushButton* b : {m_open, m_save, m_confirm, m_cancel})
         b->setAutoDefault(false);
@@ -109,7 +110,7 @@ void TextInputDialog::applyRequest() {
     m_prompt->setPlainText(withLf(m_promptText));
     m_text->setPlainText(withLf(m_initialText));
     m_text->moveCursor(QTextCursor::End);
-    m_open->setText(m_chooseFile ? QStringLiteral("选择文件(&0)") : QStringLiteral("打开文本文件(&0)"));
+    m_open->setText(m_chooseFile ? Tr::tr("选择文件(&0)") : Tr::tr("打开文本文件(&0)"));
     m_open->setProperty("tag", m_chooseFile ? 1 : 0);
     m_save->setVisible(!m_chooseFile);
     layoutControls();
@@ -171,23 +172,23 @@ void TextInputDialog::done(int result) {
 }
 
 void TextInputDialog::saveFile() {
-    QFileDialog dialog(this, QStringLiteral("另存编辑框中的文本数据到文件："));
+    QFileDialog dialog(this, Tr::tr("另存编辑框中的文本数据到文件："));
     dialog.setObjectName(QStringLiteral("通用对话框"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({QStringLiteral("Win文本(*.txt)"), QStringLiteral("所有文档(*)")});
+    dialog.setNameFilters({Tr::tr("Win文本(*.txt)"), Tr::tr("所有文档(*)")});
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const std::string path = diskToGb(QFile::encodeName(dialog.selectedFiles().first()).toStdString());
     const bool ok = fileSystem().writeOutputFile(path, m_text->toPlainText().toUtf8().toStdString());
-    QMessageBox::information(this, QString(), ok ? QStringLiteral("写出成功！") : QStringLiteral("写出失败！"));
+    QMessageBox::information(this, QString(), ok ? Tr::tr("写出成功！") : Tr::tr("写出失败！"));
 }
 
 void TextInputDialog::openFile() {
     const bool choose = m_open->property("tag").toInt() == 1;
     const QString path = QFileDialog::getOpenFileName(
-        this, choose ? QStringLiteral("选择文件名：") : QStringLiteral("读入文本："), QString(),
-        QStringLiteral("Win文本(*.txt);;所有文档(*)"));
+        this, choose ? Tr::tr("选择文件名：") : Tr::tr("读入文本："), QString(),
+        Tr::tr("Win文本(*.txt);;所有文档(*)"));
     if (path.isEmpty())
         return;
     if (choose) {
@@ -196,8 +197,8 @@ void TextInputDialog::openFile() {
     }
     bool ok = false;
     const QString answer = QInputDialog::getText(
-        this, QStringLiteral("选择操作方式"),
-        QStringLiteral("请选择操作方式(输入对应的数字即可)：\n0、覆盖被选文本或插入光标点；1、覆盖当前编辑框的所有数据；"
+        this, Tr::tr("选择操作方式"),
+        Tr::tr("请选择操作方式(输入对应的数字即可)：\n0、覆盖被选文本或插入光标点；1、覆盖当前编辑框的所有数据；"
                        "2、在当前编辑框的尾部加入；3、复制到剪辑板"),
         QLineEdit::Normal, QString(), &ok);
     if (!ok)
