@@ -36,7 +36,6 @@ PanelState panelOnly(int panel, const PanelState& from) {
 
 void BM_threeStepPreviewAgainstThreePanels(benchmark::State& bench) {
     Quiet quiet;
-    setNotifier(&quiet);
     char folderTemplate[] = "/tmp/qv-steps-bench-XXXXXX";
     if (!::mkdtemp(folderTemplate)) {
         bench.SkipWithError("no temporary folder");
@@ -44,6 +43,7 @@ void BM_threeStepPreviewAgainstThreePanels(benchmark::State& bench) {
     }
     const std::string folder = std::string(folderTemplate) + "/";
     FileList list;
+    list.tasks().setPresenter(&quiet);
     for (int c = sizeColumn; c <= modifiedColumn; ++c)
         if (list.isColumnShown(c))
             (void)list.toggleColumn(c);
@@ -90,7 +90,6 @@ void BM_threeStepPreviewAgainstThreePanels(benchmark::State& bench) {
     bench.counters["steps_ms"] = combined / n;
     bench.counters["ratio"] = combined / singles;
     std::filesystem::remove_all(folderTemplate);
-    setNotifier(nullptr);
 }
 BENCHMARK(BM_threeStepPreviewAgainstThreePanels)->Unit(benchmark::kMillisecond)->Iterations(3);
 

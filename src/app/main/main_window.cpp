@@ -644,12 +644,16 @@ void MainWindow::restoreDefaults() {
     endProcess(0);
 }
 
+void MainWindow::bringForward(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 void MainWindow::showAbout() {
     if (!m_about)
         m_about = new AboutWindow(this);
-    m_about->show();
-    m_about->raise();
-    m_about->activateWindow();
+    bringForward(m_about);
 }
 
 void MainWindow::onTrayActivated(int reason) {

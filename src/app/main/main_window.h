@@ -226,6 +226,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Shows a tool window of the main window and gives it the focus.
+    static void bringForward(QWidget* window);
     void buildWidgets();
     void buildPanelStrip();
     void buildStatusBar();

@@ -78,9 +78,7 @@ bool MainWindow::loadPresetFile(const QString& file) {
 void MainWindow::showPresetManager() {
     if (!m_presetWindow)
         m_presetWindow = new PresetWindow(this);
-    m_presetWindow->show();
-    m_presetWindow->raise();
-    m_presetWindow->activateWindow();
+    bringForward(m_presetWindow);
 }
 
 } // namespace qv
