@@ -968,6 +968,7 @@ TEST_F(CliTest, SpeaksTheChosenLanguageOnly) {
         {"en", {"--set", "编辑框没有这个=1", folder()}, {"unknown control “编辑框没有这个” (--list-controls lists them all)"}},
         {"en", {"-p2", "-s", "编辑框替换源=IMG_", "-s", "编辑框替换标=P_", folder()}, {"Preview finished", "Files processed: 1"}},
         {"en", {"--undo-run", "nothing"}, {"no run nothing in the run history (see --history)"}},
+        {"en", {"--preset", "nothing", folder()}, {"no preset nothing (see --list-presets)"}},
         {"zh_TW", {"--bogus"}, {"未知的選項：--bogus"}},
         {"zh_TW", {"-p2", "-s", "编辑框替换源=IMG_", "-s", "编辑框替换标=P_", folder()}, {"預覽完畢"}},
         {"zh_CN", {"--bogus"}, {"未知的选项：--bogus"}},
