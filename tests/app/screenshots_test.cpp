@@ -205,7 +205,10 @@ TEST_F(Screenshots, StepsPanelAndPresetMenu) {
     menu->setActiveAction(load->menuAction());
     load->popup(menu->mapToGlobal(menu->actionGeometry(load->menuAction()).topRight()));
     pump(300);
-    capture(QStringLiteral("preset_menu.png"), menu->frameGeometry().united(load->frameGeometry()).adjusted(-8, -8, 8, 8));
+    // The menu's own title on the bar belongs in the picture too.
+    const QRect title(w.menuBar()->mapToGlobal(bar.topLeft()), bar.size());
+    capture(QStringLiteral("preset_menu.png"),
+            menu->frameGeometry().united(load->frameGeometry()).united(title).adjusted(-8, -8, 8, 8));
     load->hide();
     menu->hide();
 }
