@@ -2,11 +2,15 @@
 
 namespace qv {
 
-int EntryRows::findEntry(uint64_t, const std::string& fullPath) const {
+bool EntryRows::setEntryCells(uint64_t, const std::string& fullPath,
+                              const std::vector<std::pair<int, std::string>>& cells) {
     for (int row = 0; row < rowCount(); ++row)
-        if (this->fullPath(row) == fullPath)
-            return row;
-    return -1;
+        if (this->fullPath(row) == fullPath) {
+            for (const auto& [column, text] : cells)
+                setCellText(row, column, text);
+            return true;
+        }
+    return false;
 }
 
 } // namespace qv

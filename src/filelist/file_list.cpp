@@ -152,6 +152,10 @@ std::string FileList::cellText(int row, int column) const {
 
 void FileList::setCellText(int row, int column, const std::string& text) {
     std::lock_guard lock(m_mutex);
+    setCellTextLocked(row, column, text);
+}
+
+void FileList::setCellTextLocked(int row, int column, const std::string& text) {
     if (row < 0 || row >= static_cast<int>(m_rows.size()) || !validColumn(column))
         return;
     if (column == nameColumn || column == folderColumn) {
@@ -171,6 +175,13 @@ std::string FileList::fullPath(int row) const {
     if (row < 0 || row >= static_cast<int>(m_rows.size()))
         return {};
     return folderText(m_rows[row]) + m_rows[row].name;
+}
+
+bool FileList::showsPathLocked(int row, const std::string& fullPath) const {
+    const std::string& folder = folderText(m_rows[row]);
+    const std::string& name = m_rows[row].name;
+    return fullPath.size() == folder.size() + name.size() && fullPath.compare(0, folder.size(), folder) == 0 &&
+           fullPath.compare(folder.size(), std::string::npos, name) == 0;
 }
 
 bool FileList::isChecked(int row) const {
@@ -228,10 +239,17 @@ RowsSnapshot FileList::snapshot() const {
     return out;
 }
 
-int FileList::findEntry(uint64_t entry, const std::string& fullPath) const {
-    if (const int row = rowOfId(entry); row >= 0 && this->fullPath(row) == fullPath)
-        return row;
-    return rowOfPath(fullPath);
+bool FileList::setEntryCells(uint64_t entry, const std::string& fullPath,
+                             const std::vector<std::pair<int, std::string>>& cells) {
+    std::lock_guard lock(m_mutex);
+    int row = rowOfIdLocked(entry);
+    if (row < 0 || !showsPathLocked(row, fullPath))
+        row = rowOfPathLocked(fullPath);
+    if (row < 0)
+        return false;
+    for (const auto& [column, text] : cells)
+        setCellTextLocked(row, column, text);
+    return true;
 }
 
 int FileList::rowOfId(uint64_t id) const {
@@ -257,13 +275,13 @@ void FileList::setCellTextById(uint64_t id, int column, const std::string& text)
 
 int FileList::rowOfPath(const std::string& fullPath) const {
     std::lock_guard lock(m_mutex);
-    for (int r = 0; r < static_cast<int>(m_rows.size()); ++r) {
-        const std::string& folder = folderText(m_rows[r]);
-        const std::string& name = m_rows[r].name;
-        if (fullPath.size() == folder.size() + name.size() && fullPath.compare(0, folder.size(), folder) == 0 &&
-            fullPath.compare(folder.size(), std::string::npos, name) == 0)
+    return rowOfPathLocked(fullPath);
+}
+
+int FileList::rowOfPathLocked(const std::string& fullPath) const {
+    for (int r = 0; r < static_cast<int>(m_rows.size()); ++r)
+        if (showsPathLocked(r, fullPath))
             return r;
-    }
     return -1;
 }
 

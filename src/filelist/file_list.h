@@ -108,7 +108,8 @@ public:
     bool isColumnShown(int column) const override;
     uint64_t entryId(int row) const override;
     // By id while that row still shows the path, else by the path.
-    int findEntry(uint64_t entry, const std::string& fullPath) const override;
+    bool setEntryCells(uint64_t entry, const std::string& fullPath,
+                       const std::vector<std::pair<int, std::string>>& cells) override;
 
     // The one current task working on this list: loads, runs, undo and list file operations.
     TaskSlot& tasks() { return m_tasks; }
@@ -250,6 +251,9 @@ private:
     void resetRowsLocked();
     void bumpLocked();
     int rowOfIdLocked(uint64_t id) const;
+    int rowOfPathLocked(const std::string& fullPath) const;
+    bool showsPathLocked(int row, const std::string& fullPath) const;
+    void setCellTextLocked(int row, int column, const std::string& text);
     bool isFolderLocked(const StoredRow& row) const;
     void moveLocked(int row, const std::string& newFolder, const std::string& newName);
     std::optional<FitPlan> autoFitLocked();

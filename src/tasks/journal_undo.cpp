@@ -154,25 +154,23 @@ private:
         ++m_restored;
         if (!m_hasRows)
             return;
-        if (const int row = m_rows.findEntry(rec.entry, rec.path); row >= 0)
-            m_rows.setCellText(row, nameColumn, rec.oldName);
+        m_rows.setEntryCells(rec.entry, rec.path, {{nameColumn, rec.oldName}});
     }
 
     void undoRecord(const AttributeRecord& rec, const JournalItem&) {
         if (!restoreInPlace(rec, [&](std::string* why) { return undoAttributeRecord(rec, why); }))
             return;
-        if (const int row = m_hasRows ? m_rows.findEntry(rec.entry, rec.path) : -1; row >= 0)
-            m_rows.setCellText(row, attributeColumn, attributeText(rec.oldWord));
+        if (m_hasRows)
+            m_rows.setEntryCells(rec.entry, rec.path, {{attributeColumn, attributeText(rec.oldWord)}});
     }
 
     void undoRecord(const TimeRecord& rec, const JournalItem&) {
         if (!restoreInPlace(rec, [&](std::string* why) { return undoTimeRecord(rec, why); }))
             return;
-        if (const int row = m_hasRows ? m_rows.findEntry(rec.entry, rec.path) : -1; row >= 0) {
-            m_rows.setCellText(row, createdColumn, fileTimeText(rec.oldTimes.created));
-            m_rows.setCellText(row, accessedColumn, fileTimeText(rec.oldTimes.accessed));
-            m_rows.setCellText(row, modifiedColumn, fileTimeText(rec.oldTimes.modified));
-        }
+        if (m_hasRows)
+            m_rows.setEntryCells(rec.entry, rec.path, {{createdColumn, fileTimeText(rec.oldTimes.created)},
+                                                       {accessedColumn, fileTimeText(rec.oldTimes.accessed)},
+                                                       {modifiedColumn, fileTimeText(rec.oldTimes.modified)}});
     }
 
     // Attributes and times changed the entry in place: they go back only to that entry.
