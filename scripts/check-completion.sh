@@ -47,6 +47,11 @@ expect "--opt=value" "quorvane-cli --panel=替" "替换"
 expect "a check box takes 真/假" "quorvane-cli -p 替换 --set 选择框替换区分大小写=" "真" "假"
 expect "a program option takes 真/假" "quorvane-cli --set MP3标签/UTF16文本=" "真" "假"
 expect "an option's values" "quorvane-cli --export-encoding=u" "utf-8"
+# Saved presets by name; --preset also completes files, --save-preset names only.
+quorvane-cli -q -p 替换 --save-preset 照片整理 && quorvane-cli -q -p 递增 --save-preset 歌曲
+expect "preset names" "quorvane-cli --save-preset 照" "照片整理"
+expect "preset names or files" "quorvane-cli --preset=my" "my holiday photo.jpg" "my notes.txt"
+expect "preset names before files" "quorvane-cli --preset 歌" "歌曲"
 complete_line "quorvane-cli -p 替换 --set 编辑框替换"
 case " ${COMPREPLY[*]} " in *" 编辑框替换源= "*) ;; *) echo "completion: control names: ${COMPREPLY[*]}" >&2; status=1 ;; esac
 complete_line "quorvane-cli --set 组合框目录操作="

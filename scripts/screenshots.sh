@@ -37,7 +37,7 @@ QV_SCREENSHOT_SUFFIX=_2x QT_SCALE_FACTOR=2 QV_SCREENSHOT_FIRST_START=1 QV_SCREEN
   QV_FILTER=Screenshots.MainWindowFirstStartOnASmallScreen take
 # The README shows only the main window in the dark and 2x looks.
 for picture in tip_window print_setup_window preview_image preview_text meta_input find_window export_window \
-  main_window_large_font main_window_en main_window_zh_TW; do
+  main_window_large_font main_window_en main_window_zh_TW steps_panel preset_menu; do
   rm -f "docs/${picture}_dark.png" "docs/${picture}_2x.png"
 done
 

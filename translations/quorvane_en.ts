@@ -336,6 +336,22 @@ Garbled names: %1</translation>
         <translation>&amp;2. Restore defaults</translation>
     </message>
     <message>
+        <source>方案(&amp;P)</source>
+        <translation>&amp;Presets</translation>
+    </message>
+    <message>
+        <source>保存方案(&amp;S)...</source>
+        <translation>&amp;Save preset...</translation>
+    </message>
+    <message>
+        <source>载入方案(&amp;L)</source>
+        <translation>&amp;Load preset</translation>
+    </message>
+    <message>
+        <source>管理方案(&amp;M)...</source>
+        <translation>&amp;Manage presets...</translation>
+    </message>
+    <message>
         <source>&amp;4、信息</source>
         <translation>&amp;4. Help</translation>
     </message>
@@ -448,7 +464,7 @@ You can continue or stop it now.</translation>
 一款面向中文用户的批量文件更名工具，同时可修改文件属性、文件时间和MP3标签，移动、复制或链接文件，向文本文件追加文本，分割文件以及创建空白文件和目录。
 
 主要功能：
-  · 十八个功能板块：过滤、递增、替换、删除、转换、清除、插入、属性、时间、标签、拼音、提取、正则、路径、文本、分割、创建、元变量
+  · 十九个功能板块：过滤、递增、替换、删除、转换、清除、插入、属性、时间、标签、拼音、提取、正则、路径、文本、分割、创建、元变量、组合
   · 中文元变量，如 [父目录]、[修改年]，按文件逐一展开
   · 修改设置即时预览前 20 项的新文件名
   · 更名可一键撤销
@@ -460,7 +476,7 @@ Vextal工作室</source>
 A bulk renamer for Chinese-speaking users that can also change file attributes, file times and MP3 tags, move, copy or link files, append text to text files, split files and create empty files and folders.
 
 Main features:
-  · Eighteen panels: filter, numbering, replace, delete, convert, remove, insert, attributes, times, tags, pinyin, extract, regex, path, text, split, create, meta-variables
+  · Nineteen panels: filter, numbering, replace, delete, convert, remove, insert, attributes, times, tags, pinyin, extract, regex, path, text, split, create, meta-variables, steps
   · Chinese meta-variables such as [父目录] and [修改年], expanded for each file
   · A live preview of the first 20 new names as you change the settings
   · Undo a rename with one click
@@ -472,6 +488,38 @@ Vextal Studio</translation>
     <message>
         <source>关于 Quorvane</source>
         <translation>About Quorvane</translation>
+    </message>
+    <message>
+        <source>管理方案</source>
+        <translation>Manage presets</translation>
+    </message>
+    <message>
+        <source>方案保存在 %1，可以作为文件拷给别人。</source>
+        <translation>Presets are kept in %1; you can copy them to others as files.</translation>
+    </message>
+    <message>
+        <source>改名(&amp;R)...</source>
+        <translation>&amp;Rename...</translation>
+    </message>
+    <message>
+        <source>删除(&amp;D)</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>打开文件夹(&amp;O)</source>
+        <translation>&amp;Open folder</translation>
+    </message>
+    <message>
+        <source>方案改名</source>
+        <translation>Rename preset</translation>
+    </message>
+    <message>
+        <source>新的名称：</source>
+        <translation>New name:</translation>
+    </message>
+    <message>
+        <source>确定要删除方案“%1”吗？删除后不能恢复。</source>
+        <translation>Delete the preset “%1”? This cannot be undone.</translation>
     </message>
     <message>
         <source>更名历史</source>
@@ -780,6 +828,18 @@ to choose whether to ask next time.</translation>
         <translation>Text files (*.txt)</translation>
     </message>
     <message>
+        <source>从文件载入(&amp;F)...</source>
+        <translation>From &amp;file...</translation>
+    </message>
+    <message>
+        <source>载入方案</source>
+        <translation>Load preset</translation>
+    </message>
+    <message>
+        <source>方案 (*.ini);;所有文件 (*)</source>
+        <translation>Presets (*.ini);;All files (*)</translation>
+    </message>
+    <message>
         <source>界面语言</source>
         <translation>Language</translation>
     </message>
@@ -800,6 +860,38 @@ to choose whether to ask next time.</translation>
 Vextal工作室 </source>
         <translation>Quorvane is ready. Happy renaming!<byte value="xd"/>
 Vextal Studio </translation>
+    </message>
+    <message>
+        <source>保存方案</source>
+        <translation>Save preset</translation>
+    </message>
+    <message>
+        <source>请先打开要保存设置的面板（或“组合”面板）</source>
+        <translation>First open the panel whose settings you want to save (or the “Steps” panel)</translation>
+    </message>
+    <message>
+        <source>把“%1”面板的设置保存为方案，名称：</source>
+        <translation>Save the settings of the “%1” panel as a preset named:</translation>
+    </message>
+    <message>
+        <source>方案“%1”已经存在，要用现在的设置替换它吗？</source>
+        <translation>The preset “%1” already exists. Replace it with the current settings?</translation>
+    </message>
+    <message>
+        <source>已保存方案“%1”</source>
+        <translation>Saved the preset “%1”</translation>
+    </message>
+    <message>
+        <source>方案里有本版本不认识的设置</source>
+        <translation>The preset has settings this version does not know</translation>
+    </message>
+    <message>
+        <source>方案已载入，以下设置已跳过：<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation>The preset is loaded; these settings were skipped:<byte value="xd"/>
+<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>&amp;6、关闭电脑</source>
@@ -1406,6 +1498,26 @@ Type “[” in such a box to pick from the list; typing the pinyin initials nar
         <translation>File types</translation>
     </message>
     <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>组合</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>各步骤按顺序作用于文件名，预览和更名都只需一次，撤销也只需一次；勾掉的步骤被跳过。作用于文件本身的面板（属性、时间、标签、路径、文本、分割、创建）只能作为最后一步。</source>
+        <translation>The steps act on the names in order: one preview, one rename and one undo for all of them; unchecked steps are skipped. Panels that act on the files themselves (attributes, times, tags, path, text, split, create) can only be the last step.</translation>
+    </message>
+    <message>
+        <source>（正在编辑）</source>
+        <translation>(editing)</translation>
+    </message>
+    <message>
+        <source>作用于文件本身：只能作为最后一步</source>
+        <translation>Acts on the files themselves: only as the last step</translation>
+    </message>
+    <message>
         <source>指向目标：</source>
         <translation>Target: </translation>
     </message>
@@ -1728,8 +1840,8 @@ Type “[” in such a box to pick from the list; typing the pinyin initials nar
 0. replace the selection or insert at the cursor; 1. replace everything in the box; 2. append to the box; 3. copy to the clipboard</translation>
     </message>
     <message>
-        <source>未知的面板：%1（请用 0 到 17 或标签名，如 替换）</source>
-        <translation>unknown panel: %1 (use 0 to 17 or a tab name such as 替换)</translation>
+        <source>未知的面板：%1（请用 0 到 18 或标签名，如 替换）</source>
+        <translation>unknown panel: %1 (use 0 to 18 or a tab name such as 替换)</translation>
     </message>
     <message>
         <source>--set 需要 名称=值，收到的是：%1</source>
@@ -1776,6 +1888,10 @@ Type “[” in such a box to pick from the list; typing the pinyin initials nar
         <translation>--print-count and --print-sum exclude each other (one total row)</translation>
     </message>
     <message>
+        <source>--preset 与 --steps 不能同用（步骤文件就是“组合”面板的方案）</source>
+        <translation>--preset and --steps exclude each other (a steps file is a preset of the panel 组合)</translation>
+    </message>
+    <message>
         <source>--journal 把更名记录到磁盘，需要 --apply</source>
         <translation>--journal records a run on disk: it needs --apply</translation>
     </message>
@@ -1804,11 +1920,19 @@ Type “[” in such a box to pick from the list; typing the pinyin initials nar
 磁盘上找到它。
 
 选项：
-  -p, --panel N          面板：0 到 17 或标签名
+  -p, --panel N          面板：0 到 18 或标签名
                          （过滤 递增 替换 删除 转换 清除 插入 属性 时间 标签 拼音 提取 正则
-                          路径 文本 分割 创建 元变量）
+                          路径 文本 分割 创建 元变量 组合）；不加时为 --preset 保存时的
+                         面板，否则为 替换
   -s, --set 名称=值      设置面板窗口的一个控件（可重复）；布尔值写成 真/假、true/false
                          或 1/0，组合框用序号，日期写成 YYYY-MM-DD
+  --preset 名称|文件     在保存的设置之上载入一个方案（由窗口的“方案”菜单或 --save-preset
+                         保存），先于 --panel 和 --set，后两者仍可覆盖它；本版本不认识的
+                         键会在标准错误中列出并跳过
+  --steps 文件           运行该文件中保存的步骤列表（“组合”面板的方案）
+  --save-preset 名称     把面板经 --preset 和 --set 之后的设置以该名称保存为方案（替换同名
+                         方案），存于 $XDG_CONFIG_HOME/Quorvane/方案/名称.ini
+  --list-presets         输出已保存方案的名称，每行一个
   --ini 文件             从该文件而不是用户的 Quorvane.ini 读取设置
   --save                 把设置（含 --set 的更改）写回 INI 文件；不加则不写任何 INI 文件
   -r, --recursive        进入子目录（即“遍历子目录”）
@@ -1883,6 +2007,8 @@ Type “[” in such a box to pick from the list; typing the pinyin initials nar
   find . -name '*.log' | quorvane-cli --panel 替换 --set 编辑框替换源=.log --json
   find . -name 'IMG_*' -print0 | quorvane-cli -0q --panel=替换 --set=编辑框替换源=IMG_ -s 编辑框替换标=照片_
   quorvane-cli --list-controls 替换
+  quorvane-cli --panel 替换 --set 编辑框替换源=IMG_ --save-preset 照片; quorvane-cli --preset 照片 ~/Pictures
+  quorvane-cli --steps 整理歌曲.ini --apply ~/Music
   quorvane-cli --print-pdf list.pdf --print-formula 两倍=[序号]*2 --print-sum 两倍 ~/Music
 </source>
         <translation>Usage: quorvane-cli [options] PATH...
@@ -1906,11 +2032,21 @@ In each line a backslash, TAB, newline or carriage return inside a name is writt
 UTF-8 is written as its own bytes, so a folder and a name from the output find it on disk.
 
 Options:
-  -p, --panel N          the panel: 0 to 17 or the tab's name
+  -p, --panel N          the panel: 0 to 18 or the tab's name
                          (过滤 递增 替换 删除 转换 清除 插入 属性 时间 标签 拼音 提取 正则
-                          路径 文本 分割 创建 元变量)
+                          路径 文本 分割 创建 元变量 组合); without it the panel a
+                         --preset was saved from, else 替换
   -s, --set NAME=VALUE   set one control of the panel window (repeatable); booleans as
                          真/假, true/false or 1/0, combo boxes by index, dates YYYY-MM-DD
+  --preset NAME|FILE     load a preset (saved by the window's Presets menu or --save-preset)
+                         over the stored settings, before --panel and --set, which still
+                         override it; keys this version does not know are listed on
+                         standard error and skipped
+  --steps FILE           run the list of steps saved in FILE (a preset of the panel 组合)
+  --save-preset NAME     save the panel's settings as they stand after --preset and --set
+                         under NAME (replacing a preset of that name), in
+                         $XDG_CONFIG_HOME/Quorvane/方案/NAME.ini
+  --list-presets         print the names of the saved presets, one per line
   --ini FILE             read the settings from FILE instead of the user's Quorvane.ini
   --save                 write the settings (with the --set changes) back to the INI file;
                          without it nothing is written to any INI file
@@ -1993,6 +2129,8 @@ Examples:
   find . -name '*.log' | quorvane-cli --panel 替换 --set 编辑框替换源=.log --json
   find . -name 'IMG_*' -print0 | quorvane-cli -0q --panel=替换 --set=编辑框替换源=IMG_ -s 编辑框替换标=照片_
   quorvane-cli --list-controls 替换
+  quorvane-cli --panel 替换 --set 编辑框替换源=IMG_ --save-preset 照片; quorvane-cli --preset 照片 ~/Pictures
+  quorvane-cli --steps 整理歌曲.ini --apply ~/Music
   quorvane-cli --print-pdf list.pdf --print-formula 两倍=[序号]*2 --print-sum 两倍 ~/Music
 </translation>
     </message>
@@ -2025,8 +2163,24 @@ Examples:
         <translation>%1 rows on %2 pages written to %3</translation>
     </message>
     <message>
+        <source>没有方案 %1（见 --list-presets）</source>
+        <translation>no preset %1 (see --list-presets)</translation>
+    </message>
+    <message>
+        <source>%1 里没有步骤列表（它不是“组合”面板的方案）</source>
+        <translation>%1 holds no list of steps (it is not a preset of the panel 组合)</translation>
+    </message>
+    <message>
+        <source>%1：跳过了本版本不认识的设置：</source>
+        <translation>%1: skipped what this version does not know:</translation>
+    </message>
+    <message>
         <source>无法写入配置文件：%1</source>
         <translation>cannot write the settings file: %1</translation>
+    </message>
+    <message>
+        <source>方案 %1 已保存到 %2</source>
+        <translation>saved preset %1 in %2</translation>
     </message>
     <message>
         <source>没有给出路径（见 --help）</source>
@@ -2329,6 +2483,46 @@ By default the program asks before each of these actions; to stop the questions,
         <translation>ms</translation>
     </message>
     <message>
+        <source>添加步骤</source>
+        <translation>Add step</translation>
+    </message>
+    <message>
+        <source>把所选面板现在的设置作为一步加到最后</source>
+        <translation>Add the chosen panel's current settings as the last step</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>在该步骤的面板里显示并修改它的设置；回到“组合”面板即存回</source>
+        <translation>Show and change the step's settings in its own panel; going back to “Steps” keeps them</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>把所选步骤提前一步</source>
+        <translation>Move the chosen step one place up</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>把所选步骤推后一步</source>
+        <translation>Move the chosen step one place down</translation>
+    </message>
+    <message>
+        <source>移除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>从列表中移除所选步骤</source>
+        <translation>Remove the chosen step from the list</translation>
+    </message>
+    <message>
         <source>标题行颜色：</source>
         <translation>Title row:</translation>
     </message>
@@ -2617,6 +2811,10 @@ By default the program asks before each of these actions; to stop the questions,
         <translation>Chinese meta-variables, typed by their pinyin initials</translation>
     </message>
     <message>
+        <source>把几个面板按顺序组合成一次更名：一次预览、一次更名、一次撤销</source>
+        <translation>Chain several panels into one rename: one preview, one rename, one undo</translation>
+    </message>
+    <message>
         <source>文件属性不可视</source>
         <translation>Attributes hidden</translation>
     </message>
@@ -2639,6 +2837,10 @@ By default the program asks before each of these actions; to stop the questions,
     <message>
         <source>正则表达式“%1”有误（第 %2 个字符）：%3</source>
         <translation>Error in the regular expression “%1” (at character %2): %3</translation>
+    </message>
+    <message>
+        <source>第 %1 步（%2）：</source>
+        <translation>Step %1 (%2): </translation>
     </message>
     <message>
         <source>（</source>
@@ -2923,12 +3125,60 @@ Only then can the program tell whether it has lyrics.</translation>
         <translation>Totals</translation>
     </message>
     <message>
+        <source>[%1]（整节）</source>
+        <translation>[%1] (whole section)</translation>
+    </message>
+    <message>
+        <source>无法建立方案文件夹 %1：%2</source>
+        <translation>Cannot create the preset folder %1: %2</translation>
+    </message>
+    <message>
+        <source>无法读取方案文件 %1</source>
+        <translation>Cannot read the preset file %1</translation>
+    </message>
+    <message>
+        <source>方案文件 %1 里没有本程序认识的面板设置</source>
+        <translation>The preset file %1 holds no panel settings this program knows</translation>
+    </message>
+    <message>
+        <source>方案名称不能为空</source>
+        <translation>The preset name cannot be empty</translation>
+    </message>
+    <message>
+        <source>这个面板没有可保存的设置</source>
+        <translation>This panel has no settings to save</translation>
+    </message>
+    <message>
+        <source>无法写入方案文件 %1：%2</source>
+        <translation>Cannot write the preset file %1: %2</translation>
+    </message>
+    <message>
+        <source>无法把方案“%1”改名为“%2”</source>
+        <translation>Cannot rename the preset “%1” to “%2”</translation>
+    </message>
+    <message>
+        <source>无法把方案“%1”改名为“%2”：%3</source>
+        <translation>Cannot rename the preset “%1” to “%2”: %3</translation>
+    </message>
+    <message>
+        <source>无法删除方案“%1”</source>
+        <translation>Cannot delete the preset “%1”</translation>
+    </message>
+    <message>
+        <source>无法删除方案“%1”：%2</source>
+        <translation>Cannot delete the preset “%1”: %2</translation>
+    </message>
+    <message>
         <source>选项“%1”只接受 真/假、true/false 或 1/0，而不是“%2”</source>
         <translation>The option “%1” takes 真/假, true/false or 1/0, not “%2”</translation>
     </message>
     <message>
         <source>选项“%1”的值不能含换行</source>
         <translation>The value of the option “%1” cannot contain a line break</translation>
+    </message>
+    <message>
+        <source>[%1] %2：未知的面板“%3”</source>
+        <translation>[%1] %2: unknown panel “%3”</translation>
     </message>
     <message>
         <source>无法读取</source>
@@ -3165,6 +3415,10 @@ starts from the top.</translation>
     <message>
         <source>当前不能撤销，因为尚未有更名记录或更名记录已被删除！</source>
         <translation>There is nothing to undo: no rename was recorded, or its record was deleted.</translation>
+    </message>
+    <message>
+        <source>最后一步“%1”作用于文件本身：预览只显示更名的结果，执行时才处理文件</source>
+        <translation>The last step “%1” acts on the files themselves: the preview shows only the renames; the files are changed when the run starts</translation>
     </message>
     <message>
         <source>您尚未载入待操作的文件名列表</source>
@@ -3929,6 +4183,10 @@ For example, with ID3v1 chosen and no “title” in ID3v1, the “title” of I
         <translation>Folders made when the context menu entries were added (removed with them)</translation>
     </message>
     <message>
+        <source>添加步骤：</source>
+        <translation>Add step:</translation>
+    </message>
+    <message>
         <source>清除全角字母</source>
         <translation>Full-width letters</translation>
     </message>
@@ -4175,6 +4433,18 @@ For example, with ID3v1 chosen and no “title” in ID3v1, the “title” of I
     <message>
         <source>」</source>
         <translation>」</translation>
+    </message>
+    <message>
+        <source>“组合”里没有启用的步骤：请先在其他面板设好，再点“添加步骤”</source>
+        <translation>No step of “Steps” is switched on: set up another panel first, then click “Add step”</translation>
+    </message>
+    <message>
+        <source>第 %1 步不是可组合的面板</source>
+        <translation>Step %1 is not a panel that can be a step</translation>
+    </message>
+    <message>
+        <source>第 %1 步“%2”作用于文件本身，只能作为最后一步</source>
+        <translation>Step %1 “%2” acts on the files themselves and can only be the last step</translation>
     </message>
     <message>
         <source>ＩＤ３Ｖ１</source>

@@ -336,6 +336,22 @@
         <translation>&amp;2、還原設定</translation>
     </message>
     <message>
+        <source>方案(&amp;P)</source>
+        <translation>方案(&amp;P)</translation>
+    </message>
+    <message>
+        <source>保存方案(&amp;S)...</source>
+        <translation>儲存方案(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>载入方案(&amp;L)</source>
+        <translation>載入方案(&amp;L)</translation>
+    </message>
+    <message>
+        <source>管理方案(&amp;M)...</source>
+        <translation>管理方案(&amp;M)...</translation>
+    </message>
+    <message>
         <source>&amp;4、信息</source>
         <translation>&amp;4、資訊</translation>
     </message>
@@ -448,7 +464,7 @@
 一款面向中文用户的批量文件更名工具，同时可修改文件属性、文件时间和MP3标签，移动、复制或链接文件，向文本文件追加文本，分割文件以及创建空白文件和目录。
 
 主要功能：
-  · 十八个功能板块：过滤、递增、替换、删除、转换、清除、插入、属性、时间、标签、拼音、提取、正则、路径、文本、分割、创建、元变量
+  · 十九个功能板块：过滤、递增、替换、删除、转换、清除、插入、属性、时间、标签、拼音、提取、正则、路径、文本、分割、创建、元变量、组合
   · 中文元变量，如 [父目录]、[修改年]，按文件逐一展开
   · 修改设置即时预览前 20 项的新文件名
   · 更名可一键撤销
@@ -460,7 +476,7 @@ Vextal工作室</source>
 一款面向中文使用者的批次檔案重新命名工具，同時可修改檔案屬性、檔案時間和MP3標籤，移動、複製或連結檔案，向文字檔追加文字，分割檔案以及建立空白檔案和資料夾。
 
 主要功能：
-  · 十八個功能面板：過濾、遞增、替換、刪除、轉換、清除、插入、屬性、時間、標籤、拼音、提取、正規、路徑、文字、分割、建立、元變數
+  · 十九個功能面板：過濾、遞增、替換、刪除、轉換、清除、插入、屬性、時間、標籤、拼音、提取、正規、路徑、文字、分割、建立、元變數、組合
   · 中文元變數，如 [父目录]、[修改年]，按檔案逐一展開
   · 修改設定即時預覽前 20 項的新檔名
   · 重新命名可一鍵復原
@@ -472,6 +488,38 @@ Vextal工作室</translation>
     <message>
         <source>关于 Quorvane</source>
         <translation>關於 Quorvane</translation>
+    </message>
+    <message>
+        <source>管理方案</source>
+        <translation>管理方案</translation>
+    </message>
+    <message>
+        <source>方案保存在 %1，可以作为文件拷给别人。</source>
+        <translation>方案儲存在 %1，可以作為檔案複製給別人。</translation>
+    </message>
+    <message>
+        <source>改名(&amp;R)...</source>
+        <translation>改名(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>删除(&amp;D)</source>
+        <translation>刪除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>打开文件夹(&amp;O)</source>
+        <translation>開啟資料夾(&amp;O)</translation>
+    </message>
+    <message>
+        <source>方案改名</source>
+        <translation>方案改名</translation>
+    </message>
+    <message>
+        <source>新的名称：</source>
+        <translation>新的名稱：</translation>
+    </message>
+    <message>
+        <source>确定要删除方案“%1”吗？删除后不能恢复。</source>
+        <translation>確定要刪除方案“%1”嗎？刪除後無法復原。</translation>
     </message>
     <message>
         <source>更名历史</source>
@@ -780,6 +828,18 @@ Vextal工作室</translation>
         <translation>文字檔(*.txt)</translation>
     </message>
     <message>
+        <source>从文件载入(&amp;F)...</source>
+        <translation>從檔案載入(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>载入方案</source>
+        <translation>載入方案</translation>
+    </message>
+    <message>
+        <source>方案 (*.ini);;所有文件 (*)</source>
+        <translation>方案 (*.ini);;所有檔案 (*)</translation>
+    </message>
+    <message>
         <source>界面语言</source>
         <translation>介面語言</translation>
     </message>
@@ -800,6 +860,38 @@ Vextal工作室</translation>
 Vextal工作室 </source>
         <translation>程式已處於就緒狀態。您可開始重新命名之旅啦！<byte value="xd"/>
 Vextal工作室 </translation>
+    </message>
+    <message>
+        <source>保存方案</source>
+        <translation>儲存方案</translation>
+    </message>
+    <message>
+        <source>请先打开要保存设置的面板（或“组合”面板）</source>
+        <translation>請先開啟要儲存設定的面板（或“組合”面板）</translation>
+    </message>
+    <message>
+        <source>把“%1”面板的设置保存为方案，名称：</source>
+        <translation>把“%1”面板的設定儲存為方案，名稱：</translation>
+    </message>
+    <message>
+        <source>方案“%1”已经存在，要用现在的设置替换它吗？</source>
+        <translation>方案“%1”已經存在，要用現在的設定取代它嗎？</translation>
+    </message>
+    <message>
+        <source>已保存方案“%1”</source>
+        <translation>已儲存方案“%1”</translation>
+    </message>
+    <message>
+        <source>方案里有本版本不认识的设置</source>
+        <translation>方案裡有本版本不認識的設定</translation>
+    </message>
+    <message>
+        <source>方案已载入，以下设置已跳过：<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation>方案已載入，以下設定已略過：<byte value="xd"/>
+<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>&amp;6、关闭电脑</source>
@@ -1406,6 +1498,26 @@ Vextal工作室 </translation>
         <translation>指定檔案類型</translation>
     </message>
     <message>
+        <source>，</source>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>组合</source>
+        <translation>組合</translation>
+    </message>
+    <message>
+        <source>各步骤按顺序作用于文件名，预览和更名都只需一次，撤销也只需一次；勾掉的步骤被跳过。作用于文件本身的面板（属性、时间、标签、路径、文本、分割、创建）只能作为最后一步。</source>
+        <translation>各步驟依序作用於檔名，預覽和重新命名都只需一次，復原也只需一次；取消勾選的步驟會被略過。作用於檔案本身的面板（屬性、時間、標籤、路徑、文字、分割、建立）只能作為最後一步。</translation>
+    </message>
+    <message>
+        <source>（正在编辑）</source>
+        <translation>（正在編輯）</translation>
+    </message>
+    <message>
+        <source>作用于文件本身：只能作为最后一步</source>
+        <translation>作用於檔案本身：只能作為最後一步</translation>
+    </message>
+    <message>
         <source>指向目标：</source>
         <translation>指向目標：</translation>
     </message>
@@ -1728,8 +1840,8 @@ Vextal工作室 </translation>
 0、覆蓋被選文字或插入游標點；1、覆蓋目前文字方塊的所有資料；2、在目前文字方塊的尾部加入；3、複製到剪貼簿</translation>
     </message>
     <message>
-        <source>未知的面板：%1（请用 0 到 17 或标签名，如 替换）</source>
-        <translation>未知的面板：%1（請用 0 到 17 或面板名稱，如 替换）</translation>
+        <source>未知的面板：%1（请用 0 到 18 或标签名，如 替换）</source>
+        <translation>未知的面板：%1（請用 0 到 18 或標籤名，如 替换）</translation>
     </message>
     <message>
         <source>--set 需要 名称=值，收到的是：%1</source>
@@ -1776,6 +1888,10 @@ Vextal工作室 </translation>
         <translation>--print-count 與 --print-sum 不能同用（只有一行合計）</translation>
     </message>
     <message>
+        <source>--preset 与 --steps 不能同用（步骤文件就是“组合”面板的方案）</source>
+        <translation>--preset 與 --steps 不能同用（步驟檔案就是“组合”面板的方案）</translation>
+    </message>
+    <message>
         <source>--journal 把更名记录到磁盘，需要 --apply</source>
         <translation>--journal 把重新命名記錄到磁碟，需要 --apply</translation>
     </message>
@@ -1804,11 +1920,19 @@ Vextal工作室 </translation>
 磁盘上找到它。
 
 选项：
-  -p, --panel N          面板：0 到 17 或标签名
+  -p, --panel N          面板：0 到 18 或标签名
                          （过滤 递增 替换 删除 转换 清除 插入 属性 时间 标签 拼音 提取 正则
-                          路径 文本 分割 创建 元变量）
+                          路径 文本 分割 创建 元变量 组合）；不加时为 --preset 保存时的
+                         面板，否则为 替换
   -s, --set 名称=值      设置面板窗口的一个控件（可重复）；布尔值写成 真/假、true/false
                          或 1/0，组合框用序号，日期写成 YYYY-MM-DD
+  --preset 名称|文件     在保存的设置之上载入一个方案（由窗口的“方案”菜单或 --save-preset
+                         保存），先于 --panel 和 --set，后两者仍可覆盖它；本版本不认识的
+                         键会在标准错误中列出并跳过
+  --steps 文件           运行该文件中保存的步骤列表（“组合”面板的方案）
+  --save-preset 名称     把面板经 --preset 和 --set 之后的设置以该名称保存为方案（替换同名
+                         方案），存于 $XDG_CONFIG_HOME/Quorvane/方案/名称.ini
+  --list-presets         输出已保存方案的名称，每行一个
   --ini 文件             从该文件而不是用户的 Quorvane.ini 读取设置
   --save                 把设置（含 --set 的更改）写回 INI 文件；不加则不写任何 INI 文件
   -r, --recursive        进入子目录（即“遍历子目录”）
@@ -1883,6 +2007,8 @@ Vextal工作室 </translation>
   find . -name '*.log' | quorvane-cli --panel 替换 --set 编辑框替换源=.log --json
   find . -name 'IMG_*' -print0 | quorvane-cli -0q --panel=替换 --set=编辑框替换源=IMG_ -s 编辑框替换标=照片_
   quorvane-cli --list-controls 替换
+  quorvane-cli --panel 替换 --set 编辑框替换源=IMG_ --save-preset 照片; quorvane-cli --preset 照片 ~/Pictures
+  quorvane-cli --steps 整理歌曲.ini --apply ~/Music
   quorvane-cli --print-pdf list.pdf --print-formula 两倍=[序号]*2 --print-sum 两倍 ~/Music
 </source>
         <translation>用法：quorvane-cli [選項] 路徑...
@@ -1905,11 +2031,19 @@ Vextal工作室 </translation>
 磁碟上找到它。
 
 選項：
-  -p, --panel N          面板：0 到 17 或標籤名
+  -p, --panel N          面板：0 到 18 或標籤名
                          （过滤 递增 替换 删除 转换 清除 插入 属性 时间 标签 拼音 提取 正则
-                          路径 文本 分割 创建 元变量）
+                          路径 文本 分割 创建 元变量 组合）；不加時為 --preset 儲存時的
+                         面板，否則為 替换
   -s, --set 名稱=值      設定面板視窗的一個控制項（可重複）；布林值寫成 真/假、true/false
                          或 1/0，下拉式選單用序號，日期寫成 YYYY-MM-DD
+  --preset 名稱|檔案     在儲存的設定之上載入一個方案（由視窗的“方案”選單或 --save-preset
+                         儲存），先於 --panel 和 --set，後兩者仍可覆蓋它；本版本不認識的
+                         鍵會在標準錯誤中列出並略過
+  --steps 檔案           執行該檔案中儲存的步驟清單（“组合”面板的方案）
+  --save-preset 名稱     把面板經 --preset 和 --set 之後的設定以該名稱儲存為方案（取代同名
+                         方案），存於 $XDG_CONFIG_HOME/Quorvane/方案/名稱.ini
+  --list-presets         輸出已儲存方案的名稱，每行一個
   --ini 檔案             從該檔案而不是使用者的 Quorvane.ini 讀取設定
   --save                 把設定（含 --set 的更改）寫回 INI 檔案；不加則不寫任何 INI 檔案
   -r, --recursive        進入子資料夾（即“遍歷子資料夾”）
@@ -1984,6 +2118,8 @@ Vextal工作室 </translation>
   find . -name '*.log' | quorvane-cli --panel 替换 --set 编辑框替换源=.log --json
   find . -name 'IMG_*' -print0 | quorvane-cli -0q --panel=替换 --set=编辑框替换源=IMG_ -s 编辑框替换标=照片_
   quorvane-cli --list-controls 替换
+  quorvane-cli --panel 替换 --set 编辑框替换源=IMG_ --save-preset 照片; quorvane-cli --preset 照片 ~/Pictures
+  quorvane-cli --steps 整理歌曲.ini --apply ~/Music
   quorvane-cli --print-pdf list.pdf --print-formula 两倍=[序号]*2 --print-sum 两倍 ~/Music
 </translation>
     </message>
@@ -2016,8 +2152,24 @@ Vextal工作室 </translation>
         <translation>%1 行共 %2 頁，已寫入 %3</translation>
     </message>
     <message>
+        <source>没有方案 %1（见 --list-presets）</source>
+        <translation>沒有方案 %1（見 --list-presets）</translation>
+    </message>
+    <message>
+        <source>%1 里没有步骤列表（它不是“组合”面板的方案）</source>
+        <translation>%1 裡沒有步驟清單（它不是“组合”面板的方案）</translation>
+    </message>
+    <message>
+        <source>%1：跳过了本版本不认识的设置：</source>
+        <translation>%1：略過了本版本不認識的設定：</translation>
+    </message>
+    <message>
         <source>无法写入配置文件：%1</source>
         <translation>無法寫入設定檔：%1</translation>
+    </message>
+    <message>
+        <source>方案 %1 已保存到 %2</source>
+        <translation>方案 %1 已儲存到 %2</translation>
     </message>
     <message>
         <source>没有给出路径（见 --help）</source>
@@ -2320,6 +2472,46 @@ Vextal工作室 </translation>
         <translation>毫秒</translation>
     </message>
     <message>
+        <source>添加步骤</source>
+        <translation>新增步驟</translation>
+    </message>
+    <message>
+        <source>把所选面板现在的设置作为一步加到最后</source>
+        <translation>把所選面板現在的設定作為一步加到最後</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>在该步骤的面板里显示并修改它的设置；回到“组合”面板即存回</source>
+        <translation>在該步驟的面板裡顯示並修改它的設定；回到“組合”面板即存回</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>把所选步骤提前一步</source>
+        <translation>把所選步驟提前一步</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>把所选步骤推后一步</source>
+        <translation>把所選步驟延後一步</translation>
+    </message>
+    <message>
+        <source>移除</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>从列表中移除所选步骤</source>
+        <translation>從清單中移除所選步驟</translation>
+    </message>
+    <message>
         <source>标题行颜色：</source>
         <translation>標題列顏色：</translation>
     </message>
@@ -2608,6 +2800,10 @@ Vextal工作室 </translation>
         <translation>首創中文元變數和首拼智慧輸入</translation>
     </message>
     <message>
+        <source>把几个面板按顺序组合成一次更名：一次预览、一次更名、一次撤销</source>
+        <translation>把幾個面板依序組合成一次重新命名：一次預覽、一次重新命名、一次復原</translation>
+    </message>
+    <message>
         <source>文件属性不可视</source>
         <translation>檔案屬性不可視</translation>
     </message>
@@ -2630,6 +2826,10 @@ Vextal工作室 </translation>
     <message>
         <source>正则表达式“%1”有误（第 %2 个字符）：%3</source>
         <translation>正規表示式“%1”有誤（第 %2 個字元）：%3</translation>
+    </message>
+    <message>
+        <source>第 %1 步（%2）：</source>
+        <translation>第 %1 步（%2）：</translation>
     </message>
     <message>
         <source>（</source>
@@ -2914,12 +3114,60 @@ Vextal工作室 </translation>
         <translation>統計</translation>
     </message>
     <message>
+        <source>[%1]（整节）</source>
+        <translation>[%1]（整節）</translation>
+    </message>
+    <message>
+        <source>无法建立方案文件夹 %1：%2</source>
+        <translation>無法建立方案資料夾 %1：%2</translation>
+    </message>
+    <message>
+        <source>无法读取方案文件 %1</source>
+        <translation>無法讀取方案檔案 %1</translation>
+    </message>
+    <message>
+        <source>方案文件 %1 里没有本程序认识的面板设置</source>
+        <translation>方案檔案 %1 裡沒有本程式認識的面板設定</translation>
+    </message>
+    <message>
+        <source>方案名称不能为空</source>
+        <translation>方案名稱不能為空</translation>
+    </message>
+    <message>
+        <source>这个面板没有可保存的设置</source>
+        <translation>這個面板沒有可儲存的設定</translation>
+    </message>
+    <message>
+        <source>无法写入方案文件 %1：%2</source>
+        <translation>無法寫入方案檔案 %1：%2</translation>
+    </message>
+    <message>
+        <source>无法把方案“%1”改名为“%2”</source>
+        <translation>無法把方案“%1”改名為“%2”</translation>
+    </message>
+    <message>
+        <source>无法把方案“%1”改名为“%2”：%3</source>
+        <translation>無法把方案“%1”改名為“%2”：%3</translation>
+    </message>
+    <message>
+        <source>无法删除方案“%1”</source>
+        <translation>無法刪除方案“%1”</translation>
+    </message>
+    <message>
+        <source>无法删除方案“%1”：%2</source>
+        <translation>無法刪除方案“%1”：%2</translation>
+    </message>
+    <message>
         <source>选项“%1”只接受 真/假、true/false 或 1/0，而不是“%2”</source>
         <translation>選項“%1”只接受 真/假、true/false 或 1/0，而不是“%2”</translation>
     </message>
     <message>
         <source>选项“%1”的值不能含换行</source>
         <translation>選項“%1”的值不能含換行</translation>
+    </message>
+    <message>
+        <source>[%1] %2：未知的面板“%3”</source>
+        <translation>[%1] %2：未知的面板“%3”</translation>
     </message>
     <message>
         <source>无法读取</source>
@@ -3156,6 +3404,10 @@ Vextal工作室 </translation>
     <message>
         <source>当前不能撤销，因为尚未有更名记录或更名记录已被删除！</source>
         <translation>目前不能復原，因為尚未有重新命名記錄或重新命名記錄已被刪除！</translation>
+    </message>
+    <message>
+        <source>最后一步“%1”作用于文件本身：预览只显示更名的结果，执行时才处理文件</source>
+        <translation>最後一步“%1”作用於檔案本身：預覽只顯示重新命名的結果，執行時才處理檔案</translation>
     </message>
     <message>
         <source>您尚未载入待操作的文件名列表</source>
@@ -3920,6 +4172,10 @@ Vextal工作室 </translation>
         <translation>新增右鍵選單時新建的資料夾（刪除右鍵選單時一併刪除）</translation>
     </message>
     <message>
+        <source>添加步骤：</source>
+        <translation>新增步驟：</translation>
+    </message>
+    <message>
         <source>清除全角字母</source>
         <translation>清除全形字母</translation>
     </message>
@@ -4166,6 +4422,18 @@ Vextal工作室 </translation>
     <message>
         <source>」</source>
         <translation>」</translation>
+    </message>
+    <message>
+        <source>“组合”里没有启用的步骤：请先在其他面板设好，再点“添加步骤”</source>
+        <translation>“組合”裡沒有啟用的步驟：請先在其他面板設定好，再點“新增步驟”</translation>
+    </message>
+    <message>
+        <source>第 %1 步不是可组合的面板</source>
+        <translation>第 %1 步不是可組合的面板</translation>
+    </message>
+    <message>
+        <source>第 %1 步“%2”作用于文件本身，只能作为最后一步</source>
+        <translation>第 %1 步“%2”作用於檔案本身，只能作為最後一步</translation>
     </message>
     <message>
         <source>ＩＤ３Ｖ１</source>

@@ -46,8 +46,16 @@ _quorvane_cli() {
   local IFS=$'\n'
   case "$option" in
     -p | --panel | --list-controls)
-      COMPREPLY=($(compgen -W "$(printf '%s\n' 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 \
-        过滤 递增 替换 删除 转换 清除 插入 属性 时间 标签 拼音 提取 正则 路径 文本 分割 创建 元变量)" -- "$value"))
+      COMPREPLY=($(compgen -W "$(printf '%s\n' 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 \
+        过滤 递增 替换 删除 转换 清除 插入 属性 时间 标签 拼音 提取 正则 路径 文本 分割 创建 元变量 组合)" -- "$value"))
+      return ;;
+    --preset | --save-preset)
+      # The saved presets by name; --preset also takes a preset file.
+      COMPREPLY=($(compgen -W "$(quorvane-cli --list-presets 2>/dev/null)" -- "$value"))
+      if [ "$option" = --preset ]; then
+        COMPREPLY+=($(compgen -f -- "$value"))
+        compopt -o filenames 2>/dev/null
+      fi
       return ;;
     -s | --set)
       if [[ "$value" == *=* ]]; then
@@ -68,7 +76,8 @@ _quorvane_cli() {
   if [[ "$cur" == -* ]]; then
     COMPREPLY=($(compgen -W "$(printf '%s\n' --panel --set --ini --save --recursive --apply --journal --undo \
       --import --null --quiet --export --export-encoding --export-line-end --json --hidden --repair-names --history --undo-run --no-history --print-pdf \
-      --print-column --print-formula --print-sum --print-count --list-controls --help --version --)" -- "$cur"))
+      --print-column --print-formula --print-sum --print-count --list-controls --preset --steps --save-preset \
+      --list-presets --help --version --)" -- "$cur"))
     return
   fi
   # File names, one per line (IFS above), so a name with spaces stays one word.

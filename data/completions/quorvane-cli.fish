@@ -1,5 +1,5 @@
 # fish completion for quorvane-cli
-set -l __qv_panels 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 过滤 递增 替换 删除 转换 清除 插入 属性 时间 标签 拼音 提取 正则 路径 文本 分割 创建 元变量
+set -l __qv_panels 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 过滤 递增 替换 删除 转换 清除 插入 属性 时间 标签 拼音 提取 正则 路径 文本 分割 创建 元变量 组合
 
 function __quorvane_cli_controls
     set -l tokens (commandline -opc)
@@ -15,6 +15,10 @@ end
 complete -c quorvane-cli -s p -l panel -x -a "$__qv_panels" -d 'the panel'
 complete -c quorvane-cli -s s -l set -x -a '(__quorvane_cli_controls)' -d 'set one control'
 complete -c quorvane-cli -l ini -r -F -d 'settings file'
+complete -c quorvane-cli -l preset -r -F -a '(quorvane-cli --list-presets 2>/dev/null)' -d 'load a preset by name or file'
+complete -c quorvane-cli -l steps -r -F -d 'run the list of steps in a file'
+complete -c quorvane-cli -l save-preset -x -a '(quorvane-cli --list-presets 2>/dev/null)' -d 'save the settings as a preset'
+complete -c quorvane-cli -l list-presets -d 'print the names of the saved presets'
 complete -c quorvane-cli -l save -d 'write the settings back'
 complete -c quorvane-cli -s r -l recursive -d 'descend into sub-folders'
 complete -c quorvane-cli -l apply -d 'change the files'

@@ -23,10 +23,7 @@ int parsePanel(const std::string& text) {
     // "2.替换" names the tab as its caption does.
     if (const size_t dot = name.find('.'); dot != std::string::npos && dot > 0 && dot < 3)
         name = name.substr(dot + 1);
-    for (int p = 0; p < kPanelCount; ++p)
-        if (name == panelTraits(p).caption)
-            return p;
-    return -1;
+    return panelWithCaption(name);
 }
 
 namespace {
@@ -59,7 +56,7 @@ bool append(Options& o, const std::string& value, std::string&) {
 bool panelOption(Options& o, const std::string& value, std::string& error) {
     o.panel = parsePanel(value);
     if (o.panel < 0)
-        error = said(Tr::tr("未知的面板：%1（请用 0 到 17 或标签名，如 替换）"), value);
+        error = said(Tr::tr("未知的面板：%1（请用 0 到 18 或标签名，如 替换）"), value);
     return o.panel >= 0;
 }
 
@@ -146,6 +143,10 @@ const std::vector<OptionRow>& optionTable() {
         {"panel", 'p', true, panelOption},
         {"set", 's', true, setOption},
         {"ini", 0, true, text<&Options::iniFile>},
+        {"preset", 0, true, text<&Options::preset>},
+        {"steps", 0, true, text<&Options::stepsFile>},
+        {"save-preset", 0, true, text<&Options::savePreset>},
+        {"list-presets", 0, false, flag<&Options::listPresets>},
         {"save", 0, false, flag<&Options::save>},
         {"recursive", 'r', false, flag<&Options::recursive>},
         {"apply", 0, false, flag<&Options::apply>},
@@ -255,6 +256,10 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
         error = said(Tr::tr("--print-count 与 --print-sum 不能同用（只有一行合计）"));
         return false;
     }
+    if (!out.preset.empty() && !out.stepsFile.empty()) {
+        error = said(Tr::tr("--preset 与 --steps 不能同用（步骤文件就是“组合”面板的方案）"));
+        return false;
+    }
     if (!out.journalFile.empty() && !out.apply) {
         error = said(Tr::tr("--journal 把更名记录到磁盘，需要 --apply"));
         return false;
@@ -288,11 +293,19 @@ std::string helpText() {
 磁盘上找到它。
 
 选项：
-  -p, --panel N          面板：0 到 17 或标签名
+  -p, --panel N          面板：0 到 18 或标签名
                          （过滤 递增 替换 删除 转换 清除 插入 属性 时间 标签 拼音 提取 正则
-                          路径 文本 分割 创建 元变量）
+                          路径 文本 分割 创建 元变量 组合）；不加时为 --preset 保存时的
+                         面板，否则为 替换
   -s, --set 名称=值      设置面板窗口的一个控件（可重复）；布尔值写成 真/假、true/false
                          或 1/0，组合框用序号，日期写成 YYYY-MM-DD
+  --preset 名称|文件     在保存的设置之上载入一个方案（由窗口的“方案”菜单或 --save-preset
+                         保存），先于 --panel 和 --set，后两者仍可覆盖它；本版本不认识的
+                         键会在标准错误中列出并跳过
+  --steps 文件           运行该文件中保存的步骤列表（“组合”面板的方案）
+  --save-preset 名称     把面板经 --preset 和 --set 之后的设置以该名称保存为方案（替换同名
+                         方案），存于 $XDG_CONFIG_HOME/Quorvane/方案/名称.ini
+  --list-presets         输出已保存方案的名称，每行一个
   --ini 文件             从该文件而不是用户的 Quorvane.ini 读取设置
   --save                 把设置（含 --set 的更改）写回 INI 文件；不加则不写任何 INI 文件
   -r, --recursive        进入子目录（即“遍历子目录”）
@@ -367,6 +380,8 @@ std::string helpText() {
   find . -name '*.log' | quorvane-cli --panel 替换 --set 编辑框替换源=.log --json
   find . -name 'IMG_*' -print0 | quorvane-cli -0q --panel=替换 --set=编辑框替换源=IMG_ -s 编辑框替换标=照片_
   quorvane-cli --list-controls 替换
+  quorvane-cli --panel 替换 --set 编辑框替换源=IMG_ --save-preset 照片; quorvane-cli --preset 照片 ~/Pictures
+  quorvane-cli --steps 整理歌曲.ini --apply ~/Music
   quorvane-cli --print-pdf list.pdf --print-formula 两倍=[序号]*2 --print-sum 两倍 ~/Music
 )").toStdString();
 }

@@ -11,6 +11,10 @@ enum class ExportEncoding { asStored, gb18030, utf8 };
 struct Options {
     int panel = -1;                   // -1: not given
     std::vector<std::string> sets;    // "NAME=VALUE", UTF-8, in order
+    std::string preset;               // --preset NAME|FILE
+    std::string stepsFile;            // --steps FILE
+    std::string savePreset;           // --save-preset NAME
+    bool listPresets = false;         // --list-presets
     std::string iniFile;              // --ini
     bool save = false;
     bool recursive = false;
@@ -56,7 +60,7 @@ const std::vector<OptionRow>& optionTable();
 // names, "--" ending the options. On a usage error returns false with a message (UTF-8).
 bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error);
 
-// A panel given as 0-17 or as a tab name such as "替换" (also "2.替换"); -1 when unknown.
+// A panel given as 0-18 or as a tab name such as "替换" (also "2.替换"); -1 when unknown.
 int parsePanel(const std::string& text);
 
 std::string helpText();

@@ -29,6 +29,7 @@
 #include "tasks/run_controller.h"
 #include "tasks/runner.h"
 #include "settings/options.h"
+#include "settings/presets.h"
 
 #include <QCoreApplication>
 
@@ -444,7 +445,41 @@ bool readImportList(const std::string& raw, const std::string& file, std::string
     return fileSystem().readFile(file, bytes);
 }
 
-int run(const cli::Options& opt) {
+// --preset / --steps: the preset over the stored settings; the panel it was saved from when
+// --panel is not given. False (with a message said) when it cannot be loaded.
+bool loadPresetOption(cli::Options& opt, PanelState& state) {
+    const bool steps = !opt.stepsFile.empty();
+    const std::string& given = steps ? opt.stepsFile : opt.preset;
+    if (given.empty())
+        return true;
+    const std::filesystem::path file = findPreset(given);
+    if (file.empty()) {
+        say("quorvane-cli: " + tx(Tr::tr("没有方案 %1（见 --list-presets）").arg(q(given))));
+        return false;
+    }
+    const PresetLoad load = loadPreset(file, state);
+    if (!load.loaded) {
+        say("quorvane-cli: " + load.error);
+        return false;
+    }
+    if (steps && !panelTraits(load.panel).composesSteps) {
+        say("quorvane-cli: " + tx(Tr::tr("%1 里没有步骤列表（它不是“组合”面板的方案）").arg(q(given))));
+        return false;
+    }
+    if (!load.unknown.empty())
+        say("quorvane-cli: " + tx(Tr::tr("%1：跳过了本版本不认识的设置：").arg(q(given))) + "\n" +
+            unknownKeysText(load.unknown));
+    if (steps || opt.panel < 0)
+        opt.panel = load.panel;
+    return true;
+}
+
+int run(cli::Options opt) {
+    if (opt.listPresets) {
+        for (const PresetInfo& p : listPresets())
+            std::printf("%s\n", p.name.c_str());
+        return kExitOk;
+    }
     if (opt.listControls) {
         listControls(opt.listPanel);
         return kExitOk;
@@ -461,7 +496,11 @@ int run(const cli::Options& opt) {
         ownStore = std::make_unique<SettingsStore>(std::filesystem::absolute(opt.iniFile));
     SettingsStore& store = ownStore ? *ownStore : settingsStore();
     std::string error;
-    RunSettings settings = assembleRunSettings(store, nullptr, opt.sets, &error);
+    PanelState stored = defaultPanelState();
+    store.loadAllPanels(stored);
+    if (!loadPresetOption(opt, stored))
+        return kExitUsage;
+    RunSettings settings = assembleRunSettings(store, &stored, opt.sets, &error);
     if (!error.empty()) {
         say("quorvane-cli: " + error);
         return kExitUsage;
@@ -473,6 +512,15 @@ int run(const cli::Options& opt) {
         say("quorvane-cli: " + tx(Tr::tr("无法写入配置文件：%1").arg(q(store.lastError()))));
         return kExitUsage;
     }
+    if (!opt.savePreset.empty()) {
+        std::filesystem::path written;
+        if (!savePreset(opt.savePreset, opt.panel >= 0 ? opt.panel : panelReplace, state, error, &written)) {
+            say("quorvane-cli: " + error);
+            return kExitUsage;
+        }
+        if (!opt.quiet)
+            say(tx(Tr::tr("方案 %1 已保存到 %2").arg(q(opt.savePreset), q(gbToUtf8(diskToGb(written.native()))))));
+    }
 
     // Without a PATH, paths piped in are read as a list (`find | quorvane-cli`); a terminal is
     // never waited on.
@@ -481,7 +529,7 @@ int run(const cli::Options& opt) {
         readImportList("-", "", stdinList) && !stdinList.empty())
         importFile = "-";
     if (opt.paths.empty() && importFile.empty() && panelTraits(opt.panel).needsRows) {
-        if (opt.save)
+        if (opt.save || !opt.savePreset.empty())
             return kExitOk;
         say("quorvane-cli: " + tx(Tr::tr("没有给出路径（见 --help）")));
         return kExitUsage;

@@ -12,6 +12,12 @@ const std::string& PanelState::value(const std::string& name) const {
     return it == m_values.end() ? empty : it->second;
 }
 
+void PanelState::removePrefixed(const std::string& prefix) {
+    auto it = m_values.lower_bound(prefix);
+    while (it != m_values.end() && it->first.compare(0, prefix.size(), prefix) == 0)
+        it = m_values.erase(it);
+}
+
 int PanelState::index(const std::string& name) const { return static_cast<int>(integerValue(value(name))); }
 
 long long PanelState::number(const std::string& name) const { return integerValue(value(name)); }

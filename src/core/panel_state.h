@@ -18,6 +18,8 @@ public:
     // The raw value; empty when the control is unknown.
     const std::string& value(const std::string& name) const;
     void set(const std::string& name, std::string value) { m_values[name] = std::move(value); }
+    // Drops every value whose name begins with `prefix` (a list of steps rewritten whole).
+    void removePrefixed(const std::string& prefix);
 
     bool flag(const std::string& name) const { return value(name) == "1"; }
     int index(const std::string& name) const;

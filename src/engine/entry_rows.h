@@ -24,6 +24,8 @@ public:
     // The stable id of the row's entry (journal records name entries by it); 0 when the rows
     // have none.
     virtual uint64_t entryId(int row) const { (void)row; return 0; }
+    // The names after each step of a 组合 run, kept for the row's preview tip; the default forgets them.
+    virtual void setStepTrail(int row, const std::string& trail) { (void)row; (void)trail; }
     // Writes cells of the row that now shows the entry recorded with this id and full path;
     // false when no row shows it. Finding and writing are one step, so rows that another thread
     // sorts meanwhile cannot send the texts to another entry's row. The default looks the path up.

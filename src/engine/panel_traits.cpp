@@ -75,6 +75,13 @@ constexpr PanelTraits kTraits[kPanelCount] = {
         return t;
     }(),
     PanelTraits{QT_TRANSLATE_NOOP("qv", "元变量"), "控制_元变量", QT_TRANSLATE_NOOP("qv", "首创中文元变量和首拼智能输入"), "元变量配置"},
+    [] {
+        // Its names are the composed names of its steps; a last step on files runs after them.
+        PanelTraits t = names(QT_TRANSLATE_NOOP("qv", "组合"), "控制_组合", QT_TRANSLATE_NOOP("qv", "把几个面板按顺序组合成一次更名：一次预览、一次更名、一次撤销"), "组合配置");
+        t.showsPreview = true;
+        t.composesSteps = true;
+        return t;
+    }(),
 };
 
 constexpr PanelTraits kNone{"", "", "", ""};
@@ -82,6 +89,29 @@ constexpr PanelTraits kNone{"", "", "", ""};
 } // namespace
 
 const PanelTraits& panelTraits(int panel) { return panel >= 0 && panel < kPanelCount ? kTraits[panel] : kNone; }
+
+int panelWithCaption(std::string_view utf8) {
+    for (int p = 0; p < kPanelCount; ++p)
+        if (utf8 == kTraits[p].caption)
+            return p;
+    return -1;
+}
+
+StepRole stepRole(int panel) {
+    const PanelTraits& t = panelTraits(panel);
+    if (t.composesSteps)
+        return StepRole::none;
+    switch (t.work) {
+    case PanelWork::nameTransform:
+        return StepRole::name;
+    case PanelWork::entryStep:
+    case PanelWork::ownWalk:
+        return StepRole::lastOnly;
+    case PanelWork::none:
+        break;
+    }
+    return StepRole::none;
+}
 
 bool repairsNames(int panel, const PanelState& state) {
     return panel == panelConvert && readConvertSettings(state).codeConversion == repairGarbled;

@@ -1,11 +1,12 @@
 #pragma once
-// What each of the eighteen panels is, in one place: its texts, its INI section, what kind of
+// What each of the nineteen panels is, in one place: its texts, its INI section, what kind of
 // work it does and when it previews. Every layer asks this table instead of comparing panel
 // numbers, so "when does this panel preview?" has one answer.
 
 #include "core/panel_state.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace qv {
 
@@ -32,6 +33,7 @@ struct PanelTraits {
     bool attributeColumn = false; // writes what the 文件属性 column shows
     bool timeColumns = false;     // writes what the three time columns show
     bool showsPaths = false;      // after a run its rows are told by their paths (moved, copied, made)
+    bool composesSteps = false;   // runs a list of other panels' settings as one run (组合)
     // Why 预览效果 does nothing for it, shown as a balloon (title, text); null: it previews or
     // says nothing.
     const char* noPreviewTitle = nullptr;
@@ -41,8 +43,16 @@ struct PanelTraits {
     bool namesEntries() const { return work == PanelWork::nameTransform; }
 };
 
-// The traits of `panel` (0 to 17); a panel out of range gets a row that does nothing.
+// The traits of `panel` (0 to 18); a panel out of range gets a row that does nothing.
 const PanelTraits& panelTraits(int panel);
+
+// The panel whose caption is `utf8` ("替换", the source text), -1 when none.
+int panelWithCaption(std::string_view utf8);
+
+// What a panel may be in a list of steps: a name step anywhere, a step on files (or one that
+// makes files) only last, or nothing (过滤, 元变量, 组合 itself).
+enum class StepRole : uint8_t { none, name, lastOnly };
+StepRole stepRole(int panel);
 
 // Whether a run of `panel` under `state` repairs garbled names (the convert panel's repair), whose
 // previewed rows then note the readings it had to choose between.

@@ -6,6 +6,7 @@
 #include "engine/meta_variables.h"
 #include "engine/panel_registry.h"
 #include "engine/panel_traits.h"
+#include "engine/steps.h"
 
 namespace qv {
 
@@ -70,6 +71,8 @@ RunSnapshot takeSnapshot(int panel, const PanelState& state, const EntryRows& ro
     snap.panel = panel;
     snap.state = state;
     const PanelTraits& traits = panelTraits(panel);
+    if (traits.composesSteps)
+        return takeStepsSnapshot(state, rows);
     snap.expandMeta = traits.expandsMeta && readMetaVariableSettings(state).expandEnabled;
     if (traits.work != PanelWork::nameTransform && traits.work != PanelWork::entryStep)
         return snap;
@@ -87,13 +90,19 @@ RunSnapshot takeSnapshot(int panel, const PanelState& state, const EntryRows& ro
     return snap;
 }
 
-std::string computeName(int row, RunSnapshot& snapshot, const EntryRows& rows) {
+std::string transformedName(RunSnapshot& snapshot, const std::string& name, const std::string& fullPath) {
+    std::string out = snapshot.transform(name, fullPath);
+    if (snapshot.expandMeta)
+        out = expandMetaVariables(out, fullPath);
+    return out;
+}
+
+std::string computeName(int row, RunSnapshot& snapshot, EntryRows& rows) {
     if (!snapshot.transform)
         return {};
-    const std::string fullPath = rows.fullPath(row);
-    std::string name = snapshot.transform(rows.cellText(row, nameColumn), fullPath);
-    if (snapshot.expandMeta)
-        name = expandMetaVariables(name, fullPath);
+    std::string name = transformedName(snapshot, rows.cellText(row, nameColumn), rows.fullPath(row));
+    if (snapshot.trail)
+        rows.setStepTrail(row, stepTrailText(snapshot.trail->panels, snapshot.trail->names));
     return name;
 }
 
@@ -117,7 +126,8 @@ int previewFirstRows(int panel, const PanelState& state, EntryRows& rows, RunCou
     RunSnapshot snap = takeSnapshot(panel, state, rows);
     if (notices)
         notices->insert(notices->end(), snap.notices.begin(), snap.notices.end());
-    if (!snap.error.empty())
+    // A list of steps previews its names; a step on files alone waits for the run.
+    if (!snap.error.empty() || (!snap.transform && !snap.step))
         return 0;
     RenameJournal unused;
     for (int row = 0; row < count; ++row) {

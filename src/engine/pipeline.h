@@ -37,8 +37,9 @@ enum PanelKind : int {
     panelSplit = 15,
     panelCreate = 16,
     panelMetaVariables = 17,
+    panelSteps = 18,
 };
-constexpr int kPanelCount = 18; // what each is: engine/panel_traits.h
+constexpr int kPanelCount = 19; // what each is: engine/panel_traits.h
 
 constexpr int previewRowLimit = 20;
 
@@ -66,6 +67,12 @@ using NameTransform = std::function<std::string(const std::string& name, const s
 // Any other panel's per-row work (attributes, times, tags, path, append, split).
 using EntryStep = std::function<void(StepContext&)>;
 
+// The names after each name step of a 组合 run, for the row computed last.
+struct StepTrail {
+    std::vector<int> panels;
+    std::vector<std::string> names;
+};
+
 struct RunSnapshot {
     int panel = panelFilter;
     PanelState state;
@@ -74,6 +81,8 @@ struct RunSnapshot {
     EntryStep step;          // set for the others
     // Set when the panel cannot run with these settings, or is not available; shown once.
     std::string error;
+    std::shared_ptr<StepTrail> trail;       // 组合: filled by the transform
+    std::shared_ptr<RunSnapshot> lastStep;  // 组合: a last step acting on files, run after the renames
     // What the caller should tell the user before the rows are worked (a hidden column, say).
     std::vector<TaskNotice> notices;
 };
@@ -82,14 +91,17 @@ struct RunSnapshot {
 // notices of the attribute and time panels.
 RunSnapshot takeSnapshot(int panel, const PanelState& state, const EntryRows& rows);
 
+// A name panel's transform of `name`, meta-variables expanded as the panel asks.
+std::string transformedName(RunSnapshot& snapshot, const std::string& name, const std::string& fullPath);
+
 // One row's work under the snapshot. A name panel only shows the row's new name: its renames
 // are planned and made together by the task runner (tasks/runner.h, startRun).
 void computeEntry(RunMode mode, int row, RunSnapshot& snapshot, EntryRows& rows, RunCounters& counters,
                   RenameJournal& journal, Task* task = nullptr);
 
 // The new name a name panel gives the row (before the "空" rule of showResult); empty when the
-// panel is not a name panel.
-std::string computeName(int row, RunSnapshot& snapshot, const EntryRows& rows);
+// panel is not a name panel. A 组合 run leaves the names after each step on the row.
+std::string computeName(int row, RunSnapshot& snapshot, EntryRows& rows);
 
 // The text shown for a computed name: "空" for an empty or literal "空" result.
 const std::string& shownName(const std::string& newName);

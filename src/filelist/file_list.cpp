@@ -332,49 +332,76 @@ void FileList::removeEntries(const std::vector<uint64_t>& ids) {
     const std::unordered_set<uint64_t> gone(ids.begin(), ids.end());
     std::lock_guard lock(m_mutex);
     std::erase_if(m_rows, [&](const StoredRow& r) { return gone.count(r.id) != 0; });
-    for (const uint64_t id : ids)
+    for (const uint64_t id : ids) {
         m_conflicts.erase(id);
+        m_stepTrails.erase(id);
+    }
     if (m_rows.empty())
         forgetRowsLocked();
     resetRowsLocked();
     bumpLocked();
 }
 
-void FileList::setConflict(uint64_t id, const std::string& reason) {
-    std::lock_guard lock(m_mutex);
-    const int row = rowOfIdLocked(id);
-    const std::string* now = conflictLocked(id);
-    if (row < 0 || (now ? *now : std::string()) == reason)
+void FileList::setMarkLocked(std::unordered_map<uint64_t, std::string>& marks, int row, const std::string& text) {
+    const uint64_t id = m_rows[row].id;
+    const std::string* now = markLocked(marks, id);
+    if ((now ? *now : std::string()) == text)
         return;
-    if (reason.empty())
-        m_conflicts.erase(id);
+    if (text.empty())
+        marks.erase(id);
     else
-        m_conflicts[id] = reason;
+        marks[id] = text;
     touchRowLocked(row);
     bumpLocked();
 }
 
-const std::string* FileList::conflictLocked(uint64_t id) const {
-    if (m_conflicts.empty())
+const std::string* FileList::markLocked(const std::unordered_map<uint64_t, std::string>& marks, uint64_t id) {
+    if (marks.empty())
         return nullptr;
-    const auto it = m_conflicts.find(id);
-    return it == m_conflicts.end() ? nullptr : &it->second;
+    const auto it = marks.find(id);
+    return it == marks.end() ? nullptr : &it->second;
 }
 
-std::string FileList::conflict(int row) const {
+const std::string* FileList::conflictLocked(uint64_t id) const { return markLocked(m_conflicts, id); }
+
+void FileList::setConflict(uint64_t id, const std::string& reason) {
+    std::lock_guard lock(m_mutex);
+    if (const int row = rowOfIdLocked(id); row >= 0)
+        setMarkLocked(m_conflicts, row, reason);
+}
+
+std::string FileList::markOf(const std::unordered_map<uint64_t, std::string>& marks, int row) const {
     std::lock_guard lock(m_mutex);
     if (row < 0 || row >= static_cast<int>(m_rows.size()))
         return {};
-    const std::string* reason = conflictLocked(m_rows[row].id);
-    return reason ? *reason : std::string();
+    const std::string* mark = markLocked(marks, m_rows[row].id);
+    return mark ? *mark : std::string();
 }
+
+std::string FileList::conflict(int row) const { return markOf(m_conflicts, row); }
+
+void FileList::setStepTrail(int row, const std::string& trail) {
+    std::lock_guard lock(m_mutex);
+    if (row >= 0 && row < static_cast<int>(m_rows.size()))
+        setMarkLocked(m_stepTrails, row, trail);
+}
+
+void FileList::setStepTrailById(uint64_t id, const std::string& trail) {
+    std::lock_guard lock(m_mutex);
+    if (const int row = rowOfIdLocked(id); row >= 0)
+        setMarkLocked(m_stepTrails, row, trail);
+}
+
+std::string FileList::stepTrail(int row) const { return markOf(m_stepTrails, row); }
 
 void FileList::clearConflicts() {
     std::lock_guard lock(m_mutex);
-    for (const auto& [id, reason] : m_conflicts)
-        if (const int row = rowOfIdLocked(id); row >= 0)
-            touchRowLocked(row);
-    m_conflicts.clear();
+    for (auto* marks : {&m_conflicts, &m_stepTrails}) {
+        for (const auto& [id, text] : *marks)
+            if (const int row = rowOfIdLocked(id); row >= 0)
+                touchRowLocked(row);
+        marks->clear();
+    }
     bumpLocked();
 }
 

@@ -136,7 +136,13 @@ public:
     // Marks (or, with an empty reason, unmarks) a planned rename that cannot be made.
     void setConflict(uint64_t id, const std::string& reason);
     std::string conflict(int row) const;
+    // Clears the conflicts and the step trails (both belong to the last preview or run).
     void clearConflicts();
+    // The names a row's entry had after each step of the last 组合 preview or run (engine text,
+    // lines joined by "\r\n"); the preview cell shows it as its tip.
+    void setStepTrail(int row, const std::string& trail) override;
+    void setStepTrailById(uint64_t id, const std::string& trail);
+    std::string stepTrail(int row) const;
 
     // Room for this many more rows, so a large load appends without moving the rows it has.
     void reserveRows(size_t more);
@@ -239,6 +245,9 @@ private:
     uint32_t folderIndexLocked(std::string_view text);
     FileEntry entryLocked(const StoredRow& row) const;
     const std::string* conflictLocked(uint64_t id) const;
+    static const std::string* markLocked(const std::unordered_map<uint64_t, std::string>& marks, uint64_t id);
+    std::string markOf(const std::unordered_map<uint64_t, std::string>& marks, int row) const;
+    void setMarkLocked(std::unordered_map<uint64_t, std::string>& marks, int row, const std::string& text);
     void forgetRowsLocked();
     void writeCells(int row, const std::array<std::string, kColumnCount>& cells, unsigned mask);
     static EntryStatus queryEntry(const std::string& path, unsigned shownMask);
@@ -275,6 +284,7 @@ private:
     std::unordered_map<std::string_view, uint32_t> m_folderIndex; // views into m_folders
     // Why a planned rename is refused, by entry id; few rows ever have one.
     std::unordered_map<uint64_t, std::string> m_conflicts;
+    std::unordered_map<uint64_t, std::string> m_stepTrails;
     TaskSlot m_tasks;
     RenameJournal m_journal;
     std::atomic<int> m_lastFoundRow{0};

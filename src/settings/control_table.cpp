@@ -393,6 +393,17 @@ void taskPanels(TableBuilder& b) {
     b.edit("编辑框元变量测试", "输入试试：").metaInput = true;
 }
 
+// The list of steps itself is kept by the settings store beside this key (see panel_ini in
+// settings_store.h); the box chooses the panel the next step copies.
+void stepsPanel(TableBuilder& b) {
+    b.panel(panelSteps);
+    b.key("全部");
+    b.combo("组合框组合步骤面板", "添加步骤：",
+            {"递增", "替换", "删除", "转换", "清除", "插入", "属性", "时间", "标签", "拼音", "提取", "正则", "路径", "文本",
+             "分割", "创建"},
+            1);
+}
+
 // What enables, shows and previews the controls, and what their choices bring with them.
 void controlRules(std::vector<ControlInfo>& controls) {
     const auto c = [&controls](const std::string& name) -> ControlInfo& {
@@ -436,8 +447,9 @@ void controlRules(std::vector<ControlInfo>& controls) {
         }
 
     // Choices that change what the panel does rather than its result do not preview.
+    // Choosing the panel of the next step changes no result either.
     for (const char* name : {"单选框删除目标字符串", "单选框删除目标位置", "单选框标签读出", "单选框标签写入",
-                             "单选框标签转换", "单选框标签复制", "单选框拼音文件名"})
+                             "单选框标签转换", "单选框标签复制", "单选框拼音文件名", "组合框组合步骤面板"})
         c(name).startsPreview = false;
     // An expression previews once both of its halves are there.
     for (const char* name : {"编辑框正则_匹配", "编辑框正则_替换", "选择框正则_区分大小写", "选择框正则_全局匹配"})
@@ -498,6 +510,7 @@ const Tables& tables() {
         tagPanel(b);
         pinyinExtractRegexPanels(b);
         taskPanels(b);
+        stepsPanel(b);
         controlRules(init.controls);
         for (const ControlInfo& c : init.controls) {
             init.byName.emplace(c.name, &c);

@@ -1,5 +1,5 @@
 #pragma once
-// The control table: every control of the eighteen panels, declared once. The settings store
+// The control table: every control of the nineteen panels, declared once. The settings store
 // reads and writes the INI file from it, the GUI builds and names its widgets from it, the CLI
 // applies --set overrides and prints it. Names, captions and items are UTF-8 (control names are
 // the keys of PanelState); values in a PanelState are engine text (GB18030).
@@ -24,7 +24,7 @@ struct IniPlace {
 };
 
 struct ControlInfo {
-    int panel = 0;       // 0 to 17
+    int panel = 0;       // 0 to 18
     std::string name;    // e.g. "编辑框替换源"
     ControlKind kind = ControlKind::check;
     std::string group;   // radio boxes: the group they share (unique across panels)

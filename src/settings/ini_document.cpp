@@ -151,4 +151,46 @@ bool IniDocument::setValue(std::string_view section, std::string_view key, std::
     return true;
 }
 
+std::vector<std::string> IniDocument::sections() const {
+    std::vector<std::string> out;
+    for (const std::string& line : m_lines) {
+        const auto name = sectionOf(line);
+        if (!name)
+            continue;
+        bool seen = false;
+        for (const std::string& s : out)
+            seen = seen || sameName(s, *name);
+        if (!seen)
+            out.emplace_back(*name);
+    }
+    return out;
+}
+
+std::vector<std::string> IniDocument::keys(std::string_view section) const {
+    std::vector<std::string> out;
+    bool inSection = false;
+    for (const std::string& line : m_lines) {
+        if (const auto name = sectionOf(line)) {
+            inSection = sameName(*name, section);
+            continue;
+        }
+        if (const auto k = keyOf(line); inSection && k)
+            out.emplace_back(k->key);
+    }
+    return out;
+}
+
+void IniDocument::removeSection(std::string_view section) {
+    bool inSection = false;
+    std::vector<std::string> kept;
+    kept.reserve(m_lines.size());
+    for (std::string& line : m_lines) {
+        if (const auto name = sectionOf(line))
+            inSection = sameName(*name, section);
+        if (!inSection)
+            kept.push_back(std::move(line));
+    }
+    m_lines = std::move(kept);
+}
+
 } // namespace qv

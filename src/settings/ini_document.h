@@ -24,6 +24,12 @@ public:
     // white space at an end, or enclosed in quotes, is written quoted so that it reads back unchanged.
     bool setValue(std::string_view section, std::string_view key, std::string_view value);
 
+    // The section names in file order (each once) and the key names of one section, as stored.
+    std::vector<std::string> sections() const;
+    std::vector<std::string> keys(std::string_view section) const;
+    // Drops every section of that name with its keys.
+    void removeSection(std::string_view section);
+
 private:
     std::vector<std::string> m_lines;
 };

@@ -4,7 +4,9 @@
 
 #include "core/codec.h"
 #include "core/text.h"
+#include "engine/panel_traits.h"
 #include "engine/pipeline.h"
+#include "engine/steps.h"
 #include "platform/filesystem.h"
 
 #include <QByteArray>
@@ -14,6 +16,11 @@
 #include <cstdlib>
 
 namespace qv {
+
+const std::string kStepCountKey = "步骤数";
+const std::string kStepSectionPrefix = "组合步骤";
+const std::string kStepKeyPrefix = "步骤";
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -170,7 +177,128 @@ void applyField(const ControlInfo& c, std::string_view piece, PanelState& state)
 
 std::string fromDisk(const fs::path& path) { return gbToUtf8(diskToGb(path.native())); }
 
+void readKey(const IniDocument& doc, const std::string& section, const PanelKey& key, PanelState& state) {
+    const auto stored = doc.value(section, gbName(key.key));
+    if (key.single) {
+        // The filter's master switch is applied even when missing: it then reads false.
+        applyField(*key.fields.front(), stored.value_or(std::string()), state);
+        return;
+    }
+    if (!stored || stored->empty())
+        return;
+    const std::vector<std::string> pieces = splitAll(*stored, fieldSeparator);
+    for (size_t i = 0; i < key.fields.size(); ++i)
+        applyField(*key.fields[i], i < pieces.size() ? std::string_view(pieces[i]) : std::string_view(), state);
+}
+
+std::string encodeKey(const PanelKey& key, const PanelState& state) {
+    std::string out;
+    for (size_t i = 0; i < key.fields.size(); ++i) {
+        if (i)
+            out += fieldSeparator;
+        out += encodeField(*key.fields[i], state);
+    }
+    return out;
+}
+
+// The keys of one panel, in its own section or in `section` (engine text) when given.
+void readKeys(const IniDocument& doc, int panel, PanelState& state, const std::string& section) {
+    for (const PanelKey& key : panelKeys(panel))
+        readKey(doc, section.empty() ? gbName(key.section) : section, key, state);
+}
+
+bool writeKeys(IniDocument& doc, int panel, const PanelState& state, const std::string& section) {
+    bool changed = false;
+    for (const PanelKey& key : panelKeys(panel))
+        changed |= doc.setValue(section.empty() ? gbName(key.section) : section, gbName(key.key), encodeKey(key, state));
+    return changed;
+}
+
+// A list of steps: [组合配置] 步骤数=N and 步骤<i>=panel,,,on; each step's copy in [组合步骤<i>], under
+// its panel's own key names.
+void readStepList(const IniDocument& doc, PanelState& state, std::vector<std::string>* unknown) {
+    const std::string section = gbName(panelSection(panelSteps));
+    const long long count = integerValue(doc.value(section, gbName(kStepCountKey)).value_or(""));
+    std::vector<StepEntry> steps;
+    for (long long i = 1; i <= count && i <= 1000; ++i) {
+        const std::string key = kStepKeyPrefix + std::to_string(i);
+        const std::vector<std::string> fields = splitAll(doc.value(section, gbName(key)).value_or(""), fieldSeparator);
+        StepEntry step;
+        step.panel = panelWithCaption(gbToUtf8(fields[0]));
+        if (stepRole(step.panel) == StepRole::none) {
+            if (unknown)
+                unknown->push_back(trUtf8("[%1] %2：未知的面板“%3”", {panelSection(panelSteps), key, gbToUtf8(fields[0])}));
+            continue;
+        }
+        step.on = fields.size() < 2 || fields[1] != iniFalseText();
+        PanelState copy = defaultPanelState();
+        readKeys(doc, step.panel, copy, gbName(stepSectionName(i)));
+        for (const ControlInfo* c : panelControls(step.panel))
+            step.settings.set(c->name, copy.value(c->name));
+        steps.push_back(std::move(step));
+    }
+    writeSteps(state, steps);
+}
+
+bool writeStepList(IniDocument& doc, const PanelState& state) {
+    const std::string section = gbName(panelSection(panelSteps));
+    const std::vector<StepEntry> steps = readSteps(state);
+    bool changed = doc.setValue(section, gbName(kStepCountKey), std::to_string(steps.size()));
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const std::string key = kStepKeyPrefix + std::to_string(i + 1);
+        const std::string panel = panelTraits(steps[i].panel).caption;
+        changed |= doc.setValue(section, gbName(key),
+                                gbName(panel) + std::string(fieldSeparator) + (steps[i].on ? iniTrueText() : iniFalseText()));
+        PanelState copy = defaultPanelState();
+        for (const auto& [name, value] : steps[i].settings.values())
+            copy.set(name, value);
+        changed |= writeKeys(doc, steps[i].panel, copy, gbName(stepSectionName(static_cast<long long>(i) + 1)));
+    }
+    // Sections of steps the list no longer has go, so a shorter list reads back as itself.
+    for (const std::string& name : doc.sections()) {
+        const long long index = stepSectionIndex(gbToUtf8(name));
+        if (index > static_cast<long long>(steps.size())) {
+            doc.removeSection(name);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
 } // namespace
+
+std::string stepSectionName(long long index) { return kStepSectionPrefix + std::to_string(index); }
+
+long long stepSectionIndex(std::string_view utf8) {
+    if (utf8.substr(0, kStepSectionPrefix.size()) != kStepSectionPrefix || utf8.size() == kStepSectionPrefix.size())
+        return 0;
+    const std::string_view digits = utf8.substr(kStepSectionPrefix.size());
+    for (const char c : digits)
+        if (c < '0' || c > '9')
+            return 0;
+    return digits.size() > 6 ? 0 : integerValue(digits);
+}
+
+void readPanel(const IniDocument& doc, int panel, PanelState& state, std::vector<std::string>* unknown) {
+    readKeys(doc, panel, state, {});
+    if (panelTraits(panel).composesSteps)
+        readStepList(doc, state, unknown);
+}
+
+bool writePanel(IniDocument& doc, int panel, const PanelState& state) {
+    bool changed = writeKeys(doc, panel, state, {});
+    if (panelTraits(panel).composesSteps)
+        changed |= writeStepList(doc, state);
+    return changed;
+}
+
+bool readIniFile(const fs::path& path, IniDocument& doc, std::string* error) {
+    std::string bytes;
+    if (!fileSystem().readFile(diskToGb(path.native()), bytes, error))
+        return false;
+    doc.parse(decodeFileText(bytes).text);
+    return true;
+}
 
 const std::string& iniTrueText() {
     static const std::string t = utf8ToGb("真");
@@ -226,15 +354,15 @@ void SettingsStore::refresh() {
     m_dirty = false;
     m_unreadable = false;
     if (now.exists) {
-        std::string bytes, error;
-        if (!fileSystem().readFile(diskToGb(path.native()), bytes, &error)) {
+        std::string error;
+        if (!readIniFile(path, m_doc, &error)) {
             // Tried again at the next access; meanwhile the defaults are in effect.
+            m_doc = IniDocument();
             m_unreadable = true;
             m_error = trUtf8("无法读取配置文件 %1：%2", {fromDisk(path), gbToUtf8(error)});
             m_loadedFrom = path;
             return;
         }
-        m_doc.parse(decodeFileText(bytes).text);
     }
     m_loaded = true;
     m_loadedFrom = path;
@@ -336,43 +464,18 @@ bool SettingsStore::readOptionBool(std::string_view section, std::string_view ke
     return readOption(section, key) == iniTrueText();
 }
 
-void SettingsStore::loadKey(const PanelKey& key, PanelState& state) {
-    const auto stored = m_doc.value(gbName(key.section), gbName(key.key));
-    if (key.single) {
-        // The filter's master switch is applied even when missing: it then reads false.
-        applyField(*key.fields.front(), stored.value_or(std::string()), state);
-        return;
-    }
-    if (!stored || stored->empty())
-        return;
-    const std::vector<std::string> pieces = splitAll(*stored, fieldSeparator);
-    for (size_t i = 0; i < key.fields.size(); ++i)
-        applyField(*key.fields[i], i < pieces.size() ? std::string_view(pieces[i]) : std::string_view(), state);
-}
-
-std::string SettingsStore::encodeKey(const PanelKey& key, const PanelState& state) const {
-    std::string out;
-    for (size_t i = 0; i < key.fields.size(); ++i) {
-        if (i)
-            out += fieldSeparator;
-        out += encodeField(*key.fields[i], state);
-    }
-    return out;
-}
-
 void SettingsStore::loadPanel(int panel, PanelState& state) {
     std::lock_guard lock(m_mutex);
     refresh();
-    for (const PanelKey& key : panelKeys(panel))
-        loadKey(key, state);
+    readPanel(m_doc, panel, state);
 }
 
 bool SettingsStore::savePanels(int first, int last, const PanelState& state) {
     std::lock_guard lock(m_mutex);
     refresh();
     for (int panel = first; panel <= last; ++panel)
-        for (const PanelKey& key : panelKeys(panel))
-            stageValue(key.section, key.key, encodeKey(key, state));
+        if (writePanel(m_doc, panel, state))
+            m_dirty = true;
     return flushIfDirty();
 }
 
@@ -382,8 +485,7 @@ void SettingsStore::loadAllPanels(PanelState& state) {
     std::lock_guard lock(m_mutex);
     refresh();
     for (int panel = 0; panel < kPanelCount; ++panel)
-        for (const PanelKey& key : panelKeys(panel))
-            loadKey(key, state);
+        readPanel(m_doc, panel, state);
 }
 
 bool SettingsStore::saveAllPanels(const PanelState& state) { return savePanels(0, kPanelCount - 1, state); }

@@ -85,8 +85,6 @@ private:
     bool flush();
     bool flushIfDirty();
     bool savePanels(int first, int last, const PanelState& state);
-    std::string encodeKey(const PanelKey& key, const PanelState& state) const;
-    void loadKey(const PanelKey& key, PanelState& state);
     bool stageValue(std::string_view section, std::string_view key, std::string_view value);
 
     mutable std::mutex m_mutex;
@@ -101,6 +99,22 @@ private:
     bool m_unreadable = false;
     std::string m_error;
 };
+
+// Reads an INI file (GB18030 or UTF-8, CR LF or LF) into `doc`; false, with the reason in
+// `error` (engine text), when it cannot be read.
+bool readIniFile(const std::filesystem::path& path, IniDocument& doc, std::string* error = nullptr);
+
+// One panel's keys in an INI document, as Quorvane.ini and presets store them. The 组合 panel also
+// keeps its list of steps: [组合配置] 步骤数 and 步骤<i> (panel,,,on), each step's copy of its panel's
+// keys in [组合步骤<i>]. A step naming a panel this version does not know is skipped and noted in
+// `unknown` (UTF-8).
+void readPanel(const IniDocument& doc, int panel, PanelState& state, std::vector<std::string>* unknown = nullptr);
+bool writePanel(IniDocument& doc, int panel, const PanelState& state); // true when the text changed
+extern const std::string kStepCountKey;  // "步骤数"
+extern const std::string kStepKeyPrefix; // "步骤"
+extern const std::string kStepSectionPrefix; // "组合步骤"
+std::string stepSectionName(long long index); // "组合步骤<index>" (UTF-8)
+long long stepSectionIndex(std::string_view utf8); // <index> of such a section name, else 0
 
 // The program's own store on the user's Quorvane.ini.
 SettingsStore& settingsStore();

@@ -203,6 +203,42 @@ bool collectRenames(RunMode mode, RunSnapshot& snap, TaskRows& rows, Task& task,
     return true;
 }
 
+// A panel's per-entry work over the checked rows. False when it stopped early.
+bool walkEntries(RunMode mode, RunSnapshot& snap, TaskRows& rows, RenameJournal& journal, Task& task) {
+    const int count = rows.rowCount();
+    for (int i = 0; i < count; ++i) {
+        if (rows.isChecked(i)) {
+            if (!goesOn(task, journal))
+                return false;
+            computeEntry(mode, i, snap, rows, task.counters(), journal, &task);
+        }
+        task.setProgress(i + 1);
+    }
+    return true;
+}
+
+// The last step of a 组合 run that acts on files, after the renames and into the same journal (one
+// undo takes both back). A preview shows the names only: the files are acted on by the run.
+bool runLastStep(RunMode mode, RunSnapshot& last, TaskRows& rows, FileList& list, Task& task, std::string& warning) {
+    if (mode == RunMode::previewMode) {
+        warning += (warning.empty() ? "" : "\r\n") +
+                   trGb("最后一步“%1”作用于文件本身：预览只显示更名的结果，执行时才处理文件",
+                        {trGb(panelTraits(last.panel).caption)});
+        return true;
+    }
+    RunCounters& counters = task.counters();
+    const int before = counters.processed();
+    if (panelTraits(last.panel).work == PanelWork::ownWalk) {
+        if (createTask())
+            createTask()(mode, last.state, list, task);
+        return goesOn(task, list.journal());
+    }
+    const bool done = walkEntries(mode, last, rows, list.journal(), task);
+    // An entry renamed and then acted on counts once.
+    counters.addProcessed(-std::min(before, counters.processed() - before));
+    return done;
+}
+
 // A name panel's run: every new name first, then the renames in an order that keeps each of
 // them valid (rename_plan.h), made by the executor. False when it stopped early.
 bool runNamePanel(RunMode mode, RunSnapshot& snap, TaskRows& rows, FileList& list, Task& task) {
@@ -326,7 +362,7 @@ RunOutcome startRun(RunMode mode, int panel, const PanelState& state, FileList& 
         snap = takeSnapshot(panel, state, list);
         for (const TaskNotice& n : snap.notices)
             task->notices().showBalloon(n.title, n.text, n.iconKind);
-        if (!snap.transform && !snap.step) {
+        if (!snap.transform && !snap.step && !snap.lastStep) {
             out.error = snap.error;
             return out;
         }
@@ -350,21 +386,12 @@ RunOutcome startRun(RunMode mode, int panel, const PanelState& state, FileList& 
     } else if (walks) {
         TaskRows rows(list);
         task->setTotal(rows.rowCount());
-        if (snap.transform) {
+        if (snap.transform)
             out.stoppedEarly = !runNamePanel(mode, snap, rows, list, *task);
-        } else {
-            const int count = rows.rowCount();
-            for (int i = 0; i < count; ++i) {
-                if (rows.isChecked(i)) {
-                    if (!goesOn(*task, list.journal())) {
-                        out.stoppedEarly = true;
-                        break;
-                    }
-                    computeEntry(mode, i, snap, rows, counters, list.journal(), task.get());
-                }
-                task->setProgress(i + 1);
-            }
-        }
+        else if (snap.step)
+            out.stoppedEarly = !walkEntries(mode, snap, rows, list.journal(), *task);
+        if (snap.lastStep && !out.stoppedEarly)
+            out.stoppedEarly = !runLastStep(mode, *snap.lastStep, rows, list, *task, out.warning);
     }
 
     out.elapsedMs = nowMs() - counters.startTime();

@@ -33,6 +33,11 @@ void TaskRows::setCellText(int row, int column, const std::string& text) {
         m_list.setCellTextById(m_refs[row].id, column, text);
 }
 
+void TaskRows::setStepTrail(int row, const std::string& trail) {
+    if (valid(row))
+        m_list.setStepTrailById(m_refs[row].id, trail);
+}
+
 std::string TaskRows::fullPath(int row) const { return valid(row) ? *m_refs[row].folder + m_refs[row].name : std::string(); }
 
 const std::string* TaskRows::keptFolder(std::string text) {

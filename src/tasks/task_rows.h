@@ -26,6 +26,7 @@ public:
     bool isChecked(int row) const override { return valid(row) && m_refs[row].checked; }
     bool isColumnShown(int column) const override { return m_list.isColumnShown(column); }
     uint64_t entryId(int row) const override { return valid(row) ? m_refs[row].id : 0; }
+    void setStepTrail(int row, const std::string& trail) override;
 
     const EntryRef& ref(int row) const { return m_refs[row]; }
     // The entry now lives at folder + name (after a rename or a move); when it is a folder, the

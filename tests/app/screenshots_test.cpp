@@ -20,6 +20,10 @@
 #include "engine/pipeline.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
 #include <QApplication>
 #include <QFile>
 #include <QFont>
@@ -168,6 +172,45 @@ TEST_F(Screenshots, RecoveryNoticeAndRunHistory) {
     history->move(w.frameGeometry().topLeft() + QPoint(60, 80));
     pump(200);
     capture(QStringLiteral("run_history.png"), history->frameGeometry().adjusted(-8, -8, 8, 8));
+}
+
+TEST_F(Screenshots, StepsPanelAndPresetMenu) {
+    const QString folder = picturedFolder("毕业旅行", {"IMG_0412.JPG", "IMG_0413.JPG", "IMG_0415.JPG", "IMG_0420.JPG",
+                                                        "IMG_0421.JPG", "IMG_0433.JPG"});
+    MainWindow& w = startOnFolder(folder);
+    PanelWindow* panels = w.panelWindow();
+    const auto edit = [panels](const char* name) { return panels->findChild<QLineEdit*>(QString::fromUtf8(name)); };
+    QTest::mouseClick(w.panelButton(panelReplace), Qt::LeftButton);
+    typeText(edit("编辑框替换源"), QStringLiteral("IMG_"));
+    typeText(edit("编辑框替换标"), QStringLiteral("毕业旅行_"));
+    panels->addStep(panelReplace);
+    QTest::mouseClick(w.panelButton(panelConvert), Qt::LeftButton);
+    panels->findChild<QRadioButton*>(QStringLiteral("单选框转换扩展名"))->click();
+    panels->findChild<QComboBox*>(QStringLiteral("组合框字母大小写"))->setCurrentIndex(2);
+    panels->addStep(panelConvert);
+    QTest::mouseClick(w.panelButton(panelSteps), Qt::LeftButton);
+    w.autoPreview();
+    w.listModel()->poll();
+    pump(200);
+    capture(QStringLiteral("steps_panel.png"), w.frameGeometry());
+
+    for (const char* name : {"毕业旅行照片", "歌曲按专辑编号", "下载文件名修复"})
+        ASSERT_TRUE(w.savePresetNamed(QString::fromUtf8(name), false));
+    QMenu* menu = w.menu(QStringLiteral("方案(&P)"));
+    ASSERT_NE(menu, nullptr);
+    const QRect bar = w.menuBar()->actionGeometry(menu->menuAction());
+    menu->popup(w.menuBar()->mapToGlobal(bar.bottomLeft()));
+    pump(200);
+    QMenu* load = w.menu(QStringLiteral("方案(&P)/载入方案(&L)"));
+    menu->setActiveAction(load->menuAction());
+    load->popup(menu->mapToGlobal(menu->actionGeometry(load->menuAction()).topRight()));
+    pump(300);
+    // The menu's own title on the bar belongs in the picture too.
+    const QRect title(w.menuBar()->mapToGlobal(bar.topLeft()), bar.size());
+    capture(QStringLiteral("preset_menu.png"),
+            menu->frameGeometry().united(load->frameGeometry()).united(title).adjusted(-8, -8, 8, 8));
+    load->hide();
+    menu->hide();
 }
 
 TEST_F(Screenshots, PrintSetupWindow) {

@@ -209,7 +209,7 @@ TEST_F(WindowDetailsTest, PanelButtonsGrowToTheirCaptionsInALargeFont) {
     const QWidget* strip = w.findChild<QWidget*>(QStringLiteral("外形框_控制"));
     ASSERT_NE(strip, nullptr);
     const QRect stripArea(strip->mapTo(&w, QPoint()), strip->size());
-    for (int p = 0; p < 18; ++p) {
+    for (int p = 0; p < kPanelCount; ++p) {
         QToolButton* b = w.panelButton(p);
         const int needed = QFontMetrics(b->font()).horizontalAdvance(b->text());
         EXPECT_GE(b->contentsRect().width() - 8, needed) << b->text().toStdString(); // 4 px padding each side

@@ -908,6 +908,48 @@ TEST_F(CliTest, SetReachesTheProgramOptionsOfTheIniFile) {
     EXPECT_NE(qv::gbToUtf8(dir.read(".config/Quorvane/Quorvane.ini")).find("UTF16文本=真"), std::string::npos);
 }
 
+TEST_F(CliTest, PresetsAreSavedListedLoadedAndOverriddenBySet) {
+    dir.write("d/IMG_1.jpg");
+    // --save-preset keeps what the options built; the panel goes with it.
+    Result r = runCli({"--panel", "替换", "--set", "编辑框替换源=IMG_", "--set", "编辑框替换标=照片_", "--save-preset", "照片"}, dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / ".config/Quorvane/方案/照片.ini"));
+    r = runCli({"--list-presets"}, dir);
+    EXPECT_EQ(r.out, "照片\n");
+
+    r = runCli({"--preset", "照片", folder()}, dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "IMG_1.jpg\t照片_1.jpg\n");
+    // --set still overrides the preset; a preset file by its path works as well.
+    r = runCli({"--preset", (dir.path() / ".config/Quorvane/方案/照片.ini").string(), "--set", "编辑框替换标=P_", folder()}, dir);
+    EXPECT_EQ(r.out, "IMG_1.jpg\tP_1.jpg\n") << r.err;
+
+    r = runCli({"--preset", "没有", folder()}, dir);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("没有方案 没有"), std::string::npos) << r.err;
+}
+
+TEST_F(CliTest, APresetOfAnotherVersionRunsWithAReportAndStepsFilesRunTheirList) {
+    dir.write("d/IMG_1.JPG");
+    dir.write("future.ini", qv::utf8ToGb("[方案]\r\n面板=替换\r\n[替换配置]\r\n全部=真,,,假,,,假,,,IMG_,,,照片_\r\n新键=1\r\n"));
+    Result r = runCli({"--preset", (dir.path() / "future.ini").string(), folder()}, dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "IMG_1.JPG\t照片_1.JPG\n");
+    EXPECT_NE(r.err.find("[替换配置] 新键"), std::string::npos) << r.err;
+
+    // Two steps; the second is switched off, the third lowers the extension.
+    dir.write("steps.ini",
+              qv::utf8ToGb("[方案]\r\n面板=组合\r\n[组合配置]\r\n步骤数=3\r\n步骤1=替换,,,真\r\n步骤2=替换,,,假\r\n步骤3=转换,,,真\r\n"
+                           "[组合步骤1]\r\n全部=真,,,假,,,假,,,IMG_,,,照片_\r\n[组合步骤2]\r\n全部=真,,,假,,,假,,,照片,,,X\r\n"
+                           "[组合步骤3]\r\n全部=假,,,假,,,真,,,0,,,2,,,0,,,0,,,0\r\n"));
+    r = runCli({"--steps", (dir.path() / "steps.ini").string(), "--apply", folder()}, dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(has("照片_1.jpg")) << r.out << r.err;
+    r = runCli({"--steps", (dir.path() / "future.ini").string(), folder()}, dir);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("里没有步骤列表"), std::string::npos) << r.err;
+}
+
 // The CLI speaks one language: that of LANGUAGE, or of [界面] 语言 in the settings file, which
 // wins. Option errors, messages composed in the libraries and the summary all follow it.
 TEST_F(CliTest, SpeaksTheChosenLanguageOnly) {
@@ -926,6 +968,7 @@ TEST_F(CliTest, SpeaksTheChosenLanguageOnly) {
         {"en", {"--set", "编辑框没有这个=1", folder()}, {"unknown control “编辑框没有这个” (--list-controls lists them all)"}},
         {"en", {"-p2", "-s", "编辑框替换源=IMG_", "-s", "编辑框替换标=P_", folder()}, {"Preview finished", "Files processed: 1"}},
         {"en", {"--undo-run", "nothing"}, {"no run nothing in the run history (see --history)"}},
+        {"en", {"--preset", "nothing", folder()}, {"no preset nothing (see --list-presets)"}},
         {"zh_TW", {"--bogus"}, {"未知的選項：--bogus"}},
         {"zh_TW", {"-p2", "-s", "编辑框替换源=IMG_", "-s", "编辑框替换标=P_", folder()}, {"預覽完畢"}},
         {"zh_CN", {"--bogus"}, {"未知的选项：--bogus"}},

@@ -75,6 +75,13 @@ protected:
         dir.write("home/Music/专辑/七里香.mp3", std::string(2048, 'y'));
         dir.write("home/notes/待办.txt", "todo");
         dir.write("work/song.mp3", qv::test::mp3Audio()); // no tag yet
+        // The presets' examples: a trip's photos and a list of steps someone sent (照片_ → 春游_, then
+        // the extension in lower case).
+        dir.write("home/Pictures/春游/IMG_0101.JPG", "c");
+        dir.write("home/下载/整理照片.ini",
+                  qv::utf8ToGb("[方案]\r\n面板=组合\r\n[组合配置]\r\n步骤数=2\r\n步骤1=替换,,,真\r\n步骤2=转换,,,真\r\n"
+                               "[组合步骤1]\r\n全部=真,,,假,,,假,,,照片_,,,春游_\r\n"
+                               "[组合步骤2]\r\n全部=假,,,假,,,真,,,0,,,2,,,0,,,0,,,0\r\n"));
     }
 
     // The README's text as a shell runs it: $HOME is the fixture's home, quorvane-cli the one
@@ -119,6 +126,21 @@ TEST_F(ReadmeExamples, EveryCommandDoesWhatTheReadmeSays) {
         std::function<void(const Outcome&)> verify;
     };
     const Check checks[] = {
+        {"--save-preset 照片",
+         [&](const Outcome& r) {
+             EXPECT_EQ(r.status, 0) << r.err;
+             EXPECT_TRUE(exists(".config/Quorvane/方案/照片.ini"));
+         }},
+        {"--preset 照片 --apply ~/Pictures/春游",
+         [&](const Outcome& r) {
+             EXPECT_EQ(r.status, 0) << r.err;
+             EXPECT_TRUE(exists("home/Pictures/春游/照片_0101.JPG"));
+         }},
+        {"--steps ~/下载/整理照片.ini",
+         [&](const Outcome& r) {
+             EXPECT_EQ(r.status, 0) << r.err;
+             EXPECT_TRUE(exists("home/Pictures/春游/春游_0101.jpg")) << r.out;
+         }},
         {"~/Pictures\n",
          [&](const Outcome& r) {
              EXPECT_EQ(r.status, 0) << r.err;

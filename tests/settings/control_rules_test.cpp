@@ -31,9 +31,9 @@ TEST(PanelTraits, EveryPanelHasOneRowThatAgreesWithTheControlTable) {
                 EXPECT_EQ(c->ini.section, t.section) << c->name;
             }
         }
-        // A panel that names entries has a transform to do it with; what previews by itself
-        // also previews on demand.
-        EXPECT_TRUE(!t.namesEntries() || nameTransformFactory(p) != nullptr);
+        // A panel that names entries has a transform to do it with (组合 composes those of its
+        // steps); what previews by itself also previews on demand.
+        EXPECT_TRUE(!t.namesEntries() || t.composesSteps || nameTransformFactory(p) != nullptr);
         EXPECT_TRUE(!t.autoPreviews || t.previews);
         EXPECT_TRUE(!t.expandsMeta || t.namesEntries());
     }

@@ -48,6 +48,10 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
             return gbToQString(reason);
         if (column != nameColumn && column != previewColumn && column != folderColumn)
             return {};
+        // A 组合 preview: the name after each step.
+        if (column == previewColumn)
+            if (const std::string trail = m_list.stepTrail(row); !trail.empty())
+                return gbToQString(trail).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         if (column == nameColumn && isGarbledOnDisk(m_list.cellText(row, column)))
             return gbToQString(m_list.cellText(row, column)) +
                    Tr::tr("\n文件名不是 UTF-8：磁盘上的字节原样保留，“转换”面板的“修复乱码”可修复");

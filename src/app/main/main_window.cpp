@@ -375,6 +375,10 @@ void MainWindow::connectSignals() {
     connect(m_previewButton, &QToolButton::clicked, this, [this](bool on) { setAutoPreview(on); });
     connect(m_saveButton, &QToolButton::clicked, this, [this] { savePanels(false, false); });
     connect(m_panels, &PanelWindow::autoPreviewWanted, this, &MainWindow::autoPreview);
+    connect(m_panels, &PanelWindow::panelWanted, this, [this](int panel) {
+        m_panelButtons[panel]->setChecked(true);
+        showPanel(panel);
+    });
     connect(m_panels, &PanelWindow::tagUtf16Toggled, this, [this](bool on) {
         storeToggle("MP3标签", "UTF16文本", on);
         action(QStringLiteral("&3、功能/&0、ID3v2文本用UTF-16"))->setChecked(on);
@@ -640,12 +644,16 @@ void MainWindow::restoreDefaults() {
     endProcess(0);
 }
 
+void MainWindow::bringForward(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 void MainWindow::showAbout() {
     if (!m_about)
         m_about = new AboutWindow(this);
-    m_about->show();
-    m_about->raise();
-    m_about->activateWindow();
+    bringForward(m_about);
 }
 
 void MainWindow::onTrayActivated(int reason) {

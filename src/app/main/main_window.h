@@ -51,6 +51,7 @@ class ExportConfigWindow;
 class ContentPreview;
 class PreviewWindow;
 class RunHistoryWindow;
+class PresetWindow;
 
 // The folders of "&1、转到目录" (1 我的文档 ... 11 临时文件目录), as XDG folders; ends with "/",
 // empty when the folder cannot be found. 9 is the program's settings folder.
@@ -107,6 +108,17 @@ public:
     void showPanel(int panel); // as a click on the panel's button
     int currentPanel() const;
     void savePanels(bool all, bool quiet);
+
+    // ---- presets (方案) ----
+    // 保存方案: the current panel (or list of steps) under a name typed in a dialog; a name
+    // already taken is replaced only after a question that defaults to 取消.
+    void savePresetAsked();
+    bool savePresetNamed(const QString& name, bool askReplace = true);
+    // 载入方案: the preset's panels into the window, its panel shown; keys this version does not
+    // know are listed in a notice. False when it could not be read.
+    bool loadPresetFile(const QString& file);
+    void showPresetManager();
+    PresetWindow* presetWindow() const { return m_presetWindow; }
 
     // ---- tasks ----
     // The busy test: true (after its balloon) while a task of the list is current.
@@ -214,6 +226,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Shows a tool window of the main window and gives it the focus.
+    static void bringForward(QWidget* window);
     void buildWidgets();
     void buildPanelStrip();
     void buildStatusBar();
@@ -288,6 +302,7 @@ private:
     FileList m_list;
     RunHistory m_history;
     RunHistoryWindow* m_historyWindow = nullptr;
+    PresetWindow* m_presetWindow = nullptr;
     std::unique_ptr<Loader> m_loader;
     FileListModel* m_model = nullptr;
     ListView* m_view = nullptr;
@@ -299,7 +314,7 @@ private:
     static constexpr int kMaxWatchedFolders = 256;
     QWidget* m_right = nullptr;
     QFrame* m_strip = nullptr;
-    QToolButton* m_panelButtons[18] = {};
+    QToolButton* m_panelButtons[kPanelCount] = {};
     QToolButton* m_previewButton = nullptr;
     QToolButton* m_saveButton = nullptr;
     PanelWindow* m_panels = nullptr;

@@ -52,9 +52,7 @@ void MainWindow::showExportConfig() {
         m_exportConfig = new ExportConfigWindow(m_notices, this);
         connect(m_exportConfig, &ExportConfigWindow::exportRequested, this, [this] { exportListNow(); });
     }
-    m_exportConfig->show();
-    m_exportConfig->raise();
-    m_exportConfig->activateWindow();
+    bringForward(m_exportConfig);
 }
 
 void MainWindow::toggleFindWindow() {
@@ -67,9 +65,7 @@ void MainWindow::toggleFindWindow() {
         m_find->hide();
         return;
     }
-    m_find->show();
-    m_find->raise();
-    m_find->activateWindow();
+    bringForward(m_find);
     m_find->searchBox()->setFocus();
 }
 

@@ -12,6 +12,7 @@
 #include "app/notices/sounds.h"
 #include "core/codec.h"
 #include "settings/options.h"
+#include "settings/presets.h"
 #include "settings/settings_store.h"
 
 #include <QActionGroup>
@@ -20,6 +21,7 @@
 #include <QDateTime>
 #include <QSignalBlocker>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QScreen>
@@ -222,6 +224,29 @@ void MainWindow::buildMenus() {
     addItem(listMenu, listPath, trKey("&4、打印列表"), [this] { printList(); });
     fnMenu->addSeparator();
     addItem(fnMenu, fn, trKey("&2、还原配置"), [this] { restoreDefaults(); });
+
+    // 方案: presets of the current panel or list of steps.
+    const QString presets = trKey("方案(&P)");
+    QMenu* presetMenu = top(presets);
+    addItem(presetMenu, presets, trKey("保存方案(&S)..."), [this] { savePresetAsked(); });
+    QMenu* loadMenu = sub(presetMenu, presets, trKey("载入方案(&L)"));
+    connect(loadMenu, &QMenu::aboutToShow, this, [this, loadMenu] {
+        loadMenu->clear();
+        for (const PresetInfo& p : listPresets()) {
+            const QString file = QFile::decodeName(QByteArray::fromStdString(p.file.native()));
+            QAction* a = loadMenu->addAction(QFile::decodeName(QByteArray::fromStdString(p.name)));
+            connect(a, &QAction::triggered, this, [this, file] { loadPresetFile(file); });
+        }
+        if (!loadMenu->isEmpty())
+            loadMenu->addSeparator();
+        QAction* fromFile = loadMenu->addAction(Tr::tr("从文件载入(&F)..."));
+        connect(fromFile, &QAction::triggered, this, [this] {
+            const QString file = QFileDialog::getOpenFileName(this, Tr::tr("载入方案"), QString(), Tr::tr("方案 (*.ini);;所有文件 (*)"));
+            if (!file.isEmpty())
+                loadPresetFile(file);
+        });
+    });
+    addItem(presetMenu, presets, trKey("管理方案(&M)..."), [this] { showPresetManager(); });
 
     // &4、信息
     const QString info = trKey("&4、信息");

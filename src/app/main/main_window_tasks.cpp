@@ -333,9 +333,7 @@ void MainWindow::undoHistoryRun(const std::string& id) {
 void MainWindow::showRunHistory() {
     if (!m_historyWindow)
         m_historyWindow = new RunHistoryWindow(m_history, [this](const std::string& id) { undoHistoryRun(id); }, this);
-    m_historyWindow->show();
-    m_historyWindow->raise();
-    m_historyWindow->activateWindow();
+    bringForward(m_historyWindow);
 }
 
 void MainWindow::offerRecovery() {

@@ -105,6 +105,7 @@ PanelWindow::PanelWindow(NoticeCenter* notices, QWidget* parent) : QWidget(paren
     buildSplit();
     buildCreate();
     buildMetaVariables();
+    buildSteps();
     for (const auto& [name, value] : m_state.values())
         pushToWidget(name);
     --m_loading;
@@ -130,6 +131,10 @@ int PanelWindow::currentPanel() const { return m_tabs->currentIndex(); }
 void PanelWindow::setCurrentPanel(int panel) {
     if (panel < 0 || panel >= kPanelCount)
         return;
+    // Leaving an opened step takes its changes back into the list, which then previews anew.
+    const bool leavesStep = m_editedStep >= 0 && panel != m_editedPanel;
+    if (leavesStep)
+        finishStepEdit();
     if (m_tabs->currentIndex() != panel)
         m_tabs->setCurrentIndex(panel);
     for (int i = 0; i < m_tabs->count(); ++i)
@@ -141,6 +146,8 @@ void PanelWindow::setCurrentPanel(int panel) {
         height += holder->horizontalScrollBar()->sizeHint().height();
     setFixedHeight(height);
     updateGeometry();
+    if (leavesStep)
+        emit autoPreviewWanted();
 }
 
 // ---- building blocks ----
@@ -1044,15 +1051,21 @@ void PanelWindow::editTextTypes(const char* section) {
 // ---- the settings file ----
 
 void PanelWindow::loadAll() {
-    ++m_loading;
     PanelState loaded = defaultPanelState();
     settingsStore().loadAllPanels(loaded);
-    m_state = loaded;
-    for (const auto& [name, value] : loaded.values())
+    applyState(loaded);
+}
+
+void PanelWindow::applyState(const PanelState& state) {
+    m_editedStep = -1;
+    ++m_loading;
+    m_state = state;
+    for (const auto& [name, value] : state.values())
         pushToWidget(name);
-    m_state = loaded; // pushing may have echoed radio changes; the loaded values stand
+    m_state = state; // pushing may have echoed radio changes; the loaded values stand
     --m_loading;
     refreshDerived();
+    refreshStepList();
 }
 
 void PanelWindow::refreshDerived() {
@@ -1063,8 +1076,14 @@ void PanelWindow::refreshDerived() {
     }
 }
 
-void PanelWindow::savePanel(int panel) { settingsStore().savePanel(panel, m_state); }
+void PanelWindow::savePanel(int panel) {
+    finishStepEdit();
+    settingsStore().savePanel(panel, m_state);
+}
 
-void PanelWindow::saveAll() { settingsStore().saveAllPanels(m_state); }
+void PanelWindow::saveAll() {
+    finishStepEdit();
+    settingsStore().saveAllPanels(m_state);
+}
 
 } // namespace qv

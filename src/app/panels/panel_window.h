@@ -1,10 +1,11 @@
 #pragma once
-// PanelWindow: the eighteen panels on the tab control 选择夹, one shown at a time under the
+// PanelWindow: the nineteen panels on the tab control 选择夹, one shown at a time under the
 // panel-button strip. Every control is built from the control table (objectName = its name) and
 // bound to one PanelState; each change the panels say starts the automatic preview emits
 // autoPreviewWanted(). The panels' help links, dialogs and enabling rules live here too.
 
 #include "core/panel_state.h"
+#include "engine/pipeline.h"
 
 #include <QHash>
 #include <QString>
@@ -41,6 +42,19 @@ public:
     void setValue(const std::string& name, const std::string& gbValue);
     QWidget* control(const QString& name) const { return m_widgets.value(name, nullptr); }
 
+    // Puts every value of `state` into the panels, as a load does (a preset): no automatic preview.
+    void applyState(const PanelState& state);
+
+    // The 组合 panel: its steps live in the state (engine/steps.h). A step opened shows its
+    // settings in its own panel and takes the changes back when another panel is shown.
+    void addStep(int panel); // a copy of the panel's settings as they stand
+    void openStep(int index);
+    void moveStep(int index, int by);
+    void setStepOn(int index, bool on);
+    void removeStep(int index);
+    void finishStepEdit();
+    int editedStep() const { return m_editedStep; }
+
     // The settings file: every panel at start-up; one panel or all on request.
     void loadAll();
     void savePanel(int panel);
@@ -51,6 +65,8 @@ public:
 
 signals:
     void autoPreviewWanted();
+    // A step was opened: the main window shows its panel.
+    void panelWanted(int panel);
     // The MP3 panel's box for the program option MP3标签/UTF16文本 was clicked.
     void tagUtf16Toggled(bool on);
 
@@ -87,6 +103,9 @@ private:
     void buildSplit();
     void buildCreate();
     void buildMetaVariables();
+    void buildSteps();
+    void refreshStepList();
+    void stepsEdited(); // the list changed: shown again, previewed
 
     QWidget* makeWidget(const ControlInfo& info);
     void pushToWidget(const std::string& name);
@@ -103,7 +122,7 @@ private:
 
     NoticeCenter* m_notices;
     QTabWidget* m_tabs;
-    QWidget* m_panelControls[18] = {};
+    QWidget* m_panelControls[kPanelCount] = {};
     PanelState m_state;
     QHash<QString, QWidget*> m_widgets;
     // What goes with a control: the box holding it and its caption (shown and hidden with it),
@@ -112,6 +131,9 @@ private:
     QMultiHash<QString, QWidget*> m_companions;
     std::map<std::string, QButtonGroup*> m_groups;
     int m_loading = 0;
+    int m_editedStep = -1;
+    int m_editedPanel = -1;
+    PanelState m_stashed; // the edited step's panel's own settings while the step is open
 };
 
 } // namespace qv
