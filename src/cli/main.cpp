@@ -49,6 +49,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 
 using namespace qv;
 
@@ -474,6 +475,167 @@ bool loadPresetOption(cli::Options& opt, PanelState& state) {
     return true;
 }
 
+// What the command line and the import list name, with what their listings said of each. A path
+// that is missing or a folder that cannot be read ends the run: its exit status.
+struct Named {
+    LoadCandidates candidates; // with what the listings said of each, so none is asked again
+    std::vector<std::string> unreadable;
+    bool listNamedNothing = false; // some lines of the import list name no entry
+};
+
+std::optional<int> collectNamed(const cli::Options& opt, const std::string& importFile, const std::string& stdinList,
+                                bool showHidden, Named& named) {
+    LoadCandidates& candidates = named.candidates;
+    std::vector<std::string>& unreadable = named.unreadable;
+    for (const std::string& raw : opt.paths) {
+        std::string path;
+        if (!absolutePath(raw, path) || !fileSystem().exists(path)) {
+            say("quorvane-cli: " + tx(Tr::tr("没有这个文件或目录：%1").arg(q(raw))));
+            return kExitUsage;
+        }
+        if (fileSystem().isFolder(path)) {
+            const size_t known = unreadable.size();
+            collectDirectory(path, opt.recursive, false, false, candidates, &unreadable, showHidden);
+            // A folder named on the command line that cannot be read stops everything.
+            FolderListing probe;
+            std::string error;
+            if (unreadable.size() > known && !fileSystem().readListing(path, probe, &error)) {
+                say("quorvane-cli: " + tx(Tr::tr("无法读取 %1：%2").arg(q(raw), q(u8(error)))));
+                return kExitFailures;
+            }
+        } else {
+            candidates.addPath(path);
+        }
+    }
+    if (!importFile.empty()) {
+        // Relative lines (as `find .` writes them) are taken from the current folder.
+        std::string file, here, bytes = stdinList;
+        ImportedPaths listed;
+        const std::string shown = importFile == "-" ? "standard input" : importFile;
+        if (absolutePath(importFile, file) && absolutePath(".", here) &&
+            (!stdinList.empty() || readImportList(importFile, file, bytes)))
+            listed = readImportedPaths(bytes, here, opt.nulSeparated);
+        // Each line that names nothing is told (the first few by name), and the run ends in 1.
+        constexpr size_t kShown = 10;
+        for (size_t i = 0; i < listed.missing.size() && i < kShown; ++i)
+            say("quorvane-cli: " + tx(Tr::tr("%1：指向的项目不存在：%2").arg(q(shown), q(gbToDisk(listed.missing[i])))));
+        if (!listed.missing.empty()) {
+            say("quorvane-cli: " + tx(Tr::tr("%1：%2 项中有 %3 项指向的项目不存在")
+                                          .arg(q(shown))
+                                          .arg(listed.missing.size() + listed.paths.size())
+                                          .arg(listed.missing.size())));
+            named.listNamedNothing = true;
+        }
+        if (listed.paths.empty()) {
+            say("quorvane-cli: " + shown + "：" + tx(Tr::tr("您选择的文件格式错误或没有内容！导入失败！")));
+            return kExitUsage;
+        }
+        for (const std::string& p : listed.paths)
+            candidates.addPath(p);
+    }
+    return std::nullopt;
+}
+
+// --export: the list in the stored form (GB18030 with CR LF unless 文件编码 says UTF-8), unless
+// asked otherwise. False (and said) when it could not be written.
+bool exportRows(const FileList& list, const cli::Options& opt, SettingsStore& store) {
+    ExportSettings form = storedExportSettings(store);
+    if (opt.exportEncoding != cli::ExportEncoding::asStored) {
+        form.utf8 = opt.exportEncoding == cli::ExportEncoding::utf8;
+        form.crLf = !form.utf8;
+    }
+    if (opt.exportCrLf >= 0)
+        form.crLf = opt.exportCrLf == 1;
+    std::string file;
+    if (absolutePath(opt.exportFile, file) && exportList(list, form, [&] { return file; }) == ExportResult::written)
+        return true;
+    say("quorvane-cli: " + tx(Tr::tr("无法把列表写入 %1").arg(q(opt.exportFile))));
+    return false;
+}
+
+// After a run: its messages, the rows on standard output, --export and --print-pdf; the exit
+// status. `loadFailed`: some named entry could not be read or found.
+int reportRun(const RecordedRun& recorded, FileList& list, int panel, const PanelState& state,
+              const std::string& namesBefore, const cli::Options& opt, SettingsStore& store, bool loadFailed) {
+    const RunOutcome& outcome = recorded.outcome;
+    int status = outcome.failed > 0 || loadFailed ? kExitFailures : kExitOk;
+    if (!recorded.journalError.empty()) {
+        say("quorvane-cli: " + u8(recorded.journalError));
+        status = kExitFailures;
+    }
+    if (!outcome.started) {
+        say("quorvane-cli: " + u8(outcome.error));
+        return kExitUsage;
+    }
+    if (!outcome.warning.empty())
+        say("quorvane-cli: " + u8(outcome.warning));
+    if (outcome.stoppedEarly)
+        say("quorvane-cli: " + tx(interruptSignal() != 0 ? Tr::tr("已中断；最后处理的项目之后的项目保持原样")
+                                                          : Tr::tr("无法写入日志，更名已停止")));
+    // Renames refused before the run, with the reason.
+    for (int r = 0; r < list.rowCount(); ++r)
+        if (const std::string reason = list.conflict(r); !reason.empty())
+            say("quorvane-cli: " + u8(list.fullPath(r)) + ": " + u8(reason));
+    const bool withRepair = repairsNames(panel, state);
+    bool printed = printRows(list, panel, namesBefore, opt.apply, opt.json, withRepair, outcome.failureLog);
+    printed = std::fflush(stdout) == 0 && printed && !std::ferror(stdout);
+    if (!printed && errno == EPIPE && !opt.apply) {
+        // A reader that stopped early (`| head`) during a preview: nothing was changed, so the
+        // preview ends quietly as any filter does.
+        status = kExitBrokenPipe;
+    } else if (!printed) {
+        say("quorvane-cli: " + tx(Tr::tr("无法写出结果：%1").arg(q(std::strerror(errno)))));
+        status = kExitFailures;
+    }
+    if (!opt.exportFile.empty() && !exportRows(list, opt, store))
+        status = kExitFailures;
+    if (!opt.printPdf.empty() && !printPdf(list, opt))
+        status = kExitFailures;
+    if (interruptSignal() != 0)
+        return 128 + interruptSignal();
+    if (outcome.stoppedEarly)
+        return kExitFailures;
+    return status;
+}
+
+// A value given for a control this run does not read is almost always a mistake: say so.
+void warnIneffectiveSets(const cli::Options& opt, int panel, const PanelState& state) {
+    for (const std::string& assignment : opt.sets) {
+        const std::string name = assignment.substr(0, assignment.find('='));
+        if (const ControlInfo* c = findControl(name))
+            if (const std::string why = noEffectReason(*c, panel, state); !why.empty())
+                say("quorvane-cli: " + tx(Tr::tr("警告：--set %1：%2").arg(q(name), q(why))));
+    }
+}
+
+// Shows the columns the chosen panel writes, so the preview can show them. Lines and JSON objects
+// carry no other cell, so without an export or a report a load reads nothing else.
+void showWrittenColumns(FileList& list, const cli::Options& opt, int panel) {
+    const bool cellsPrinted = !opt.exportFile.empty() || !opt.printPdf.empty();
+    for (int c = sizeColumn; c <= modifiedColumn; ++c) {
+        const bool wanted = cellsPrinted || (panelTraits(panel).attributeColumn && c == attributeColumn) ||
+                            (panelTraits(panel).timeColumns && c >= createdColumn);
+        if (list.isColumnShown(c) != wanted)
+            (void)list.toggleColumn(c); // the CLI's list is never stored
+    }
+}
+
+// The journals exist before the first change (the run history's, unless --no-history, and
+// --journal's); a run that cannot keep them does not start.
+RunJournalPlan journalPlan(const cli::Options& opt, SettingsStore& store, const FileList& list, int panel,
+                           RunHistory& history) {
+    const ProgramSettings program = readProgramSettings(store);
+    RunJournalPlan plan;
+    plan.history = opt.noHistory ? nullptr : &history;
+    if (!opt.journalFile.empty())
+        plan.extraFile = diskToGb(std::filesystem::absolute(opt.journalFile).string());
+    plan.header = {epochMs(), utf8ToGb(panelTraits(panel).caption), list.rowCount() > 0 ? list.cellText(0, folderColumn) : std::string(),
+                   "quorvane-cli"};
+    plan.keepRuns = program.historyRuns;
+    plan.keepDays = program.historyDays;
+    return plan;
+}
+
 int run(cli::Options opt) {
     if (opt.listPresets) {
         for (const PresetInfo& p : listPresets())
@@ -535,25 +697,11 @@ int run(cli::Options opt) {
         return kExitUsage;
     }
     const int panel = opt.panel >= 0 ? opt.panel : panelReplace;
-    // A value given for a control this run does not read is almost always a mistake: say so.
-    for (const std::string& assignment : opt.sets) {
-        const std::string name = assignment.substr(0, assignment.find('='));
-        if (const ControlInfo* c = findControl(name))
-            if (const std::string why = noEffectReason(*c, panel, state); !why.empty())
-                say("quorvane-cli: " + tx(Tr::tr("警告：--set %1：%2").arg(q(name), q(why))));
-    }
+    warnIneffectiveSets(opt, panel, state);
 
     FileList list;
     list.tasks().setPresenter(&cliNotices());
-    // Show the columns the chosen panel writes, so the preview can show them. Lines and JSON
-    // objects carry no other cell, so without an export or a report a load reads nothing else.
-    const bool cellsPrinted = !opt.exportFile.empty() || !opt.printPdf.empty();
-    for (int c = sizeColumn; c <= modifiedColumn; ++c) {
-        const bool wanted = cellsPrinted || (panelTraits(panel).attributeColumn && c == attributeColumn) ||
-                            (panelTraits(panel).timeColumns && c >= createdColumn);
-        if (list.isColumnShown(c) != wanted)
-            (void)list.toggleColumn(c); // the CLI's list is never stored
-    }
+    showWrittenColumns(list, opt, panel);
     if (PrintSettings probe; !opt.printPdf.empty()) {
         if (const std::string problem = printSettingsOf(list, opt, probe); !problem.empty()) {
             say("quorvane-cli: " + problem);
@@ -561,55 +709,12 @@ int run(cli::Options opt) {
         }
     }
 
-    LoadCandidates candidates; // with what the listings said of each, so none is asked again
-    std::vector<std::string> unreadable;
-    bool listNamedNothing = false; // some lines of the import list name no entry
-    for (const std::string& raw : opt.paths) {
-        std::string path;
-        if (!absolutePath(raw, path) || !fileSystem().exists(path)) {
-            say("quorvane-cli: " + tx(Tr::tr("没有这个文件或目录：%1").arg(q(raw))));
-            return kExitUsage;
-        }
-        if (fileSystem().isFolder(path)) {
-            const size_t known = unreadable.size();
-            collectDirectory(path, opt.recursive, false, false, candidates, &unreadable, settings.load.options.showHidden);
-            // A folder named on the command line that cannot be read stops everything.
-            FolderListing probe;
-            std::string error;
-            if (unreadable.size() > known && !fileSystem().readListing(path, probe, &error)) {
-                say("quorvane-cli: " + tx(Tr::tr("无法读取 %1：%2").arg(q(raw), q(u8(error)))));
-                return kExitFailures;
-            }
-        } else {
-            candidates.addPath(path);
-        }
-    }
-    if (!importFile.empty()) {
-        // Relative lines (as `find .` writes them) are taken from the current folder.
-        std::string file, here, bytes = stdinList;
-        ImportedPaths listed;
-        const std::string shown = importFile == "-" ? "standard input" : importFile;
-        if (absolutePath(importFile, file) && absolutePath(".", here) &&
-            (!stdinList.empty() || readImportList(importFile, file, bytes)))
-            listed = readImportedPaths(bytes, here, opt.nulSeparated);
-        // Each line that names nothing is told (the first few by name), and the run ends in 1.
-        constexpr size_t kShown = 10;
-        for (size_t i = 0; i < listed.missing.size() && i < kShown; ++i)
-            say("quorvane-cli: " + tx(Tr::tr("%1：指向的项目不存在：%2").arg(q(shown), q(gbToDisk(listed.missing[i])))));
-        if (!listed.missing.empty()) {
-            say("quorvane-cli: " + tx(Tr::tr("%1：%2 项中有 %3 项指向的项目不存在")
-                                          .arg(q(shown))
-                                          .arg(listed.missing.size() + listed.paths.size())
-                                          .arg(listed.missing.size())));
-            listNamedNothing = true;
-        }
-        if (listed.paths.empty()) {
-            say("quorvane-cli: " + shown + "：" + tx(Tr::tr("您选择的文件格式错误或没有内容！导入失败！")));
-            return kExitUsage;
-        }
-        for (const std::string& p : listed.paths)
-            candidates.addPath(p);
-    }
+    Named named;
+    if (const std::optional<int> status = collectNamed(opt, importFile, stdinList, settings.load.options.showHidden, named))
+        return *status;
+    LoadCandidates& candidates = named.candidates;
+    const std::vector<std::string>& unreadable = named.unreadable;
+    const bool listNamedNothing = named.listNamedNothing;
     for (const std::string& problem : unreadable)
         say("quorvane-cli: " + u8(problem));
     const LoadSettings& load = settings.load;
@@ -633,18 +738,8 @@ int run(cli::Options opt) {
     if (interruptSignal() != 0)
         return 128 + interruptSignal(); // stopped while loading: nothing was changed
 
-    // The journals exist before the first change (the run history's, unless --no-history, and
-    // --journal's); a run that cannot keep them does not start.
-    const ProgramSettings program = readProgramSettings(store);
     RunHistory history;
-    RunJournalPlan plan;
-    plan.history = opt.noHistory ? nullptr : &history;
-    if (!opt.journalFile.empty())
-        plan.extraFile = diskToGb(std::filesystem::absolute(opt.journalFile).string());
-    plan.header = {epochMs(), utf8ToGb(panelTraits(panel).caption), list.rowCount() > 0 ? list.cellText(0, folderColumn) : std::string(),
-                   "quorvane-cli"};
-    plan.keepRuns = program.historyRuns;
-    plan.keepDays = program.historyDays;
+    const RunJournalPlan plan = journalPlan(opt, store, list, panel, history);
     const RunMode mode = opt.apply ? RunMode::renameMode : RunMode::previewMode;
     RecordedRun recorded;
     {
@@ -652,59 +747,7 @@ int run(cli::Options opt) {
                                          [&list] { const auto task = list.tasks().current(); return task ? task->progress() : 0LL; });
         recorded = runRecorded(mode, panel, state, list, nullptr, plan);
     }
-    const RunOutcome& outcome = recorded.outcome;
-    int status = outcome.failed > 0 || !unreadable.empty() || listNamedNothing ? kExitFailures : kExitOk;
-    if (!recorded.journalError.empty()) {
-        say("quorvane-cli: " + u8(recorded.journalError));
-        status = kExitFailures;
-    }
-    if (!outcome.started) {
-        say("quorvane-cli: " + u8(outcome.error));
-        return kExitUsage;
-    }
-    if (!outcome.warning.empty())
-        say("quorvane-cli: " + u8(outcome.warning));
-    if (outcome.stoppedEarly)
-        say("quorvane-cli: " + tx(interruptSignal() != 0 ? Tr::tr("已中断；最后处理的项目之后的项目保持原样")
-                                                          : Tr::tr("无法写入日志，更名已停止")));
-    // Renames refused before the run, with the reason.
-    for (int r = 0; r < list.rowCount(); ++r)
-        if (const std::string reason = list.conflict(r); !reason.empty())
-            say("quorvane-cli: " + u8(list.fullPath(r)) + ": " + u8(reason));
-    const bool withRepair = repairsNames(panel, state);
-    bool printed = printRows(list, panel, namesBefore, opt.apply, opt.json, withRepair, outcome.failureLog);
-    printed = std::fflush(stdout) == 0 && printed && !std::ferror(stdout);
-    if (!printed && errno == EPIPE && !opt.apply) {
-        // A reader that stopped early (`| head`) during a preview: nothing was changed, so the
-        // preview ends quietly as any filter does.
-        status = kExitBrokenPipe;
-    } else if (!printed) {
-        say("quorvane-cli: " + tx(Tr::tr("无法写出结果：%1").arg(q(std::strerror(errno)))));
-        status = kExitFailures;
-    }
-    if (!opt.exportFile.empty()) {
-        // The stored form (GB18030 with CR LF unless 文件编码 says UTF-8), unless asked otherwise.
-        ExportSettings form = storedExportSettings(store);
-        if (opt.exportEncoding != cli::ExportEncoding::asStored) {
-            form.utf8 = opt.exportEncoding == cli::ExportEncoding::utf8;
-            form.crLf = !form.utf8;
-        }
-        if (opt.exportCrLf >= 0)
-            form.crLf = opt.exportCrLf == 1;
-        std::string file;
-        if (!absolutePath(opt.exportFile, file) ||
-            exportList(list, form, [&] { return file; }) != ExportResult::written) {
-            say("quorvane-cli: " + tx(Tr::tr("无法把列表写入 %1").arg(q(opt.exportFile))));
-            status = kExitFailures;
-        }
-    }
-    if (!opt.printPdf.empty() && !printPdf(list, opt))
-        status = kExitFailures;
-    if (interruptSignal() != 0)
-        return 128 + interruptSignal();
-    if (outcome.stoppedEarly)
-        return kExitFailures;
-    return status;
+    return reportRun(recorded, list, panel, state, namesBefore, opt, store, !unreadable.empty() || listNamedNothing);
 }
 
 } // namespace

@@ -159,21 +159,17 @@ void fitSnapshotWidths(ListSnapshot& list, int pixelsPerColumn) {
     }
 }
 
-ReportTable buildReportTable(const PrintSettings& s, const ListSnapshot& list) {
-    ReportTable t;
-    t.titleFont = s.titleFont;
-    t.lineStyle = std::clamp(s.lineStyle, 1, 4);
-    t.pageNumbers = s.pageNumbers;
-    const double typedSize = numberValue(s.fontSize);
-    t.bodyTextHeight = typedSize > 0 ? typedSize : 3.3 * list.fontPointSize;
-    const double rowHeight = 1.5 * t.bodyTextHeight;
+namespace {
 
+// What fills each printed column, in order: the sequence, a list column, the size in bytes, or a
+// formula.
+constexpr int kSequence = -1, kSizeBytes = -2, kFormula = -3;
+
+std::vector<int> columnSources(const PrintSettings& s) {
     std::vector<int> printed = s.printColumns;
     std::sort(printed.begin(), printed.end());
     printed.erase(std::unique(printed.begin(), printed.end()), printed.end());
     std::erase_if(printed, [](int c) { return c < 0 || c >= kColumnCount; });
-    // What fills each column: the sequence, a list column, the size in bytes, or a formula.
-    constexpr int kSequence = -1, kSizeBytes = -2, kFormula = -3;
     std::vector<int> sources;
     if (s.sequenceColumn)
         sources.push_back(kSequence);
@@ -185,6 +181,71 @@ ReportTable buildReportTable(const PrintSettings& s, const ListSnapshot& list) {
     if (s.sizeBytesColumn && std::find(sources.begin(), sources.end(), kSizeBytes) == sources.end())
         sources.push_back(kSizeBytes);
     sources.insert(sources.end(), s.formulas.size(), kFormula);
+    return sources;
+}
+
+// The count or the statistics row below the data rows, as the settings ask.
+void addTotalRow(ReportTable& t, const PrintSettings& s, double rowHeight) {
+    if (s.totalRow == TotalRowKind::count) {
+        t.rows.push_back(mergedRow(RowKind::total, rowHeight,
+                                   utf8ToGb(" 合计共 " + std::to_string(t.dataRowCount) + " 条记录")));
+    } else if (s.totalRow == TotalRowKind::statistics && t.columns.size() > 0) {
+        ReportRow row;
+        row.kind = RowKind::total;
+        row.height = rowHeight;
+        row.cells.assign(t.columns.size(), "-----");
+        row.cells[0] = trGb("统计");
+        row.backgrounds.assign(t.columns.size(), kNoColour);
+        const int decimals = decimalsOf(s.statisticDecimals);
+        for (size_t c = 0; c < t.columns.size(); ++c) {
+            if (std::find(s.statisticColumns.begin(), s.statisticColumns.end(), t.columns[c].title) ==
+                s.statisticColumns.end())
+                continue;
+            double sum = 0;
+            for (int r = 0; r < t.dataRowCount; ++r)
+                sum += summand(t.rows[static_cast<size_t>(t.firstDataRow + r)].cells[c]);
+            row.cells[c] = formatReportNumber(sum, decimals, s.statisticThousands);
+            t.columns[c].align = CellAlign::right;
+        }
+        t.rows.push_back(std::move(row));
+    }
+}
+
+void paintBackgrounds(ReportTable& t, const PrintSettings& s) {
+    if (s.colours != ColourScheme::plain) {
+        const ColourValue titleColour = s.colours == ColourScheme::builtIn      ? kBuiltInTitleColour
+                                        : s.colours == ColourScheme::customRows ? s.titleRowColour
+                                                                                : s.titleColumnColour;
+        for (size_t i = 0; i < t.rows.size(); ++i) {
+            ReportRow& row = t.rows[i];
+            if (row.kind == RowKind::columnTitles || row.kind == RowKind::total) {
+                fill(row, titleColour);
+            } else if (row.kind == RowKind::data) {
+                const int n = static_cast<int>(i) - t.firstDataRow + 1;
+                if (s.colours == ColourScheme::builtIn)
+                    fill(row, kBuiltInRowColour);
+                else if (s.colours == ColourScheme::customRows)
+                    fill(row, n % 2 ? s.oddRowColour : s.evenRowColour);
+                else
+                    for (size_t c = 0; c < row.backgrounds.size(); ++c)
+                        row.backgrounds[c] = c % 2 == 0 ? s.oddColumnColour : s.evenColumnColour;
+            }
+        }
+    }
+}
+
+} // namespace
+
+ReportTable buildReportTable(const PrintSettings& s, const ListSnapshot& list) {
+    ReportTable t;
+    t.titleFont = s.titleFont;
+    t.lineStyle = std::clamp(s.lineStyle, 1, 4);
+    t.pageNumbers = s.pageNumbers;
+    const double typedSize = numberValue(s.fontSize);
+    t.bodyTextHeight = typedSize > 0 ? typedSize : 3.3 * list.fontPointSize;
+    const double rowHeight = 1.5 * t.bodyTextHeight;
+
+    const std::vector<int> sources = columnSources(s);
 
     for (size_t i = 0, f = 0; i < sources.size(); ++i) {
         const int c = sources[i];
@@ -237,29 +298,7 @@ ReportTable buildReportTable(const PrintSettings& s, const ListSnapshot& list) {
         t.rows.push_back(std::move(row));
     }
 
-    if (s.totalRow == TotalRowKind::count) {
-        t.rows.push_back(mergedRow(RowKind::total, rowHeight,
-                                   utf8ToGb(" 合计共 " + std::to_string(list.rows.size()) + " 条记录")));
-    } else if (s.totalRow == TotalRowKind::statistics && columnCount > 0) {
-        ReportRow row;
-        row.kind = RowKind::total;
-        row.height = rowHeight;
-        row.cells.assign(columnCount, "-----");
-        row.cells[0] = trGb("统计");
-        row.backgrounds.assign(columnCount, kNoColour);
-        const int decimals = decimalsOf(s.statisticDecimals);
-        for (size_t c = 0; c < columnCount; ++c) {
-            if (std::find(s.statisticColumns.begin(), s.statisticColumns.end(), t.columns[c].title) ==
-                s.statisticColumns.end())
-                continue;
-            double sum = 0;
-            for (int r = 0; r < t.dataRowCount; ++r)
-                sum += summand(t.rows[static_cast<size_t>(t.firstDataRow + r)].cells[c]);
-            row.cells[c] = formatReportNumber(sum, decimals, s.statisticThousands);
-            t.columns[c].align = CellAlign::right;
-        }
-        t.rows.push_back(std::move(row));
-    }
+    addTotalRow(t, s, rowHeight);
     // Columns the program fills, and every total, grow to hold their widest text (list
     // columns keep the list's width). A count too long for the table widens its last column.
     for (size_t i = static_cast<size_t>(t.firstDataRow); i < t.rows.size(); ++i) {
@@ -290,27 +329,7 @@ ReportTable buildReportTable(const PrintSettings& s, const ListSnapshot& list) {
         t.footer = partsRow(RowKind::footer, rowHeight, s.footer, tableWidth,
                             "页脚长度超过了列宽，页眉将会打印不完全！", t.warnings);
 
-    // Background colours.
-    if (s.colours != ColourScheme::plain) {
-        const ColourValue titleColour = s.colours == ColourScheme::builtIn      ? kBuiltInTitleColour
-                                        : s.colours == ColourScheme::customRows ? s.titleRowColour
-                                                                                : s.titleColumnColour;
-        for (size_t i = 0; i < t.rows.size(); ++i) {
-            ReportRow& row = t.rows[i];
-            if (row.kind == RowKind::columnTitles || row.kind == RowKind::total) {
-                fill(row, titleColour);
-            } else if (row.kind == RowKind::data) {
-                const int n = static_cast<int>(i) - t.firstDataRow + 1;
-                if (s.colours == ColourScheme::builtIn)
-                    fill(row, kBuiltInRowColour);
-                else if (s.colours == ColourScheme::customRows)
-                    fill(row, n % 2 ? s.oddRowColour : s.evenRowColour);
-                else
-                    for (size_t c = 0; c < row.backgrounds.size(); ++c)
-                        row.backgrounds[c] = c % 2 == 0 ? s.oddColumnColour : s.evenColumnColour;
-            }
-        }
-    }
+    paintBackgrounds(t, s);
     return t;
 }
 

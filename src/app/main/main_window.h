@@ -232,6 +232,13 @@ private:
     void buildPanelStrip();
     void buildStatusBar();
     void buildMenus();
+    QMenu* topMenu(const QString& caption);
+    QMenu* subMenu(QMenu* parent, const QString& path, const QString& caption);
+    void buildOperationMenu();
+    void buildViewMenu();
+    void buildFunctionMenu();
+    void buildPresetMenu();
+    void buildInfoMenu();
     void buildToolbar();
     void connectSignals();
     void layoutMainWindow();

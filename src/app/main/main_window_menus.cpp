@@ -86,24 +86,34 @@ QAction* MainWindow::addToggle(QMenu* menu, const QString& path, const QString& 
     return a;
 }
 
-void MainWindow::buildMenus() {
-    QMenuBar* bar = menuBar();
-    auto top = [&](const QString& caption) {
-        QMenu* m = bar->addMenu(trText(caption));
-        m->setObjectName(caption);
-        m_menus.insert(caption, m);
-        return m;
-    };
-    auto sub = [&](QMenu* parent, const QString& path, const QString& caption) {
-        QMenu* m = parent->addMenu(trText(caption));
-        m->setObjectName(caption);
-        m_menus.insert(path + QLatin1Char('/') + caption, m);
-        return m;
-    };
+QMenu* MainWindow::topMenu(const QString& caption) {
+    QMenu* m = menuBar()->addMenu(trText(caption));
+    m->setObjectName(caption);
+    m_menus.insert(caption, m);
+    return m;
+}
 
+QMenu* MainWindow::subMenu(QMenu* parent, const QString& path, const QString& caption) {
+    QMenu* m = parent->addMenu(trText(caption));
+    m->setObjectName(caption);
+    m_menus.insert(path + QLatin1Char('/') + caption, m);
+    return m;
+}
+
+void MainWindow::buildMenus() {
+    buildOperationMenu();
+    buildViewMenu();
+    buildFunctionMenu();
+    buildPresetMenu();
+    buildInfoMenu();
+    buildSystemMenus();
+    paintMenus(1);
+}
+
+void MainWindow::buildOperationMenu() {
     // &1、操作
     const QString op = trKey("&1、操作");
-    QMenu* opMenu = top(op);
+    QMenu* opMenu = topMenu(op);
     addItem(opMenu, op, trKey("&1、开始更名"), [this] { startRun(RunMode::renameMode); });
     addItem(opMenu, op, trKey("&2、撤销更名"), [this] { undoLastRun(); });
     addItem(opMenu, op, trKey("更名历史(&H)..."), [this] { showRunHistory(); });
@@ -119,7 +129,7 @@ void MainWindow::buildMenus() {
     for (int code = 1; code <= 7; ++code)
         addItem(opMenu, op, u(fileOps[code - 1]), [this, code] { runFileOp(code); });
     const QString copyPath = op + QStringLiteral("/&6、复制表项");
-    QMenu* copyMenu = sub(opMenu, op, trKey("&6、复制表项"));
+    QMenu* copyMenu = subMenu(opMenu, op, trKey("&6、复制表项"));
     for (int c = 0; c < kColumnCount; ++c)
         addItem(copyMenu, copyPath, c == 0 ? trKey("文件名称") : u(kColumnMenuCaptions[c]), [this, c] { copyCells(c); });
     addItem(copyMenu, copyPath, trKey("整列数据"), [this] { copyCells(kCopyWholeRow); });
@@ -128,10 +138,12 @@ void MainWindow::buildMenus() {
     addItem(opMenu, op, trKey("&7、全选项目 Ctrl + A"), [this] { m_view->selectAllRows(); });
     addItem(opMenu, op, trKey("&8、不选项目 Ctrl + S"), [this] { m_view->deselectAllRows(); });
     addItem(opMenu, op, trKey("&9、反选项目 Ctrl + D"), [this] { m_view->invertRowSelection(); });
+}
 
+void MainWindow::buildViewMenu() {
     // &2、视图
     const QString view = trKey("&2、视图");
-    QMenu* viewMenu = top(view);
+    QMenu* viewMenu = topMenu(view);
     addToggle(viewMenu, view, trKey("&1、显示工具"), "工具条", "是否显示", true, [this](bool on) {
         m_toolbar->setVisible(on);
         layoutMainWindow();
@@ -145,23 +157,23 @@ void MainWindow::buildMenus() {
         show();
     });
     const QString widthPath = view + QStringLiteral("/&4、调节列度");
-    QMenu* widthMenu = sub(viewMenu, view, trKey("&4、调节列度"));
+    QMenu* widthMenu = subMenu(viewMenu, view, trKey("&4、调节列度"));
     addToggle(widthMenu, widthPath, trKey("&1、自动调节"), "列宽调节", "自动调节", true,
               [this](bool on) { m_list.setAutoFitEnabled(on); });
     addItem(widthMenu, widthPath, trKey("&2、立即调节"), [this] { fitColumnsNow(); });
     const QString columnPath = view + QStringLiteral("/&5、选择列...");
-    QMenu* columnMenu = sub(viewMenu, view, trKey("&5、选择列..."));
+    QMenu* columnMenu = subMenu(viewMenu, view, trKey("&5、选择列..."));
     for (int c = 1; c < kColumnCount; ++c) {
         QAction* a = addItem(columnMenu, columnPath, u(kColumnMenuCaptions[c]), {}, true,
                              FileList::columnShownByDefault(c));
         connect(a, &QAction::triggered, this, [this, c] { toggleColumnItem(c); });
     }
     const QString findPath = view + QStringLiteral("/&6、查找表项");
-    QMenu* findMenu = sub(viewMenu, view, trKey("&6、查找表项"));
+    QMenu* findMenu = subMenu(viewMenu, view, trKey("&6、查找表项"));
     addItem(findMenu, findPath, trKey("&1、查找..."), [this] { toggleFindWindow(); })->setShortcut(QKeySequence::Find);
     addItem(findMenu, findPath, trKey("&2、下一个"), [this] { findNext(); })->setShortcut(QKeySequence(Qt::Key_F3));
     const QString schemePath = view + QStringLiteral("/&7、菜单风格");
-    QMenu* schemeMenu = sub(viewMenu, view, trKey("&7、菜单风格"));
+    QMenu* schemeMenu = subMenu(viewMenu, view, trKey("&7、菜单风格"));
     m_schemeGroup = new QActionGroup(this);
     for (int n = 1; n <= kColourSchemeCount; ++n) {
         QAction* a = addItem(schemeMenu, schemePath, colourSchemeCaption(n), [this, n] { applyColourScheme(n); }, true,
@@ -169,7 +181,7 @@ void MainWindow::buildMenus() {
         m_schemeGroup->addAction(a);
     }
     const QString previewPath = view + QStringLiteral("/&8、预览内容");
-    QMenu* previewMenu = sub(viewMenu, view, trKey("&8、预览内容"));
+    QMenu* previewMenu = subMenu(viewMenu, view, trKey("&8、预览内容"));
     addToggle(previewMenu, previewPath, trKey("&1、预览图像文件"), "即时预览", "图像预览", true,
               [this](bool) { applyPreviewSwitches(); });
     addToggle(previewMenu, previewPath, trKey("&2、预览音乐文件"), "即时预览", "音乐预览", true,
@@ -179,23 +191,25 @@ void MainWindow::buildMenus() {
     QAction* autoItem = addItem(previewMenu, previewPath, trKey("&4、自动更名预览"), {}, true, true);
     connect(autoItem, &QAction::triggered, this, [this](bool on) { setAutoPreview(on); });
     const QString mousePath = view + QStringLiteral("/&9、鼠标输入");
-    QMenu* mouseMenu = sub(viewMenu, view, trKey("&9、鼠标输入"));
+    QMenu* mouseMenu = subMenu(viewMenu, view, trKey("&9、鼠标输入"));
     addToggle(mouseMenu, mousePath, trKey("&1、单击输入"), "鼠标输入", "单击输入", false);
     // Folders give their "." entries only when asked, as file managers show them.
     addToggle(viewMenu, view, trKey("显示隐藏文件"), "视图", "显示隐藏文件", false);
     const QString goPath = view + QStringLiteral("/&1、转到目录");
-    QMenu* goMenu = sub(viewMenu, view, trKey("&1、转到目录"));
+    QMenu* goMenu = subMenu(viewMenu, view, trKey("&1、转到目录"));
     for (int k = 1; k <= 11; ++k)
         addItem(goMenu, goPath, u(kSpecialFolderCaptions[k - 1]), [this, k] {
             selectTreeFolder(specialFolderPath(k),
                              action(QStringLiteral("&2、视图/&9、鼠标输入/&1、单击输入"))->isChecked());
         });
+}
 
+void MainWindow::buildFunctionMenu() {
     // &3、功能
     const QString fn = trKey("&3、功能");
-    QMenu* fnMenu = top(fn);
+    QMenu* fnMenu = topMenu(fn);
     const QString musicPath = fn + QStringLiteral("/&1、背景音乐");
-    QMenu* musicMenu = sub(fnMenu, fn, trKey("&1、背景音乐"));
+    QMenu* musicMenu = subMenu(fnMenu, fn, trKey("&1、背景音乐"));
     addToggle(musicMenu, musicPath, trKey("&1、禁止播放"), "背景音乐", "是否播放", false,
               [this](bool off) { setMusicDisabled(off); });
     addToggle(fnMenu, fn, trKey("&3、退出询问"), "程序操作", "关闭询问", false);
@@ -205,7 +219,7 @@ void MainWindow::buildMenus() {
     addToggle(fnMenu, fn, trKey("&0、ID3v2文本用UTF-16"), "MP3标签", "UTF16文本", false,
               [this](bool on) { syncTagUtf16Box(on); });
     const QString clearPath = fn + QStringLiteral("/&8、输入清空");
-    QMenu* clearMenu = sub(fnMenu, fn, trKey("&8、输入清空"));
+    QMenu* clearMenu = subMenu(fnMenu, fn, trKey("&8、输入清空"));
     addToggle(clearMenu, clearPath, trKey("&1、拖放列表前清空"), "输入文件", "拖放前清空", false);
     addToggle(clearMenu, clearPath, trKey("&2、读入列表前清空"), "输入文件", "读入前清空", true);
     addToggle(clearMenu, clearPath, trKey("&3、导入列表前清空"), "输入文件", "导入前清空", true);
@@ -217,19 +231,21 @@ void MainWindow::buildMenus() {
         m_model->poll();
     });
     const QString listPath = fn + QStringLiteral("/&1、列表操作");
-    QMenu* listMenu = sub(fnMenu, fn, trKey("&1、列表操作"));
+    QMenu* listMenu = subMenu(fnMenu, fn, trKey("&1、列表操作"));
     addItem(listMenu, listPath, trKey("&1、导出列表"), [this] { exportListNow(); });
     addItem(listMenu, listPath, trKey("&2、导出配置..."), [this] { showExportConfig(); });
     addItem(listMenu, listPath, trKey("&3、导入列表"), [this] { importList(); });
     addItem(listMenu, listPath, trKey("&4、打印列表"), [this] { printList(); });
     fnMenu->addSeparator();
     addItem(fnMenu, fn, trKey("&2、还原配置"), [this] { restoreDefaults(); });
+}
 
+void MainWindow::buildPresetMenu() {
     // 方案: presets of the current panel or list of steps.
     const QString presets = trKey("方案(&P)");
-    QMenu* presetMenu = top(presets);
+    QMenu* presetMenu = topMenu(presets);
     addItem(presetMenu, presets, trKey("保存方案(&S)..."), [this] { savePresetAsked(); });
-    QMenu* loadMenu = sub(presetMenu, presets, trKey("载入方案(&L)"));
+    QMenu* loadMenu = subMenu(presetMenu, presets, trKey("载入方案(&L)"));
     connect(loadMenu, &QMenu::aboutToShow, this, [this, loadMenu] {
         loadMenu->clear();
         for (const PresetInfo& p : listPresets()) {
@@ -247,15 +263,17 @@ void MainWindow::buildMenus() {
         });
     });
     addItem(presetMenu, presets, trKey("管理方案(&M)..."), [this] { showPresetManager(); });
+}
 
+void MainWindow::buildInfoMenu() {
     // &4、信息
     const QString info = trKey("&4、信息");
-    QMenu* infoMenu = top(info);
+    QMenu* infoMenu = topMenu(info);
     addItem(infoMenu, info, trKey("&1、关于信息"), [this] { showAbout(); });
     // The language of the windows and of quorvane-cli, read at start-up: a choice applies at the
     // next start. Each item names its language in that language, so anyone can find their own.
     const QString languagePath = info + QStringLiteral("/&3、界面语言");
-    QMenu* languageMenu = sub(infoMenu, info, trKey("&3、界面语言"));
+    QMenu* languageMenu = subMenu(infoMenu, info, trKey("&3、界面语言"));
     auto* languages = new QActionGroup(languageMenu);
     const std::string stored = settingsStore().readOption("界面", "语言");
     const struct {
@@ -287,9 +305,6 @@ void MainWindow::buildMenus() {
         m_closing = true;
         endProcess(0);
     });
-
-    buildSystemMenus();
-    paintMenus(1);
 }
 
 void MainWindow::buildToolbar() {
