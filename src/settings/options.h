@@ -38,6 +38,8 @@ struct ProgramSettings {
     int treeWidth = 0;              // 目录树/宽度 in pixels, 0: the design width
     std::string lastFolder;         // 目录树/最后目录 (engine text), the home folder when missing
     std::array<bool, 9> columnShown{true, true, true, true, false, false, false, false, false}; // 选择列
+
+    bool operator==(const ProgramSettings&) const = default;
 };
 
 ProgramSettings readProgramSettings(SettingsStore& store);

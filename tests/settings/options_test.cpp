@@ -27,6 +27,10 @@ TEST(ProgramOptions, MissingFileGivesTheDesignStates) {
     EXPECT_EQ(s.lastFolder, diskToGb(QDir::homePath().toStdString()) + "/");
     const std::array<bool, 9> columns{true, true, true, true, false, false, false, false, false};
     EXPECT_EQ(s.columnShown, columns);
+    // The record's own defaults (a RunSettings made without a store) are the table's.
+    ProgramSettings made;
+    made.lastFolder = s.lastFolder; // the home folder, found at run time
+    EXPECT_TRUE(made == s);
 }
 
 TEST(ProgramOptions, StoredValuesWin) {

@@ -254,7 +254,7 @@ private:
     QAction* addItem(QMenu* menu, const QString& path, const QString& caption, std::function<void()> handler,
                      bool checkable = false, bool checked = false);
     QAction* addToggle(QMenu* menu, const QString& path, const QString& caption, const char* section, const char* key,
-                       bool designChecked, std::function<void(bool)> handler = {});
+                       std::function<void(bool)> handler = {});
     void buildSystemMenus();
     void restoreSystemOptions();
     void storeToggle(const char* section, const char* key, bool on);

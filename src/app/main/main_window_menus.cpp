@@ -11,6 +11,7 @@
 #include "app/panels/panel_window.h"
 #include "app/notices/sounds.h"
 #include "core/codec.h"
+#include "settings/control_table.h"
 #include "settings/options.h"
 #include "settings/presets.h"
 #include "settings/settings_store.h"
@@ -76,8 +77,10 @@ QAction* MainWindow::addItem(QMenu* menu, const QString& path, const QString& ca
 }
 
 QAction* MainWindow::addToggle(QMenu* menu, const QString& path, const QString& caption, const char* section,
-                               const char* key, bool designChecked, std::function<void(bool)> handler) {
-    QAction* a = addItem(menu, path, caption, {}, true, designChecked);
+                               const char* key, std::function<void(bool)> handler) {
+    // Checked as the option's default until the stored options are applied.
+    const ProgramOption* option = findOption(section, key);
+    QAction* a = addItem(menu, path, caption, {}, true, option && optionDefault(*option) == iniTrueText());
     connect(a, &QAction::triggered, this, [this, section, key, handler](bool on) {
         storeToggle(section, key, on);
         if (handler)
@@ -144,21 +147,21 @@ void MainWindow::buildViewMenu() {
     // &2、视图
     const QString view = trKey("&2、视图");
     QMenu* viewMenu = topMenu(view);
-    addToggle(viewMenu, view, trKey("&1、显示工具"), "工具条", "是否显示", true, [this](bool on) {
+    addToggle(viewMenu, view, trKey("&1、显示工具"), "工具条", "是否显示", [this](bool on) {
         m_toolbar->setVisible(on);
         layoutMainWindow();
     });
-    addToggle(viewMenu, view, trKey("&2、显示状态"), "状态条", "是否显示", true, [this](bool on) {
+    addToggle(viewMenu, view, trKey("&2、显示状态"), "状态条", "是否显示", [this](bool on) {
         statusBar()->setVisible(on);
         layoutMainWindow();
     });
-    addToggle(viewMenu, view, trKey("&3、位于前端"), "保持前端", "是否保持", true, [this](bool on) {
+    addToggle(viewMenu, view, trKey("&3、位于前端"), "保持前端", "是否保持", [this](bool on) {
         setWindowFlag(Qt::WindowStaysOnTopHint, on);
         show();
     });
     const QString widthPath = view + QStringLiteral("/&4、调节列度");
     QMenu* widthMenu = subMenu(viewMenu, view, trKey("&4、调节列度"));
-    addToggle(widthMenu, widthPath, trKey("&1、自动调节"), "列宽调节", "自动调节", true,
+    addToggle(widthMenu, widthPath, trKey("&1、自动调节"), "列宽调节", "自动调节",
               [this](bool on) { m_list.setAutoFitEnabled(on); });
     addItem(widthMenu, widthPath, trKey("&2、立即调节"), [this] { fitColumnsNow(); });
     const QString columnPath = view + QStringLiteral("/&5、选择列...");
@@ -182,19 +185,19 @@ void MainWindow::buildViewMenu() {
     }
     const QString previewPath = view + QStringLiteral("/&8、预览内容");
     QMenu* previewMenu = subMenu(viewMenu, view, trKey("&8、预览内容"));
-    addToggle(previewMenu, previewPath, trKey("&1、预览图像文件"), "即时预览", "图像预览", true,
+    addToggle(previewMenu, previewPath, trKey("&1、预览图像文件"), "即时预览", "图像预览",
               [this](bool) { applyPreviewSwitches(); });
-    addToggle(previewMenu, previewPath, trKey("&2、预览音乐文件"), "即时预览", "音乐预览", true,
+    addToggle(previewMenu, previewPath, trKey("&2、预览音乐文件"), "即时预览", "音乐预览",
               [this](bool) { applyPreviewSwitches(); });
-    addToggle(previewMenu, previewPath, trKey("&3、预览文本文件"), "即时预览", "文本预览", true,
+    addToggle(previewMenu, previewPath, trKey("&3、预览文本文件"), "即时预览", "文本预览",
               [this](bool) { applyPreviewSwitches(); });
     QAction* autoItem = addItem(previewMenu, previewPath, trKey("&4、自动更名预览"), {}, true, true);
     connect(autoItem, &QAction::triggered, this, [this](bool on) { setAutoPreview(on); });
     const QString mousePath = view + QStringLiteral("/&9、鼠标输入");
     QMenu* mouseMenu = subMenu(viewMenu, view, trKey("&9、鼠标输入"));
-    addToggle(mouseMenu, mousePath, trKey("&1、单击输入"), "鼠标输入", "单击输入", false);
+    addToggle(mouseMenu, mousePath, trKey("&1、单击输入"), "鼠标输入", "单击输入");
     // Folders give their "." entries only when asked, as file managers show them.
-    addToggle(viewMenu, view, trKey("显示隐藏文件"), "视图", "显示隐藏文件", false);
+    addToggle(viewMenu, view, trKey("显示隐藏文件"), "视图", "显示隐藏文件");
     const QString goPath = view + QStringLiteral("/&1、转到目录");
     QMenu* goMenu = subMenu(viewMenu, view, trKey("&1、转到目录"));
     for (int k = 1; k <= 11; ++k)
@@ -210,19 +213,19 @@ void MainWindow::buildFunctionMenu() {
     QMenu* fnMenu = topMenu(fn);
     const QString musicPath = fn + QStringLiteral("/&1、背景音乐");
     QMenu* musicMenu = subMenu(fnMenu, fn, trKey("&1、背景音乐"));
-    addToggle(musicMenu, musicPath, trKey("&1、禁止播放"), "背景音乐", "是否播放", false,
+    addToggle(musicMenu, musicPath, trKey("&1、禁止播放"), "背景音乐", "是否播放",
               [this](bool off) { setMusicDisabled(off); });
-    addToggle(fnMenu, fn, trKey("&3、退出询问"), "程序操作", "关闭询问", false);
-    addToggle(fnMenu, fn, trKey("&5、Esc键退出"), "程序操作", "Esc退出", false);
+    addToggle(fnMenu, fn, trKey("&3、退出询问"), "程序操作", "关闭询问");
+    addToggle(fnMenu, fn, trKey("&5、Esc键退出"), "程序操作", "Esc退出");
     addItem(fnMenu, fn, trKey("&7、提取歌词..."), [this] { extractLyrics(); });
-    addToggle(fnMenu, fn, trKey("删除到回收站(&T)"), "程序操作", "删除到回收站", false);
-    addToggle(fnMenu, fn, trKey("&0、ID3v2文本用UTF-16"), "MP3标签", "UTF16文本", false,
+    addToggle(fnMenu, fn, trKey("删除到回收站(&T)"), "程序操作", "删除到回收站");
+    addToggle(fnMenu, fn, trKey("&0、ID3v2文本用UTF-16"), "MP3标签", "UTF16文本",
               [this](bool on) { syncTagUtf16Box(on); });
     const QString clearPath = fn + QStringLiteral("/&8、输入清空");
     QMenu* clearMenu = subMenu(fnMenu, fn, trKey("&8、输入清空"));
-    addToggle(clearMenu, clearPath, trKey("&1、拖放列表前清空"), "输入文件", "拖放前清空", false);
-    addToggle(clearMenu, clearPath, trKey("&2、读入列表前清空"), "输入文件", "读入前清空", true);
-    addToggle(clearMenu, clearPath, trKey("&3、导入列表前清空"), "输入文件", "导入前清空", true);
+    addToggle(clearMenu, clearPath, trKey("&1、拖放列表前清空"), "输入文件", "拖放前清空");
+    addToggle(clearMenu, clearPath, trKey("&2、读入列表前清空"), "输入文件", "读入前清空");
+    addToggle(clearMenu, clearPath, trKey("&3、导入列表前清空"), "输入文件", "导入前清空");
     addItem(clearMenu, clearPath, trKey("&4、立即清空列表项"), [this] {
         // The rows are what a task reports into; the list is cleared once it has finished.
         if (isTaskRunning())

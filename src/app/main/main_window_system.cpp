@@ -82,7 +82,7 @@ void MainWindow::buildSystemMenus() {
     QMenu* fnMenu = menu(fn);
     QAction* clearItem = itemOf(fnMenu, trKey("&8、输入清空"));
 
-    QAction* autoCheck = addToggle(fnMenu, fn, trKey("&4、启动时检查更新"), "检查更新", "自动检查", true);
+    QAction* autoCheck = addToggle(fnMenu, fn, trKey("&4、启动时检查更新"), "检查更新", "自动检查");
     placeBefore(fnMenu, autoCheck, itemOf(fnMenu, trKey("&5、Esc键退出")));
 
     QMenu* power = new QMenu(Tr::tr("&6、关闭电脑"), fnMenu);
