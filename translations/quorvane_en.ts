@@ -2175,28 +2175,16 @@ Examples:
         <translation>%1: skipped what this version does not know:</translation>
     </message>
     <message>
-        <source>无法写入配置文件：%1</source>
-        <translation>cannot write the settings file: %1</translation>
-    </message>
-    <message>
-        <source>方案 %1 已保存到 %2</source>
-        <translation>saved preset %1 in %2</translation>
-    </message>
-    <message>
-        <source>没有给出路径（见 --help）</source>
-        <translation>no PATH given (see --help)</translation>
-    </message>
-    <message>
-        <source>警告：--set %1：%2</source>
-        <translation>warning: --set %1: %2</translation>
-    </message>
-    <message>
         <source>没有这个文件或目录：%1</source>
         <translation>no such file or folder: %1</translation>
     </message>
     <message>
         <source>无法读取 %1：%2</source>
         <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>标准输入</source>
+        <translation>standard input</translation>
     </message>
     <message>
         <source>%1：指向的项目不存在：%2</source>
@@ -2211,8 +2199,8 @@ Examples:
         <translation>the file has the wrong format or is empty; nothing was imported</translation>
     </message>
     <message>
-        <source>无事可做：列表是空的</source>
-        <translation>nothing to do: the list is empty</translation>
+        <source>无法把列表写入 %1</source>
+        <translation>cannot write the list to %1</translation>
     </message>
     <message>
         <source>已中断；最后处理的项目之后的项目保持原样</source>
@@ -2227,8 +2215,24 @@ Examples:
         <translation>cannot write the output: %1</translation>
     </message>
     <message>
-        <source>无法把列表写入 %1</source>
-        <translation>cannot write the list to %1</translation>
+        <source>警告：--set %1：%2</source>
+        <translation>warning: --set %1: %2</translation>
+    </message>
+    <message>
+        <source>无法写入配置文件：%1</source>
+        <translation>cannot write the settings file: %1</translation>
+    </message>
+    <message>
+        <source>方案 %1 已保存到 %2</source>
+        <translation>saved preset %1 in %2</translation>
+    </message>
+    <message>
+        <source>没有给出路径（见 --help）</source>
+        <translation>no PATH given (see --help)</translation>
+    </message>
+    <message>
+        <source>无事可做：列表是空的</source>
+        <translation>nothing to do: the list is empty</translation>
     </message>
     <message>
         <source>创建日期</source>
@@ -3117,12 +3121,16 @@ Only then can the program tell whether it has lyrics.</translation>
         <translation>The file is in use by another task</translation>
     </message>
     <message>
-        <source>序号</source>
-        <translation>No.</translation>
+        <source> 合计共 %1 条记录</source>
+        <translation> Total: %1 records</translation>
     </message>
     <message>
         <source>统计</source>
         <translation>Totals</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
     </message>
     <message>
         <source>[%1]（整节）</source>

@@ -2164,28 +2164,16 @@ Vextal工作室 </translation>
         <translation>%1：略過了本版本不認識的設定：</translation>
     </message>
     <message>
-        <source>无法写入配置文件：%1</source>
-        <translation>無法寫入設定檔：%1</translation>
-    </message>
-    <message>
-        <source>方案 %1 已保存到 %2</source>
-        <translation>方案 %1 已儲存到 %2</translation>
-    </message>
-    <message>
-        <source>没有给出路径（见 --help）</source>
-        <translation>沒有給出路徑（見 --help）</translation>
-    </message>
-    <message>
-        <source>警告：--set %1：%2</source>
-        <translation>警告：--set %1：%2</translation>
-    </message>
-    <message>
         <source>没有这个文件或目录：%1</source>
         <translation>沒有這個檔案或資料夾：%1</translation>
     </message>
     <message>
         <source>无法读取 %1：%2</source>
         <translation>無法讀取 %1：%2</translation>
+    </message>
+    <message>
+        <source>标准输入</source>
+        <translation>標準輸入</translation>
     </message>
     <message>
         <source>%1：指向的项目不存在：%2</source>
@@ -2200,8 +2188,8 @@ Vextal工作室 </translation>
         <translation>您選擇的檔案格式錯誤或沒有內容！匯入失敗！</translation>
     </message>
     <message>
-        <source>无事可做：列表是空的</source>
-        <translation>無事可做：清單是空的</translation>
+        <source>无法把列表写入 %1</source>
+        <translation>無法把清單寫入 %1</translation>
     </message>
     <message>
         <source>已中断；最后处理的项目之后的项目保持原样</source>
@@ -2216,8 +2204,24 @@ Vextal工作室 </translation>
         <translation>無法寫出結果：%1</translation>
     </message>
     <message>
-        <source>无法把列表写入 %1</source>
-        <translation>無法把清單寫入 %1</translation>
+        <source>警告：--set %1：%2</source>
+        <translation>警告：--set %1：%2</translation>
+    </message>
+    <message>
+        <source>无法写入配置文件：%1</source>
+        <translation>無法寫入設定檔：%1</translation>
+    </message>
+    <message>
+        <source>方案 %1 已保存到 %2</source>
+        <translation>方案 %1 已儲存到 %2</translation>
+    </message>
+    <message>
+        <source>没有给出路径（见 --help）</source>
+        <translation>沒有給出路徑（見 --help）</translation>
+    </message>
+    <message>
+        <source>无事可做：列表是空的</source>
+        <translation>無事可做：清單是空的</translation>
     </message>
     <message>
         <source>创建日期</source>
@@ -3106,12 +3110,16 @@ Vextal工作室 </translation>
         <translation>檔案正被另一個任務使用</translation>
     </message>
     <message>
-        <source>序号</source>
-        <translation>序號</translation>
+        <source> 合计共 %1 条记录</source>
+        <translation> 合計共 %1 筆記錄</translation>
     </message>
     <message>
         <source>统计</source>
         <translation>統計</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>序號</translation>
     </message>
     <message>
         <source>[%1]（整节）</source>

@@ -511,7 +511,7 @@ std::optional<int> collectNamed(const cli::Options& opt, const std::string& impo
         // Relative lines (as `find .` writes them) are taken from the current folder.
         std::string file, here, bytes = stdinList;
         ImportedPaths listed;
-        const std::string shown = importFile == "-" ? "standard input" : importFile;
+        const std::string shown = importFile == "-" ? tx(Tr::tr("标准输入")) : importFile;
         if (absolutePath(importFile, file) && absolutePath(".", here) &&
             (!stdinList.empty() || readImportList(importFile, file, bytes)))
             listed = readImportedPaths(bytes, here, opt.nulSeparated);

@@ -188,7 +188,7 @@ std::vector<int> columnSources(const PrintSettings& s) {
 void addTotalRow(ReportTable& t, const PrintSettings& s, double rowHeight) {
     if (s.totalRow == TotalRowKind::count) {
         t.rows.push_back(mergedRow(RowKind::total, rowHeight,
-                                   utf8ToGb(" 合计共 " + std::to_string(t.dataRowCount) + " 条记录")));
+                                   trGb(" 合计共 %1 条记录", {std::to_string(t.dataRowCount)})));
     } else if (s.totalRow == TotalRowKind::statistics && t.columns.size() > 0) {
         ReportRow row;
         row.kind = RowKind::total;
