@@ -43,9 +43,7 @@ void BM_LoadFolderIntoWindow(benchmark::State& state) {
     const long long residentBefore = residentBytes();
     for (auto _ : state) {
         qv::MainWindow window;
-        window.setExitHandler([](int) {});
-        window.show();
-        waitUntil([&] { return window.startupDone(); });
+        qv::bench::showStarted(window);
         LatencyProbe probe;
         probe.start();
         QElapsedTimer clock;

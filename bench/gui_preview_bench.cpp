@@ -110,9 +110,7 @@ const QString& benchFolder() {
 struct LoadedWindow {
     qv::MainWindow window;
     LoadedWindow() {
-        window.setExitHandler([](int) {});
-        window.show();
-        waitUntil([&] { return window.startupDone(); });
+        qv::bench::showStarted(window);
         window.loadFolder(benchFolder());
         waitUntil([&] {
             window.listModel()->poll();

@@ -162,6 +162,14 @@ inline void waitUntil(const std::function<bool()>& done) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
+// Shows the program's main window as a start would, without letting it end the process, and
+// waits until its start-up work is done.
+template <typename Window> void showStarted(Window& window) {
+    window.setExitHandler([](int) {});
+    window.show();
+    waitUntil([&] { return window.startupDone(); });
+}
+
 // main() of these benchmarks: the offscreen platform unless another is asked for, no sounds,
 // and a private settings folder.
 inline int runGuiBenchmarks(int argc, char** argv) {

@@ -77,9 +77,7 @@ void BM_RenameMillionRowsInWindow(benchmark::State& state) {
     const long long residentBefore = residentBytes();
     for (auto _ : state) {
         qv::MainWindow window;
-        window.setExitHandler([](int) {});
-        window.show();
-        waitUntil([&] { return window.startupDone(); });
+        qv::bench::showStarted(window);
         const auto ready = [&] { return idle(window); };
 
         measure(state, window, residentBefore, "load", [&] { window.loadFolder(folder); },

@@ -39,9 +39,7 @@ void BM_UpdateCheckKeepsTheWindowResponsive(benchmark::State& state) {
     qv::settingsStore().storeToggle("检查更新", "自动检查", false);
     for (auto _ : state) {
         qv::MainWindow window;
-        window.setExitHandler([](int) {});
-        window.show();
-        waitUntil([&] { return window.startupDone(); });
+        qv::bench::showStarted(window);
         QAction* check = window.action(QStringLiteral("&4、信息/&4、检查更新"));
         LatencyProbe probe;
         probe.start();

@@ -159,12 +159,12 @@ PresetLoad loadPreset(const fs::path& file, PanelState& state) {
         return out;
     }
     out.panel = panelWithCaption(gbToUtf8(doc.value(g(kHeader), g(kPanelKey)).value_or("")));
+    std::vector<std::string> sections = doc.sections();
+    for (std::string& section : sections)
+        section = gbToUtf8(section);
     bool any = false;
     for (int p = 0; p < kPanelCount; ++p) {
-        const std::vector<std::string> sections = doc.sections();
-        const bool present = std::any_of(sections.begin(), sections.end(),
-                                         [&](const std::string& s) { return gbToUtf8(s) == panelSection(p); });
-        if (!present)
+        if (std::find(sections.begin(), sections.end(), panelSection(p)) == sections.end())
             continue;
         applyPanelDefaults(p, state);
         readPanel(doc, p, state, &out.unknown);

@@ -351,8 +351,7 @@ private:
 
     std::atomic<int> m_workers{0};
     RunCounters m_previewCounters; // the automatic preview never touches a run's counters
-    bool m_previewOnWorker = false; // an automatic preview that reads files is on a worker
-    bool m_previewAgain = false;    // a change came meanwhile: preview once more after it
+    bool m_previewAgain = false; // a change came while a preview was on a worker: once more after it
     bool m_startupDone = false;
     bool m_closing = false;
     std::function<void(int)> m_exitHandler;

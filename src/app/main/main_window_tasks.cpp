@@ -407,50 +407,48 @@ void MainWindow::autoPreview() {
     if (!traits.autoPreviews)
         return;
     // A task owns the rows while it works; the preview waits for the next change, or, when the
-    // task is a preview of its own, comes again after it. The preview itself is a short task on
-    // the GUI thread, unless its texts read whole files.
+    // task is a preview on a worker, comes again after it (a preview on this thread is over by
+    // now). The preview itself is a short task on the GUI thread, unless its texts read files.
     std::shared_ptr<Task> task = m_list.tasks().begin("预览");
     if (!task) {
-        m_previewAgain = m_previewOnWorker;
+        const std::shared_ptr<Task> busy = m_list.tasks().current();
+        m_previewAgain = m_previewAgain || (busy && busy->label() == "预览");
         return;
     }
-    const PanelState state = runSettings().state;
-    if (traits.expandsMeta && traits.work == PanelWork::nameTransform && m_list.rowCount() > 0 &&
-        std::any_of(state.values().begin(), state.values().end(),
-                    [](const auto& value) { return metaVariablesReadFiles(value.second); })) {
-        if (traits.showsPreview && !m_list.isColumnShown(previewColumn))
-            toggleColumnItem(previewColumn);
-        // The rows fill in as the worker gets to them (the model polls the list).
-        m_previewOnWorker = true;
-        runTask(std::move(task), [this, panel, state] { previewListHead(panel, state, m_list, m_previewCounters); },
-                [this] {
-                    m_previewOnWorker = false;
-                    m_list.autoFitColumns();
-                    m_model->poll();
-                    if (std::exchange(m_previewAgain, false))
-                        autoPreview();
-                });
-        return;
-    }
-    struct EndTask {
-        FileList& list;
-        const Task* task;
-        ~EndTask() { list.tasks().end(task); }
-    } end{m_list, task.get()};
+    const auto shown = [this] {
+        m_list.autoFitColumns();
+        m_model->poll();
+    };
     if (traits.work == PanelWork::ownWalk) {
         // The create panel lists what it would create in place of the rows.
         listPlannedEntries(readCreateSettings(m_panels->state()), m_list, true);
-        m_list.autoFitColumns();
-        m_model->poll();
+        m_list.tasks().end(task.get());
+        shown();
         return;
     }
-    if (m_list.rowCount() == 0)
+    if (m_list.rowCount() == 0) {
+        m_list.tasks().end(task.get());
         return;
+    }
     if (traits.showsPreview && !m_list.isColumnShown(previewColumn))
         toggleColumnItem(previewColumn);
-    previewListHead(panel, state, m_list, m_previewCounters);
-    m_list.autoFitColumns();
-    m_model->poll();
+    const PanelState state = runSettings().state;
+    const bool readsFiles = traits.expandsMeta && std::any_of(state.values().begin(), state.values().end(), [](const auto& v) {
+                                return metaVariablesReadFiles(v.second);
+                            });
+    if (!readsFiles) {
+        previewListHead(panel, state, m_list, m_previewCounters);
+        m_list.tasks().end(task.get());
+        shown();
+        return;
+    }
+    // The rows fill in as the worker gets to them (the model polls the list).
+    runTask(std::move(task), [this, panel, state] { previewListHead(panel, state, m_list, m_previewCounters); },
+            [this, shown] {
+                shown();
+                if (std::exchange(m_previewAgain, false))
+                    autoPreview();
+            });
 }
 
 void MainWindow::copyCells(int kind) {
